@@ -1,0 +1,75 @@
+# Helpers shared by every subsystem folder.
+
+# zarn_add_library(<name> [DEPS <targets>...])
+# One static library made of every .cpp file in the calling folder. Headers are
+# reached from the source root, so includes name their layer:
+#   #include "geometry/polygon.h"
+function(zarn_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# zarn_wx: one interface target for wxWidgets, since CMake 3.25 has no imported
+# one. wx's include folders are SYSTEM so that its warnings stay out of ours.
+function(zarn_require_wx)
+  if(TARGET zarn_wx)
+    return()
+  endif()
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+  add_library(zarn_wx INTERFACE)
+  target_include_directories(zarn_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(zarn_wx INTERFACE ${wxWidgets_DEFINITIONS})
+  target_compile_options(zarn_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(zarn_wx INTERFACE ${wxWidgets_LIBRARIES})
+  set_target_properties(zarn_wx PROPERTIES IMPORTED_GLOBAL TRUE)
+endfunction()
+
+# zarn_wxbase: the non-GUI half of wxWidgets (threads, events, strings).
+function(zarn_require_wxbase)
+  if(TARGET zarn_wxbase)
+    return()
+  endif()
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS base)
+  add_library(zarn_wxbase INTERFACE)
+  target_include_directories(zarn_wxbase SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(zarn_wxbase INTERFACE ${wxWidgets_DEFINITIONS})
+  target_compile_options(zarn_wxbase INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(zarn_wxbase INTERFACE ${wxWidgets_LIBRARIES})
+endfunction()
+
+# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI])
+# One GoogleTest executable for tests/<folder>, made of every .cpp file there;
+# every case is a CTest test labelled <folder>. GUI tests run each under its
+# own xvfb-run.
+function(zarn_add_test folder)
+  cmake_parse_arguments(ARG "GUI" "NAME" "LIBS" ${ARGN})
+  set(name ${folder}_tests)
+  if(ARG_NAME)
+    set(name ${ARG_NAME})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_GUI)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                                             SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
+  if(ARG_GUI)
+    find_program(XVFB_RUN xvfb-run REQUIRED)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${folder}
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
+      DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

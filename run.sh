@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the program when needed and runs it with the given arguments:
+# no arguments open the window; a project followed by outputs runs batch mode.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")" && pwd)"
+
+if [ ! -f "$ROOT/zarn2/CMakeLists.txt" ]; then
+  echo "Zarnline: the application is not built yet." >&2
+  exit 1
+fi
+
+packages=(cmake g++ ninja-build pkg-config ccache libwxgtk3.2-dev libpugixml-dev libdxflib-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+BUILD_DIR="$ROOT/build-release"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target zarnline >/dev/null
+exec "$BUILD_DIR/zarn2/zarnline" "$@"
