@@ -27,7 +27,6 @@ function(zarn_require_wx)
   target_compile_definitions(zarn_wx INTERFACE ${wxWidgets_DEFINITIONS})
   target_compile_options(zarn_wx INTERFACE ${wxWidgets_CXX_FLAGS})
   target_link_libraries(zarn_wx INTERFACE ${wxWidgets_LIBRARIES})
-  set_target_properties(zarn_wx PROPERTIES IMPORTED_GLOBAL TRUE)
 endfunction()
 
 # zarn_wxbase: the non-GUI half of wxWidgets (threads, events, strings).

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-const int32_t g_powers_of_ten[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+const int32_t g_powers_of_ten[10] = {1,      10,      100,      1000,      10000,
+                                     100000, 1000000, 10000000, 100000000, 1000000000};
 
 double min_of(double a, double b)
 {

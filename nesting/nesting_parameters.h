@@ -1,0 +1,41 @@
+#ifndef ZARN_NESTING_NESTING_PARAMETERS_H
+#define ZARN_NESTING_NESTING_PARAMETERS_H
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+
+// The nesting engine's parameter set; stored in the technical parameters as the
+// element "true_shape". Lengths in drawing units, angles in degrees.
+struct TNestingParameters
+{
+    int32_t optimization_level; // population size of the per-sheet search
+    double precision;           // tolerance of every comparison of lengths, areas and angles
+    double offset_parameter;    // angle tolerance of the offset's edge clean-up; not stored in the file
+    double cutter_diameter;     // distance by which part outlines are grown
+    int8_t rotation_center;     // 0 given point, 1 box centre, else area centroid
+    double resolution;          // raster row height
+    int8_t starting_corner;     // 0..3
+    int8_t starting_direction;  // 0 or 1
+    int8_t cutter_type;         // 1: cutter rounded up to whole raster rows
+    int32_t random_seed;
+    uint8_t allow_part_in_part; // stored only
+    int32_t num_threads;        // stored only
+
+    TNestingParameters();
+    void SetDefaults();
+
+    // The cutter distance as placement uses it: with cutter_type 1 rounded up
+    // to whole multiples of resolution (an exact multiple within precision is
+    // kept), else cutter_diameter itself.
+    double RoundedCutterDistance() const;
+
+    // Appends one child per field to element (the caller's "true_shape").
+    // Always true. Numbers use a decimal point whatever the locale.
+    bool WriteXml(pugi::xml_node element) const;
+    // Reads the children of a "true_shape" element; a missing child keeps the
+    // field. Always true.
+    bool ReadXml(pugi::xml_node element);
+};
+
+#endif

@@ -1,0 +1,4 @@
+#include "texts/init_texts.h"
+#include "texts/ui_text_table.h"
+
+void init_texts_polish() {}
