@@ -81,9 +81,9 @@ TEST(Tolerance, RoundAndTruncateToDecimals)
     for (const auto& c : rounds)
         EXPECT_NEAR(round_to_decimals(c.n, c.x), c.expected, 1e-12) << c.why;
 
-    // No decimal correction: the result follows the binary value of 2.675 * 1000.
-    const double t = std::trunc((2.675 * std::pow(10.0, 3) + 5.0) / 10.0) / 100.0;
-    EXPECT_EQ(round_to_decimals(2, 2.675), t);
+    // No decimal correction: 2.675 is stored just below 2.675, but 2.675 * 1000
+    // rounds to exactly 2675.0 in doubles, so the half goes up.
+    EXPECT_NEAR(round_to_decimals(2, 2.675), 2.68, 1e-12);
 
     const RoundCase truncs[] = {
         {"cut toward zero", 2, 3.14159, 3.14},
