@@ -1,0 +1,49 @@
+#include "rectangular/placed_piece.h"
+
+#include "rectangular/rect_bounds.h"
+#include "rectangular/rect_xml.h"
+
+void TPlacedPiece::Init()
+{
+    x1 = y1 = x2 = y2 = 0;
+    length = width = 0;
+    rotated = 0;
+    index = 0;
+    id = 0;
+}
+
+bool TPlacedPiece::IsInside(int32_t rx1, int32_t ry1, int32_t rx2, int32_t ry2) const
+{
+    return CornersWithin(x1, y1, x2, y2, rx1, ry1, rx2, ry2);
+}
+
+bool TPlacedPiece::operator==(const TPlacedPiece& other) const
+{
+    return x1 == other.x1 && y1 == other.y1 && x2 == other.x2 && y2 == other.y2;
+}
+
+bool TPlacedPiece::WriteXml(pugi::xml_node element) const
+{
+    AppendIntChild(element, "length", length);
+    AppendIntChild(element, "width", width);
+    AppendIntChild(element, "top_x", x1);
+    AppendIntChild(element, "top_y", y1);
+    AppendIntChild(element, "bottom_x", x2);
+    AppendIntChild(element, "bottom_y", y2);
+    AppendIntChild(element, "rotated", static_cast<int8_t>(rotated));
+    AppendIntChild(element, "id", IdLow32(id));
+    return true;
+}
+
+bool TPlacedPiece::ReadXml(pugi::xml_node element)
+{
+    length = ReadIntChild(element, "length", 0);
+    width = ReadIntChild(element, "width", 0);
+    x1 = ReadIntChild(element, "top_x", 0);
+    y1 = ReadIntChild(element, "top_y", 0);
+    x2 = ReadIntChild(element, "bottom_x", 0);
+    y2 = ReadIntChild(element, "bottom_y", 0);
+    rotated = ReadDigitChild(element, "rotated");
+    id = static_cast<uint64_t>(static_cast<int64_t>(ReadIntChild(element, "id", -1)));
+    return true;
+}

@@ -1,0 +1,66 @@
+#ifndef ZARN_RECTANGULAR_RECT_DEMAND_PIECE_H
+#define ZARN_RECTANGULAR_RECT_DEMAND_PIECE_H
+
+#include <cstdint>
+
+#include <pugixml.hpp>
+
+class TTauswortheRandom;
+
+// One piece to cut, in engine units: length along the sheet's x, width along y.
+struct TRectDemandPiece
+{
+    int32_t length;
+    int32_t width;
+    uint8_t allow_rotation; // nonzero: may be turned by 90 degrees; 255 after Init: not given
+    uint8_t pre_rotated;    // 1 when offered turned (length and width already swapped)
+    int32_t index;          // own index in the demand table
+    uint64_t id;            // the caller's identifier
+    int32_t fit_count;      // number of stock sheets the piece fits
+    int8_t grain;           // -1 none, 1 and 2 the two directions
+
+    TRectDemandPiece() { Init(); }
+    // Sizes, index, id and fit count 0; allow_rotation 255; pre_rotated 0; grain -1.
+    void Init();
+
+    // Equal in length, width, allow_rotation and grain; index, id, fit count and
+    // pre_rotated do not take part.
+    bool operator==(const TRectDemandPiece& other) const;
+    bool operator!=(const TRectDemandPiece& other) const { return !(*this == other); }
+};
+
+// The demand table: owns its array (new[]).
+struct TRectDemandTable
+{
+    TRectDemandPiece* pieces;
+    int32_t count;
+
+    // Empty: null and 0 (does not free).
+    void Init();
+    // delete[] of the array, pointer null, count 0.
+    void Release();
+};
+
+// order := 0 .. n-1, then g(g-1)/2 random exchanges of neighbouring groups of
+// equal pieces (equal length and width, adjacent in the table), each drawn with
+// rng.NextInt(0, g - 2). The generator is not drawn from when n < 2 or there are
+// fewer than two groups. Each group keeps its inner order.
+void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int32_t n,
+                            TTauswortheRandom& rng);
+
+// destination[i] := source[i] with length and width exchanged and grain 1 and 2
+// exchanged. destination holds n records and does not overlap source.
+void TurnDemandTable(const TRectDemandPiece* source, int32_t n, TRectDemandPiece* destination);
+
+// Appends one "row" per piece (length, width, grain, allow_rotation, id); true.
+bool WriteDemandRowsXml(const TRectDemandTable& table, pugi::xml_node element);
+// Appends one "row" for piece to element; true.
+bool WriteDemandRowXml(const TRectDemandPiece& piece, pugi::xml_node element);
+// Fills piece from the children of one "row" (missing ones keep their values; the
+// id is the written value sign-extended); true.
+bool ReadDemandRowXml(TRectDemandPiece& piece, pugi::xml_node row);
+// Replaces the table's records by one per "row" child of element, each filled
+// from its row (fields missing in a row keep their init values); true.
+bool ReadDemandRowsXml(TRectDemandTable& table, pugi::xml_node element);
+
+#endif
