@@ -195,8 +195,10 @@ TEST(CutterOffset, NotchDisappears)
     // Above the notch the envelope dips only to where the two corner arcs meet.
     const double dip = 10.0 + std::sqrt(2.0 * 2.0 - 1.0);
     for (const t_point& p : sample_outline(*g.outline))
+    {
         if (p.x > 4.0 && p.x < 6.0 && p.y > 5.0)
             EXPECT_GT(p.y, dip - 1e-6) << "(" << p.x << ", " << p.y << ")";
+    }
 }
 
 TEST(CutterOffset, ConcaveArcTurnsOver)
@@ -300,8 +302,10 @@ TEST(NestPolygon, OffsetInPlaceReplacesTheOutlineAndLeavesTheBox)
     EXPECT_EQ(p.box.L, 10.0) << "the box is the caller's to update";
     EXPECT_EQ(p.inflated_min_x, -1.0);
     for (int32_t i = 0; i < p.count; ++i)
+    {
         if (p.arcs[i].is_arc)
             EXPECT_NEAR(p.arcs[i].sweep_angle, 90.0, 1e-6);
+    }
     p.update_bounding_box();
     EXPECT_NEAR(p.box.L, 12.0, 1e-9);
 }
