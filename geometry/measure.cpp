@@ -21,6 +21,20 @@ int64_t signed_cross(const t_measure& m, int64_t other_denominator)
     return sign_of(m.whole) * m.numerator * other_denominator;
 }
 
+// The common start of both roundings to a denominator n: normalises m, then
+// gives the value of its fraction in *f, or false when there is nothing to
+// round (no fraction, already over n, or n below 1).
+bool start_rounding(t_measure* m, int64_t n, double* f)
+{
+    if (n < 1)
+        return false;
+    m->normalize();
+    if (m->numerator == 0 || m->denominator == n || m->denominator == 0)
+        return false;
+    *f = static_cast<double>(m->numerator) / static_cast<double>(m->denominator);
+    return true;
+}
+
 } // namespace
 
 t_measure::t_measure() : numerator(0), denominator(1), whole(0.0) {}
@@ -281,12 +295,9 @@ bool t_measure::equals(const t_measure& other, double tolerance) const
 
 bool t_measure::round_up_to_denominator(int64_t n)
 {
-    if (n < 1)
+    double f = 0.0;
+    if (!start_rounding(this, n, &f))
         return false;
-    normalize();
-    if (numerator == 0 || denominator == n || denominator == 0)
-        return false;
-    const double f = static_cast<double>(numerator) / static_cast<double>(denominator);
     const double dn = static_cast<double>(n);
     // The smallest k >= 1 with f <= k / n, found directly instead of by a walk
     // over k (n may be 2^31); the two loops only settle floating-point rounding.
@@ -312,12 +323,9 @@ bool t_measure::round_up_to_denominator(int64_t n)
 
 bool t_measure::round_down_to_denominator(int64_t n)
 {
-    if (n < 1)
+    double f = 0.0;
+    if (!start_rounding(this, n, &f))
         return false;
-    normalize();
-    if (numerator == 0 || denominator == n || denominator == 0)
-        return false;
-    const double f = static_cast<double>(numerator) / static_cast<double>(denominator);
     const double dn = static_cast<double>(n);
     // The largest k <= n - 1 with k / n <= f, found directly.
     const double start = std::floor(f * dn);
