@@ -197,7 +197,9 @@ TEST(CutterOffset, NotchDisappears)
     for (const t_point& p : sample_outline(*g.outline))
     {
         if (p.x > 4.0 && p.x < 6.0 && p.y > 5.0)
+        {
             EXPECT_GT(p.y, dip - 1e-6) << "(" << p.x << ", " << p.y << ")";
+        }
     }
 }
 
@@ -304,7 +306,9 @@ TEST(NestPolygon, OffsetInPlaceReplacesTheOutlineAndLeavesTheBox)
     for (int32_t i = 0; i < p.count; ++i)
     {
         if (p.arcs[i].is_arc)
+        {
             EXPECT_NEAR(p.arcs[i].sweep_angle, 90.0, 1e-6);
+        }
     }
     p.update_bounding_box();
     EXPECT_NEAR(p.box.L, 12.0, 1e-9);
