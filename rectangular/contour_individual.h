@@ -48,6 +48,8 @@ struct TContourIndividual
     // Order, genes, flags, areas, counts, size, last_x, last_y, segment counts and
     // capacity of source (same n). Never the layout arrays.
     void CopySummary(const TContourIndividual& source);
+    // Exchanges every field with other (arrays by pointer).
+    void SwapWith(TContourIndividual& other);
     // covered_area x 100 / (length x width); 0 for an area of 0.
     double Utilization() const;
     // Hands the layout to the core's work record, whose arrays must hold n pieces

@@ -84,6 +84,10 @@ void SortPiecesIntoRows(TSheetLayout& layout);
 // True when some piece of layout has x1 - margin < x < x2 + margin and
 // y1 - margin < y < y2 + margin.
 bool PointInPiece(const TSheetLayout& layout, int32_t x, int32_t y, int32_t margin);
+// Keeps the three largest areas, max1 >= max2 >= max3: an area larger than a
+// held one (by more than 0.01) goes in its place and pushes the smaller ones
+// down, so equal areas are counted separately.
+void KeepLargestAreas(double area, double& max1, double& max2, double& max3);
 // Appends the free rectangle x1..x2 by y1..y2 (its array grown by one) when both
 // sides are at least 1.
 void AddWasteRectangle(TSheetLayout& layout, int32_t x1, int32_t y1, int32_t x2, int32_t y2);

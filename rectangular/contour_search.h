@@ -9,6 +9,7 @@
 #include "rectangular/rect_repository_piece.h"
 #include "rectangular/rect_search_layout.h"
 #include "rectangular/rectangular_parameters.h"
+#include "rectangular/tausworthe_random.h"
 #include "rectangular/waste_rect.h"
 
 // The search of the contour-following type for one sheet: a genetic search over
@@ -37,6 +38,23 @@ class TMultiSheetSearch
                             void (*progress)(void* context), void* context);
     // Ends the running generation loops at their next check.
     void Stop() { stop_flag = 1; }
+
+    // Mutation of the child in slot: trunc(n x rate) + 1 steps, each exchanging
+    // two order positions (only when slot >= 5) and then flipping the rotation
+    // gene of a drawn piece that may turn. Draws from rng in that order.
+    static void Mutate(TContourIndividual& individual, const TRectDemandPiece* pieces, int32_t slot,
+                       TTauswortheRandom& rng, double rate);
+    // Comparison of the population (A): less uncovered area (length x width -
+    // covered, within 0.01), then lower last_y, then fewer x-skyline segments.
+    static bool IsBetterThan(const TContourIndividual& a, const TContourIndividual& b);
+    // The best of the turned problem a against the best b (T): less uncovered
+    // area; then the larger free strip beyond the last piece; then fewer
+    // x-skyline segments.
+    static bool IsTurnedBetter(const TContourIndividual& a, const TContourIndividual& b);
+    // The compacted guillotine layout a against the best b (W), both with free
+    // rectangles built: less free area; then larger area_max1, area_max2,
+    // area_max3; then fewer free rectangles.
+    static bool IsCompactedBetter(const TContourIndividual& a, const TContourIndividual& b);
 
     TContourIndividual* population = nullptr;
     TContourIndividual* turned_population = nullptr;
