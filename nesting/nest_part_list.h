@@ -3,70 +3,32 @@
 
 #include "nesting/nest_part.h"
 
-#include <pugixml.hpp>
-
 #include <cstdint>
-#include <cstdio>
 
-// The engine's part table: the part records and, per position of the part
-// order, the group number of equal parts. Owns the records and the group
-// numbers. One thread at a time.
+// The engine's part table: the part records, owned, and per position of the
+// part order the group number of equal parts. Not copyable.
 struct TNestPartList
 {
     int32_t count;
     TNestPart* parts;         // [count]
     int32_t* group_numbers;   // [count], per position of the part order
-    int32_t group_count;      // groups of equal parts (CountPartGridVariants)
-    int32_t pair_group_count; // groups of two or more (CountPartGridVariants)
+    int32_t group_count;      // groups of equal parts
+    int32_t pair_group_count; // groups with two or more members
 
     TNestPartList();
     ~TNestPartList();
     TNestPartList(const TNestPartList&) = delete;
     TNestPartList& operator=(const TNestPartList&) = delete;
 
-    // Count 0, every record destroyed, the group numbers freed.
+    // Count 0; every record destroyed, the group numbers freed.
     void Clear();
-    // n new records (n < 1: none), each with its own index; group numbers 0.
+    // Replaces the table by n new records (none for n < 1), each with its own
+    // index and a user value of -1, and n group numbers 0.
     void Allocate(int32_t n);
-    // Record i, without a range test.
-    TNestPart* PartAt(int32_t i) { return &parts[i]; }
-    const TNestPart* PartAt(int32_t i) const { return &parts[i]; }
+    // Record i without a range test.
+    TNestPart* PartAt(int32_t i) const { return &parts[i]; }
+    // Record i; null outside 0 .. count - 1.
+    TNestPart* PartAtChecked(int32_t i) const;
 };
-
-// Fills order (count entries) with the part positions, largest box (L x W of the
-// initial outline) first; boxes equal within tol keep the caller's order.
-void OrderPartsBySize(const TNestPartList& parts, int32_t* order, double tol);
-
-// Group numbers along the order: a position takes the number of the position
-// before it when the two parts are equal (rotation centres compared), else the
-// next free number. Expects at least one part.
-void NumberIdenticalPartGroups(TNestPartList& parts, const int32_t* order, double tol);
-
-// Counts the groups of equal neighbours along the order (ignore_centre as in
-// TNestPart::Equals) into group_count and pair_group_count, and returns the
-// number of orientation variants, the sum over groups of (allow_mirror + 1) x
-// kept rotations; the same value goes to variants. Expects at least one part.
-int32_t CountPartGridVariants(TNestPartList& parts, const int32_t* order, int32_t ignore_centre,
-                              int32_t& variants, double tol);
-
-// True when n <= 1 or the parts at the first n positions of the order are all equal.
-bool AllPartsIdentical(const TNestPartList& parts, const int32_t* order, int32_t n, int32_t ignore_centre,
-                       double tol);
-
-// The largest box max x of the grown outlines of every kept rotation of every
-// polygon part and of the grown circles; 0 with no parts.
-double MaxOffsetOutlineExtent(const TNestPartList& parts);
-
-// One "row" per run of equal parts below element, with the run's length as its
-// quantity. Always true.
-bool WritePartRows(const TNestPartList& parts, pugi::xml_node element, int32_t ignore_centre, double tol);
-// Replaces the records by one default part per "row" child of element (the rows'
-// content is not read). Always true.
-bool ReadPartRows(TNestPartList& parts, pugi::xml_node element);
-
-// Debug text of every part.
-void DumpPartsText(const TNestPartList& parts, FILE* out);
-// destination := "// " text "\n", cut to size bytes with its terminator; returns destination.
-char* FormatCommentLine(const char* text, char* destination, size_t size);
 
 #endif

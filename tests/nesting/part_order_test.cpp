@@ -1,4 +1,4 @@
-#include "nesting/nest_part_list.h"
+#include "nesting/part_order.h"
 
 #include "outline_checks.h"
 #include "part_fixtures.h"
