@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
-class t_polygon;
-class t_circle;
-class t_item_shape;
+struct t_polygon;
+struct t_circle;
+struct t_item_shape;
+struct TRasterContour;
+struct TCrossingBuffer;
+struct TScanLine;
 
 // A corner point of the rasterised outline in grid coordinates.
 struct TRasterNode
@@ -120,6 +123,12 @@ class TRasterGrid
     void PrepareRows(int32_t n);
     void CopyHeader(const TRasterGrid& source);
     void CopyNodes(const TRasterGrid& source);
+    // One contour as a vertex list with y-monotone edges (arcs split at their
+    // top and bottom; a circle as four quarter arcs). out owns new arrays.
+    static void ExtractContour(const t_polygon* polygon, const t_circle* circle, double tol,
+                               TRasterContour& out);
+    // Appends the crossing records of one contour with one scan line.
+    static void ScanContour(const TRasterContour& contour, const TScanLine& line, TCrossingBuffer& buffer);
     static bool Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_t x_limit, int32_t y_limit,
                      int32_t& x, int32_t& y);
 };
