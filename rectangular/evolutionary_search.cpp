@@ -7,7 +7,6 @@
 
 #include "geometry/tolerance.h"
 #include "rectangular/edge_to_edge_decoder.h"
-#include "rectangular/order_heuristics.h"
 #include "rectangular/rect_search_layout.h"
 
 namespace
@@ -45,16 +44,6 @@ int32_t CompareLargestAreas(const TEdgeIndividual& a, const TEdgeIndividual& b)
             return order;
     }
     return 0;
-}
-
-// Rotation gene that lays a piece's longer side along the sheet's longer side.
-uint8_t AlignedGene(const TRectDemandPiece& piece, int32_t sheet_length, int32_t sheet_width)
-{
-    if (piece.allow_rotation == 0)
-        return 0;
-    if (sheet_length < sheet_width)
-        return piece.length >= piece.width ? 1 : 0;
-    return piece.length < piece.width ? 1 : 0;
 }
 
 int QsortIndividuals(const void* a, const void* b)
@@ -112,28 +101,17 @@ void TEvolutionarySearch::Mutate(TEdgeIndividual& individual, const TRectDemandP
                                  int32_t slot_index, TTauswortheRandom& rng, double rate)
 {
     const int32_t n = individual.PieceCount();
-    const double scaled = std::floor(static_cast<double>(n) * rate);
-    // A rate that is not a number, or negative, only recomputes the runs.
-    int32_t steps = -1;
-    if (scaled >= 0.0)
-        steps = scaled < 1073741824.0 ? static_cast<int32_t>(scaled) : 1073741824;
-    if (n >= 1)
-        for (int32_t step = 0; step <= steps; ++step)
-        {
-            if (slot_index >= 10)
-            {
-                const int32_t a = rng.NextInt(0, n - 1);
-                const int32_t b = rng.NextInt(0, n - 1);
-                const uint32_t kept = individual.order[a];
-                individual.order[a] = individual.order[b];
-                individual.order[b] = kept;
-            }
-            const int32_t k = rng.NextInt(0, n - 1);
-            if (pieces[k].allow_rotation != 0)
-                individual.rotation_genes[k] = static_cast<uint8_t>(1 - individual.rotation_genes[k]);
-            const int32_t m = rng.NextInt(0, n - 1);
-            individual.direction_genes[m] = static_cast<uint8_t>(1 - individual.direction_genes[m]);
-        }
+    const int32_t steps = n >= 1 ? MutationSteps(n, rate) : -1;
+    for (int32_t step = 0; step <= steps; ++step)
+    {
+        if (slot_index >= 10)
+            SwapRandomOrderPlaces(individual.order, n, rng);
+        const int32_t k = rng.NextInt(0, n - 1);
+        if (pieces[k].allow_rotation != 0)
+            individual.rotation_genes[k] = static_cast<uint8_t>(1 - individual.rotation_genes[k]);
+        const int32_t m = rng.NextInt(0, n - 1);
+        individual.direction_genes[m] = static_cast<uint8_t>(1 - individual.direction_genes[m]);
+    }
     individual.ComputeRuns(pieces);
 }
 
@@ -163,30 +141,12 @@ void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
             for (int32_t k = 0; k < n; ++k)
             {
                 x.order[k] = static_cast<uint32_t>(k);
-                x.rotation_genes[k] = AlignedGene(pieces[k], x.layout.sheet_length, x.layout.sheet_width);
+                x.rotation_genes[k] =
+                    AlignedRotationGene(pieces[k], x.layout.sheet_length, x.layout.sheet_width);
                 x.direction_genes[k] = rng.NextBool() ? 1 : 0;
             }
-            const int32_t heuristic = i == 0 ? (level == 1 ? variant : 0) : i / 2;
-            switch (heuristic)
-            {
-            case 0:
-                SortOrderByFitAndArea(pieces, x.order, x.rotation_genes, 0, n - 1);
-                break;
-            case 1:
-                OrderGroupsByCountAndArea(pieces, x.order, x.rotation_genes, n);
-                break;
-            case 2:
-                OrderGroupsByTotalArea(pieces, x.order, x.rotation_genes, n);
-                break;
-            case 3:
-                SortOrderByFitAndLongerSide(pieces, x.order, x.rotation_genes, 0, n - 1);
-                break;
-            case 4:
-                SortOrderByFitAndShorterSide(pieces, x.order, x.rotation_genes, 0, n - 1);
-                break;
-            default:
-                break; // the identity
-            }
+            ApplyOrderHeuristic(i == 0 ? (level == 1 ? variant : 0) : i / 2, pieces, x.order,
+                                x.rotation_genes, n);
         }
         if (n > 0)
         {
@@ -203,34 +163,6 @@ void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
         twin.pair_flag = 1;
         twin.rule_bit = rng.NextBool() ? 1 : 0;
     }
-}
-
-void TEvolutionarySearch::ExportTo(const TEdgeIndividual& best, TRectSearchLayout& result)
-{
-    const int32_t n = best.PieceCount();
-    for (int32_t k = 0; k < n; ++k)
-        result.piece_sheet[k] = best.placed_flags[k] == 255 ? -1 : 0;
-    TSheetLayout& out = result.layout;
-    for (int32_t k = 0; k < best.layout.num_pieces; ++k)
-        out.pieces[k] = best.layout.pieces[k];
-    delete[] out.wastes;
-    out.wastes = new TWasteRect[best.layout.num_wastes];
-    for (int32_t k = 0; k < best.layout.num_wastes; ++k)
-        out.wastes[k] = best.layout.wastes[k];
-    for (int32_t k = 0; k < best.layout.num_cuts; ++k)
-        out.cuts[k] = best.layout.cuts[k];
-    result.covered_area = best.covered_area;
-    result.area_max1 = best.area_max1;
-    result.area_max2 = best.area_max2;
-    result.area_max3 = best.area_max3;
-    result.free_area = best.free_area;
-    out.num_pieces = best.layout.num_pieces;
-    out.num_cuts = best.layout.num_cuts;
-    out.num_wastes = best.layout.num_wastes;
-    out.sheet_length = best.layout.sheet_length;
-    out.sheet_width = best.layout.sheet_width;
-    result.last_x = best.last_x;
-    result.last_y = best.last_y;
 }
 
 void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,
@@ -336,7 +268,7 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
 
     stop_flag = 1;
     population.reset();
-    ExportTo(best, result);
+    best.ExportTo(result);
     if (release == 1)
         best.Release();
 }

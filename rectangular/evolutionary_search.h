@@ -42,10 +42,6 @@ class TEvolutionarySearch
     static int32_t CompareIndividuals(const TEdgeIndividual& a, const TEdgeIndividual& b);
     // True when a is strictly better than b.
     static bool IsBetterThan(const TEdgeIndividual& a, const TEdgeIndividual& b);
-    // Writes best's layout and summary into result: piece_sheet -1/0 per piece,
-    // pieces and cuts copied into result's arrays, the free rectangles into a
-    // new array of their exact count.
-    static void ExportTo(const TEdgeIndividual& best, TRectSearchLayout& result);
 
     // 1: the best record's arrays are freed when a run ends; 0 keeps them for
     // a caller that reads best after the run.
