@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "geometry/tolerance.h"
-#include "rectangular/piece_fit.h"
+#include "rectangular/guillotine_decoding.h"
 
 namespace
 {
@@ -18,49 +18,6 @@ int32_t Min32(int32_t a, int32_t b)
 int32_t Max32(int32_t a, int32_t b)
 {
     return a > b ? a : b;
-}
-
-// Integer division that answers 0 for a zero divisor.
-int64_t CountOrZero(int64_t extent, int64_t step)
-{
-    return step == 0 ? 0 : extent / step;
-}
-
-void SetExtents(TWasteRect& r)
-{
-    r.length = r.x2 - r.x1;
-    r.width = r.y2 - r.y1;
-}
-
-TWasteRect MakeRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TWasteRect& bounds, int32_t source)
-{
-    TWasteRect r;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    SetExtents(r);
-    r.top_cut = bounds.top_cut;
-    r.left_cut = bounds.left_cut;
-    r.bottom_cut = bounds.bottom_cut;
-    r.right_cut = bounds.right_cut;
-    r.source_rect = source;
-    return r;
-}
-
-int32_t AddCut(TCutLine* cuts, int32_t& count, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-               int32_t thickness, int32_t stage, int32_t cut_count)
-{
-    TCutLine& cut = cuts[count];
-    cut.Init();
-    cut.x1 = x1;
-    cut.y1 = y1;
-    cut.x2 = x2;
-    cut.y2 = y2;
-    cut.thickness = thickness;
-    cut.stage = stage;
-    cut.cut_count = cut_count;
-    return count++;
 }
 
 // Removes cut `removed` from the list. References to it move to `replacement`
@@ -152,16 +109,6 @@ void TEdgeCandidate::Reset(int32_t sheet_length, int32_t sheet_width)
     turn = 0;
     start_x = 0;
     start_y = 0;
-}
-
-bool CandidateBeatsBest(bool has_best, double best_area, double best_score, double area, double score)
-{
-    if (!has_best)
-        return true;
-    const int32_t by_area = compare_with_tolerance(area, best_area, k_area_tolerance);
-    if (by_area < 0)
-        return true;
-    return by_area == 0 && best_score < score;
 }
 
 namespace
@@ -267,45 +214,6 @@ bool ChooseSplitByGene(const TWasteRect& r, int32_t block_length, int32_t block_
     return Offer(r, rect_index, direction, score, best);
 }
 
-void ComputeWasteAreas(const TWasteRect* rects, int32_t count, double& free_area, double& area_max1,
-                       double& area_max2, double& area_max3)
-{
-    free_area = 0.0;
-    area_max1 = 0.0;
-    area_max2 = 0.0;
-    area_max3 = 0.0;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        const double s = static_cast<double>(rects[i].length) * static_cast<double>(rects[i].width);
-        free_area += s;
-        const int32_t vs1 = compare_with_tolerance(s, area_max1, k_area_tolerance);
-        if (vs1 > 0)
-        {
-            area_max3 = area_max2;
-            area_max2 = area_max1;
-            area_max1 = s;
-        }
-        else if (vs1 == 0)
-        {
-            area_max3 = area_max2;
-            area_max2 = area_max1;
-        }
-        else
-        {
-            const int32_t vs2 = compare_with_tolerance(s, area_max2, k_area_tolerance);
-            if (vs2 > 0)
-            {
-                area_max3 = area_max2;
-                area_max2 = s;
-            }
-            else if (vs2 == 0)
-                area_max3 = area_max2;
-            else if (compare_with_tolerance(s, area_max3, k_area_tolerance) > 0)
-                area_max3 = s;
-        }
-    }
-}
-
 void ComputeWasteStats(TEdgeIndividual& individual, const TWasteRect* rects, int32_t count)
 {
     ComputeWasteAreas(rects, count, individual.free_area, individual.area_max1, individual.area_max2,
@@ -334,19 +242,16 @@ struct TEdgeDecodeContext
 
 // Whether block BL x BW may be offered in r: it fits the rectangle's usable
 // area, the fit test accepts it and no cut would exceed the maximal cut length.
-bool BlockQualifies(const TEdgeDecodeContext& ctx, const TWasteRect& r, int64_t block_length,
-                    int64_t block_width, int32_t usable_length, int32_t usable_width)
+bool BlockQualifies(const TEdgeDecodeContext& ctx, const TWasteRect& r, const TRectMargins& margins,
+                    int64_t block_length, int64_t block_width)
 {
-    if (block_length > usable_length || block_width > usable_width)
+    if (!BlockInsideUsableArea(margins, block_length, block_width))
         return false;
     if (block_length > ctx.m || block_width > ctx.m)
         return false;
     if (!(r.width <= ctx.m || r.length <= ctx.m))
         return false;
-    TRectDemandPiece block;
-    block.length = static_cast<int32_t>(block_length);
-    block.width = static_cast<int32_t>(block_width);
-    return PieceFitsInWaste(block, r, 0, ctx.sheet, ctx.params);
+    return BlockFitsInWaste(r, block_length, block_width, ctx.sheet, ctx.params);
 }
 
 bool OfferBlock(const TEdgeDecodeContext& ctx, const TWasteRect& r, int32_t rect_index, int32_t block_length,
@@ -371,7 +276,6 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
     const int32_t c = ctx.c;
     const int32_t sheet_length = ind.layout.sheet_length;
     const int32_t sheet_width = ind.layout.sheet_width;
-    const TTrim& trim = ctx.sheet.trim;
     const bool try_turned_shape = may_turn && ind.run_same[p] <= ind.run_turnable[p] && d0 != d1;
 
     best.Reset(sheet_length, sheet_width);
@@ -380,16 +284,17 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
         const TWasteRect& r = ctx.rects[ri];
         if (!((r.length >= d0 && r.width >= d1) || (may_turn && r.length >= d1 && r.width >= d0)))
             continue;
-        const int32_t lx = (r.x1 == 0 && trim.left > 0) ? Max32(trim.left, c + ctx.bl) : 0;
-        const int32_t ly = (r.y1 == 0 && trim.top > 0) ? Max32(trim.top, c + ctx.bw) : 0;
-        if (r.x1 + lx > r.x2 || r.y1 + ly > r.y2)
+        const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
+        if (!margins.usable)
             continue;
-        const int32_t ux = r.length - lx;
-        const int32_t uy = r.width - ly;
+        const int32_t lx = margins.lx;
+        const int32_t ly = margins.ly;
+        const int32_t ux = margins.ux;
+        const int32_t uy = margins.uy;
         if (!((ux >= d0 && uy >= d1) || (may_turn && ux >= d1 && uy >= d0)))
             continue;
-        const int32_t tr = r.x2 == sheet_length ? trim.right : 0;
-        const int32_t tb = r.y2 == sheet_width ? trim.bottom : 0;
+        const int32_t tr = margins.tr;
+        const int32_t tb = margins.tb;
         const int64_t ax = Min32(c + ux - tr, ctx.m);
         const int64_t ay = Min32(c + uy - tb, ctx.m);
         int64_t cols_n = CountOrZero(ax, c + d0);
@@ -433,7 +338,7 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
                 {
                     const int64_t bl = static_cast<int64_t>(a) * d0 + static_cast<int64_t>(a - 1) * c;
                     const int64_t bw = static_cast<int64_t>(b) * d1 + static_cast<int64_t>(b - 1) * c;
-                    if (BlockQualifies(ctx, r, bl, bw, ux, uy) &&
+                    if (BlockQualifies(ctx, r, margins, bl, bw) &&
                         OfferBlock(ctx, r, ri, static_cast<int32_t>(bl), static_cast<int32_t>(bw),
                                    ind.direction_genes[i], best))
                     {
@@ -449,7 +354,7 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
                 {
                     const int64_t bl = static_cast<int64_t>(a) * d1 + static_cast<int64_t>(a - 1) * c;
                     const int64_t bw = static_cast<int64_t>(b) * d0 + static_cast<int64_t>(b - 1) * c;
-                    if (BlockQualifies(ctx, r, bl, bw, ux, uy) &&
+                    if (BlockQualifies(ctx, r, margins, bl, bw) &&
                         OfferBlock(ctx, r, ri, static_cast<int32_t>(bl), static_cast<int32_t>(bw),
                                    ind.direction_genes[i], best))
                     {
@@ -526,26 +431,18 @@ void PlaceBlock(const TEdgeDecodeContext& ctx, int32_t p, const TEdgeCandidate& 
     {
         const int32_t column_x = bx + q * (d0 + c);
         if (q > 0)
-            AddCut(ctx.cuts, layout.num_cuts, bx + q * d0 + (q - 1) * c, by, bx + q * d0 + (q - 1) * c,
-                   by + block_width, c, 0, 1);
+            AppendCut(ctx.cuts, layout.num_cuts, bx + q * d0 + (q - 1) * c, by, bx + q * d0 + (q - 1) * c,
+                      by + block_width, c, 0, 1);
         for (int32_t w = 0; w < b; ++w)
         {
             if (w > 0)
             {
                 const int32_t y = by + w * d1 + (w - 1) * c;
-                AddCut(ctx.cuts, layout.num_cuts, column_x, y, column_x + d0, y, c, 0, 1);
+                AppendCut(ctx.cuts, layout.num_cuts, column_x, y, column_x + d0, y, c, 0, 1);
             }
             const uint32_t pi = ind.order[p + q * b + w];
-            TPlacedPiece& placed = ctx.piece_buffer[layout.num_pieces++];
-            placed.x1 = column_x;
-            placed.y1 = by + w * (d1 + c);
-            placed.x2 = placed.x1 + d0;
-            placed.y2 = placed.y1 + d1;
-            placed.length = d0;
-            placed.width = d1;
-            placed.rotated = static_cast<uint8_t>((ind.rotation_genes[pi] + ctx.pieces[pi].pre_rotated) % 2);
-            placed.index = ctx.pieces[pi].index;
-            placed.id = ctx.pieces[pi].id;
+            FillPlacedPiece(ctx.piece_buffer[layout.num_pieces++], column_x, by + w * (d1 + c), d0, d1,
+                            ctx.pieces[pi], ind.rotation_genes[pi]);
             ind.placed_flags[pi] = 0;
         }
     }
@@ -553,49 +450,49 @@ void PlaceBlock(const TEdgeDecodeContext& ctx, int32_t p, const TEdgeCandidate& 
     const int32_t source = r.source_rect;
     if (xo > 0)
     {
-        ctx.rects[layout.num_wastes++] = MakeRect(r.x1, r.y1, bx - c, by + block_width, r, -1);
-        AddCut(ctx.cuts, layout.num_cuts, bx - c, r.y1, bx - c, by + block_width, c, 2, 0);
+        ctx.rects[layout.num_wastes++] = MakeFreeRect(r.x1, r.y1, bx - c, by + block_width, r, -1);
+        AppendCut(ctx.cuts, layout.num_cuts, bx - c, r.y1, bx - c, by + block_width, c, 2, 0);
     }
     if (yo > 0)
     {
-        ctx.rects[layout.num_wastes++] = MakeRect(bx, r.y1, bx + block_length, by - c, r, -1);
-        AddCut(ctx.cuts, layout.num_cuts, bx, by - c, bx + block_length, by - c, c, 3, 0);
+        ctx.rects[layout.num_wastes++] = MakeFreeRect(bx, r.y1, bx + block_length, by - c, r, -1);
+        AppendCut(ctx.cuts, layout.num_cuts, bx, by - c, bx + block_length, by - c, c, 3, 0);
     }
 
     TWasteRect n;
     if (direction == 0)
     {
-        n = MakeRect(r.x1, by + block_width + c, r.x2, r.y2, r, ri);
+        n = MakeFreeRect(r.x1, by + block_width + c, r.x2, r.y2, r, ri);
         r.x1 = bx + block_length + c;
         r.y2 = by + block_width;
         SetExtents(r);
         if (n.width > -c)
         {
-            const int32_t cut = AddCut(ctx.cuts, layout.num_cuts, n.x1, by + block_width, r.x2,
-                                       by + block_width, c + Min32(0, n.width), 0, b);
+            const int32_t cut = AppendCut(ctx.cuts, layout.num_cuts, n.x1, by + block_width, r.x2,
+                                          by + block_width, c + Min32(0, n.width), 0, b);
             n.top_cut = cut;
             r.bottom_cut = cut;
         }
         if (r.length > -c)
-            r.left_cut = AddCut(ctx.cuts, layout.num_cuts, r.x1 - c, r.y1, r.x1 - c, by + block_width,
-                                c + Min32(0, r.length), 0, 1);
+            r.left_cut = AppendCut(ctx.cuts, layout.num_cuts, r.x1 - c, r.y1, r.x1 - c, by + block_width,
+                                   c + Min32(0, r.length), 0, 1);
     }
     else
     {
-        n = MakeRect(bx + block_length + c, r.y1, r.x2, r.y2, r, ri);
+        n = MakeFreeRect(bx + block_length + c, r.y1, r.x2, r.y2, r, ri);
         r.y1 = by + block_width + c;
         r.x2 = bx + block_length;
         SetExtents(r);
         if (n.length > -c)
         {
-            const int32_t cut = AddCut(ctx.cuts, layout.num_cuts, n.x1 - c, n.y1, n.x1 - c, r.y2,
-                                       c + Min32(0, n.length), 0, a);
+            const int32_t cut = AppendCut(ctx.cuts, layout.num_cuts, n.x1 - c, n.y1, n.x1 - c, r.y2,
+                                          c + Min32(0, n.length), 0, a);
             n.left_cut = cut;
             r.right_cut = cut;
         }
         if (r.width > -c)
-            r.top_cut = AddCut(ctx.cuts, layout.num_cuts, r.x1, r.y1 - c, bx + block_length, r.y1 - c,
-                               c + Min32(0, r.width), 0, 1);
+            r.top_cut = AppendCut(ctx.cuts, layout.num_cuts, r.x1, r.y1 - c, bx + block_length, r.y1 - c,
+                                  c + Min32(0, r.width), 0, 1);
     }
 
     if (r.length >= 1 && r.width >= 1 && source >= 0 && ctx.rects[source].length >= 1)
@@ -623,18 +520,7 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
     const int32_t width = layout.sheet_width;
     const int32_t n = individual.PieceCount();
 
-    TWasteRect whole;
-    whole.x1 = 0;
-    whole.y1 = 0;
-    whole.x2 = length;
-    whole.y2 = width;
-    SetExtents(whole);
-    whole.top_cut = -1;
-    whole.left_cut = -1;
-    whole.bottom_cut = -1;
-    whole.right_cut = -1;
-    whole.source_rect = -1;
-    waste_buffer[0] = whole;
+    waste_buffer[0] = WholeSheetRect(length, width);
     layout.num_wastes = 1;
     layout.num_pieces = 0;
     layout.num_cuts = 0;

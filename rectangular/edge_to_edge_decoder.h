@@ -6,6 +6,7 @@
 #include "rectangular/cut_line.h"
 #include "rectangular/edge_individual.h"
 #include "rectangular/factor_pair_table.h"
+#include "rectangular/guillotine_decoding.h"
 #include "rectangular/placed_piece.h"
 #include "rectangular/rect_demand_piece.h"
 #include "rectangular/rect_repository_piece.h"
@@ -29,12 +30,6 @@ struct TEdgeCandidate
     void Reset(int32_t sheet_length, int32_t sheet_width);
 };
 
-// The shared acceptance rule of the block and strip decoders: a candidate in a
-// rectangle of the given area and score replaces the best when there is none
-// yet, when its rectangle is smaller by more than 0.01, or when the areas are
-// equal within 0.01 and its score is larger. Ties keep the earlier one.
-bool CandidateBeatsBest(bool has_best, double best_area, double best_score, double area, double score);
-
 // Offers block BL x BW in free rectangle r (list index rect_index) to best,
 // choosing the first-cut direction from the two remainders; true when taken
 // (then index, direction, score and area are recorded; the caller records the
@@ -47,11 +42,6 @@ bool ChooseSplitByRemainder(const TWasteRect& r, int32_t block_length, int32_t b
 bool ChooseSplitByGene(const TWasteRect& r, int32_t block_length, int32_t block_width,
                        const TRectangularParameters& params, int32_t rect_index, TEdgeCandidate& best,
                        uint8_t direction_gene);
-
-// Free area and the three largest free-rectangle areas (tolerance 0.01; an
-// area equal to a held one is entered right after it) of count rectangles.
-void ComputeWasteAreas(const TWasteRect* rects, int32_t count, double& free_area, double& area_max1,
-                       double& area_max2, double& area_max3);
 
 // ComputeWasteAreas into the individual's summary.
 void ComputeWasteStats(TEdgeIndividual& individual, const TWasteRect* rects, int32_t count);
