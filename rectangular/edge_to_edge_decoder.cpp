@@ -214,12 +214,6 @@ bool ChooseSplitByGene(const TWasteRect& r, int32_t block_length, int32_t block_
     return Offer(r, rect_index, direction, score, best);
 }
 
-void ComputeWasteStats(TEdgeIndividual& individual, const TWasteRect* rects, int32_t count)
-{
-    ComputeWasteAreas(rects, count, individual.free_area, individual.area_max1, individual.area_max2,
-                      individual.area_max3);
-}
-
 namespace
 {
 

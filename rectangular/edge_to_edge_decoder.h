@@ -43,9 +43,6 @@ bool ChooseSplitByGene(const TWasteRect& r, int32_t block_length, int32_t block_
                        const TRectangularParameters& params, int32_t rect_index, TEdgeCandidate& best,
                        uint8_t direction_gene);
 
-// ComputeWasteAreas into the individual's summary.
-void ComputeWasteStats(TEdgeIndividual& individual, const TWasteRect* rects, int32_t count);
-
 // Decodes individual into a guillotine layout of sheet (its size and trims):
 // writes pieces, cuts and free rectangles into the three buffers (room for the
 // individual's capacity: capacity pieces, 6 x capacity + 2 cuts, 8 x capacity +

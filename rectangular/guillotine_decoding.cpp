@@ -84,6 +84,10 @@ void ComputeWasteAreas(const TWasteRect* rects, int32_t count, double& free_area
     area_max3 = 0.0;
     for (int32_t i = 0; i < count; ++i)
     {
+        // A remainder narrower than the kerf is left in place with a negative
+        // extent until empty rectangles are dropped; it holds no free area.
+        if (rects[i].length <= 0 || rects[i].width <= 0)
+            continue;
         const double s = static_cast<double>(rects[i].length) * static_cast<double>(rects[i].width);
         free_area += s;
         const int32_t vs1 = compare_with_tolerance(s, area_max1, k_area_tolerance);

@@ -39,7 +39,8 @@ int64_t CountOrZero(int64_t extent, int64_t step);
 bool CandidateBeatsBest(bool has_best, double best_area, double best_score, double area, double score);
 
 // Free area and the three largest free-rectangle areas (tolerance 0.01; an
-// area equal to a held one is entered right after it) of count rectangles.
+// area equal to a held one is entered right after it) of count rectangles;
+// rectangles without a positive extent hold no area.
 void ComputeWasteAreas(const TWasteRect* rects, int32_t count, double& free_area, double& area_max1,
                        double& area_max2, double& area_max3);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "rectangular/guillotine_decoding.h"
 #include "rectangular/order_heuristics.h"
 
 namespace
@@ -167,6 +168,12 @@ void ComputeRunLengths(const TRectDemandPiece* pieces, const uint32_t* order, co
             (p.length == q.length && p.width == q.width) || (p.length == q.width && p.width == q.length);
         run_turnable[i] = (both_turn && equal_either_way) ? run_turnable[i + 1] + 1 : 1;
     }
+}
+
+void ComputeWasteStats(TSearchIndividual& individual, const TWasteRect* rects, int32_t count)
+{
+    ComputeWasteAreas(rects, count, individual.free_area, individual.area_max1, individual.area_max2,
+                      individual.area_max3);
 }
 
 uint8_t AlignedRotationGene(const TRectDemandPiece& piece, int32_t sheet_length, int32_t sheet_width)

@@ -76,6 +76,10 @@ struct TSearchIndividual
 void ComputeRunLengths(const TRectDemandPiece* pieces, const uint32_t* order, const uint8_t* rotation_genes,
                        int32_t n, uint32_t* run_same, uint32_t* run_turnable);
 
+// Free area and the three largest free-rectangle areas of count rectangles
+// into the individual's summary (see ComputeWasteAreas).
+void ComputeWasteStats(TSearchIndividual& individual, const TWasteRect* rects, int32_t count);
+
 // Rotation gene that lays a piece's longer side along the sheet's longer side;
 // 0 for a piece that may not turn.
 uint8_t AlignedRotationGene(const TRectDemandPiece& piece, int32_t sheet_length, int32_t sheet_width);

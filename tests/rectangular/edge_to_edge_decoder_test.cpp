@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "rectangular/rect_search_layout.h"
 #include "search_layout_checks.h"
 
 namespace
@@ -58,6 +59,7 @@ struct DecodeFixture
         table.Ensure(static_cast<int32_t>(pieces.size()));
         EdgeToEdgeDecoder(ind, pieces.data(), sheet, table, params, ind.layout.pieces, ind.layout.cuts,
                           ind.layout.wastes);
+        RemoveEmptyWastes(ind.layout.wastes, ind.layout.num_wastes); // as the search does
     }
 
     // Validity, placed flags against the pieces, and the area balance of a
