@@ -145,14 +145,27 @@ struct t_polygon
     // To standard output.
     void print() const;
 
+    // Upper bound of the vertex count after split_arcs_at_top_bottom (it may exceed
+    // the real count by 2 for an arc whose ends lie at equal heights).
+    void count_top_bottom_split(int32_t& out_count, double tol) const;
+    // Writes the contour with every arc cut at the top and bottom of its circle so
+    // that each piece is monotone in y: points[k] starts edge record out_arcs[k].
+    // The arrays must hold count_top_bottom_split entries, records zeroed; of an
+    // arc piece only is_arc, direction, centre, radius, start and end are written.
+    void split_arcs_at_top_bottom(t_point* points, t_arc* out_arcs, int32_t& out_count, double tol) const;
+
   private:
     // Drops vertex and edge record j; later entries move down.
     void remove_entry(int32_t j);
-    // Frees the arrays (box, area and perimeter untouched) and sets a straight contour of n points.
+    // New arrays holding a straight contour of n points.
     void set_straight_contour(const t_point* points, int32_t n);
 
     // Fresh arrays of n zeroed entries (none for n < 1); the old ones must be freed.
     void allocate(int32_t n);
+    // Frees the arrays (area, perimeter and box untouched), then allocate(n).
+    void reallocate(int32_t n);
+    // Negates one axis of every vertex and arc point and flips the arcs.
+    void mirror(double t_vertex::*vertex_axis, double t_point::*point_axis, double (*mirror_angle)(double));
 };
 
 #endif

@@ -48,3 +48,10 @@ void TNestPolygon::clear()
     inflated_max_x = 0.0;
     inflated_max_y = 0.0;
 }
+
+void TNestPolygon::Dump(FILE* out) const
+{
+    write_text(out);
+    std::fprintf(out, "inflated_min_x=%lf\ninflated_min_y=%lf\ninflated_max_x=%lf\ninflated_max_y=%lf\n",
+                 inflated_min_x, inflated_min_y, inflated_max_x, inflated_max_y);
+}

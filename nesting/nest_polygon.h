@@ -3,6 +3,8 @@
 
 #include "geometry/polygon.h"
 
+#include <cstdio>
+
 // The engine's polygon record: a polygon with arc edges plus the inflated box, the
 // box of the outline before it was grown by the cutter, widened by the cutter
 // distance on every side (maintained by the part preparation). Coordinates in
@@ -26,6 +28,9 @@ struct TNestPolygon : public t_polygon
     void assign(const t_polygon& other);
     // Clears the polygon; inflated box 0.
     void clear();
+
+    // Debug text: the polygon's text form, then the four inflated values.
+    void Dump(FILE* out) const;
 };
 
 #endif

@@ -1,7 +1,8 @@
 #include "nesting/nesting_parameters.h"
 
 #include "geometry/tolerance.h"
-#include "nesting/c_numeric_locale.h"
+#include "geometry/c_numeric_scope.h"
+#include "geometry/xml_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,25 +41,6 @@ double TNestingParameters::RoundedCutterDistance() const
 namespace
 {
 
-void AppendText(pugi::xml_node parent, const char* name, const char* text)
-{
-    parent.append_child(name).append_child(pugi::node_pcdata).set_value(text);
-}
-
-void AppendInt(pugi::xml_node parent, const char* name, int32_t value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d", value);
-    AppendText(parent, name, buffer);
-}
-
-void AppendReal(pugi::xml_node parent, const char* name, double value)
-{
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%lf", value);
-    AppendText(parent, name, buffer);
-}
-
 // The text of a child element, or null when the child is missing; an element
 // without character data gives "".
 const char* ChildText(pugi::xml_node element, const char* name)
@@ -72,7 +54,7 @@ const char* ChildText(pugi::xml_node element, const char* name)
 void ReadInt(pugi::xml_node element, const char* name, int32_t& field)
 {
     if (const char* text = ChildText(element, name))
-        field = std::atoi(text);
+        field = text_to_int(text);
 }
 
 void ReadReal(pugi::xml_node element, const char* name, double& field)
@@ -94,24 +76,24 @@ void ReadDigit(pugi::xml_node element, const char* name, int8_t& field)
 
 bool TNestingParameters::WriteXml(pugi::xml_node element) const
 {
-    TCNumericLocale c_locale;
-    AppendInt(element, "optimization_level", optimization_level);
-    AppendInt(element, "rotation_center", rotation_center);
-    AppendInt(element, "starting_corner", starting_corner);
-    AppendInt(element, "starting_direction", starting_direction);
-    AppendInt(element, "cutter_type", cutter_type);
-    AppendReal(element, "precision", precision);
-    AppendReal(element, "resolution", resolution);
-    AppendReal(element, "cutter_diameter", cutter_diameter);
-    AppendInt(element, "random_seed", random_seed);
-    AppendInt(element, "allow_part_in_part", allow_part_in_part);
-    AppendInt(element, "num_threads", num_threads);
+    t_c_numeric_scope c_locale;
+    append_int_child(element, "optimization_level", optimization_level);
+    append_int_child(element, "rotation_center", rotation_center);
+    append_int_child(element, "starting_corner", starting_corner);
+    append_int_child(element, "starting_direction", starting_direction);
+    append_int_child(element, "cutter_type", cutter_type);
+    append_real_child(element, "precision", precision);
+    append_real_child(element, "resolution", resolution);
+    append_real_child(element, "cutter_diameter", cutter_diameter);
+    append_int_child(element, "random_seed", random_seed);
+    append_int_child(element, "allow_part_in_part", allow_part_in_part);
+    append_int_child(element, "num_threads", num_threads);
     return true;
 }
 
 bool TNestingParameters::ReadXml(pugi::xml_node element)
 {
-    TCNumericLocale c_locale;
+    t_c_numeric_scope c_locale;
     ReadInt(element, "optimization_level", optimization_level);
     ReadReal(element, "resolution", resolution);
     ReadReal(element, "cutter_diameter", cutter_diameter);

@@ -1,5 +1,6 @@
 #include "rectangular/rect_demand_piece.h"
 
+#include "rectangular/piece_groups.h"
 #include "rectangular/rect_xml.h"
 #include "rectangular/tausworthe_random.h"
 
@@ -47,41 +48,21 @@ void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int
     // Groups as (first position, count); at most n of them.
     int32_t* first = new int32_t[n];
     int32_t* count = new int32_t[n];
-    int32_t groups = 0;
-    for (int32_t i = 0; i < n; ++i)
-    {
-        if (i > 0 && pieces[i].length == pieces[i - 1].length && pieces[i].width == pieces[i - 1].width)
-        {
-            ++count[groups - 1];
-            continue;
-        }
-        first[groups] = i;
-        count[groups] = 1;
-        ++groups;
-    }
-
+    int32_t groups = BuildPieceGroups(pieces, n, first, count, nullptr);
     if (groups >= 2)
     {
-        uint32_t* block = new uint32_t[n];
+        uint32_t* buffer = new uint32_t[n];
         int64_t exchanges = static_cast<int64_t>(groups) * (groups - 1) / 2;
         for (int64_t e = 0; e < exchanges; ++e)
         {
             int32_t j = rng.NextInt(0, groups - 2);
-            int32_t start = first[j];
             int32_t count_j = count[j];
-            int32_t count_k = count[j + 1];
-            // Group j + 1's block moves in front of group j's, both keeping their inner order.
-            for (int32_t t = 0; t < count_j; ++t)
-                block[t] = order[start + t];
-            for (int32_t t = 0; t < count_k; ++t)
-                order[start + t] = order[start + count_j + t];
-            for (int32_t t = 0; t < count_j; ++t)
-                order[start + count_k + t] = block[t];
-            count[j] = count_k;
-            first[j + 1] = start + count_k;
+            ExchangeNeighbourBlocks(order, first[j], count_j, count[j + 1], buffer);
+            count[j] = count[j + 1];
+            first[j + 1] = first[j] + count[j];
             count[j + 1] = count_j;
         }
-        delete[] block;
+        delete[] buffer;
     }
     delete[] first;
     delete[] count;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -97,59 +98,55 @@ TEST(NumberText, TrimmedDecimalText)
     EXPECT_EQ(std::strlen(big.get()), 301u);
 }
 
-struct ParseDoubleCase
+template <class T> struct StrictParseCase
 {
     const char* why;
     const char* text;
     bool ok;
-    double value;
+    T value;
 };
+
+// Runs a strict parser over the cases, then checks that a null text is refused
+// and leaves the output alone.
+template <class T>
+void check_strict_parser(bool (*parse)(const char*, T*), const std::vector<StrictParseCase<T>>& cases)
+{
+    for (const auto& c : cases)
+    {
+        T out = -99;
+        EXPECT_EQ(parse(c.text, &out), c.ok) << c.why;
+        EXPECT_EQ(out, c.value) << c.why;
+    }
+    T untouched = -99;
+    EXPECT_FALSE(parse(nullptr, &untouched));
+    EXPECT_EQ(untouched, -99);
+}
 
 TEST(NumberText, ParseDoubleStrict)
 {
-    const ParseDoubleCase cases[] = {
-        {"plain number", "12.5", true, 12.5},
-        {"leading blank passes", " 12.5", true, 12.5},
-        {"trailing blank fails but the value is read", "12.5 ", false, 12.5},
-        {"empty text is zero", "", true, 0.0},
-        {"exponent", "1e3", true, 1000.0},
-        {"unit suffix fails", "3mm", false, 3.0},
-        {"no number at all", "abc", false, 0.0},
-    };
-    for (const auto& c : cases)
-    {
-        double out = -99.0;
-        EXPECT_EQ(parse_double_strict(c.text, &out), c.ok) << c.why;
-        EXPECT_DOUBLE_EQ(out, c.value) << c.why;
-    }
-    double untouched = -99.0;
-    EXPECT_FALSE(parse_double_strict(nullptr, &untouched));
-    EXPECT_EQ(untouched, -99.0);
+    check_strict_parser<double>(parse_double_strict,
+                                {
+                                    {"plain number", "12.5", true, 12.5},
+                                    {"leading blank passes", " 12.5", true, 12.5},
+                                    {"trailing blank fails but the value is read", "12.5 ", false, 12.5},
+                                    {"empty text is zero", "", true, 0.0},
+                                    {"exponent", "1e3", true, 1000.0},
+                                    {"unit suffix fails", "3mm", false, 3.0},
+                                    {"no number at all", "abc", false, 0.0},
+                                });
 }
 
 TEST(NumberText, ParseLongStrict)
 {
-    const struct
-    {
-        const char* why;
-        const char* text;
-        bool ok;
-        long value;
-    } cases[] = {
-        {"plain number", "42", true, 42},         {"decimals are refused", "42.0", false, 42},
-        {"base 10 only", "0x10", false, 0},       {"sign", "-7", true, -7},
-        {"leading blank passes", "  8", true, 8}, {"trailing blank fails", "8 ", false, 8},
-        {"empty text is zero", "", true, 0},
-    };
-    for (const auto& c : cases)
-    {
-        long out = -99;
-        EXPECT_EQ(parse_long_strict(c.text, &out), c.ok) << c.why;
-        EXPECT_EQ(out, c.value) << c.why;
-    }
-    long untouched = -99;
-    EXPECT_FALSE(parse_long_strict(nullptr, &untouched));
-    EXPECT_EQ(untouched, -99);
+    check_strict_parser<long>(parse_long_strict, {
+                                                     {"plain number", "42", true, 42},
+                                                     {"decimals are refused", "42.0", false, 42},
+                                                     {"base 10 only", "0x10", false, 0},
+                                                     {"sign", "-7", true, -7},
+                                                     {"leading blank passes", "  8", true, 8},
+                                                     {"trailing blank fails", "8 ", false, 8},
+                                                     {"empty text is zero", "", true, 0},
+                                                 });
 }
 
 } // namespace

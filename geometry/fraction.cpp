@@ -1,0 +1,284 @@
+#include "geometry/fraction.h"
+
+#include "geometry/dimension_text.h"
+#include "geometry/fraction_arithmetic.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace
+{
+
+constexpr size_t k_fraction_text_size = 100;
+
+int64_t sign_of_whole(const t_fraction& f)
+{
+    return f.whole < 0 ? -1 : 1;
+}
+
+// The improper numerator n + d w and the other side's denominator, widened so
+// that cross products of 64-bit fields cannot overflow.
+__int128 cross(const t_fraction& a, const t_fraction& b)
+{
+    return static_cast<__int128>(b.denominator) *
+           (static_cast<__int128>(a.numerator) + static_cast<__int128>(a.denominator) * a.whole);
+}
+
+int compare(const t_fraction& a, const t_fraction& b)
+{
+    const __int128 left = cross(a, b);
+    const __int128 right = cross(b, a);
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+} // namespace
+
+t_fraction::t_fraction() : numerator(0), denominator(1), whole(0) {}
+
+t_fraction::~t_fraction()
+{
+    numerator = 0;
+    denominator = 1;
+    whole = 0;
+}
+
+t_fraction::t_fraction(int k) : numerator(0), denominator(1), whole(k) {}
+
+t_fraction::t_fraction(int64_t whole, int64_t numerator, int64_t denominator)
+    : numerator(numerator), denominator(denominator), whole(whole)
+{
+    normalize();
+}
+
+t_fraction::t_fraction(const wchar_t* text) : t_fraction()
+{
+    parse(text);
+}
+
+bool t_fraction::normalize()
+{
+    int64_t carry = 0;
+    const bool changed = normalize_fraction(&numerator, &denominator, &carry);
+    whole += carry;
+    return changed;
+}
+
+t_fraction t_fraction::operator+(const t_fraction& other) const
+{
+    t_fraction sum;
+    sum.whole = whole + other.whole;
+    sum.numerator = sign_of_whole(*this) * numerator * other.denominator +
+                    sign_of_whole(other) * other.numerator * denominator;
+    sum.denominator = denominator * other.denominator;
+    sum.normalize();
+    return sum;
+}
+
+t_fraction t_fraction::operator-(const t_fraction& other) const
+{
+    t_fraction difference;
+    difference.whole = whole - other.whole;
+    difference.numerator = sign_of_whole(*this) * numerator * other.denominator -
+                           sign_of_whole(other) * other.numerator * denominator;
+    difference.denominator = denominator * other.denominator;
+    if (difference.numerator < 0)
+    {
+        difference.whole -= 1;
+        difference.numerator += difference.denominator;
+    }
+    difference.normalize();
+    return difference;
+}
+
+t_fraction& t_fraction::operator+=(const t_fraction& other)
+{
+    if (&other == this)
+    {
+        whole *= 2;
+        numerator *= 2;
+        normalize();
+        return *this;
+    }
+    return *this = *this + other;
+}
+
+t_fraction& t_fraction::operator-=(const t_fraction& other)
+{
+    if (&other == this)
+        return *this = t_fraction();
+    return *this = *this - other;
+}
+
+t_fraction t_fraction::operator*(const t_fraction& other) const
+{
+    t_fraction product;
+    product.numerator =
+        (numerator + denominator * whole) * (other.numerator + other.denominator * other.whole);
+    product.denominator = denominator * other.denominator;
+    product.normalize();
+    return product;
+}
+
+t_fraction& t_fraction::operator*=(const t_fraction& other)
+{
+    return *this = *this * other;
+}
+
+t_fraction t_fraction::operator*(int k) const
+{
+    t_fraction product(*this);
+    product.whole = whole * k;
+    product.numerator = numerator * k;
+    product.normalize();
+    return product;
+}
+
+t_fraction& t_fraction::operator*=(int k)
+{
+    return *this = *this * k;
+}
+
+t_fraction t_fraction::operator/(int k) const
+{
+    if (k == 0)
+        return *this;
+    t_fraction quotient;
+    quotient.numerator = numerator + denominator * whole;
+    quotient.denominator = denominator * k;
+    quotient.normalize();
+    return quotient;
+}
+
+t_fraction& t_fraction::operator/=(int k)
+{
+    return *this = *this / k;
+}
+
+t_fraction t_fraction::operator+(int k) const
+{
+    t_fraction result(*this);
+    result.whole += k;
+    return result;
+}
+
+t_fraction t_fraction::operator-(int k) const
+{
+    t_fraction result(*this);
+    result.whole -= k;
+    return result;
+}
+
+t_fraction& t_fraction::operator+=(int k)
+{
+    whole += k;
+    return *this;
+}
+
+t_fraction& t_fraction::operator-=(int k)
+{
+    whole -= k;
+    return *this;
+}
+
+t_fraction& t_fraction::operator++()
+{
+    ++whole;
+    return *this;
+}
+
+t_fraction& t_fraction::operator--()
+{
+    --whole;
+    return *this;
+}
+
+double t_fraction::to_double() const
+{
+    return static_cast<double>(sign_of_whole(*this) * numerator) / static_cast<double>(denominator) +
+           static_cast<double>(whole);
+}
+
+bool t_fraction::operator==(const t_fraction& other) const
+{
+    return compare(*this, other) == 0;
+}
+
+bool t_fraction::operator!=(const t_fraction& other) const
+{
+    return compare(*this, other) != 0;
+}
+
+bool t_fraction::operator<(const t_fraction& other) const
+{
+    return compare(*this, other) < 0;
+}
+
+bool t_fraction::operator<=(const t_fraction& other) const
+{
+    return compare(*this, other) <= 0;
+}
+
+bool t_fraction::operator>(const t_fraction& other) const
+{
+    return compare(*this, other) > 0;
+}
+
+bool t_fraction::operator>=(const t_fraction& other) const
+{
+    return compare(*this, other) >= 0;
+}
+
+char* t_fraction::to_text() const
+{
+    char* text = new char[k_fraction_text_size];
+    int n = std::snprintf(text, k_fraction_text_size, "%lld", static_cast<long long>(whole));
+    if (numerator != 0)
+        std::snprintf(text + n, k_fraction_text_size - n, " %lld/%lld", static_cast<long long>(numerator),
+                      static_cast<long long>(denominator));
+    return text;
+}
+
+wchar_t* t_fraction::to_wide_text() const
+{
+    wchar_t* text = new wchar_t[k_fraction_text_size];
+    int n = std::swprintf(text, k_fraction_text_size, L"%lld", static_cast<long long>(whole));
+    if (numerator != 0)
+        std::swprintf(text + n, k_fraction_text_size - n, L" %lld/%lld", static_cast<long long>(numerator),
+                      static_cast<long long>(denominator));
+    return text;
+}
+
+bool t_fraction::parse(const wchar_t* text)
+{
+    if (text == nullptr || text[0] == L'\0')
+        return true;
+    const std::wstring rest = strip_dimension_blanks(text);
+    if (rest.empty())
+        return true;
+    *this = t_fraction();
+
+    wchar_t* end = nullptr;
+    const size_t slash = rest.find(L'/');
+    if (slash == std::wstring::npos)
+    {
+        whole = std::wcstol(rest.c_str(), &end, 10);
+        return *end == L'\0';
+    }
+    const std::wstring below = rest.substr(slash + 1);
+    denominator = std::wcstol(below.c_str(), &end, 10);
+    bool ok = *end == L'\0';
+
+    std::wstring above = rest.substr(0, slash);
+    strip_trailing_dimension_blanks(&above);
+    const size_t space = above.find(L' ');
+    std::wstring numerator_text = above;
+    if (space != std::wstring::npos)
+    {
+        whole = std::wcstol(above.c_str(), &end, 10);
+        ok = ok && end == above.c_str() + space;
+        numerator_text = above.substr(space + 1);
+    }
+    numerator = std::wcstol(numerator_text.c_str(), &end, 10);
+    return ok && *end == L'\0';
+}

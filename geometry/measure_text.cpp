@@ -1,0 +1,150 @@
+#include "geometry/measure.h"
+
+#include "geometry/dimension_text.h"
+#include "geometry/string_type.h"
+#include "geometry/tolerance.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+// Beyond this magnitude a double no longer converts to a 64-bit integer safely.
+constexpr double k_int64_safe = 9.0e18;
+
+// The C library's number readers for narrow and wide texts.
+double read_double(const char* s, char** end)
+{
+    return std::strtod(s, end);
+}
+
+double read_double(const wchar_t* s, wchar_t** end)
+{
+    return std::wcstod(s, end);
+}
+
+long long read_integer(const char* s, char** end)
+{
+    return std::strtoll(s, end, 10);
+}
+
+long long read_integer(const wchar_t* s, wchar_t** end)
+{
+    return std::wcstoll(s, end, 10);
+}
+
+// The parser of the text form, for char and wchar_t texts.
+template <class C> bool parse_measure(const C* text, t_measure* m)
+{
+    if (text == nullptr || text[0] == C(0))
+        return true;
+    const std::basic_string<C> rest = strip_dimension_blanks(text);
+    if (rest.empty())
+        return true;
+    *m = t_measure();
+
+    bool ok = false;
+    const size_t slash = rest.find(C('/'));
+    if (slash == std::basic_string<C>::npos)
+    {
+        C* end = nullptr;
+        m->whole = read_double(rest.c_str(), &end);
+        ok = *end == C(0);
+    }
+    else
+    {
+        const std::basic_string<C> below = rest.substr(slash + 1);
+        C* end = nullptr;
+        m->denominator = read_integer(below.c_str(), &end);
+        const bool denominator_ok = m->denominator != 0 && *end == C(0);
+
+        std::basic_string<C> above = rest.substr(0, slash);
+        strip_trailing_dimension_blanks(&above);
+        const size_t space = above.find(C(' '));
+        std::basic_string<C> numerator_text = above;
+        if (space != std::basic_string<C>::npos)
+        {
+            m->whole = read_double(above.c_str(), nullptr);
+            numerator_text = above.substr(space + 1);
+        }
+        m->numerator = read_integer(numerator_text.c_str(), &end);
+        ok = denominator_ok && *end == C(0);
+    }
+    if (!std::isfinite(m->whole))
+    {
+        m->whole = 0.0;
+        return false;
+    }
+    return ok;
+}
+
+} // namespace
+
+int t_measure::format(char* destination) const
+{
+    int n = 0;
+    const bool integral = std::isfinite(whole) && std::fabs(whole) < k_int64_safe &&
+                          std::fabs(whole - std::trunc(whole)) <= 1e-7;
+    if (integral)
+        n = std::snprintf(destination, k_measure_text_size, "%lld", static_cast<long long>(whole));
+    else
+        n = format_number(destination, whole);
+    if (numerator != 0)
+        n += std::snprintf(destination + n, k_measure_text_size - n, " %lld/%lld",
+                           static_cast<long long>(numerator), static_cast<long long>(denominator));
+    return n;
+}
+
+char* t_measure::to_text() const
+{
+    char* text = new char[k_measure_text_size];
+    format(text);
+    return text;
+}
+
+wchar_t* t_measure::to_wide_text() const
+{
+    // The text form is ASCII, so widening is a copy of each character.
+    char narrow[k_measure_text_size];
+    const int n = format(narrow);
+    wchar_t* text = new wchar_t[k_measure_text_size];
+    for (int i = 0; i <= n; ++i)
+        text[i] = static_cast<wchar_t>(narrow[i]);
+    return text;
+}
+
+t_string t_measure::to_string() const
+{
+    std::unique_ptr<char[]> text(to_text());
+    return t_string(text.get());
+}
+
+bool t_measure::parse(const char* text)
+{
+    return parse_measure(text, this);
+}
+
+bool t_measure::parse(const wchar_t* text)
+{
+    return parse_measure(text, this);
+}
+
+void t_measure::classify_wide_text(const wchar_t* text, t_measure* out, uint8_t* kind)
+{
+    *out = t_measure();
+    *kind = 0;
+    if (text == nullptr || text[0] == L'\0')
+        return;
+    out->parse(text);
+    if (out->numerator >= 1)
+        return;
+    const double nearest = std::floor(out->whole + 0.5);
+    const bool whole_number = std::fabs(nearest) < k_int64_safe &&
+                              is_equal(out->whole, static_cast<double>(static_cast<int64_t>(nearest)), 1e-6);
+    *kind = whole_number ? 2 : 1;
+}

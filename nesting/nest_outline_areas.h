@@ -1,0 +1,16 @@
+#ifndef ZARN_NESTING_NEST_OUTLINE_AREAS_H
+#define ZARN_NESTING_NEST_OUTLINE_AREAS_H
+
+#include "geometry/item_shape.h"
+#include "geometry/polygon.h"
+
+// Completes the arc edges of an outline set through the engine's setters: every
+// arc takes its start and end from its vertices, its radius from the start and
+// its angles and sweep from both (tolerance tol).
+void RepairArcEdges(t_polygon& polygon, double tol);
+
+// Repairs a hole outline (arcs, box, area) and returns its unsigned area; 0 for
+// a hole without outline.
+double RepairedHoleArea(t_item_shape& hole, double tol);
+
+#endif
