@@ -250,7 +250,7 @@ void TManualLayoutEditor::SplitWasteAt(int32_t x, int32_t y, uint8_t direction, 
 // Joins the parallel cuts a and b, which meet the perpendicular cut s from its
 // two sides at one position, into one cut a running through, and splits s there
 // into s (before the junction) and a copy in b's slot (after its kerf).
-bool TManualLayoutEditor::JoinCutsAcrossNoTidy(int32_t s, int32_t a, int32_t b)
+bool TManualLayoutEditor::JoinCutsAcross(int32_t s, int32_t a, int32_t b)
 {
     TSheetLayout& l = Layout();
     if (editing_type != 0 || !enabled || busy || s < 0 || s >= l.num_cuts || a < 0 || a >= l.num_cuts ||
@@ -300,30 +300,6 @@ bool TManualLayoutEditor::JoinCutsAcrossNoTidy(int32_t s, int32_t a, int32_t b)
     return true;
 }
 
-void TManualLayoutEditor::JoinCutsAcross(int32_t s, int32_t a, int32_t b, int32_t& joined,
-                                         int32_t& first_part, int32_t& second_part, uint8_t& ok)
-{
-    if (!layout)
-        return;
-    ok = JoinCutsAcrossNoTidy(s, a, b) ? 1 : 0;
-    if (ok)
-    {
-        joined = a;
-        first_part = s;
-        second_part = b;
-    }
-    NotifyChange();
-}
-
-int32_t TManualLayoutEditor::FindCut(const TCutLine& cut) const
-{
-    const TSheetLayout& l = Layout();
-    for (int32_t i = 0; i < l.num_cuts; ++i)
-        if (l.cuts[i] == cut)
-            return i;
-    return -1;
-}
-
 void TManualLayoutEditor::CanMoveCut(int32_t index, int32_t x, int32_t y, uint8_t& ok)
 {
     ok = 0;
@@ -365,7 +341,7 @@ void TManualLayoutEditor::MoveCut(int32_t index, int32_t x, int32_t y, uint8_t& 
         }
         if (continuation >= 0)
         {
-            if (JoinCutsAcrossNoTidy(index, j.found, continuation))
+            if (JoinCutsAcross(index, j.found, continuation))
             {
                 // The parts of the picked cut, found again by value after the
                 // clean-up, which may have moved them in the cut array.

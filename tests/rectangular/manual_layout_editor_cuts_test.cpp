@@ -36,20 +36,9 @@ EditLayout CrossingLayout()
     return l;
 }
 
-class ManualLayoutEditorCuts : public ::testing::Test
-{
-  protected:
-    void Load(const EditLayout& layout)
-    {
-        editor.set_CutterThickness(5);
-        LoadLayout(editor, layout);
-        log.Install(editor);
-    }
-    TManualLayoutEditor editor;
-    CallbackLog log;
-};
-
 } // namespace
+
+using ManualLayoutEditorCuts = ManualLayoutEditorTest;
 
 TEST_F(ManualLayoutEditorCuts, FixtureLayoutsAreValid)
 {
