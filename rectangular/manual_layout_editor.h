@@ -201,6 +201,11 @@ class TManualLayoutEditor
                            bool strip_x, bool strip_y, const TPieceRect& piece, int32_t piece_index,
                            TInsertIndices& indices);
     void FinishInsertion(int32_t waste_index, const TPieceRect& piece, TInsertIndices& indices);
+    // The insertion of InsertPiece (staged false; type 1 selects no waste) and
+    // of InsertPieceMultiStage (staged true, direction unused).
+    void InsertIntoWaste(bool staged, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated,
+                         uint8_t direction, uint64_t id, int32_t& split_waste, int32_t& new_waste1,
+                         int32_t& new_waste2, int32_t& new_cut1, int32_t& new_cut2, uint8_t& ok);
 
     // Cut edits (manual_layout_editor_cuts.cpp).
     TJunction FindJunction(int32_t cut_index, int32_t x, int32_t y) const;

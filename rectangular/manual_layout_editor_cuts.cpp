@@ -212,24 +212,14 @@ void TManualLayoutEditor::SplitWasteAt(int32_t x, int32_t y, uint8_t direction, 
                 else if (direction == 2)
                 {
                     new_cut = AppendCut(x, w.y1, x, w.y2, thickness);
-                    TWasteRect low = w, high = w;
-                    low.x2 = x;
-                    high.x1 = x + thickness;
-                    low.length = low.x2 - low.x1;
-                    high.length = high.x2 - high.x1;
-                    new_waste1 = low.length >= 1 && low.width >= 1 ? AppendWaste(low) : -1;
-                    new_waste2 = high.length >= 1 && high.width >= 1 ? AppendWaste(high) : -1;
+                    new_waste1 = AppendWasteIfPositive(w.x1, w.y1, x, w.y2);
+                    new_waste2 = AppendWasteIfPositive(x + thickness, w.y1, w.x2, w.y2);
                 }
                 else
                 {
                     new_cut = AppendCut(w.x1, y, w.x2, y, thickness);
-                    TWasteRect low = w, high = w;
-                    low.y2 = y;
-                    high.y1 = y + thickness;
-                    low.width = low.y2 - low.y1;
-                    high.width = high.y2 - high.y1;
-                    new_waste1 = low.length >= 1 && low.width >= 1 ? AppendWaste(low) : -1;
-                    new_waste2 = high.length >= 1 && high.width >= 1 ? AppendWaste(high) : -1;
+                    new_waste1 = AppendWasteIfPositive(w.x1, w.y1, w.x2, y);
+                    new_waste2 = AppendWasteIfPositive(w.x1, y + thickness, w.x2, w.y2);
                 }
                 if (ok)
                 {

@@ -268,11 +268,18 @@ void TManualLayoutEditor::InsertPiece(int32_t x1, int32_t y1, int32_t x2, int32_
                                       int32_t& new_cut2, uint8_t& ok)
 {
     if (editing_type == 2)
-    {
         InsertPieceMultiStage(x1, y1, x2, y2, rotated, id, split_waste, new_waste1, new_waste2, new_cut1,
                               new_cut2, ok);
-        return;
-    }
+    else
+        InsertIntoWaste(false, x1, y1, x2, y2, rotated, direction, id, split_waste, new_waste1, new_waste2,
+                        new_cut1, new_cut2, ok);
+}
+
+void TManualLayoutEditor::InsertIntoWaste(bool staged, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                          uint8_t rotated, uint8_t direction, uint64_t id,
+                                          int32_t& split_waste, int32_t& new_waste1, int32_t& new_waste2,
+                                          int32_t& new_cut1, int32_t& new_cut2, uint8_t& ok)
+{
     if (!enabled || busy)
     {
         ok = 0;
@@ -284,17 +291,25 @@ void TManualLayoutEditor::InsertPiece(int32_t x1, int32_t y1, int32_t x2, int32_
     TInsertIndices indices = {-1, -1, -1, -1};
     split_waste = -1;
     const TPieceRect piece = NormalisePieceRect(x1, y1, x2, y2);
-    const int32_t wi = SelectWaste(piece);
+    const int32_t wi = staged ? SelectWasteMultiStage(piece) : SelectWaste(piece);
     if (wi >= 0)
     {
-        const TWasteRect w = Layout().wastes[wi];
-        const uint8_t resolved = ResolveDirection(direction, w);
+        TWasteRect w = Layout().wastes[wi];
+        const bool columns = parameters.first_direction_multi_stages != 0;
+        // Staged layouts take the order of their cuts from the strip the waste
+        // starts or continues, not from the caller.
+        const uint8_t resolved = staged ? (((!columns && w.x1 != 0) || (columns && w.y1 == 0)) ? 2 : 1)
+                                        : ResolveDirection(direction, w);
         ok = CutLengthTestPasses(w, resolved, piece) ? 1 : 0;
         ApplyDefaultMaximalCutLength();
         split_waste = wi;
         const int32_t pi = AppendPiece(rotated, id);
-        PlacePieceInWaste(w, InsertionCorner(w, piece.x1, piece.y1), resolved, sheet.trim, true, true, piece,
-                          pi, indices);
+        const int32_t corner = InsertionCorner(w, piece.x1, piece.y1);
+        TTrim trims = sheet.trim;
+        if (staged)
+            CutFirstStageTrims(w, trims, corner, columns ? piece.length : piece.width);
+        PlacePieceInWaste(w, corner, resolved, trims, !staged || !columns, !staged || columns, piece, pi,
+                          indices);
         FinishInsertion(wi, piece, indices);
     }
     else

@@ -153,40 +153,6 @@ void TManualLayoutEditor::InsertPieceMultiStage(int32_t x1, int32_t y1, int32_t 
                                                 int32_t& new_waste1, int32_t& new_waste2, int32_t& new_cut1,
                                                 int32_t& new_cut2, uint8_t& ok)
 {
-    if (!enabled || busy)
-    {
-        ok = 0;
-        NotifyChange();
-        return;
-    }
-    if (!layout)
-        return;
-    TInsertIndices indices = {-1, -1, -1, -1};
-    split_waste = -1;
-    const TPieceRect piece = NormalisePieceRect(x1, y1, x2, y2);
-    const int32_t wi = SelectWasteMultiStage(piece);
-    if (wi >= 0)
-    {
-        TWasteRect w = Layout().wastes[wi];
-        const bool columns = parameters.first_direction_multi_stages != 0;
-        const uint8_t direction = ((!columns && w.x1 != 0) || (columns && w.y1 == 0)) ? 2 : 1;
-        ok = CutLengthTestPasses(w, direction, piece) ? 1 : 0;
-        ApplyDefaultMaximalCutLength();
-        split_waste = wi;
-        const int32_t pi = AppendPiece(rotated, id);
-        const int32_t corner = InsertionCorner(w, piece.x1, piece.y1);
-        TTrim trims = sheet.trim;
-        CutFirstStageTrims(w, trims, corner, columns ? piece.length : piece.width);
-        PlacePieceInWaste(w, corner, direction, trims, !columns, columns, piece, pi, indices);
-        FinishInsertion(wi, piece, indices);
-    }
-    else
-    {
-        ok = 0;
-        NotifyChange();
-    }
-    new_waste1 = indices.new_waste1;
-    new_waste2 = indices.new_waste2;
-    new_cut1 = indices.new_cut1;
-    new_cut2 = indices.new_cut2;
+    InsertIntoWaste(true, x1, y1, x2, y2, rotated, 0, id, split_waste, new_waste1, new_waste2, new_cut1,
+                    new_cut2, ok);
 }
