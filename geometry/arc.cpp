@@ -10,17 +10,29 @@ t_arc::t_arc()
 {
 }
 
-t_arc t_arc::from_points_radius(uint8_t direction, const t_point& centre, const t_point& start,
-                                const t_point& end, uint64_t user_data, double radius, double tol)
+namespace
+{
+
+// An arc edge about centre with the given values; everything else 0.
+t_arc arc_edge(uint8_t direction, const t_point& centre, uint64_t user_data, double radius)
 {
     t_arc a;
     a.is_arc = 1;
     a.direction = direction;
     a.centre = centre;
-    a.start = start;
-    a.end = end;
     a.user_data = user_data;
     a.radius = radius;
+    return a;
+}
+
+} // namespace
+
+t_arc t_arc::from_points_radius(uint8_t direction, const t_point& centre, const t_point& start,
+                                const t_point& end, uint64_t user_data, double radius, double tol)
+{
+    t_arc a = arc_edge(direction, centre, user_data, radius);
+    a.start = start;
+    a.end = end;
     a.update_angles(tol);
     return a;
 }
@@ -34,12 +46,7 @@ t_arc t_arc::from_points(uint8_t direction, const t_point& centre, const t_point
 t_arc t_arc::from_angles(uint8_t direction, const t_point& centre, uint64_t user_data, double radius,
                          double start_angle, double end_angle)
 {
-    t_arc a;
-    a.is_arc = 1;
-    a.direction = direction;
-    a.centre = centre;
-    a.user_data = user_data;
-    a.radius = radius;
+    t_arc a = arc_edge(direction, centre, user_data, radius);
     a.start_angle = start_angle;
     a.end_angle = end_angle;
     a.start = a.point_at_angle(start_angle);
@@ -50,12 +57,7 @@ t_arc t_arc::from_angles(uint8_t direction, const t_point& centre, uint64_t user
 t_arc t_arc::from_end_and_start_angle(uint8_t direction, const t_point& centre, const t_point& end,
                                       uint64_t user_data, double radius, double start_angle, double tol)
 {
-    t_arc a;
-    a.is_arc = 1;
-    a.direction = direction;
-    a.centre = centre;
-    a.user_data = user_data;
-    a.radius = radius;
+    t_arc a = arc_edge(direction, centre, user_data, radius);
     a.start_angle = start_angle;
     a.start = a.point_at_angle(start_angle);
     a.end = end;
@@ -66,12 +68,7 @@ t_arc t_arc::from_end_and_start_angle(uint8_t direction, const t_point& centre, 
 t_arc t_arc::from_start_and_end_angle(uint8_t direction, const t_point& centre, const t_point& start,
                                       uint64_t user_data, double radius, double end_angle, double tol)
 {
-    t_arc a;
-    a.is_arc = 1;
-    a.direction = direction;
-    a.centre = centre;
-    a.user_data = user_data;
-    a.radius = radius;
+    t_arc a = arc_edge(direction, centre, user_data, radius);
     a.start = start;
     a.start_angle = point_angle_deg_self_radius(start, centre, tol);
     a.end_angle = end_angle;

@@ -139,14 +139,11 @@ bool intersect_segment_with_edge(const t_point& p0, const t_point& p1, const t_p
 {
     if (edge.is_arc == 0)
     {
-        const double det = (p0.y - p1.y) * (q1.x - q0.x) - (p1.x - p0.x) * (q0.y - q1.y);
-        if (is_equal(det, 0.0, tol))
+        t_point at;
+        if (!line_intersection(p0, p1, q0, q1, at, tol))
             return false;
-        const double c1 = p1.y * p0.x - p0.y * p1.x;
-        const double c2 = q1.y * q0.x - q0.y * q1.x;
-        out.x = ((p1.x - p0.x) * c2 - c1 * (q1.x - q0.x)) / det;
-        out.y = (c1 * (q0.y - q1.y) - (p0.y - p1.y) * c2) / det;
-        const t_point at = out.to_point();
+        out.x = at.x;
+        out.y = at.y;
         return within_segment_extent(at, ref, p1, tol) && within_segment_extent(at, q0, q1, tol);
     }
     angle = k_no_angle;

@@ -86,8 +86,8 @@ bool within_segment_extent(const t_point& p, const t_point& a, const t_point& b,
     return compare_with_tolerance(p.y, min_y, tol) >= 0 && compare_with_tolerance(p.y, max_y, tol) <= 0;
 }
 
-bool segments_intersect(const t_point& a0, const t_point& a1, const t_point& b0, const t_point& b1,
-                        t_point& out, double tol)
+bool line_intersection(const t_point& a0, const t_point& a1, const t_point& b0, const t_point& b1,
+                       t_point& out, double tol)
 {
     const double det = (a0.y - a1.y) * (b1.x - b0.x) - (a1.x - a0.x) * (b0.y - b1.y);
     if (is_equal(det, 0.0, tol))
@@ -96,6 +96,14 @@ bool segments_intersect(const t_point& a0, const t_point& a1, const t_point& b0,
     const double c2 = b1.y * b0.x - b0.y * b1.x;
     out.x = ((a1.x - a0.x) * c2 - c1 * (b1.x - b0.x)) / det;
     out.y = (c1 * (b0.y - b1.y) - (a0.y - a1.y) * c2) / det;
+    return true;
+}
+
+bool segments_intersect(const t_point& a0, const t_point& a1, const t_point& b0, const t_point& b1,
+                        t_point& out, double tol)
+{
+    if (!line_intersection(a0, a1, b0, b1, out, tol))
+        return false;
     return within_segment_extent(out, a0, a1, tol) && within_segment_extent(out, b0, b1, tol);
 }
 

@@ -28,6 +28,11 @@ double segment_point_distance(const t_point& a, const t_point& b, const t_point&
 // A horizontal segment is tested in x only, a vertical one in y only.
 bool within_segment_extent(const t_point& p, const t_point& a, const t_point& b, double tol);
 
+// Intersection of the lines through a0a1 and b0b1 written to out; false, out
+// untouched, when they are parallel (the determinant, an area, within tol of 0).
+bool line_intersection(const t_point& a0, const t_point& a1, const t_point& b0, const t_point& b1,
+                       t_point& out, double tol);
+
 // Intersection of the lines a0a1 and b0b1 written to out (unless parallel: the
 // determinant, an area, within tol of 0); true when it lies on both segments.
 bool segments_intersect(const t_point& a0, const t_point& a1, const t_point& b0, const t_point& b1,

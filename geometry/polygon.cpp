@@ -95,6 +95,15 @@ void t_polygon::allocate(int32_t n)
     count = n;
 }
 
+void t_polygon::reallocate(int32_t n)
+{
+    delete[] vertices;
+    delete[] arcs;
+    vertices = nullptr;
+    arcs = nullptr;
+    allocate(n);
+}
+
 void t_polygon::update_bounding_box()
 {
     if (count < 1)

@@ -157,11 +157,15 @@ struct t_polygon
   private:
     // Drops vertex and edge record j; later entries move down.
     void remove_entry(int32_t j);
-    // Frees the arrays (box, area and perimeter untouched) and sets a straight contour of n points.
+    // New arrays holding a straight contour of n points.
     void set_straight_contour(const t_point* points, int32_t n);
 
     // Fresh arrays of n zeroed entries (none for n < 1); the old ones must be freed.
     void allocate(int32_t n);
+    // Frees the arrays (area, perimeter and box untouched), then allocate(n).
+    void reallocate(int32_t n);
+    // Negates one axis of every vertex and arc point and flips the arcs.
+    void mirror(double t_vertex::*vertex_axis, double t_point::*point_axis, double (*mirror_angle)(double));
 };
 
 #endif

@@ -78,11 +78,7 @@ int32_t t_polygon::read_text(FILE* in)
         read_vertices.push_back(v);
         read_arcs.push_back(a);
     }
-    delete[] vertices;
-    delete[] arcs;
-    vertices = nullptr;
-    arcs = nullptr;
-    allocate(n);
+    reallocate(n);
     for (int32_t i = 0; i < count; ++i)
     {
         vertices[i] = read_vertices[i];

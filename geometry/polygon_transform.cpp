@@ -68,35 +68,29 @@ void t_polygon::translate(double dx, double dy)
 
 void t_polygon::mirror_x()
 {
-    for (int32_t i = 0; i < count; ++i)
-    {
-        vertices[i].x = -vertices[i].x;
-        t_arc& a = arcs[i];
-        if (a.is_arc == 0)
-            continue;
-        a.direction = static_cast<uint8_t>(1 - a.direction);
-        a.centre.x = -a.centre.x;
-        a.start.x = -a.start.x;
-        a.end.x = -a.end.x;
-        a.start_angle = mirror_angle_x(a.start_angle);
-        a.end_angle = mirror_angle_x(a.end_angle);
-    }
+    mirror(&t_vertex::x, &t_point::x, mirror_angle_x);
 }
 
 void t_polygon::mirror_y()
 {
+    mirror(&t_vertex::y, &t_point::y, mirror_angle_y);
+}
+
+void t_polygon::mirror(double t_vertex::*vertex_axis, double t_point::*point_axis,
+                       double (*mirror_angle)(double))
+{
     for (int32_t i = 0; i < count; ++i)
     {
-        vertices[i].y = -vertices[i].y;
+        vertices[i].*vertex_axis = -(vertices[i].*vertex_axis);
         t_arc& a = arcs[i];
         if (a.is_arc == 0)
             continue;
         a.direction = static_cast<uint8_t>(1 - a.direction);
-        a.centre.y = -a.centre.y;
-        a.start.y = -a.start.y;
-        a.end.y = -a.end.y;
-        a.start_angle = mirror_angle_y(a.start_angle);
-        a.end_angle = mirror_angle_y(a.end_angle);
+        a.centre.*point_axis = -(a.centre.*point_axis);
+        a.start.*point_axis = -(a.start.*point_axis);
+        a.end.*point_axis = -(a.end.*point_axis);
+        a.start_angle = mirror_angle(a.start_angle);
+        a.end_angle = mirror_angle(a.end_angle);
     }
 }
 
@@ -221,11 +215,7 @@ void t_polygon::remove_degenerate_edges(double tol, double angle_tol)
 
 void t_polygon::set_straight_contour(const t_point* points, int32_t n)
 {
-    delete[] vertices;
-    delete[] arcs;
-    vertices = nullptr;
-    arcs = nullptr;
-    allocate(n);
+    reallocate(n);
     for (int32_t i = 0; i < count; ++i)
         vertices[i].assign_point(points[i]);
 }

@@ -73,11 +73,7 @@ bool read_arc(pugi::xml_node vertex, t_arc& a)
 int32_t t_polygon::read_xml(pugi::xml_node node)
 {
     const t_c_numeric_scope c_numbers;
-    delete[] vertices;
-    delete[] arcs;
-    vertices = nullptr;
-    arcs = nullptr;
-    count = 0;
+    reallocate(0);
     const pugi::xml_node num = node.child("num_vertices");
     if (!num)
         return 1;
@@ -91,7 +87,7 @@ int32_t t_polygon::read_xml(pugi::xml_node node)
         return 0;
     if (n == 0)
         return 1;
-    allocate(n);
+    reallocate(n);
     pugi::xml_node v = node.child("vertex");
     for (int32_t i = 0; i < n; ++i, v = v.next_sibling("vertex"))
     {

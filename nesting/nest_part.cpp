@@ -4,36 +4,12 @@
 #include "geometry/tolerance.h"
 #include "geometry/xml_text.h"
 #include "nesting/nest_outline_areas.h"
+#include "nesting/owned_copies.h"
 
 #include <cmath>
 
 namespace
 {
-
-t_item_shape* CopyHoles(const t_item_shape* source, int32_t n)
-{
-    if (!source || n < 1)
-        return nullptr;
-    t_item_shape* copy = new t_item_shape[n];
-    for (int32_t i = 0; i < n; i++)
-        copy[i] = source[i];
-    return copy;
-}
-
-template <typename T> T* CopyOne(const T* source)
-{
-    return source ? new T(*source) : nullptr;
-}
-
-template <typename T> T* CopyArray(const T* source, int32_t n)
-{
-    if (!source || n < 1)
-        return nullptr;
-    T* copy = new T[n];
-    for (int32_t i = 0; i < n; i++)
-        copy[i] = source[i];
-    return copy;
-}
 
 bool HolesEqual(const t_item_shape* a, const t_item_shape* b, int32_t n, double tol)
 {
@@ -139,14 +115,14 @@ void TNestPart::CopyFrom(const TNestPart& other)
 {
     type = other.type;
     num_holes = other.num_holes;
-    holes = CopyHoles(other.holes, other.num_holes);
-    oriented_holes = CopyHoles(other.oriented_holes, other.num_holes);
-    initial_polygon = CopyOne(other.initial_polygon);
-    oriented_polygon = CopyOne(other.oriented_polygon);
-    initial_circle = CopyOne(other.initial_circle);
-    oriented_circle = CopyOne(other.oriented_circle);
-    normalised_circle = CopyOne(other.normalised_circle);
-    offset_circle = CopyOne(other.offset_circle);
+    holes = CopyOwnedArray(other.holes, other.num_holes);
+    oriented_holes = CopyOwnedArray(other.oriented_holes, other.num_holes);
+    initial_polygon = CopyOwned(other.initial_polygon);
+    oriented_polygon = CopyOwned(other.oriented_polygon);
+    initial_circle = CopyOwned(other.initial_circle);
+    oriented_circle = CopyOwned(other.oriented_circle);
+    normalised_circle = CopyOwned(other.normalised_circle);
+    offset_circle = CopyOwned(other.offset_circle);
 
     AllocateRotationSlots(other.num_rotation_slots);
     for (int32_t k = 0; k < num_rotation_slots; k++)
@@ -158,16 +134,16 @@ void TNestPart::CopyFrom(const TNestPart& other)
         if (other.absolute_angles)
             absolute_angles[k] = other.absolute_angles[k];
         if (other.normalised_holes)
-            normalised_holes[k] = CopyHoles(other.normalised_holes[k], num_holes);
+            normalised_holes[k] = CopyOwnedArray(other.normalised_holes[k], num_holes);
         if (other.offset_holes)
-            offset_holes[k] = CopyHoles(other.offset_holes[k], num_holes);
+            offset_holes[k] = CopyOwnedArray(other.offset_holes[k], num_holes);
     }
 
     num_index_grid = other.index_grid ? other.num_index_grid : 0;
-    index_grid = CopyArray(other.index_grid, num_index_grid);
-    pair_table = CopyArray(other.pair_table, other.num_positions_2x);
+    index_grid = CopyOwnedArray(other.index_grid, num_index_grid);
+    pair_table = CopyOwnedArray(other.pair_table, other.num_positions_2x);
     num_requested_angles = other.requested_angles ? other.num_requested_angles : 0;
-    requested_angles = CopyArray(other.requested_angles, num_requested_angles);
+    requested_angles = CopyOwnedArray(other.requested_angles, num_requested_angles);
 
     allow_mirror = other.allow_mirror;
     UserDefinedData = other.UserDefinedData;

@@ -6,6 +6,7 @@
 #include "geometry/polygon.h"
 #include "nesting/nest_circle.h"
 #include "nesting/nest_polygon.h"
+#include "nesting/nesting_parameters.h"
 
 #include <pugixml.hpp>
 
@@ -131,6 +132,19 @@ struct TNestPart
     // Whether the normalised (offset when offset != 0) outline of a rotation has
     // a box no larger than size[0] x size[1].
     bool FitsInBox(const double size[2], int32_t rotation, int32_t offset) const;
+
+    // Preparation before a run, in the engine frame of the parameters' starting
+    // corner and direction (see part_preparation.cpp): the oriented outline and
+    // holes, then per requested rotation a normalised copy (box at the origin),
+    // duplicates of earlier rotations dropped (num_rotations becomes the kept
+    // count), and per kept rotation the outline grown by the cutter.
+    // frame_mirrored: the engine frame is a mirror image, so angles are negated.
+    // dump_folder: null, or the folder for the cutter offsetting's debug polygons.
+    void PreparePolygonRotations(const TNestingParameters& parameters, uint8_t frame_mirrored,
+                                 const char* dump_folder);
+    void PrepareCircleRotations(const TNestingParameters& parameters);
+    // Takes over the prepared shapes of an equal polygon part prepared before it.
+    void CopyPreparedShapes(const TNestPart& source);
 
     // index_grid for (allow_mirror + 1) * num_rotations orientations and, when
     // num_positions_2x is not 0, the pair table, all new records.

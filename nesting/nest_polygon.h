@@ -29,6 +29,12 @@ struct TNestPolygon : public t_polygon
     // Clears the polygon; inflated box 0.
     void clear();
 
+    // Grows the outline by distance with OffsetPolygon: nothing happens when the
+    // distance is not above tol. Replaces the vertex and edge arrays by the grown
+    // outline's and recomputes every arc's sweep; box, area, perimeter and inflated
+    // box are left to the caller. dump_folder: see OffsetPolygon (null: no files).
+    void OffsetInPlace(const char* dump_folder, double distance, double tol, double angle_tol);
+
     // Debug text: the polygon's text form, then the four inflated values.
     void Dump(FILE* out) const;
 };

@@ -1,117 +1,84 @@
 #include "rectangular/layout_postprocess.h"
 
+#include "rectangular/rect_arrays.h"
+
 namespace
 {
-
-template <typename Rect> void MirrorSpanX(Rect& r, int32_t length)
-{
-    int32_t x1 = length - r.x2;
-    int32_t x2 = length - r.x1;
-    r.x1 = x1;
-    r.x2 = x2;
-}
-
-template <typename Rect> void MirrorSpanY(Rect& r, int32_t width)
-{
-    int32_t y1 = width - r.y2;
-    int32_t y2 = width - r.y1;
-    r.y1 = y1;
-    r.y2 = y2;
-}
 
 bool IsHorizontalCut(const TCutLine& c)
 {
     return c.y1 == c.y2;
 }
 
+// The span of r along x (along_x) or y mirrored about extent.
+template <typename Rect> void MirrorSpan(Rect& r, int32_t extent, bool along_x)
+{
+    int32_t& low = along_x ? r.x1 : r.y1;
+    int32_t& high = along_x ? r.x2 : r.y2;
+    int32_t mirrored_low = extent - high;
+    high = extent - low;
+    low = mirrored_low;
+}
+
+template <typename Rect> void ShiftSpans(Rect* records, int32_t count, int32_t d, bool along_x)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        (along_x ? records[i].x1 : records[i].y1) += d;
+        (along_x ? records[i].x2 : records[i].y2) += d;
+    }
+}
+
+void MirrorLayout(TSheetLayout& layout, int32_t extent, bool along_x)
+{
+    for (int32_t i = 0; i < layout.num_pieces; ++i)
+        MirrorSpan(layout.pieces[i], extent, along_x);
+    for (int32_t i = 0; i < layout.num_wastes; ++i)
+        MirrorSpan(layout.wastes[i], extent, along_x);
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+    {
+        TCutLine& c = layout.cuts[i];
+        MirrorSpan(c, extent, along_x);
+        // A cut across the mirrored axis keeps its material on its high side.
+        if (IsHorizontalCut(c) != along_x)
+            ShiftSpans(&c, 1, -c.thickness, along_x);
+    }
+}
+
+void ShiftLayout(TSheetLayout& layout, int32_t d, bool along_x)
+{
+    if (d < 1)
+        return;
+    ShiftSpans(layout.wastes, layout.num_wastes, d, along_x);
+    ShiftSpans(layout.pieces, layout.num_pieces, d, along_x);
+    ShiftSpans(layout.cuts, layout.num_cuts, d, along_x);
+}
+
 } // namespace
 
 void MirrorLayoutX(TSheetLayout& layout, int32_t sheet_length)
 {
-    for (int32_t i = 0; i < layout.num_pieces; ++i)
-        MirrorSpanX(layout.pieces[i], sheet_length);
-    for (int32_t i = 0; i < layout.num_wastes; ++i)
-        MirrorSpanX(layout.wastes[i], sheet_length);
-    for (int32_t i = 0; i < layout.num_cuts; ++i)
-    {
-        TCutLine& c = layout.cuts[i];
-        MirrorSpanX(c, sheet_length);
-        if (!IsHorizontalCut(c))
-        {
-            c.x1 -= c.thickness;
-            c.x2 -= c.thickness;
-        }
-    }
+    MirrorLayout(layout, sheet_length, true);
 }
 
 void MirrorLayoutY(TSheetLayout& layout, int32_t sheet_width)
 {
-    for (int32_t i = 0; i < layout.num_pieces; ++i)
-        MirrorSpanY(layout.pieces[i], sheet_width);
-    for (int32_t i = 0; i < layout.num_wastes; ++i)
-        MirrorSpanY(layout.wastes[i], sheet_width);
-    for (int32_t i = 0; i < layout.num_cuts; ++i)
-    {
-        TCutLine& c = layout.cuts[i];
-        MirrorSpanY(c, sheet_width);
-        if (IsHorizontalCut(c))
-        {
-            c.y1 -= c.thickness;
-            c.y2 -= c.thickness;
-        }
-    }
+    MirrorLayout(layout, sheet_width, false);
 }
 
 void ShiftLayoutX(TSheetLayout& layout, int32_t d)
 {
-    if (d < 1)
-        return;
-    for (int32_t i = 0; i < layout.num_wastes; ++i)
-    {
-        layout.wastes[i].x1 += d;
-        layout.wastes[i].x2 += d;
-    }
-    for (int32_t i = 0; i < layout.num_pieces; ++i)
-    {
-        layout.pieces[i].x1 += d;
-        layout.pieces[i].x2 += d;
-    }
-    for (int32_t i = 0; i < layout.num_cuts; ++i)
-    {
-        layout.cuts[i].x1 += d;
-        layout.cuts[i].x2 += d;
-    }
+    ShiftLayout(layout, d, true);
 }
 
 void ShiftLayoutY(TSheetLayout& layout, int32_t d)
 {
-    if (d < 1)
-        return;
-    for (int32_t i = 0; i < layout.num_wastes; ++i)
-    {
-        layout.wastes[i].y1 += d;
-        layout.wastes[i].y2 += d;
-    }
-    for (int32_t i = 0; i < layout.num_pieces; ++i)
-    {
-        layout.pieces[i].y1 += d;
-        layout.pieces[i].y2 += d;
-    }
-    for (int32_t i = 0; i < layout.num_cuts; ++i)
-    {
-        layout.cuts[i].y1 += d;
-        layout.cuts[i].y2 += d;
-    }
+    ShiftLayout(layout, d, false);
 }
 
 void GrowWasteArray(TSheetLayout& layout, int32_t n)
 {
-    int32_t size = layout.num_wastes + (n > 0 ? n : 0);
-    TWasteRect* grown = size > 0 ? new TWasteRect[size] : nullptr;
-    for (int32_t i = 0; i < layout.num_wastes; ++i)
-        grown[i] = layout.wastes[i];
-    delete[] layout.wastes;
-    layout.wastes = grown;
+    layout.wastes = GrowRecords(layout.wastes, layout.num_wastes, n);
 }
 
 // Keeps the cuts whose keep flag is set, in order.

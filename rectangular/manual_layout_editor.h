@@ -165,18 +165,26 @@ class TManualLayoutEditor
     void CreateLayoutWhenMissing();
     void CopySheetSizeIntoLayout();
 
-    // Clean-up and notification (manual_layout_editor_tidy.cpp, manual_layout_editor_records.cpp).
-    void NotifyChange();
+    // Clean-up and notification (manual_layout_editor_tidy.cpp).
+    void NotifyChange(); // Tidy, then the callbacks while notify is set
     void CallCallbacks();
     void Tidy();
     bool CutHasNoPiece(const TCutLine& cut) const;
-    bool IsCutRemovable(int32_t cut_index) const;
+    bool IsCutRemovable(int32_t cut_index) const; // reads removal_marks
     void MergeWastesAcrossCut(const TCutLine& cut);
     std::vector<int32_t> OrderRemovalCandidates(const std::vector<int32_t>& candidates) const;
     void RemoveMarkedCuts();
-    void DeletePieceRecord(int32_t index);
+
+    // Records of the layout (manual_layout_editor_records.cpp). Appends return
+    // the new record's index; the array is rebuilt one longer or shorter.
+    int32_t AppendPiece(uint8_t rotated, uint64_t id);
+    int32_t AppendCut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness);
+    int32_t AppendWaste(const TWasteRect& waste);
+    int32_t AppendWasteIfPositive(int32_t x1, int32_t y1, int32_t x2, int32_t y2); // -1 when not recorded
+    void DeletePieceRecord(int32_t index); // later pieces' index fields follow
     void DeleteWasteRecord(int32_t index);
     void DeleteCutRecord(int32_t index);
+    int32_t FindCut(const TCutLine& cut) const; // by cut equality, -1 when none
     double LargestWasteArea() const;
 
     // Insertion (manual_layout_editor_insert.cpp, manual_layout_editor_multistage.cpp).
@@ -188,26 +196,27 @@ class TManualLayoutEditor
     bool RunsAcrossSheet(const TCutLine& cut, bool vertical) const;
     bool CutLengthTestPasses(const TWasteRect& waste, uint8_t direction, const TPieceRect& piece) const;
     void ApplyDefaultMaximalCutLength();
-    int32_t AppendPiece(uint8_t rotated, uint64_t id);
-    int32_t AppendCut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness);
-    int32_t AppendWaste(const TWasteRect& waste);
-    int32_t AppendWasteIfPositive(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void CutFirstStageTrims(TWasteRect& waste, TTrim& trims, int32_t corner, int32_t piece_size);
     void PlacePieceInWaste(const TWasteRect& waste, int32_t corner, uint8_t direction, const TTrim& trims,
                            bool strip_x, bool strip_y, const TPieceRect& piece, int32_t piece_index,
                            TInsertIndices& indices);
     void FinishInsertion(int32_t waste_index, const TPieceRect& piece, TInsertIndices& indices);
+    // The insertion of InsertPiece (staged false; type 1 selects no waste) and
+    // of InsertPieceMultiStage (staged true, direction unused).
+    void InsertIntoWaste(bool staged, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated,
+                         uint8_t direction, uint64_t id, int32_t& split_waste, int32_t& new_waste1,
+                         int32_t& new_waste2, int32_t& new_cut1, int32_t& new_cut2, uint8_t& ok);
 
     // Cut edits (manual_layout_editor_cuts.cpp).
     TJunction FindJunction(int32_t cut_index, int32_t x, int32_t y) const;
     int32_t NearestCutAtJunction(const TCutLine& picked, int32_t x, int32_t y, bool ends_on_low_side) const;
     void CanSplitWasteAt(int32_t x, int32_t y, uint8_t direction, int32_t thickness, uint8_t& ok) const;
+    // Notifies (while notify is set) but runs no clean-up.
     void SplitWasteAt(int32_t x, int32_t y, uint8_t direction, int32_t thickness, uint8_t& ok,
                       int32_t& new_cut, int32_t& split_waste, int32_t& new_waste1, int32_t& new_waste2);
-    bool JoinCutsAcrossNoTidy(int32_t s, int32_t a, int32_t b);
-    void JoinCutsAcross(int32_t s, int32_t a, int32_t b, int32_t& joined, int32_t& first_part,
-                        int32_t& second_part, uint8_t& ok);
-    int32_t FindCut(const TCutLine& cut) const;
+    // Joins a and b across s; on true a is the joined cut, s the first part of
+    // s and b's slot its second part. The caller runs the clean-up.
+    bool JoinCutsAcross(int32_t s, int32_t a, int32_t b);
 
     TRectSheetSolution* layout;         // owned; created by the first count setter
     uint8_t notify;                     // callbacks only while set; cleared by nested edits

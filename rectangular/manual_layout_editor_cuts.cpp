@@ -212,24 +212,14 @@ void TManualLayoutEditor::SplitWasteAt(int32_t x, int32_t y, uint8_t direction, 
                 else if (direction == 2)
                 {
                     new_cut = AppendCut(x, w.y1, x, w.y2, thickness);
-                    TWasteRect low = w, high = w;
-                    low.x2 = x;
-                    high.x1 = x + thickness;
-                    low.length = low.x2 - low.x1;
-                    high.length = high.x2 - high.x1;
-                    new_waste1 = low.length >= 1 && low.width >= 1 ? AppendWaste(low) : -1;
-                    new_waste2 = high.length >= 1 && high.width >= 1 ? AppendWaste(high) : -1;
+                    new_waste1 = AppendWasteIfPositive(w.x1, w.y1, x, w.y2);
+                    new_waste2 = AppendWasteIfPositive(x + thickness, w.y1, w.x2, w.y2);
                 }
                 else
                 {
                     new_cut = AppendCut(w.x1, y, w.x2, y, thickness);
-                    TWasteRect low = w, high = w;
-                    low.y2 = y;
-                    high.y1 = y + thickness;
-                    low.width = low.y2 - low.y1;
-                    high.width = high.y2 - high.y1;
-                    new_waste1 = low.length >= 1 && low.width >= 1 ? AppendWaste(low) : -1;
-                    new_waste2 = high.length >= 1 && high.width >= 1 ? AppendWaste(high) : -1;
+                    new_waste1 = AppendWasteIfPositive(w.x1, w.y1, w.x2, y);
+                    new_waste2 = AppendWasteIfPositive(w.x1, y + thickness, w.x2, w.y2);
                 }
                 if (ok)
                 {
@@ -250,7 +240,7 @@ void TManualLayoutEditor::SplitWasteAt(int32_t x, int32_t y, uint8_t direction, 
 // Joins the parallel cuts a and b, which meet the perpendicular cut s from its
 // two sides at one position, into one cut a running through, and splits s there
 // into s (before the junction) and a copy in b's slot (after its kerf).
-bool TManualLayoutEditor::JoinCutsAcrossNoTidy(int32_t s, int32_t a, int32_t b)
+bool TManualLayoutEditor::JoinCutsAcross(int32_t s, int32_t a, int32_t b)
 {
     TSheetLayout& l = Layout();
     if (editing_type != 0 || !enabled || busy || s < 0 || s >= l.num_cuts || a < 0 || a >= l.num_cuts ||
@@ -300,30 +290,6 @@ bool TManualLayoutEditor::JoinCutsAcrossNoTidy(int32_t s, int32_t a, int32_t b)
     return true;
 }
 
-void TManualLayoutEditor::JoinCutsAcross(int32_t s, int32_t a, int32_t b, int32_t& joined,
-                                         int32_t& first_part, int32_t& second_part, uint8_t& ok)
-{
-    if (!layout)
-        return;
-    ok = JoinCutsAcrossNoTidy(s, a, b) ? 1 : 0;
-    if (ok)
-    {
-        joined = a;
-        first_part = s;
-        second_part = b;
-    }
-    NotifyChange();
-}
-
-int32_t TManualLayoutEditor::FindCut(const TCutLine& cut) const
-{
-    const TSheetLayout& l = Layout();
-    for (int32_t i = 0; i < l.num_cuts; ++i)
-        if (l.cuts[i] == cut)
-            return i;
-    return -1;
-}
-
 void TManualLayoutEditor::CanMoveCut(int32_t index, int32_t x, int32_t y, uint8_t& ok)
 {
     ok = 0;
@@ -365,7 +331,7 @@ void TManualLayoutEditor::MoveCut(int32_t index, int32_t x, int32_t y, uint8_t& 
         }
         if (continuation >= 0)
         {
-            if (JoinCutsAcrossNoTidy(index, j.found, continuation))
+            if (JoinCutsAcross(index, j.found, continuation))
             {
                 // The parts of the picked cut, found again by value after the
                 // clean-up, which may have moved them in the cut array.

@@ -95,6 +95,15 @@ void TManualLayoutEditor::DeleteCutRecord(int32_t index)
     DeleteRecord(l.cuts, l.num_cuts, index);
 }
 
+int32_t TManualLayoutEditor::FindCut(const TCutLine& cut) const
+{
+    const TSheetLayout& l = Layout();
+    for (int32_t i = 0; i < l.num_cuts; ++i)
+        if (l.cuts[i] == cut)
+            return i;
+    return -1;
+}
+
 double TManualLayoutEditor::LargestWasteArea() const
 {
     const TSheetLayout& l = Layout();

@@ -17,29 +17,38 @@ bool FitsAlong(int64_t p, int64_t a, int64_t m, int64_t cutter)
 
 } // namespace
 
+bool PieceFitsInWaste(int32_t px, int32_t py, const TWasteRect& rect, int32_t sheet_length,
+                      int32_t sheet_width, const TTrim& trim, int32_t cutter_thickness,
+                      int32_t minimal_break_length_2d, int32_t minimal_break_width)
+{
+    if (px > rect.length || py > rect.width)
+        return false;
+
+    // 64-bit sums: the signed comparisons of 32-bit values without overflow.
+    int64_t left = rect.x1 == 0 ? trim.left : 0;
+    int64_t top = rect.y1 == 0 ? trim.top : 0;
+    int64_t right = rect.x2 == sheet_length ? trim.right : 0;
+    int64_t bottom = rect.y2 == sheet_width ? trim.bottom : 0;
+    int64_t cutter = cutter_thickness;
+
+    int64_t ax = rect.length - left;
+    int64_t mx = cutter + minimal_break_length_2d;
+    if (right > mx)
+        mx = right;
+    int64_t ay = rect.width - top;
+    int64_t my = cutter + minimal_break_width;
+    if (bottom > my)
+        my = bottom;
+    return FitsAlong(px, ax, mx, cutter) && FitsAlong(py, ay, my, cutter);
+}
+
 bool PieceFitsInWaste(const TRectDemandPiece& piece, const TWasteRect& rect, int32_t orientation,
                       const TRectRepositoryPiece& sheet, const TRectangularParameters& parameters)
 {
     int32_t px = orientation == 1 ? piece.width : piece.length;
     int32_t py = orientation == 1 ? piece.length : piece.width;
-    if (px > rect.length || py > rect.width)
-        return false;
-
-    int64_t left = rect.x1 == 0 ? sheet.trim.left : 0;
-    int64_t top = rect.y1 == 0 ? sheet.trim.top : 0;
-    int64_t right = rect.x2 == sheet.length ? sheet.trim.right : 0;
-    int64_t bottom = rect.y2 == sheet.width ? sheet.trim.bottom : 0;
-    int64_t cutter = parameters.cutter_thickness;
-
-    int64_t ax = rect.length - left;
-    int64_t mx = cutter + parameters.minimal_break_length_2d;
-    if (right > mx)
-        mx = right;
-    int64_t ay = rect.width - top;
-    int64_t my = cutter + parameters.minimal_break_width;
-    if (bottom > my)
-        my = bottom;
-    return FitsAlong(px, ax, mx, cutter) && FitsAlong(py, ay, my, cutter);
+    return PieceFitsInWaste(px, py, rect, sheet.length, sheet.width, sheet.trim, parameters.cutter_thickness,
+                            parameters.minimal_break_length_2d, parameters.minimal_break_width);
 }
 
 void SelectFittingPieces(const TRectDemandPiece* offered, int32_t count, const TWasteRect& rect,

@@ -16,6 +16,13 @@
 bool PieceFitsInWaste(const TRectDemandPiece& piece, const TWasteRect& rect, int32_t orientation,
                       const TRectRepositoryPiece& sheet, const TRectangularParameters& parameters);
 
+// The same test with the sheet and the parameters as separate values: piece
+// extents px (along x) and py, the free rectangle, the sheet size, its trims, the
+// cutter thickness and the two minimal break values.
+bool PieceFitsInWaste(int32_t px, int32_t py, const TWasteRect& rect, int32_t sheet_length,
+                      int32_t sheet_width, const TTrim& trim, int32_t cutter_thickness,
+                      int32_t minimal_break_length_2d, int32_t minimal_break_width);
+
 // Chooses the offered pieces (identical pieces consecutive) a search starts with
 // on rect: runs of equal pieces that fit unrotated, or else turned, each taken
 // while its pieces' total area stays within the sheet area. Writes them in table

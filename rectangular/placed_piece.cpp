@@ -24,12 +24,7 @@ bool TPlacedPiece::operator==(const TPlacedPiece& other) const
 
 bool TPlacedPiece::WriteXml(pugi::xml_node element) const
 {
-    AppendIntChild(element, "length", length);
-    AppendIntChild(element, "width", width);
-    AppendIntChild(element, "top_x", x1);
-    AppendIntChild(element, "top_y", y1);
-    AppendIntChild(element, "bottom_x", x2);
-    AppendIntChild(element, "bottom_y", y2);
+    AppendRectChildren(element, length, width, x1, y1, x2, y2);
     AppendIntChild(element, "rotated", static_cast<int8_t>(rotated));
     AppendIntChild(element, "id", IdLow32(id));
     return true;

@@ -1,6 +1,7 @@
 #include "rectangular/rect_sheet_solution.h"
 
 #include "geometry/tolerance.h"
+#include "rectangular/rect_arrays.h"
 
 static const double k_area_tolerance = 0.01;
 
@@ -29,14 +30,8 @@ TRectSheetSolution& TRectSheetSolution::operator=(const TRectSheetSolution& sour
     if (&source == this)
         return *this;
     delete[] ordered_cuts;
-    ordered_cuts = nullptr;
+    ordered_cuts = CopyRecords(source.ordered_cuts, source.num_ordered_cuts);
     num_ordered_cuts = source.num_ordered_cuts;
-    if (source.num_ordered_cuts > 0)
-    {
-        ordered_cuts = new TCutLine[source.num_ordered_cuts];
-        for (int32_t i = 0; i < source.num_ordered_cuts; ++i)
-            ordered_cuts[i] = source.ordered_cuts[i];
-    }
     covered_area_by_parts_full = source.covered_area_by_parts_full;
     covered_area_percent = source.covered_area_percent;
     area_max1 = source.area_max1;
@@ -52,25 +47,14 @@ TRectSheetSolution& TRectSheetSolution::operator=(const TRectSheetSolution& sour
     return *this;
 }
 
-// A new array of count + 1 initialised records holding the first count of old,
-// which is freed.
-template <typename T> static T* GrowByOne(T* old, int32_t count)
-{
-    T* grown = new T[count + 1];
-    for (int32_t i = 0; i < count; ++i)
-        grown[i] = old[i];
-    delete[] old;
-    return grown;
-}
-
 void TRectSheetSolution::AddWasteSlot()
 {
-    layout.wastes = GrowByOne(layout.wastes, layout.num_wastes);
+    layout.wastes = GrowRecords(layout.wastes, layout.num_wastes, 1);
 }
 
 void TRectSheetSolution::AddCutSlot()
 {
-    layout.cuts = GrowByOne(layout.cuts, layout.num_cuts);
+    layout.cuts = GrowRecords(layout.cuts, layout.num_cuts, 1);
 }
 
 // Smaller end of material is better: -1, 1, or 0 when equal (steps shared by
@@ -178,9 +162,7 @@ void TRectSheetSolution::BuildOrderedCuts()
     if (n <= 0)
         return;
     delete[] ordered_cuts;
-    ordered_cuts = new TCutLine[n];
-    for (int32_t i = 0; i < n; ++i)
-        ordered_cuts[i] = layout.cuts[i];
+    ordered_cuts = CopyRecords(layout.cuts, n);
     num_ordered_cuts = n;
 
     int32_t* position = new int32_t[n];

@@ -1,5 +1,7 @@
 #include "rectangular/rect_stock_type.h"
 
+#include "rectangular/type_runs.h"
+
 void TRectStockType::Init()
 {
     length = 0;
@@ -32,43 +34,26 @@ void BuildStockTypes(const TRectStockTable& table, TRectStockTypeTable& types, i
         return;
 
     int32_t* type_of = new int32_t[table.count];
-    int32_t count = 0;
-    int32_t largest_index = 0;
-    for (int32_t k = 0; k < table.count; ++k)
-    {
-        if (k == 0 || table.sheets[k] != table.sheets[k - 1])
-            ++count;
-        type_of[k] = count - 1;
-        if (table.sheets[k].index > largest_index)
-            largest_index = table.sheets[k].index;
-    }
-
-    int32_t* map = new int32_t[largest_index + 1];
-    for (int32_t i = 0; i <= largest_index; ++i)
-        map[i] = -1;
+    int32_t count = NumberRuns(table.sheets, table.count, type_of, index_map);
     types.types = new TRectStockType[count];
     types.count = count;
     for (int32_t k = 0; k < table.count; ++k)
     {
-        const TRectRepositoryPiece& sheet = table.sheets[k];
-        if (sheet.index >= 0)
-            map[sheet.index] = type_of[k];
         TRectStockType& type = types.types[type_of[k]];
-        if (k == 0 || type_of[k] != type_of[k - 1])
+        if (k > 0 && type_of[k] == type_of[k - 1])
         {
-            type.length = sheet.length;
-            type.width = sheet.width;
-            type.grain = sheet.grain;
-            type.trim = sheet.trim;
-            type.price = sheet.price;
-            type.quantity = 1;
-            type.first_position = k;
-        }
-        else
             ++type.quantity;
+            continue;
+        }
+        const TRectRepositoryPiece& sheet = table.sheets[k];
+        type.length = sheet.length;
+        type.width = sheet.width;
+        type.grain = sheet.grain;
+        type.trim = sheet.trim;
+        type.price = sheet.price;
+        type.first_position = k;
     }
     delete[] type_of;
-    *index_map = map;
 }
 
 void DumpStockTypes(const TRectStockTypeTable& types, FILE* file)

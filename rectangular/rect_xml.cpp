@@ -44,6 +44,17 @@ int32_t ReadIntChild(pugi::xml_node parent, const char* name, int32_t fallback)
     return static_cast<int32_t>(value);
 }
 
+void AppendRectChildren(pugi::xml_node parent, int32_t length, int32_t width, int32_t x1, int32_t y1,
+                        int32_t x2, int32_t y2)
+{
+    AppendIntChild(parent, "length", length);
+    AppendIntChild(parent, "width", width);
+    AppendIntChild(parent, "top_x", x1);
+    AppendIntChild(parent, "top_y", y1);
+    AppendIntChild(parent, "bottom_x", x2);
+    AppendIntChild(parent, "bottom_y", y2);
+}
+
 uint8_t ReadDigitChild(pugi::xml_node parent, const char* name)
 {
     const char* text = parent.child(name).child_value();

@@ -21,6 +21,11 @@ void AppendDoubleChild(pugi::xml_node parent, const char* name, double value);
 // the child is missing.
 int32_t ReadIntChild(pugi::xml_node parent, const char* name, int32_t fallback);
 
+// Appends "length", "width", "top_x", "top_y", "bottom_x", "bottom_y" ("%d"):
+// the XML form of a rectangle of a sheet layout.
+void AppendRectChildren(pugi::xml_node parent, int32_t length, int32_t width, int32_t x1, int32_t y1,
+                        int32_t x2, int32_t y2);
+
 // The digit value of the first character of the child's text; 0 when the child
 // is missing, its text is empty or does not start with a digit.
 uint8_t ReadDigitChild(pugi::xml_node parent, const char* name);

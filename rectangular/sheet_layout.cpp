@@ -1,5 +1,7 @@
 #include "rectangular/sheet_layout.h"
 
+#include "rectangular/rect_arrays.h"
+
 TSheetLayout::TSheetLayout()
 {
     sheet_length = 0;
@@ -28,17 +30,6 @@ void TSheetLayout::Init()
     num_cuts = 0;
     wastes = nullptr;
     num_wastes = 0;
-}
-
-// A new array of count records, each initialised and then copied from source.
-template <typename T> static T* CopyRecords(const T* source, int32_t count)
-{
-    if (count <= 0)
-        return nullptr;
-    T* copy = new T[count];
-    for (int32_t i = 0; i < count; ++i)
-        copy[i] = source[i];
-    return copy;
 }
 
 TSheetLayout& TSheetLayout::operator=(const TSheetLayout& source)

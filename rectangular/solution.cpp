@@ -1,6 +1,7 @@
 #include "rectangular/solution.h"
 
 #include "geometry/tolerance.h"
+#include "rectangular/rect_arrays.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,16 +70,6 @@ void TSolution::Reset()
     ZeroTotals();
 }
 
-static int32_t* CopyIndices(const int32_t* source, int32_t count)
-{
-    if (!source || count <= 0)
-        return nullptr;
-    int32_t* copy = new int32_t[count];
-    for (int32_t i = 0; i < count; ++i)
-        copy[i] = source[i];
-    return copy;
-}
-
 void TSolution::Assign(const TSolution& other)
 {
     if (&other == this)
@@ -95,10 +86,12 @@ void TSolution::Assign(const TSolution& other)
     num_cuts = other.num_cuts;
     num_stocks = other.num_stocks;
     num_parts = other.num_parts;
-    repository_index_where_a_demand_piece_is_placed =
-        CopyIndices(other.repository_index_where_a_demand_piece_is_placed, other.num_parts);
-    sheet_index_of_a_repository_piece =
-        CopyIndices(other.sheet_index_of_a_repository_piece, other.num_stocks);
+    if (other.repository_index_where_a_demand_piece_is_placed)
+        repository_index_where_a_demand_piece_is_placed =
+            CopyRecords(other.repository_index_where_a_demand_piece_is_placed, other.num_parts);
+    if (other.sheet_index_of_a_repository_piece)
+        sheet_index_of_a_repository_piece =
+            CopyRecords(other.sheet_index_of_a_repository_piece, other.num_stocks);
     covered_area = other.covered_area;
     covered_percent = other.covered_percent;
     total_sheet_area = other.total_sheet_area;

@@ -38,7 +38,12 @@ std::vector<t_point> sample_outline(const t_polygon& polygon, int steps_per_turn
         ring.emplace_back(v.x, v.y);
         const t_arc& a = polygon.arcs[i];
         if (!a.is_arc)
+        {
+            const t_vertex& w = polygon.vertices[(i + 1) % polygon.count];
+            for (int k = 1; k < 16; ++k)
+                ring.emplace_back(v.x + (w.x - v.x) * k / 16.0, v.y + (w.y - v.y) * k / 16.0);
             continue;
+        }
         const int steps = std::max(2, static_cast<int>(std::ceil(a.sweep_angle / 360.0 * steps_per_turn)));
         const double sign = a.direction == 0 ? 1.0 : -1.0;
         for (int k = 1; k < steps; ++k)

@@ -22,8 +22,8 @@ struct t_outline_edge
 // area and perimeter updated.
 t_polygon make_outline(const std::vector<t_outline_edge>& edges);
 
-// The closed polyline of an outline; arcs in steps of at most 360 / steps_per_turn
-// degrees, from their stored start angle and sweep.
+// The closed polyline of an outline: straight edges in 16 pieces, arcs in steps of
+// at most 360 / steps_per_turn degrees from their stored start angle and sweep.
 std::vector<t_point> sample_outline(const t_polygon& polygon, int steps_per_turn = 720);
 
 // Signed area of a closed polyline (positive counter-clockwise).

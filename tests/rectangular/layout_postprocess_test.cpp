@@ -1,4 +1,5 @@
 #include "rectangular/layout_postprocess.h"
+#include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -6,43 +7,6 @@
 
 namespace
 {
-
-TCutLine Cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness = 4)
-{
-    TCutLine c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.thickness = thickness;
-    return c;
-}
-
-TPlacedPiece PieceAt(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    TPlacedPiece p;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.length = x2 - x1;
-    p.width = y2 - y1;
-    return p;
-}
-
-void SetCuts(TSheetLayout& layout, const std::vector<TCutLine>& cuts)
-{
-    delete[] layout.cuts;
-    layout.cuts = new TCutLine[cuts.size()];
-    for (size_t i = 0; i < cuts.size(); ++i)
-        layout.cuts[i] = cuts[i];
-    layout.num_cuts = static_cast<int32_t>(cuts.size());
-}
-
-std::vector<TCutLine> CutsOf(const TSheetLayout& layout)
-{
-    return std::vector<TCutLine>(layout.cuts, layout.cuts + layout.num_cuts);
-}
 
 // A guillotine layout of a 1000 x 500 sheet: a vertical cut at 300 over the full
 // height; on its left a horizontal cut at 100, on its right a horizontal cut at
@@ -52,13 +16,13 @@ TSheetLayout GuillotineLayout()
     TSheetLayout layout;
     layout.sheet_length = 1000;
     layout.sheet_width = 500;
-    SetCuts(layout,
-            {Cut(304, 200, 1000, 200), Cut(700, 0, 700, 200), Cut(0, 100, 300, 100), Cut(300, 0, 300, 500)});
+    SetCuts(layout, {MakeCut(304, 200, 1000, 200), MakeCut(700, 0, 700, 200), MakeCut(0, 100, 300, 100),
+                     MakeCut(300, 0, 300, 500)});
     layout.num_pieces = 3;
     layout.pieces = new TPlacedPiece[3];
-    layout.pieces[0] = PieceAt(0, 0, 300, 100);
-    layout.pieces[1] = PieceAt(304, 0, 700, 200);
-    layout.pieces[2] = PieceAt(704, 0, 1000, 200);
+    layout.pieces[0] = MakePlacedPiece(0, 0, 300, 100);
+    layout.pieces[1] = MakePlacedPiece(304, 0, 700, 200);
+    layout.pieces[2] = MakePlacedPiece(704, 0, 1000, 200);
     layout.num_wastes = 2;
     layout.wastes = new TWasteRect[2];
     layout.wastes[0].x1 = 0;
@@ -79,8 +43,8 @@ void ExpectValid(const TSheetLayout& layout)
 {
     std::vector<TPlacedPiece> rects(layout.pieces, layout.pieces + layout.num_pieces);
     for (int32_t i = 0; i < layout.num_wastes; ++i)
-        rects.push_back(
-            PieceAt(layout.wastes[i].x1, layout.wastes[i].y1, layout.wastes[i].x2, layout.wastes[i].y2));
+        rects.push_back(MakePlacedPiece(layout.wastes[i].x1, layout.wastes[i].y1, layout.wastes[i].x2,
+                                        layout.wastes[i].y2));
     for (size_t i = 0; i < rects.size(); ++i)
     {
         EXPECT_TRUE(rects[i].IsInside(0, 0, layout.sheet_length, layout.sheet_width)) << "rectangle " << i;
@@ -95,8 +59,8 @@ void ExpectValid(const TSheetLayout& layout)
     {
         const TCutLine& c = layout.cuts[k];
         bool horizontal = c.y1 == c.y2;
-        TPlacedPiece band = horizontal ? PieceAt(c.x1, c.y1, c.x2, c.y1 + c.thickness)
-                                       : PieceAt(c.x1, c.y1, c.x1 + c.thickness, c.y2);
+        TPlacedPiece band = horizontal ? MakePlacedPiece(c.x1, c.y1, c.x2, c.y1 + c.thickness)
+                                       : MakePlacedPiece(c.x1, c.y1, c.x1 + c.thickness, c.y2);
         EXPECT_TRUE(band.IsInside(0, 0, layout.sheet_length, layout.sheet_width)) << "cut " << k;
         for (const TPlacedPiece& r : rects)
         {
@@ -177,24 +141,26 @@ TEST(RemoveCoveredCuts, CasesTable)
 {
     const std::vector<CoveredCase> cases = {
         {"of two identical cuts the first survives",
-         {Cut(0, 100, 500, 100, 4), Cut(0, 100, 500, 100, 6)},
-         {Cut(0, 100, 500, 100, 4)}},
+         {MakeCut(0, 100, 500, 100, 4), MakeCut(0, 100, 500, 100, 6)},
+         {MakeCut(0, 100, 500, 100, 4)}},
         {"a shorter collinear cut before the longer one is removed",
-         {Cut(100, 100, 300, 100), Cut(0, 100, 500, 100)},
-         {Cut(0, 100, 500, 100)}},
+         {MakeCut(100, 100, 300, 100), MakeCut(0, 100, 500, 100)},
+         {MakeCut(0, 100, 500, 100)}},
         {"a cut with the same start inside a longer one is removed",
-         {Cut(0, 100, 500, 100), Cut(0, 100, 300, 100)},
-         {Cut(0, 100, 500, 100)}},
-        {"vertical cuts alike", {Cut(50, 0, 50, 200), Cut(50, 0, 50, 400)}, {Cut(50, 0, 50, 400)}},
+         {MakeCut(0, 100, 500, 100), MakeCut(0, 100, 300, 100)},
+         {MakeCut(0, 100, 500, 100)}},
+        {"vertical cuts alike",
+         {MakeCut(50, 0, 50, 200), MakeCut(50, 0, 50, 400)},
+         {MakeCut(50, 0, 50, 400)}},
         {"overlapping but not contained cuts stay",
-         {Cut(0, 100, 300, 100), Cut(200, 100, 500, 100)},
-         {Cut(0, 100, 300, 100), Cut(200, 100, 500, 100)}},
+         {MakeCut(0, 100, 300, 100), MakeCut(200, 100, 500, 100)},
+         {MakeCut(0, 100, 300, 100), MakeCut(200, 100, 500, 100)}},
         {"parallel cuts at other lines stay",
-         {Cut(0, 100, 500, 100), Cut(0, 104, 500, 104), Cut(10, 0, 10, 100)},
-         {Cut(0, 100, 500, 100), Cut(0, 104, 500, 104), Cut(10, 0, 10, 100)}},
+         {MakeCut(0, 100, 500, 100), MakeCut(0, 104, 500, 104), MakeCut(10, 0, 10, 100)},
+         {MakeCut(0, 100, 500, 100), MakeCut(0, 104, 500, 104), MakeCut(10, 0, 10, 100)}},
         {"three identical cuts keep only the first",
-         {Cut(0, 7, 9, 7, 1), Cut(0, 7, 9, 7, 2), Cut(0, 7, 9, 7, 3)},
-         {Cut(0, 7, 9, 7, 1)}},
+         {MakeCut(0, 7, 9, 7, 1), MakeCut(0, 7, 9, 7, 2), MakeCut(0, 7, 9, 7, 3)},
+         {MakeCut(0, 7, 9, 7, 1)}},
     };
     for (const CoveredCase& c : cases)
     {
@@ -211,8 +177,8 @@ TEST(OrderCutsByRegion, GuillotineSetGetsCuttingOrder)
 {
     TSheetLayout layout = GuillotineLayout();
     EXPECT_TRUE(OrderCutsByRegion(layout, 0, 0, 1000, 500));
-    std::vector<TCutLine> expected = {Cut(300, 0, 300, 500), Cut(0, 100, 300, 100), Cut(304, 200, 1000, 200),
-                                      Cut(700, 0, 700, 200)};
+    std::vector<TCutLine> expected = {MakeCut(300, 0, 300, 500), MakeCut(0, 100, 300, 100),
+                                      MakeCut(304, 200, 1000, 200), MakeCut(700, 0, 700, 200)};
     EXPECT_EQ(CutsOf(layout), expected);
 }
 
@@ -222,8 +188,8 @@ TEST(OrderCutsByRegion, NonGuillotineSetKeepsItsOrder)
     TSheetLayout layout;
     layout.sheet_length = 1000;
     layout.sheet_width = 1000;
-    std::vector<TCutLine> cuts = {Cut(0, 600, 600, 600), Cut(600, 0, 600, 400), Cut(400, 400, 1000, 400),
-                                  Cut(400, 604, 400, 1000)};
+    std::vector<TCutLine> cuts = {MakeCut(0, 600, 600, 600), MakeCut(600, 0, 600, 400),
+                                  MakeCut(400, 400, 1000, 400), MakeCut(400, 604, 400, 1000)};
     SetCuts(layout, cuts);
     EXPECT_FALSE(OrderCutsByRegion(layout, 0, 0, 1000, 1000));
     EXPECT_EQ(CutsOf(layout), cuts);
@@ -231,7 +197,7 @@ TEST(OrderCutsByRegion, NonGuillotineSetKeepsItsOrder)
     // A guillotine set plus one cut that belongs to no region.
     TSheetLayout partial = GuillotineLayout();
     std::vector<TCutLine> with_stray = CutsOf(partial);
-    with_stray.push_back(Cut(10, 300, 200, 300));
+    with_stray.push_back(MakeCut(10, 300, 200, 300));
     SetCuts(partial, with_stray);
     EXPECT_FALSE(OrderCutsByRegion(partial, 0, 0, 1000, 500));
     EXPECT_EQ(CutsOf(partial), with_stray);
@@ -241,16 +207,17 @@ TEST(OrderCutsByRegion, HorizontalFirstUnlessAVerticalCutSitsAtItsFarEnd)
 {
     // Both cuts span the region: the lowest horizontal cut goes first.
     TSheetLayout both;
-    SetCuts(both, {Cut(500, 0, 500, 300), Cut(0, 300, 1000, 300)});
+    SetCuts(both, {MakeCut(500, 0, 500, 300), MakeCut(0, 300, 1000, 300)});
     EXPECT_TRUE(OrderCutsByRegion(both, 0, 0, 1000, 1000));
-    EXPECT_EQ(CutsOf(both), (std::vector<TCutLine>{Cut(0, 300, 1000, 300), Cut(500, 0, 500, 300)}));
+    EXPECT_EQ(CutsOf(both), (std::vector<TCutLine>{MakeCut(0, 300, 1000, 300), MakeCut(500, 0, 500, 300)}));
 
     // A full-height vertical cut where the horizontal cut ends is taken first;
     // taking the horizontal cut first would leave the vertical one without a region.
     TSheetLayout far_end;
-    SetCuts(far_end, {Cut(0, 300, 1000, 300), Cut(1000, 0, 1000, 1000)});
+    SetCuts(far_end, {MakeCut(0, 300, 1000, 300), MakeCut(1000, 0, 1000, 1000)});
     EXPECT_TRUE(OrderCutsByRegion(far_end, 0, 0, 1000, 1000));
-    EXPECT_EQ(CutsOf(far_end), (std::vector<TCutLine>{Cut(1000, 0, 1000, 1000), Cut(0, 300, 1000, 300)}));
+    EXPECT_EQ(CutsOf(far_end),
+              (std::vector<TCutLine>{MakeCut(1000, 0, 1000, 1000), MakeCut(0, 300, 1000, 300)}));
 }
 
 TEST(OrderStripCutsFirst, StageByStage)
@@ -258,21 +225,23 @@ TEST(OrderStripCutsFirst, StageByStage)
     // Horizontal strips first: two strip cuts across the sheet, then the vertical
     // cuts inside the strips, listed in mixed order.
     TSheetLayout layout;
-    SetCuts(layout,
-            {Cut(400, 0, 400, 300), Cut(0, 300, 1000, 300), Cut(600, 304, 600, 700), Cut(0, 700, 1000, 700)});
+    SetCuts(layout, {MakeCut(400, 0, 400, 300), MakeCut(0, 300, 1000, 300), MakeCut(600, 304, 600, 700),
+                     MakeCut(0, 700, 1000, 700)});
     EXPECT_TRUE(OrderStripCutsFirst(layout, 1000, 1000, 0));
-    EXPECT_EQ(CutsOf(layout), (std::vector<TCutLine>{Cut(0, 300, 1000, 300), Cut(0, 700, 1000, 700),
-                                                     Cut(400, 0, 400, 300), Cut(600, 304, 600, 700)}));
+    EXPECT_EQ(CutsOf(layout),
+              (std::vector<TCutLine>{MakeCut(0, 300, 1000, 300), MakeCut(0, 700, 1000, 700),
+                                     MakeCut(400, 0, 400, 300), MakeCut(600, 304, 600, 700)}));
 }
 
 TEST(OrderStripCutsFirst, VerticalFirstAndDirectionTwoAsHorizontal)
 {
-    std::vector<TCutLine> cuts = {Cut(0, 500, 300, 500), Cut(300, 0, 300, 1000), Cut(304, 200, 1000, 200)};
+    std::vector<TCutLine> cuts = {MakeCut(0, 500, 300, 500), MakeCut(300, 0, 300, 1000),
+                                  MakeCut(304, 200, 1000, 200)};
     TSheetLayout vertical;
     SetCuts(vertical, cuts);
     EXPECT_TRUE(OrderStripCutsFirst(vertical, 1000, 1000, 1));
-    EXPECT_EQ(CutsOf(vertical), (std::vector<TCutLine>{Cut(300, 0, 300, 1000), Cut(0, 500, 300, 500),
-                                                       Cut(304, 200, 1000, 200)}));
+    EXPECT_EQ(CutsOf(vertical), (std::vector<TCutLine>{MakeCut(300, 0, 300, 1000), MakeCut(0, 500, 300, 500),
+                                                       MakeCut(304, 200, 1000, 200)}));
     TSheetLayout two, zero;
     SetCuts(two, cuts);
     SetCuts(zero, cuts);
@@ -284,7 +253,7 @@ TEST(OrderStripCutsFirst, VerticalFirstAndDirectionTwoAsHorizontal)
 TEST(OrderStripCutsFirst, UnboundedCutEndsAndKeepsTheOrder)
 {
     // The second cut floats in the middle of the sheet: no pass can take it.
-    std::vector<TCutLine> cuts = {Cut(0, 300, 1000, 300), Cut(200, 500, 700, 500)};
+    std::vector<TCutLine> cuts = {MakeCut(0, 300, 1000, 300), MakeCut(200, 500, 700, 500)};
     for (uint8_t direction = 0; direction < 3; ++direction)
     {
         TSheetLayout layout;

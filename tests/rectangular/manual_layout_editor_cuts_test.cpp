@@ -36,28 +36,9 @@ EditLayout CrossingLayout()
     return l;
 }
 
-class ManualLayoutEditorCuts : public ::testing::Test
-{
-  protected:
-    void Load(const EditLayout& layout)
-    {
-        editor.set_CutterThickness(5);
-        LoadLayout(editor, layout);
-        log.Install(editor);
-    }
-    TManualLayoutEditor editor;
-    CallbackLog log;
-};
-
-} // namespace
-
-TEST_F(ManualLayoutEditorCuts, FixtureLayoutsAreValid)
-{
-    EXPECT_TRUE(IsValidLayout(JunctionLayout(), true));
-    EXPECT_TRUE(IsValidLayout(CrossingLayout(), true));
-}
-
-TEST_F(ManualLayoutEditorCuts, TidyRemovesAFreeCutAndJoinsItsWastes)
+// Sheet 1000 x 600, kerf 5: a piece left of a vertical cut at x = 300, then two
+// wastes separated by a vertical cut at x = 600 that borders no piece.
+EditLayout FreeCutLayout()
 {
     EditLayout l;
     l.length = 1000;
@@ -65,7 +46,23 @@ TEST_F(ManualLayoutEditorCuts, TidyRemovesAFreeCutAndJoinsItsWastes)
     l.pieces = {{{0, 0, 300, 600}, 1}};
     l.cuts = {{300, 0, 300, 600, 5}, {600, 0, 600, 600, 5}};
     l.wastes = {{305, 0, 600, 600}, {605, 0, 1000, 600}};
-    Load(l);
+    return l;
+}
+
+} // namespace
+
+using ManualLayoutEditorCuts = ManualLayoutEditorTest;
+
+TEST_F(ManualLayoutEditorCuts, FixtureLayoutsAreValid)
+{
+    EXPECT_TRUE(IsValidLayout(JunctionLayout(), true));
+    EXPECT_TRUE(IsValidLayout(CrossingLayout(), true));
+    EXPECT_TRUE(IsValidLayout(FreeCutLayout(), true));
+}
+
+TEST_F(ManualLayoutEditorCuts, TidyRemovesAFreeCutAndJoinsItsWastes)
+{
+    Load(FreeCutLayout());
     editor.RemoveCut(-1); // a bad index only runs the clean-up and notifies
     EditLayout after = ReadLayout(editor);
     EXPECT_EQ(after.cuts, (std::vector<EditCut>{{300, 0, 300, 600, 5}}));
@@ -90,6 +87,20 @@ TEST_F(ManualLayoutEditorCuts, TidyCascadesThroughCutsThatEndOnEachOther)
     EXPECT_EQ(after.wastes, (std::vector<EditRect>{{0, 0, 1000, 600}}));
 }
 
+TEST_F(ManualLayoutEditorCuts, TidyLeavesCutsThatEndOnEachOther)
+{
+    // Cuts thicker than the editor's kerf can each end on the other; neither is
+    // ever free of the other, so neither is processed.
+    EditLayout l;
+    l.length = 1000;
+    l.width = 600;
+    l.cuts = {{500, 0, 500, 300, 10}, {505, 300, 1000, 300, 10}};
+    l.wastes = {{0, 0, 500, 600}};
+    Load(l);
+    editor.RemoveCut(-1);
+    EXPECT_EQ(ReadLayout(editor).cuts, l.cuts);
+}
+
 TEST_F(ManualLayoutEditorCuts, TidyGrowsALoneWasteByTheKerf)
 {
     // The cut has a waste on one side only (the other side is beyond the sheet
@@ -109,13 +120,7 @@ TEST_F(ManualLayoutEditorCuts, TidyGrowsALoneWasteByTheKerf)
 
 TEST_F(ManualLayoutEditorCuts, RemovingAFreeCutMergesItsWastesAndNotifies)
 {
-    EditLayout l;
-    l.length = 1000;
-    l.width = 600;
-    l.pieces = {{{0, 0, 300, 600}, 1}};
-    l.cuts = {{300, 0, 300, 600, 5}, {600, 0, 600, 600, 5}};
-    l.wastes = {{305, 0, 600, 600}, {605, 0, 1000, 600}};
-    Load(l);
+    Load(FreeCutLayout());
     uint8_t ok = 9;
     editor.CanRemoveCut(0, ok);
     EXPECT_EQ(ok, 0) << "borders the piece";

@@ -154,6 +154,14 @@ bool ContainsCut(const EditLayout& layout, const EditCut& c)
     return std::find(layout.cuts.begin(), layout.cuts.end(), c) != layout.cuts.end();
 }
 
+InsertResult Insert(TManualLayoutEditor& editor, EditRect r, uint8_t direction, uint64_t id)
+{
+    InsertResult res;
+    editor.InsertPiece(r.x1, r.y1, r.x2, r.y2, 0, direction, id, res.split, res.waste1, res.waste2, res.cut1,
+                       res.cut2, res.ok);
+    return res;
+}
+
 static void LogDone(void* context)
 {
     static_cast<CallbackLog*>(context)->calls.push_back("done");

@@ -72,4 +72,28 @@ struct CallbackLog
     int Changes() const;
 };
 
+// What InsertPiece reports; 9 and -9 mark values it did not write.
+struct InsertResult
+{
+    int32_t split = -9, waste1 = -9, waste2 = -9, cut1 = -9, cut2 = -9;
+    uint8_t ok = 9;
+};
+
+// InsertPiece with rotated 0.
+InsertResult Insert(TManualLayoutEditor& editor, EditRect r, uint8_t direction, uint64_t id = 0);
+
+// An editor with kerf 5 and a callback log installed after loading.
+class ManualLayoutEditorTest : public ::testing::Test
+{
+  protected:
+    void Load(const EditLayout& layout)
+    {
+        editor.set_CutterThickness(5);
+        LoadLayout(editor, layout);
+        log.Install(editor);
+    }
+    TManualLayoutEditor editor;
+    CallbackLog log;
+};
+
 #endif

@@ -7,23 +7,7 @@
 #include "rectangular/manual_layout_editor.h"
 #include "rectangular/manual_layout_editor_fixture.h"
 
-namespace
-{
-
-class ManualLayoutEditorPieces : public ::testing::Test
-{
-  protected:
-    void Load(const EditLayout& layout, int32_t cutter = 5)
-    {
-        editor.set_CutterThickness(cutter);
-        LoadLayout(editor, layout);
-        log.Install(editor);
-    }
-    TManualLayoutEditor editor;
-    CallbackLog log;
-};
-
-} // namespace
+using ManualLayoutEditorPieces = ManualLayoutEditorTest;
 
 TEST_F(ManualLayoutEditorPieces, FixtureLayoutIsValid)
 {

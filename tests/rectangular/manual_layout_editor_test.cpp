@@ -187,6 +187,17 @@ TEST(ManualLayoutEditorLoading, PieceCornersSwapOnlyWhenBothAxesAreReversed)
     }
 }
 
+TEST(ManualLayoutEditorLoading, WasteCornersSwapOnlyWhenBothAxesAreReversed)
+{
+    TManualLayoutEditor editor;
+    editor.SetSheet(1000, 1000, 0, 0, 0, 0);
+    editor.SetNumberOfWastes(2);
+    editor.SetWaste(0, 110, 70, 10, 20);
+    editor.SetWaste(1, 10, 70, 110, 20);
+    EditLayout l = ReadLayout(editor);
+    EXPECT_EQ(l.wastes, (std::vector<EditRect>{{10, 20, 110, 70}, {10, 70, 110, 20}}));
+}
+
 TEST(ManualLayoutEditorLoading, SettingAPieceTwiceReplacesItsArea)
 {
     TManualLayoutEditor editor;

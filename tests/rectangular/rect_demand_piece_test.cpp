@@ -1,6 +1,7 @@
 #include "rectangular/rect_demand_piece.h"
 #include "rectangular/rect_piece_type.h"
 #include "rectangular/tausworthe_random.h"
+#include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -173,13 +174,12 @@ TEST(BuildPieceTypes, RunsOfEqualRecordsAndIndexMap)
     for (int32_t i = 0; i <= 6; ++i)
         EXPECT_EQ(map[i], expected_map[i]) << "own index " << i;
 
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* file = open_memstream(&text, &size);
-    DumpPieceTypes(types, file);
-    std::fclose(file);
-    EXPECT_EQ(std::string(text, size).substr(0, 51), "num parts = 4\nwidth = 100 height = 50 quantity = 2\n");
-    free(text);
+    EXPECT_EQ(CaptureDump([&](FILE* file) { DumpPieceTypes(types, file); }),
+              "num parts = 4\n"
+              "width = 100 height = 50 quantity = 2\n"
+              "width = 100 height = 50 quantity = 1\n"
+              "width = 80 height = 80 quantity = 1\n"
+              "width = 100 height = 50 quantity = 1\n");
 
     types.Release();
     delete[] map;

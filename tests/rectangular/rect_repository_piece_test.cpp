@@ -1,5 +1,6 @@
 #include "rectangular/rect_repository_piece.h"
 #include "rectangular/rect_stock_type.h"
+#include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -110,15 +111,10 @@ TEST(BuildStockTypes, RunsOfEqualSheets)
     for (int32_t i = 0; i <= 4; ++i)
         EXPECT_EQ(map[i], expected_map[i]) << "own index " << i;
 
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* file = open_memstream(&text, &size);
-    DumpStockTypes(types, file);
-    std::fclose(file);
-    EXPECT_EQ(std::string(text, size), "num stock = 2\n"
-                                       "width = 2000 height = 1000 quantity = 2 cost = 12.500000\n"
-                                       "width = 3000 height = 1500 quantity = 2 cost = 12.500000\n");
-    free(text);
+    EXPECT_EQ(CaptureDump([&](FILE* file) { DumpStockTypes(types, file); }),
+              "num stock = 2\n"
+              "width = 2000 height = 1000 quantity = 2 cost = 12.500000\n"
+              "width = 3000 height = 1500 quantity = 2 cost = 12.500000\n");
 
     types.Release();
     delete[] map;

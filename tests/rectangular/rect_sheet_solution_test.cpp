@@ -1,5 +1,6 @@
 #include "rectangular/rect_search_layout.h"
 #include "rectangular/rect_sheet_solution.h"
+#include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -225,21 +226,12 @@ TCutLine StageCut(bool horizontal, int32_t at, int32_t stage, int32_t from = 0, 
     return c;
 }
 
-void SetCuts(TRectSheetSolution& s, const std::vector<TCutLine>& cuts)
-{
-    delete[] s.layout.cuts;
-    s.layout.cuts = new TCutLine[cuts.size()];
-    for (size_t i = 0; i < cuts.size(); ++i)
-        s.layout.cuts[i] = cuts[i];
-    s.layout.num_cuts = static_cast<int32_t>(cuts.size());
-}
-
 TEST(BuildOrderedCuts, SuccessiveDifferencesPerStageParity)
 {
     TRectSheetSolution s;
     // Stage-1 vertical cuts at 100, 250, 400 with a stage-2 horizontal cut between them.
-    SetCuts(s, {StageCut(false, 100, 1), StageCut(false, 250, 1), StageCut(true, 300, 2, 100, 250),
-                StageCut(false, 400, 1)});
+    SetCuts(s.layout, {StageCut(false, 100, 1), StageCut(false, 250, 1), StageCut(true, 300, 2, 100, 250),
+                       StageCut(false, 400, 1)});
     s.BuildOrderedCuts();
     ASSERT_EQ(s.num_ordered_cuts, 4);
     EXPECT_EQ(s.ordered_cuts[0].x1, 100);
@@ -257,7 +249,7 @@ TEST(BuildOrderedCuts, WalkStopsAtALowerStage)
     TRectSheetSolution s;
     // From the stage-3 cut the walk stops at the later stage-1 cut, which keeps
     // its distance from the first stage-1 cut only.
-    SetCuts(s, {StageCut(true, 500, 1), StageCut(true, 200, 3), StageCut(true, 800, 1)});
+    SetCuts(s.layout, {StageCut(true, 500, 1), StageCut(true, 200, 3), StageCut(true, 800, 1)});
     s.BuildOrderedCuts();
     EXPECT_EQ(s.ordered_cuts[0].y1, 500);
     EXPECT_EQ(s.ordered_cuts[1].y1, 200) << "not beyond the earlier cut";
@@ -268,7 +260,7 @@ TEST(BuildOrderedCuts, WalkStopsAtALowerStage)
 TEST(BuildOrderedCuts, EmptyCutListKeepsTheOldList)
 {
     TRectSheetSolution s;
-    SetCuts(s, {StageCut(false, 100, 1)});
+    SetCuts(s.layout, {StageCut(false, 100, 1)});
     s.BuildOrderedCuts();
     s.layout.num_cuts = 0;
     s.BuildOrderedCuts();
@@ -279,7 +271,7 @@ TEST(RectSheetSolution, AssignmentCopiesEverythingDeep)
 {
     TRectSheetSolution source;
     Fill(source, {3000, 2000, 2, 4, 12.5, 7.5e5, 700, 800, 1e5, 5e4, 3});
-    SetCuts(source, {StageCut(false, 100, 1), StageCut(false, 300, 1)});
+    SetCuts(source.layout, {StageCut(false, 100, 1), StageCut(false, 300, 1)});
     source.BuildOrderedCuts();
     source.cut_waste = 1.0;
     source.garbage_waste = 2.0;
@@ -327,13 +319,7 @@ TEST(RectSheetSolution, DumpHasTwoBlanksInTheCoveredAreaLines)
 {
     TRectSheetSolution s;
     s.covered_area_by_parts_full = 1.5;
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* file = open_memstream(&text, &size);
-    s.Dump(file);
-    std::fclose(file);
-    std::string out(text, size);
-    free(text);
+    std::string out = CaptureDump([&](FILE* file) { s.Dump(file); });
     EXPECT_NE(out.find("covered_area_by_parts_full  = 1.500000\n"), std::string::npos);
     EXPECT_NE(out.find("covered_area_percent  = 0.000000\n"), std::string::npos);
     EXPECT_NE(out.find("index_repository = -1\n"), std::string::npos);
@@ -414,19 +400,9 @@ TEST(PieceClearOfLaterPieces, CentreDistancesAgainstLaterPiecesOnly)
     TSheetLayout layout;
     layout.num_pieces = 3;
     layout.pieces = new TPlacedPiece[3];
-    auto set = [&](int32_t i, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-    {
-        TPlacedPiece& p = layout.pieces[i];
-        p.x1 = x1;
-        p.y1 = y1;
-        p.x2 = x2;
-        p.y2 = y2;
-        p.length = x2 - x1;
-        p.width = y2 - y1;
-    };
-    set(0, 0, 0, 100, 100);
-    set(1, 200, 0, 300, 100);
-    set(2, 500, 500, 600, 600);
+    layout.pieces[0] = MakePlacedPiece(0, 0, 100, 100);
+    layout.pieces[1] = MakePlacedPiece(200, 0, 300, 100);
+    layout.pieces[2] = MakePlacedPiece(500, 500, 600, 600);
     struct Case
     {
         const char* why;

@@ -1,4 +1,5 @@
 #include "rectangular/sheet_layout.h"
+#include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -7,18 +8,6 @@
 
 namespace
 {
-
-TCutLine Cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness = 4, int32_t stage = 1)
-{
-    TCutLine c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.thickness = thickness;
-    c.stage = stage;
-    return c;
-}
 
 TEST(LayoutRecords, InitStates)
 {
@@ -43,26 +32,26 @@ TEST(LayoutRecords, CutContainmentAndInteriorCrossing)
         bool crosses;
     };
     const std::vector<Case> cases = {
-        {"vertical cut on the left edge, full height", Cut(100, 0, 100, 300), true, false},
-        {"vertical cut strictly inside, full height", Cut(250, 0, 250, 300), true, true},
-        {"horizontal cut strictly inside, full length", Cut(100, 150, 500, 150), true, true},
-        {"horizontal cut on the bottom edge", Cut(100, 300, 500, 300), true, false},
-        {"vertical cut reaching beyond the rectangle", Cut(250, 0, 250, 400), false, false},
-        {"cut outside", Cut(600, 0, 600, 300), false, false},
+        {"vertical cut on the left edge, full height", MakeCut(100, 0, 100, 300), true, false},
+        {"vertical cut strictly inside, full height", MakeCut(250, 0, 250, 300), true, true},
+        {"horizontal cut strictly inside, full length", MakeCut(100, 150, 500, 150), true, true},
+        {"horizontal cut on the bottom edge", MakeCut(100, 300, 500, 300), true, false},
+        {"vertical cut reaching beyond the rectangle", MakeCut(250, 0, 250, 400), false, false},
+        {"cut outside", MakeCut(600, 0, 600, 300), false, false},
     };
     for (const Case& c : cases)
     {
         EXPECT_EQ(c.cut.IsInside(100, 0, 500, 300), c.inside) << c.why;
         EXPECT_EQ(c.cut.CrossesInterior(100, 0, 500, 300), c.crosses) << c.why;
     }
-    EXPECT_TRUE(Cut(0, 5, 10, 5).IsHorizontal());
-    EXPECT_FALSE(Cut(0, 5, 10, 5).IsVertical());
-    EXPECT_TRUE(Cut(3, 0, 3, 10).IsVertical());
+    EXPECT_TRUE(MakeCut(0, 5, 10, 5).IsHorizontal());
+    EXPECT_FALSE(MakeCut(0, 5, 10, 5).IsVertical());
+    EXPECT_TRUE(MakeCut(3, 0, 3, 10).IsVertical());
 }
 
 TEST(LayoutRecords, EqualityKeys)
 {
-    TCutLine a = Cut(0, 0, 0, 100, 4, 1);
+    TCutLine a = MakeCut(0, 0, 0, 100, 4, 1);
     TCutLine b = a;
     b.stage = 3;
     b.cut_count = 8;
@@ -94,7 +83,7 @@ TSheetLayout MakeLayout()
     layout.pieces[1].y2 = 200;
     layout.num_cuts = 1;
     layout.cuts = new TCutLine[1];
-    layout.cuts[0] = Cut(300, 0, 300, 500);
+    layout.cuts[0] = MakeCut(300, 0, 300, 500);
     layout.num_wastes = 1;
     layout.wastes = new TWasteRect[1];
     layout.wastes[0].x1 = 604;
@@ -160,18 +149,13 @@ TEST(SheetLayout, SwapArraysLendsWorkingArrays)
 TEST(SheetLayout, DumpLines)
 {
     TSheetLayout layout = MakeLayout();
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* file = open_memstream(&text, &size);
-    layout.Dump(file);
-    std::fclose(file);
-    EXPECT_EQ(std::string(text, size), "L = 1000 W = 500\n"
-                                       "num pieces = 2\n"
-                                       "num cuts = 1\n"
-                                       "topX = 300 topY = 0 BottomX = 300 BottomY = 500 thick = 4\n"
-                                       "num wastes = 1\n"
-                                       "topX = 604 topY = 0 BottomX = 1000 BottomY = 500 W = 0 H = 0\n");
-    free(text);
+    EXPECT_EQ(CaptureDump([&](FILE* file) { layout.Dump(file); }),
+              "L = 1000 W = 500\n"
+              "num pieces = 2\n"
+              "num cuts = 1\n"
+              "topX = 300 topY = 0 BottomX = 300 BottomY = 500 thick = 4\n"
+              "num wastes = 1\n"
+              "topX = 604 topY = 0 BottomX = 1000 BottomY = 500 W = 0 H = 0\n");
 }
 
 TEST(PlacedPieceXml, WriteAndReadBack)

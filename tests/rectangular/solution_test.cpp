@@ -1,4 +1,5 @@
 #include "rectangular/solution.h"
+#include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +37,11 @@ TRectSheetSolution* NewSheet(int32_t length, int32_t width, int32_t pieces, doub
     return s;
 }
 
-TCutLine Cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness)
-{
-    TCutLine c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.thickness = thickness;
-    return c;
-}
-
 TEST(Solution, ComputeTotalsSumsTheSheets)
 {
     TSolution s;
     TRectSheetSolution* first = NewSheet(1000, 500, 3, 300000.0, {{100, 50}, {400, 200}},
-                                         {Cut(300, 0, 300, 500, 4), Cut(0, 100, 300, 100, 4)});
+                                         {MakeCut(300, 0, 300, 500, 4), MakeCut(0, 100, 300, 100, 4)});
     first->area_max1 = 80000.0;
     first->last_x = 1;
     TRectSheetSolution* second = NewSheet(2000, 1000, 1, 500000.0, {{600, 600}});
@@ -92,7 +82,7 @@ TEST(Solution, CutWasteOfLongThickCutsDoesNotWrap)
 {
     // 3,000,000 units long and 4000 thick: the product passes the i32 range.
     TSolution s;
-    s.sheets.append(NewSheet(3000000, 1000000, 1, 1.0, {}, {Cut(0, 500, 3000000, 500, 4000)}));
+    s.sheets.append(NewSheet(3000000, 1000000, 1, 1.0, {}, {MakeCut(0, 500, 3000000, 500, 4000)}));
     s.ComputeTotals(0);
     EXPECT_DOUBLE_EQ(s.SheetAt(0)->cut_waste, 12e9);
 }

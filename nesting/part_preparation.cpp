@@ -1,0 +1,277 @@
+#include "nesting/nest_part.h"
+
+#include "geometry/tolerance.h"
+#include "nesting/nest_circle.h"
+#include "nesting/nest_polygon.h"
+#include "nesting/nesting_parameters.h"
+#include "nesting/starting_corner.h"
+
+namespace
+{
+
+// The given hole h, turned into the engine frame, with its box and arc radii
+// brought up to date, stored as oriented hole h.
+void orient_hole(TNestPart& part, int32_t h, const TNestingParameters& parameters)
+{
+    t_item_shape& given = part.holes[h];
+    if (given.shape.polygon != nullptr)
+        given.shape.polygon->update_arc_radii(parameters.precision);
+    part.oriented_holes[h] = given;
+    TurnToStartingCorner(part.oriented_holes[h], parameters.starting_corner, parameters.starting_direction);
+}
+
+// Copy of the oriented hole h, counter-clockwise when its polygon's area is negative.
+void copy_oriented_hole(const TNestPart& part, int32_t h, t_item_shape& target, double tol)
+{
+    target = part.oriented_holes[h];
+    const t_polygon* oriented = part.oriented_holes[h].shape.polygon;
+    if (oriented != nullptr && oriented->area < 0.0)
+        target.shape.polygon->make_counter_clockwise(tol);
+}
+
+void move_box_min_to_origin(t_bounding_box& box)
+{
+    box.max.x -= box.min.x;
+    box.max.y -= box.min.y;
+    box.min.x = 0.0;
+    box.min.y = 0.0;
+}
+
+} // namespace
+
+void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, uint8_t frame_mirrored,
+                                        const char* dump_folder)
+{
+    const double tol = parameters.precision;
+    const double d = parameters.cutter_diameter;
+    const double grow = parameters.RoundedCutterDistance();
+    const int32_t requested = num_rotations > 0 ? num_rotations : 0;
+    const double sense = frame_mirrored ? -1.0 : 1.0;
+
+    AllocateRotationSlots(requested);
+
+    initial_polygon->update_bounding_box();
+    *oriented_polygon = *initial_polygon;
+    TurnToStartingCorner(*oriented_polygon, parameters.starting_corner, parameters.starting_direction);
+    oriented_polygon->update_bounding_box();
+
+    const t_point centre =
+        initial_polygon->get_reference_point(parameters.rotation_center, t_point(rot_center_x, rot_center_y));
+    rot_center_x = centre.x;
+    rot_center_y = centre.y;
+
+    if (requested == 0 || requested_angles == nullptr)
+    {
+        num_rotations = 0;
+        return;
+    }
+
+    int32_t k = 0;
+    for (int32_t i = 0; i < requested; ++i)
+    {
+        const double angle = requested_angles[i];
+        AllocateSlotHoles(k);
+        t_polygon& normal = normalised_polygons[k];
+        normal = *oriented_polygon;
+        if (area_without_holes < 0.0 || frame_mirrored)
+            normal.make_counter_clockwise(tol);
+        normal.rotate(centre, sense * angle);
+        normal.update_bounding_box();
+        const double tx = -normal.box.min.x;
+        const double ty = -normal.box.min.y;
+        normal.translate(tx, ty);
+
+        for (int32_t h = 0; h < num_holes; ++h)
+        {
+            orient_hole(*this, h, parameters);
+            t_item_shape& hole = normalised_holes[k][h];
+            copy_oriented_hole(*this, h, hole, tol);
+            holes[h].shape.update_bounding_box();
+            hole.rotate(centre, sense * angle);
+            hole.shape.update_bounding_box();
+        }
+        for (int32_t h = 0; h < num_holes; ++h)
+            normalised_holes[k][h].shape.translate(tx, ty);
+
+        if (IsDuplicateRotation(k, tol))
+        {
+            normal.clear();
+            FreeSlotHoles(k);
+            continue;
+        }
+        absolute_angles[k] = angle;
+        ++k;
+    }
+    num_rotations = k;
+    if (k == 0)
+        return;
+
+    for (int32_t r = 0; r < k; ++r)
+    {
+        TNestPolygon& grown = offset_polygons[r];
+        const t_polygon& normal = normalised_polygons[r];
+        if (r == 0)
+            grown.assign(normal);
+        else
+            grown = offset_polygons[0];
+        grown.inflated_min_x = normal.box.min.x;
+        grown.inflated_min_y = normal.box.min.y;
+        grown.inflated_max_x = normal.box.max.x;
+        grown.inflated_max_y = normal.box.max.y;
+        if (r == 0)
+        {
+            grown.OffsetInPlace(dump_folder, grow, tol, parameters.offset_parameter);
+        }
+        else
+        {
+            // Offset 0 already stands at the first kept angle: turn it by the
+            // difference only, so that every rotation's grown outline matches
+            // its normalised outline.
+            grown.translate(d, d);
+            const t_point about(centre.x - normal.box.min.x, centre.y - normal.box.min.y);
+            grown.rotate(about, sense * (absolute_angles[r] - absolute_angles[0]));
+        }
+        grown.update_bounding_box();
+        grown.translate(-grown.box.min.x, -grown.box.min.y);
+        for (int32_t h = 0; h < num_holes; ++h)
+        {
+            offset_holes[r][h] = normalised_holes[r][h];
+            offset_holes[r][h].shape.translate(d, d);
+        }
+        move_box_min_to_origin(normalised_polygons[r].box);
+        move_box_min_to_origin(grown.box);
+        grown.inflated_max_x += d;
+        grown.inflated_max_y += d;
+        grown.inflated_min_x -= d;
+        grown.inflated_min_y -= d;
+    }
+}
+
+void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters)
+{
+    const double tol = parameters.precision;
+    const double d = parameters.cutter_diameter;
+    const int32_t requested = num_rotations > 0 ? num_rotations : 0;
+
+    initial_circle->update_bounding_box();
+    const t_point centre =
+        initial_circle->get_reference_point(parameters.rotation_center, t_point(rot_center_x, rot_center_y));
+    rot_center_x = centre.x;
+    rot_center_y = centre.y;
+
+    delete normalised_circle;
+    delete offset_circle;
+    normalised_circle = new t_circle();
+    offset_circle = new TNestCircle();
+
+    *oriented_circle = *initial_circle;
+    TurnToStartingCorner(*oriented_circle, parameters.starting_corner, parameters.starting_direction);
+    oriented_circle->update_bounding_box();
+    *normalised_circle = *oriented_circle;
+    const double tx = -oriented_circle->box.min.x;
+    const double ty = -oriented_circle->box.min.y;
+    normalised_circle->translate(tx, ty);
+
+    AllocateRotationSlots(requested);
+
+    int32_t k = 0;
+    for (int32_t i = 0; i < requested && requested_angles != nullptr; ++i)
+    {
+        const double angle = requested_angles[i];
+        AllocateSlotHoles(k);
+        if (num_holes > 0)
+        {
+            for (int32_t h = 0; h < num_holes; ++h)
+            {
+                holes[h].shape.update_bounding_box();
+                orient_hole(*this, h, parameters);
+                t_item_shape& hole = normalised_holes[k][h];
+                copy_oriented_hole(*this, h, hole, tol);
+                hole.shape.translate(tx, ty);
+                hole.rotate(normalised_circle->centre, angle);
+                hole.shape.update_bounding_box();
+            }
+        }
+        if (HasDuplicateHoles(k, tol))
+        {
+            FreeSlotHoles(k);
+            continue;
+        }
+        absolute_angles[k] = angle;
+        ++k;
+    }
+    num_rotations = k;
+
+    offset_circle->assign(*normalised_circle);
+    offset_circle->inflated_min_x = normalised_circle->box.min.x;
+    offset_circle->inflated_max_x = normalised_circle->box.max.x;
+    offset_circle->inflated_min_y = normalised_circle->box.min.y;
+    offset_circle->inflated_max_y = normalised_circle->box.max.y;
+    OffsetRadiusOutward(offset_circle->radius, parameters.RoundedCutterDistance());
+    offset_circle->update_bounding_box();
+    const double sx = -offset_circle->box.min.x;
+    const double sy = -offset_circle->box.min.y;
+    offset_circle->translate(sx, sy);
+    for (int32_t r = 0; r < k; ++r)
+        for (int32_t h = 0; h < num_holes; ++h)
+        {
+            offset_holes[r][h] = normalised_holes[r][h];
+            offset_holes[r][h].shape.translate(sx, sy);
+        }
+    move_box_min_to_origin(normalised_circle->box);
+    move_box_min_to_origin(offset_circle->box);
+    offset_circle->inflated_min_x -= d;
+    offset_circle->inflated_min_y -= d;
+    offset_circle->inflated_max_x += d;
+    offset_circle->inflated_max_y += d;
+}
+
+void TNestPart::CopyPreparedShapes(const TNestPart& source)
+{
+    *initial_polygon = *source.initial_polygon;
+    *oriented_polygon = *source.oriented_polygon;
+    rot_center_x = source.rot_center_x;
+    rot_center_y = source.rot_center_y;
+
+    const int32_t kept = source.num_rotations;
+    AllocateRotationSlots(kept);
+    for (int32_t r = 0; r < kept; ++r)
+    {
+        normalised_polygons[r] = source.normalised_polygons[r];
+        offset_polygons[r] = source.offset_polygons[r];
+        absolute_angles[r] = source.absolute_angles[r];
+    }
+    num_rotations = kept;
+    num_positions_1x = source.num_positions_1x;
+    num_positions_2x = source.num_positions_2x;
+
+    delete[] index_grid;
+    num_index_grid = (allow_mirror + 1) * num_rotations;
+    index_grid = new TNestOrientation[num_index_grid];
+    for (int32_t g = 0; g < num_positions_1x && g < num_index_grid && g < source.num_index_grid; ++g)
+        index_grid[g] = source.index_grid[g];
+    delete[] pair_table;
+    pair_table = nullptr;
+    if (source.num_positions_2x != 0 && source.pair_table != nullptr)
+    {
+        pair_table = new TNestPairOrientation[source.num_positions_2x];
+        for (int32_t g = 0; g < source.num_positions_2x; ++g)
+            pair_table[g] = source.pair_table[g];
+    }
+
+    for (int32_t h = 0; h < num_holes; ++h)
+    {
+        holes[h].shape = source.holes[h].shape;
+        oriented_holes[h].shape = source.oriented_holes[h].shape;
+    }
+    if (num_holes > 0)
+        for (int32_t r = 0; r < kept; ++r)
+        {
+            AllocateSlotHoles(r);
+            for (int32_t h = 0; h < num_holes; ++h)
+            {
+                normalised_holes[r][h] = source.normalised_holes[r][h];
+                offset_holes[r][h] = source.offset_holes[r][h];
+            }
+        }
+}

@@ -1,0 +1,357 @@
+#include "nesting/nest_part.h"
+#include "nesting/nesting_parameters.h"
+
+#include "outline_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double k_tol = 1e-6;
+
+t_polygon rectangle(double x0, double y0, double x1, double y1)
+{
+    return make_outline({{x0, y0, false, 0, 0, 0},
+                         {x1, y0, false, 0, 0, 0},
+                         {x1, y1, false, 0, 0, 0},
+                         {x0, y1, false, 0, 0, 0}});
+}
+
+// An L without any symmetry, placed away from the origin.
+t_polygon l_shape()
+{
+    return make_outline({{20, 10, false, 0, 0, 0},
+                         {30, 10, false, 0, 0, 0},
+                         {30, 13, false, 0, 0, 0},
+                         {24, 13, false, 0, 0, 0},
+                         {24, 17, false, 0, 0, 0},
+                         {20, 17, false, 0, 0, 0}});
+}
+
+// A polygon part as the component's setters leave it, areas computed.
+std::unique_ptr<TNestPart> polygon_part(const t_polygon& outline, const std::vector<double>& angles,
+                                        const std::vector<t_polygon>& hole_outlines = {})
+{
+    std::unique_ptr<TNestPart> part(new TNestPart());
+    part->type = 0;
+    part->index = 0;
+    part->initial_polygon = new t_polygon(outline);
+    part->oriented_polygon = new t_polygon(outline.count);
+    part->num_rotations = static_cast<int32_t>(angles.size());
+    part->AllocateRequestedAngles(part->num_rotations);
+    for (size_t i = 0; i < angles.size(); ++i)
+        part->requested_angles[i] = angles[i];
+    part->num_holes = static_cast<int32_t>(hole_outlines.size());
+    if (part->num_holes > 0)
+    {
+        part->holes = new t_item_shape[part->num_holes];
+        part->oriented_holes = new t_item_shape[part->num_holes];
+        for (int32_t h = 0; h < part->num_holes; ++h)
+            part->holes[h].shape.polygon = new t_polygon(hole_outlines[h]);
+    }
+    part->ComputeAreas(k_tol);
+    return part;
+}
+
+std::unique_ptr<TNestPart> circle_part(double cx, double cy, double r, const std::vector<double>& angles,
+                                       const std::vector<t_polygon>& hole_outlines = {})
+{
+    std::unique_ptr<TNestPart> part(new TNestPart());
+    part->type = 1;
+    part->index = 0;
+    part->initial_circle = new t_circle(cx, cy, r);
+    part->oriented_circle = new t_circle();
+    part->num_rotations = static_cast<int32_t>(angles.size());
+    part->AllocateRequestedAngles(part->num_rotations);
+    for (size_t i = 0; i < angles.size(); ++i)
+        part->requested_angles[i] = angles[i];
+    part->num_holes = static_cast<int32_t>(hole_outlines.size());
+    if (part->num_holes > 0)
+    {
+        part->holes = new t_item_shape[part->num_holes];
+        part->oriented_holes = new t_item_shape[part->num_holes];
+        for (int32_t h = 0; h < part->num_holes; ++h)
+            part->holes[h].shape.polygon = new t_polygon(hole_outlines[h]);
+    }
+    part->ComputeAreas(k_tol);
+    return part;
+}
+
+TNestingParameters parameters(double cutter, int8_t corner = 0, int8_t direction = 0)
+{
+    TNestingParameters p;
+    p.cutter_diameter = cutter;
+    p.starting_corner = corner;
+    p.starting_direction = direction;
+    return p;
+}
+
+// The frame-mirrored flag of the engine for a corner and direction.
+uint8_t mirrored_frame(int corner, int direction)
+{
+    return static_cast<uint8_t>((corner == 1 || corner == 3) ? direction == 0 : direction != 0);
+}
+
+// Whether every point of expected, moved so that its box starts at the origin,
+// is a vertex of polygon.
+bool has_vertices(const t_polygon& polygon, std::vector<t_point> expected)
+{
+    double min_x = 1e300, min_y = 1e300;
+    for (const t_point& p : expected)
+    {
+        min_x = std::min(min_x, p.x);
+        min_y = std::min(min_y, p.y);
+    }
+    if (static_cast<int32_t>(expected.size()) != polygon.count)
+        return false;
+    for (const t_point& p : expected)
+    {
+        bool found = false;
+        for (int32_t i = 0; i < polygon.count && !found; ++i)
+            found = std::fabs(polygon.vertices[i].x - (p.x - min_x)) < 1e-9 &&
+                    std::fabs(polygon.vertices[i].y - (p.y - min_y)) < 1e-9;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+struct KeptCase
+{
+    const char* why;
+    t_polygon outline;
+    std::vector<double> angles;
+    std::vector<double> kept;
+};
+
+TEST(PartPreparation, RepeatedRotationsAreDropped)
+{
+    const std::vector<KeptCase> cases = {
+        {"a square looks the same in every quarter turn", rectangle(0, 0, 5, 5), {0, 90, 180, 270}, {0}},
+        {"a rectangle repeats after a half turn", rectangle(0, 0, 8, 3), {0, 90, 180, 270}, {0, 90}},
+        {"an L shape never repeats", l_shape(), {0, 90, 180, 270}, {0, 90, 180, 270}},
+        {"a first angle other than 0 is kept as given", rectangle(0, 0, 8, 3), {90, 180, 270}, {90, 180}},
+        {"a single rotation", l_shape(), {45}, {45}},
+    };
+    for (const KeptCase& c : cases)
+    {
+        auto part = polygon_part(c.outline, c.angles);
+        part->PreparePolygonRotations(parameters(0.0), 0, nullptr);
+        ASSERT_EQ(part->num_rotations, static_cast<int32_t>(c.kept.size())) << c.why;
+        for (size_t r = 0; r < c.kept.size(); ++r)
+        {
+            EXPECT_EQ(part->absolute_angles[r], c.kept[r]) << c.why;
+            EXPECT_NEAR(part->normalised_polygons[r].box.min.x, 0.0, 1e-9) << c.why;
+            EXPECT_NEAR(part->normalised_polygons[r].box.min.y, 0.0, 1e-9) << c.why;
+        }
+    }
+}
+
+TEST(PartPreparation, NoRequestedRotationKeepsNone)
+{
+    auto part = polygon_part(l_shape(), {});
+    part->PreparePolygonRotations(parameters(1.0), 0, nullptr);
+    EXPECT_EQ(part->num_rotations, 0);
+    EXPECT_NEAR(part->rot_center_x, 25.0, 1e-12) << "the box centre is the default reference point";
+    EXPECT_NEAR(part->rot_center_y, 13.5, 1e-12);
+}
+
+struct FrameCase
+{
+    const char* why;
+    int corner;
+    int direction;
+    double angle;
+    // The expected turn of a vertex (x, y) of the L, up to a translation.
+    t_point (*turn)(const t_vertex&);
+};
+
+TEST(PartPreparation, OutlinesTurnIntoTheEngineFrame)
+{
+    const std::vector<FrameCase> cases = {
+        {"plain frame, a quarter turn", 0, 0, 90, [](const t_vertex& v) { return t_point(-v.y, v.x); }},
+        {"mirrored frame (corner 1): mirror, then the negated angle", 1, 0, 90,
+         [](const t_vertex& v) { return t_point(v.y, v.x); }},
+        {"mirrored frame (corner 3), no rotation", 3, 0, 0,
+         [](const t_vertex& v) { return t_point(v.x, -v.y); }},
+        {"corner 2 turns by a half", 2, 0, 0, [](const t_vertex& v) { return t_point(-v.x, -v.y); }},
+        {"corner 1, direction 1 turns by -90 and is not mirrored", 1, 1, 0,
+         [](const t_vertex& v) { return t_point(v.y, -v.x); }},
+    };
+    const t_polygon outline = l_shape();
+    for (const FrameCase& c : cases)
+    {
+        auto part = polygon_part(outline, {c.angle});
+        part->PreparePolygonRotations(
+            parameters(0.0, static_cast<int8_t>(c.corner), static_cast<int8_t>(c.direction)),
+            mirrored_frame(c.corner, c.direction), nullptr);
+        ASSERT_EQ(part->num_rotations, 1) << c.why;
+        std::vector<t_point> expected;
+        for (int32_t i = 0; i < outline.count; ++i)
+            expected.push_back(c.turn(outline.vertices[i]));
+        t_polygon& normal = part->normalised_polygons[0];
+        EXPECT_TRUE(has_vertices(normal, expected)) << c.why;
+        normal.update_area();
+        EXPECT_GT(normal.area, 0.0) << c.why << ": normalised outlines run counter-clockwise";
+    }
+}
+
+struct OffsetCase
+{
+    const char* why;
+    std::vector<double> angles;
+    int corner;
+    int direction;
+};
+
+TEST(PartPreparation, GrownOutlineOfEveryRotationSurroundsThatRotation)
+{
+    const std::vector<OffsetCase> cases = {
+        {"rotations from 0, plain frame", {0, 90, 180, 270}, 0, 0},
+        {"rotations from 90, plain frame (offset 0 already stands at 90)", {90, 180}, 0, 0},
+        {"rotations from 90, mirrored frame", {90, 180}, 1, 0},
+        {"uneven angles from 30, mirrored frame", {30, 75, 200}, 3, 0},
+        {"turned frame, not mirrored", {90, 270}, 1, 1},
+    };
+    const double d = 1.5;
+    for (const OffsetCase& c : cases)
+    {
+        auto part = polygon_part(l_shape(), c.angles);
+        part->PreparePolygonRotations(
+            parameters(d, static_cast<int8_t>(c.corner), static_cast<int8_t>(c.direction)),
+            mirrored_frame(c.corner, c.direction), nullptr);
+        ASSERT_EQ(part->num_rotations, static_cast<int32_t>(c.angles.size())) << c.why;
+        for (int32_t r = 0; r < part->num_rotations; ++r)
+        {
+            const std::string why = std::string(c.why) + ", rotation " + std::to_string(r);
+            // The normalised outline sits at (d, d) in the frame of the grown one.
+            t_polygon normal(part->normalised_polygons[r]);
+            normal.translate(d, d);
+            normal.update_bounding_box();
+            const TNestPolygon& grown = part->offset_polygons[r];
+            EXPECT_EQ(check_offset_outline(normal, grown, d, 1e-4), "") << why;
+            EXPECT_NEAR(grown.box.min.x, 0.0, 1e-9) << why;
+            EXPECT_NEAR(grown.box.min.y, 0.0, 1e-9) << why;
+            EXPECT_NEAR(grown.box.L, normal.box.L + 2 * d, 1e-6) << why;
+            EXPECT_NEAR(grown.inflated_min_x, -d, 1e-12) << why;
+            EXPECT_NEAR(grown.inflated_min_y, -d, 1e-12) << why;
+            EXPECT_NEAR(grown.inflated_max_x, normal.box.L + d, 1e-9) << why;
+            EXPECT_NEAR(grown.inflated_max_y, normal.box.W + d, 1e-9) << why;
+        }
+    }
+}
+
+TEST(PartPreparation, WithoutCutterTheGrownOutlineIsTheNormalisedOne)
+{
+    auto part = polygon_part(l_shape(), {0, 90});
+    part->PreparePolygonRotations(parameters(0.0), 0, nullptr);
+    ASSERT_EQ(part->num_rotations, 2);
+    for (int32_t r = 0; r < 2; ++r)
+    {
+        const t_polygon& normal = part->normalised_polygons[r];
+        const TNestPolygon& grown = part->offset_polygons[r];
+        EXPECT_TRUE(has_vertices(grown,
+                                 [&]
+                                 {
+                                     std::vector<t_point> v;
+                                     for (int32_t i = 0; i < normal.count; ++i)
+                                         v.emplace_back(normal.vertices[i].x, normal.vertices[i].y);
+                                     return v;
+                                 }()))
+            << r;
+        EXPECT_EQ(grown.inflated_min_x, normal.box.min.x);
+        EXPECT_EQ(grown.inflated_max_x, normal.box.max.x);
+        EXPECT_EQ(grown.inflated_max_y, normal.box.max.y);
+    }
+}
+
+TEST(PartPreparation, RoundedCutterGrowsTheOutlineByWholeRows)
+{
+    TNestingParameters p = parameters(0.5);
+    p.cutter_type = 1;
+    p.resolution = 1.0;
+    auto part = polygon_part(rectangle(0, 0, 10, 4), {0});
+    part->PreparePolygonRotations(p, 0, nullptr);
+    EXPECT_NEAR(part->offset_polygons[0].box.L, 12.0, 1e-9);
+    EXPECT_NEAR(part->offset_polygons[0].box.W, 6.0, 1e-9);
+}
+
+TEST(PartPreparation, HolesFollowTheOutlineIntoBothFrames)
+{
+    // A 20 x 10 plate with a 2 x 2 hole near its right end.
+    const double d = 1.0;
+    auto part = polygon_part(rectangle(0, 0, 20, 10), {0, 90, 180, 270}, {rectangle(15, 4, 17, 6)});
+    part->PreparePolygonRotations(parameters(d), 0, nullptr);
+    ASSERT_EQ(part->num_rotations, 4) << "the off-centre hole tells the half turns apart";
+    const double expected_min[4][2] = {{15, 4}, {4, 15}, {3, 4}, {4, 3}};
+    for (int32_t r = 0; r < 4; ++r)
+    {
+        const t_shape& hole = part->normalised_holes[r][0].shape;
+        ASSERT_NE(hole.polygon, nullptr);
+        EXPECT_NEAR(hole.box.min.x, expected_min[r][0], 1e-9) << r;
+        EXPECT_NEAR(hole.box.min.y, expected_min[r][1], 1e-9) << r;
+        const t_shape& grown_hole = part->offset_holes[r][0].shape;
+        EXPECT_NEAR(grown_hole.box.min.x, expected_min[r][0] + d, 1e-9) << r;
+        EXPECT_NEAR(grown_hole.box.min.y, expected_min[r][1] + d, 1e-9) << r;
+        hole.polygon->is_clockwise(k_tol);
+        EXPECT_FALSE(hole.polygon->is_clockwise(k_tol)) << r;
+    }
+    EXPECT_NEAR(part->holes[0].shape.box.L, 2.0, 1e-12) << "the given hole's box is brought up to date";
+}
+
+TEST(PartPreparation, CircleKeepsOneRotationUnlessAHoleTellsThemApart)
+{
+    auto plain = circle_part(5, 5, 3, {0, 45});
+    plain->PrepareCircleRotations(parameters(1.0));
+    ASSERT_EQ(plain->num_rotations, 1);
+    EXPECT_EQ(plain->absolute_angles[0], 0.0);
+    EXPECT_NEAR(plain->normalised_circle->centre.x, 3.0, 1e-12);
+    EXPECT_NEAR(plain->offset_circle->radius, 4.0, 1e-12);
+    EXPECT_NEAR(plain->offset_circle->centre.x, 4.0, 1e-12);
+    EXPECT_NEAR(plain->offset_circle->box.max.x, 8.0, 1e-12);
+    EXPECT_NEAR(plain->offset_circle->inflated_min_x, -1.0, 1e-12);
+    EXPECT_NEAR(plain->offset_circle->inflated_max_y, 7.0, 1e-12);
+
+    auto holed = circle_part(5, 5, 3, {0, 45}, {rectangle(6, 4.5, 7, 5.5)});
+    holed->PrepareCircleRotations(parameters(1.0));
+    ASSERT_EQ(holed->num_rotations, 2);
+    EXPECT_EQ(holed->absolute_angles[1], 45.0);
+    // The hole turns about the circle's centre, (3, 3) after normalising.
+    const t_bounding_box& turned = holed->normalised_holes[1][0].shape.box;
+    EXPECT_NEAR(0.5 * (turned.min.x + turned.max.x), 3.0 + 1.5 * std::cos(M_PI / 4), 1e-9);
+    EXPECT_NEAR(0.5 * (turned.min.y + turned.max.y), 3.0 + 1.5 * std::sin(M_PI / 4), 1e-9);
+    const t_bounding_box& grown = holed->offset_holes[1][0].shape.box;
+    EXPECT_NEAR(grown.min.x - turned.min.x, 1.0, 1e-9) << "offset holes move with the grown circle";
+}
+
+TEST(PartPreparation, EqualPartTakesOverThePreparedShapes)
+{
+    auto first = polygon_part(l_shape(), {0, 90, 180, 270}, {rectangle(21, 11, 22, 12)});
+    first->PreparePolygonRotations(parameters(1.0), 0, nullptr);
+    first->AllocateOrientationTables();
+    auto second = polygon_part(l_shape(), {0, 90, 180, 270}, {rectangle(21, 11, 22, 12)});
+    ASSERT_TRUE(second->Equals(*first, 1, k_tol));
+    second->CopyPreparedShapes(*first);
+    ASSERT_EQ(second->num_rotations, first->num_rotations);
+    EXPECT_EQ(second->rot_center_x, first->rot_center_x);
+    for (int32_t r = 0; r < first->num_rotations; ++r)
+    {
+        EXPECT_TRUE(second->offset_polygons[r].equals(first->offset_polygons[r], k_tol)) << r;
+        EXPECT_TRUE(second->normalised_polygons[r].equals(first->normalised_polygons[r], k_tol)) << r;
+        EXPECT_EQ(second->absolute_angles[r], first->absolute_angles[r]);
+        EXPECT_TRUE(second->offset_holes[r][0].equals(first->offset_holes[r][0], k_tol)) << r;
+        EXPECT_EQ(second->offset_polygons[r].inflated_max_x, first->offset_polygons[r].inflated_max_x);
+    }
+    EXPECT_EQ(second->num_index_grid, 4);
+    // The copies are the second part's own.
+    first.reset();
+    EXPECT_EQ(second->offset_polygons[3].count, second->offset_polygons[0].count);
+}
+
+} // namespace

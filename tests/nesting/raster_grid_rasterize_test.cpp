@@ -1,0 +1,222 @@
+#include "grid_builders.h"
+#include "outline_checks.h"
+
+#include "geometry/item_shape.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+const double k_tol = 1e-6;
+
+t_polygon Straight(const std::vector<t_point>& points)
+{
+    std::vector<t_outline_edge> edges;
+    for (const t_point& p : points)
+        edges.push_back({p.x, p.y, false, 0, 0.0, 0.0});
+    return make_outline(edges);
+}
+
+// Nodes as (row, x) pairs.
+Runs Nodes(const TRasterGrid& grid)
+{
+    Runs out;
+    for (int32_t i = 0; i < grid.num_nodes; i++)
+        out.emplace_back(grid.nodes[i].row, grid.nodes[i].x);
+    return out;
+}
+
+TEST(Rasterise, RectangleAsPartAndAsSheet)
+{
+    const t_polygon rect = Straight({{0, 0}, {10, 0}, {10, 4}, {0, 4}});
+    TRasterGrid part;
+    part.RasterizeShape(&rect, nullptr, 0, nullptr, 0, 1, 1.0, k_tol, 1.0);
+    EXPECT_EQ(part.num_rows, 4);
+    EXPECT_EQ(AllRows(part), (std::vector<Runs>(4, Runs{{0, 10}})));
+    EXPECT_EQ(Nodes(part), (Runs{{0, 0}, {0, 10}, {3, 10}, {3, 0}}))
+        << "the top corners on line 4 belong to band 3";
+    EXPECT_EQ(part.L, 10);
+    EXPECT_EQ(part.W, 4);
+    EXPECT_EQ(part.LowerBoundX, -1);
+
+    TRasterGrid sheet;
+    sheet.RasterizeShape(&rect, nullptr, 0, nullptr, 0, 0, 1.0, k_tol, 1.0);
+    EXPECT_EQ(AllRows(sheet), (std::vector<Runs>(4, Runs{{0, 0}, {10, 10}})))
+        << "a sheet's own border columns are occupied";
+}
+
+TEST(Rasterise, BandCountFollowsTheHeight)
+{
+    struct Case
+    {
+        const char* why;
+        double height, step;
+        int32_t rows;
+    };
+    const std::vector<Case> cases = {
+        {"an exact multiple", 10.0, 1.0, 10},
+        {"a remainder adds a band", 10.5, 1.0, 11},
+        {"within tolerance of a multiple adds nothing", 4.0000000001, 1.0, 4},
+        {"coarse bands", 4.0, 3.0, 2},
+    };
+    for (const auto& c : cases)
+    {
+        const t_polygon rect = Straight({{0, 0}, {3, 0}, {3, c.height}, {0, c.height}});
+        TRasterGrid grid;
+        grid.RasterizeShape(&rect, nullptr, 0, nullptr, 0, 1, c.step, k_tol, 1.0);
+        EXPECT_EQ(grid.num_rows, c.rows) << c.why;
+    }
+}
+
+TEST(Rasterise, VShapeTouchingLineZero)
+{
+    const t_polygon v = Straight({{5, 0}, {10, 4}, {0, 4}});
+    TRasterGrid grid;
+    grid.RasterizeShape(&v, nullptr, 0, nullptr, 0, 1, 1.0, k_tol, 100.0);
+    ASSERT_EQ(grid.num_rows, 4);
+    EXPECT_EQ(RowRuns(grid, 0), (Runs{{375, 625}})) << "both arms of the V in one interval";
+    EXPECT_EQ(RowRuns(grid, 3), (Runs{{0, 1000}}));
+}
+
+TEST(Rasterise, SlantedEdgeCoversItsWholeRangeInTheBand)
+{
+    const t_polygon triangle = Straight({{0, 0}, {10, 0}, {0, 10}});
+    TRasterGrid grid;
+    grid.RasterizeShape(&triangle, nullptr, 0, nullptr, 0, 1, 1.0, k_tol, 1.0);
+    EXPECT_EQ(RowRuns(grid, 5), (Runs{{0, 5}})) << "the largest x in band 5 is at its bottom, not 4.5";
+    EXPECT_EQ(RowRuns(grid, 0), (Runs{{0, 10}}));
+}
+
+TEST(Rasterise, HolesInPartsAndSheets)
+{
+    const t_polygon outer = Straight({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    t_item_shape hole;
+    hole.shape.polygon = new t_polygon(Straight({{3, 3}, {7, 3}, {7, 7}, {3, 7}}));
+    hole.AllowFillHole = 1;
+
+    TRasterGrid plain;
+    plain.RasterizeShape(&outer, nullptr, 0, nullptr, 0, 1, 1.0, k_tol, 1.0);
+    TRasterGrid closed;
+    hole._AllowFillHole = 0;
+    closed.RasterizeShape(&outer, nullptr, 0, &hole, 1, 1, 1.0, k_tol, 1.0);
+    EXPECT_EQ(AllRows(closed), AllRows(plain)) << "a hole that cannot take parts counts as material";
+
+    TRasterGrid open;
+    hole._AllowFillHole = 1;
+    open.RasterizeShape(&outer, nullptr, 0, &hole, 1, 1, 1.0, k_tol, 1.0);
+    EXPECT_EQ(RowRuns(open, 4), (Runs{{0, 3}, {7, 10}})) << "free inside a fillable hole";
+    EXPECT_EQ(RowRuns(open, 3), (Runs{{0, 3}, {7, 10}})) << "the hole spans band 3 completely";
+    EXPECT_EQ(RowRuns(open, 2), (Runs{{0, 10}})) << "below the hole";
+    EXPECT_EQ(RowRuns(open, 7), (Runs{{0, 10}})) << "above the hole";
+
+    TRasterGrid sheet;
+    hole._AllowFillHole = 0;
+    sheet.RasterizeShape(&outer, nullptr, 0, &hole, 1, 0, 1.0, k_tol, 1.0);
+    EXPECT_EQ(RowRuns(sheet, 4), (Runs{{0, 0}, {3, 7}, {10, 10}})) << "a sheet hole is a defect";
+    EXPECT_EQ(RowRuns(sheet, 1), (Runs{{0, 0}, {10, 10}}));
+}
+
+TEST(Rasterise, CircleNodes)
+{
+    t_circle circle(5.0, 5.0, 5.0);
+    circle.update_bounding_box();
+    TRasterGrid grid;
+    grid.RasterizeShape(nullptr, &circle, 1, nullptr, 0, 1, 1.0, k_tol, 10.0);
+    EXPECT_EQ(grid.num_rows, 10);
+    EXPECT_EQ(grid.L, 100);
+    EXPECT_EQ(Nodes(grid), (Runs{{0, 50}, {4, 0}, {4, 100}, {9, 50}}));
+}
+
+// The raster's defining property: within each band, every point of the shape
+// (part) or every point outside it (sheet) lies in an occupied interval.
+void ExpectConservative(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
+                        int32_t num_holes, int32_t mode, double step, double scale, const char* what)
+{
+    TRasterGrid grid;
+    grid.RasterizeShape(polygon, circle, polygon ? 0 : 1, holes, num_holes, mode, step, k_tol, scale);
+    const double width = polygon ? polygon->box.L : circle->box.max.x;
+    const double height = polygon ? polygon->box.W : circle->box.max.y;
+    std::vector<t_point> ring;
+    if (polygon)
+        ring = sample_outline(*polygon, 4000);
+    std::vector<std::vector<t_point>> hole_rings;
+    for (int32_t h = 0; h < num_holes; h++)
+    {
+        if (holes[h].shape.polygon && (mode == 0 || holes[h]._AllowFillHole))
+            hole_rings.push_back(sample_outline(*holes[h].shape.polygon, 4000));
+    }
+    const auto inside = [&](const t_point& p)
+    {
+        if (polygon)
+            return polyline_contains(ring, p);
+        return std::hypot(p.x - circle->centre.x, p.y - circle->centre.y) < circle->radius;
+    };
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> ux(0.0, width), uy(0.0, height);
+    int32_t checked = 0;
+    for (int32_t i = 0; i < 20000; i++)
+    {
+        const t_point p(ux(random), uy(random));
+        bool material = inside(p);
+        for (const auto& hr : hole_rings)
+            material = material && !polyline_contains(hr, p);
+        if (material != (mode == 1))
+            continue;
+        const int32_t row = static_cast<int32_t>(p.y / step);
+        const double x = p.x * scale;
+        bool covered = false;
+        for (const auto& run : RowRuns(grid, row < grid.num_rows ? row : grid.num_rows - 1))
+            covered = covered || (run.first - 1 <= x && x <= run.second + 1);
+        EXPECT_TRUE(covered) << what << ": (" << p.x << ", " << p.y << ") in band " << row;
+        if (!covered)
+            return;
+        checked++;
+    }
+    EXPECT_GT(checked, 100) << what;
+}
+
+TEST(Rasterise, RasterCoversTheShape)
+{
+    // A part with a concave bay, an outward arc and a clockwise (inward) arc.
+    const t_polygon bay = make_outline({{0, 0, false, 0, 0, 0},
+                                        {12, 0, true, 0, 12, 5},
+                                        {12, 10, false, 0, 0, 0},
+                                        {8, 10, true, 1, 6, 10},
+                                        {4, 10, false, 0, 0, 0},
+                                        {4, 4, false, 0, 0, 0},
+                                        {0, 6, false, 0, 0, 0}});
+    ASSERT_GT(bay.area, 0.0);
+    t_polygon moved = bay;
+    moved.update_bounding_box();
+    moved.move_box_to_origin();
+    moved.update_bounding_box();
+    ExpectConservative(&moved, nullptr, nullptr, 0, 1, 1.0, 1000.0, "part, step 1");
+    ExpectConservative(&moved, nullptr, nullptr, 0, 1, 0.7, 1000.0, "part, step 0.7");
+    ExpectConservative(&moved, nullptr, nullptr, 0, 0, 1.3, 1000.0, "sheet, step 1.3");
+
+    // A D shape: an arc bulging sideways whose widest point lies inside a band.
+    const t_polygon d = make_outline({{10, 0, true, 0, 10, 10},
+                                      {10, 20, false, 0, 0, 0},
+                                      {0, 20, false, 0, 0, 0},
+                                      {0, 0, false, 0, 0, 0}});
+    ExpectConservative(&d, nullptr, nullptr, 0, 1, 3.0, 100.0, "arc bulging inside a band");
+
+    t_circle circle(5.0, 5.0, 5.0);
+    circle.update_bounding_box();
+    ExpectConservative(nullptr, &circle, nullptr, 0, 1, 2.0, 100.0, "circle part, centre inside a band");
+    ExpectConservative(nullptr, &circle, nullptr, 0, 0, 2.0, 100.0, "circle sheet");
+
+    t_item_shape hole;
+    hole.shape.polygon = new t_polygon(Straight({{2, 2}, {6, 2}, {4, 5}}));
+    hole._AllowFillHole = 1;
+    const t_polygon square = Straight({{0, 0}, {8, 0}, {8, 8}, {0, 8}});
+    ExpectConservative(&square, nullptr, &hole, 1, 1, 0.5, 100.0, "part with a fillable hole");
+    ExpectConservative(&square, nullptr, &hole, 1, 0, 0.5, 100.0, "sheet with a defect");
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// Insertion and move of pieces in the manual layout editor.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rectangular/manual_layout_editor.h"
+#include "rectangular/manual_layout_editor_fixture.h"
+
+using ManualLayoutEditorInsert = ManualLayoutEditorTest;
+
+TEST_F(ManualLayoutEditorInsert, InsertionCutsBeyondThePieceByTheBreakRule)
+{
+    // Zero trims, kerf 5, b_w 20 (the break along x in this rule). A piece 600
+    // long, as wide as the sheet, in wastes of several lengths.
+    struct Case
+    {
+        const char* name;
+        int32_t length;
+        std::vector<EditCut> cuts;
+        std::vector<EditRect> wastes;
+    };
+    const std::vector<Case> cases = {
+        {"room for kerf and break: cut and remainder", 1000, {{600, 0, 600, 500, 5}}, {{605, 0, 1000, 500}}},
+        {"gap of the break only: no cut, gap not kept", 620, {}, {}},
+        {"gap below a kerf: cut, no waste of negative length", 603, {{600, 0, 600, 500, 5}}, {}},
+        {"piece fills the waste: nothing else", 600, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        TManualLayoutEditor e;
+        e.set_CutterThickness(5);
+        e.set_MinimalBreakWidth(20);
+        LoadLayout(e, EmptySheet(c.length, 500));
+        uint8_t can = 0;
+        e.CanInsertPiece(0, 0, 600, 500, 0, can);
+        ASSERT_EQ(can, 1) << c.name;
+        InsertResult res = Insert(e, {0, 0, 600, 500}, 0);
+        EXPECT_EQ(res.ok, 1) << c.name;
+        EditLayout after = ReadLayout(e);
+        ASSERT_EQ(after.pieces.size(), 1u) << c.name;
+        EXPECT_EQ(after.pieces[0].r, (EditRect{0, 0, 600, 500})) << c.name;
+        EXPECT_EQ(after.cuts, c.cuts) << c.name;
+        EXPECT_EQ(after.wastes, c.wastes) << c.name;
+    }
+}
+
+TEST_F(ManualLayoutEditorInsert, AutomaticDirectionCutsAcrossTheShorterSideFirst)
+{
+    // A waste 800 long and 1200 wide: horizontal first (direction 1).
+    Load(EmptySheet(800, 1200));
+    uint8_t can = 0;
+    editor.CanInsertPiece(0, 0, 300, 400, 0, can);
+    ASSERT_EQ(can, 1);
+    InsertResult res = Insert(editor, {0, 0, 300, 400}, 0);
+    EXPECT_EQ(res.ok, 1);
+    EditLayout after = ReadLayout(editor);
+    EXPECT_TRUE(IsValidLayout(after, true));
+    ASSERT_GE(res.cut1, 0);
+    EXPECT_EQ(after.cuts[res.cut1], (EditCut{0, 400, 800, 400, 5})) << "first cut through the whole length";
+    ASSERT_GE(res.cut2, 0);
+    EXPECT_EQ(after.cuts[res.cut2], (EditCut{300, 0, 300, 400, 5})) << "second cut only beside the piece";
+    ASSERT_GE(res.waste1, 0);
+    ASSERT_GE(res.waste2, 0);
+    EXPECT_EQ(after.wastes[res.waste1], (EditRect{0, 405, 800, 1200}));
+    EXPECT_EQ(after.wastes[res.waste2], (EditRect{305, 0, 800, 400}));
+    EXPECT_EQ(res.split, 0);
+}
+
+TEST_F(ManualLayoutEditorInsert, MaximalCutLengthRefusesALongFirstCut)
+{
+    Load(EmptySheet(2000, 1500));
+    editor.set_MaximalCutLength(1000);
+    uint8_t ok = 9;
+    editor.CanInsertPiece(0, 0, 300, 300, 2, ok);
+    EXPECT_EQ(ok, 0) << "a vertical first cut through a waste 1500 wide";
+    editor.CanInsertPiece(0, 0, 300, 300, 1, ok);
+    EXPECT_EQ(ok, 0) << "a horizontal first cut through a waste 2000 long";
+    editor.set_MaximalCutLength(2000);
+    editor.CanInsertPiece(0, 0, 300, 300, 2, ok);
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(log.calls.empty()) << "the test notifies nobody";
+}
+
+TEST_F(ManualLayoutEditorInsert, FirstCheckStoresTheLongerSheetSideAsCutLimit)
+{
+    Load(EmptySheet(3000, 2000));
+    int32_t limit = -1;
+    editor.get_MaximalCutLength(limit);
+    EXPECT_EQ(limit, 0);
+    uint8_t ok = 0;
+    editor.CanInsertPiece(0, 0, 100, 100, 0, ok);
+    editor.get_MaximalCutLength(limit);
+    EXPECT_EQ(limit, 3000);
+}
+
+TEST_F(ManualLayoutEditorInsert, InsertionWithUnsetCutLimitReportsFailureButStillInserts)
+{
+    Load(EmptySheet(1000, 600));
+    InsertResult res = Insert(editor, {0, 0, 200, 100}, 0, 42);
+    EXPECT_EQ(res.ok, 0) << "the limit 0 fails the cut-length test";
+    EditLayout after = ReadLayout(editor);
+    ASSERT_EQ(after.pieces.size(), 1u);
+    EXPECT_EQ(after.pieces[0].id, 42u);
+    EXPECT_TRUE(IsValidLayout(after, true));
+    int32_t limit = 0;
+    editor.get_MaximalCutLength(limit);
+    EXPECT_EQ(limit, 1000) << "set after the test";
+    EXPECT_EQ(log.Changes(), 1);
+}
+
+TEST_F(ManualLayoutEditorInsert, PieceSnapsToTheCornerOfTheQuarterItsCornerLiesIn)
+{
+    struct Case
+    {
+        const char* name;
+        EditRect given;
+        EditRect placed;
+    };
+    // Waste 0..1000 x 0..600, integer centre (500, 300); piece 200 x 100.
+    const std::vector<Case> cases = {
+        {"low x, low y", {120, 80, 320, 180}, {0, 0, 200, 100}},
+        {"high x, low y", {500, 10, 700, 110}, {800, 0, 1000, 100}},
+        {"high x, high y, whatever the position there", {700, 400, 900, 500}, {800, 500, 1000, 600}},
+        {"low x, high y (the centre counts as high)", {499, 300, 699, 400}, {0, 500, 200, 600}},
+    };
+    for (const Case& c : cases)
+    {
+        TManualLayoutEditor e;
+        e.set_CutterThickness(5);
+        LoadLayout(e, EmptySheet(1000, 600));
+        uint8_t ok = 0;
+        e.CanInsertPiece(c.given.x1, c.given.y1, c.given.x2, c.given.y2, 0, ok);
+        ASSERT_EQ(ok, 1) << c.name;
+        Insert(e, c.given, 0);
+        EditLayout after = ReadLayout(e);
+        ASSERT_EQ(after.pieces.size(), 1u) << c.name;
+        EXPECT_EQ(after.pieces[0].r, c.placed) << c.name;
+        EXPECT_TRUE(IsValidLayout(after, true)) << c.name;
+        EXPECT_EQ(after.cuts.size(), 2u) << c.name;
+        EXPECT_EQ(after.wastes.size(), 2u) << c.name;
+    }
+}
+
+TEST_F(ManualLayoutEditorInsert, TrimsKeepTheirDistanceAndAreCutOffAlongThePiece)
+{
+    // Top and left trims of 10, kerf 5, no breaks: the piece keeps 10 from both
+    // edges and thin strips with their cuts are cut off along it.
+    editor.set_CutterThickness(5);
+    EditLayout l = EmptySheet(1000, 600);
+    LoadLayout(editor, l);
+    editor.SetSheet(1000, 600, 10, 10, 0, 0);
+    uint8_t ok = 0;
+    editor.CanInsertPiece(50, 50, 250, 150, 0, ok);
+    ASSERT_EQ(ok, 1);
+    Insert(editor, {50, 50, 250, 150}, 0);
+    EditLayout after = ReadLayout(editor);
+    ASSERT_EQ(after.pieces.size(), 1u);
+    EXPECT_EQ(after.pieces[0].r, (EditRect{10, 10, 210, 110}));
+    EXPECT_TRUE(IsValidLayout(after, true));
+    EXPECT_TRUE(ContainsCut(after, {5, 0, 5, 110, 5})) << "trim cut on the left, beside the piece";
+    EXPECT_TRUE(ContainsCut(after, {10, 5, 210, 5, 5})) << "trim cut on top, along the piece";
+    EXPECT_TRUE(ContainsWaste(after, {0, 0, 5, 110}));
+    EXPECT_TRUE(ContainsWaste(after, {10, 0, 210, 5}));
+}
+
+TEST_F(ManualLayoutEditorInsert, NoWasteFitsOrTypeOneRefusesAndStillNotifies)
+{
+    Load(ThreePieceLayout());
+    uint8_t ok = 9;
+    editor.CanInsertPiece(710, 10, 1010, 100, 0, ok);
+    EXPECT_EQ(ok, 0) << "longer than the waste it starts in";
+    editor.CanInsertPiece(100, 100, 150, 150, 0, ok);
+    EXPECT_EQ(ok, 0) << "starts on a piece";
+    InsertResult res = Insert(editor, {710, 10, 1010, 100}, 0);
+    EXPECT_EQ(res.ok, 0);
+    EXPECT_EQ(res.split, -1);
+    EXPECT_EQ(ReadLayout(editor).pieces.size(), 3u);
+    EXPECT_EQ(log.Changes(), 1);
+
+    editor.set_OptimizationType(1);
+    editor.CanInsertPiece(710, 10, 760, 60, 0, ok);
+    EXPECT_EQ(ok, 0) << "follow-contour layouts take no insertion";
+    editor.RemovePiece(0);
+    EXPECT_EQ(ReadLayout(editor).pieces.size(), 2u) << "but pieces can still be deleted";
+}
+
+TEST_F(ManualLayoutEditorInsert, ReversedInOneAxisStillPlacesAValidPiece)
+{
+    Load(EmptySheet(1000, 600));
+    uint8_t ok = 0;
+    editor.CanInsertPiece(300, 0, 100, 200, 0, ok); // x reversed only
+    ASSERT_EQ(ok, 1);
+    Insert(editor, {300, 0, 100, 200}, 0);
+    EditLayout after = ReadLayout(editor);
+    ASSERT_EQ(after.pieces.size(), 1u);
+    EXPECT_EQ(after.pieces[0].r, (EditRect{0, 0, 200, 200}));
+    EXPECT_TRUE(IsValidLayout(after, true));
+}
+
+TEST_F(ManualLayoutEditorInsert, RefusedMoveRestoresEverythingAndCallsNoCallback)
+{
+    Load(ThreePieceLayout());
+    const EditLayout before = ReadLayout(editor);
+    double covered_before = 0;
+    editor.get_CoveredArea(covered_before);
+    uint8_t ok = 9;
+    editor.MovePiece(1, 900, 310, 1195, 610, 0, 0, ok); // too long for the waste there
+    EXPECT_EQ(ok, 0);
+    const EditLayout after = ReadLayout(editor);
+    EXPECT_EQ(after.cuts, before.cuts);
+    EXPECT_EQ(after.wastes, before.wastes);
+    ASSERT_EQ(after.pieces.size(), before.pieces.size());
+    for (size_t i = 0; i < after.pieces.size(); ++i)
+        EXPECT_EQ(after.pieces[i].r, before.pieces[i].r);
+    double covered_after = 0;
+    editor.get_CoveredArea(covered_after);
+    EXPECT_DOUBLE_EQ(covered_after, covered_before);
+    EXPECT_TRUE(log.calls.empty());
+}
+
+TEST_F(ManualLayoutEditorInsert, SuccessfulMovePutsThePieceLastWithItsId)
+{
+    Load(ThreePieceLayout());
+    uint8_t ok = 0;
+    // Piece 1 (295 x 300) to the right end of the space it frees.
+    editor.MovePiece(1, 750, 0, 1045, 300, 0, 0, ok);
+    EXPECT_EQ(ok, 1);
+    EditLayout after = ReadLayout(editor);
+    ASSERT_EQ(after.pieces.size(), 3u);
+    EXPECT_EQ(after.pieces[0].id, 10u);
+    EXPECT_EQ(after.pieces[1].id, 12u);
+    EXPECT_EQ(after.pieces[2].id, 11u);
+    EXPECT_EQ(after.pieces[2].r, (EditRect{705, 0, 1000, 300}));
+    EXPECT_TRUE(IsValidLayout(after, true));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"done", "change"}))
+        << "one notification for the whole move";
+    double covered = 0;
+    editor.get_CoveredArea(covered);
+    EXPECT_DOUBLE_EQ(covered, 400.0 * 600 + 295.0 * 300 + 395.0 * 295);
+}
+
+TEST_F(ManualLayoutEditorInsert, EditsOfADisabledOrBusyEditorChangeNothing)
+{
+    Load(ThreePieceLayout());
+    const EditLayout before = ReadLayout(editor);
+    editor.busy = 1;
+    InsertResult res = Insert(editor, {710, 10, 760, 60}, 0);
+    EXPECT_EQ(res.ok, 0);
+    editor.RemoveCut(2);
+    uint8_t ok = 9;
+    editor.CanInsertPiece(710, 10, 760, 60, 0, ok);
+    EXPECT_EQ(ok, 0);
+    const EditLayout after = ReadLayout(editor);
+    EXPECT_EQ(after.cuts, before.cuts);
+    EXPECT_EQ(after.wastes, before.wastes);
+    EXPECT_EQ(after.pieces.size(), before.pieces.size());
+}
