@@ -365,6 +365,8 @@ void TRectangularOptimizerBase::RunCore(int32_t variant, TFactorPairTable& table
 {
     if (type_edge_to_edge)
         core->RunEdgeToEdge(variant, table);
+    else if (type_multi_stage)
+        core->RunMultiStage(variant, table);
 }
 
 void TRectangularOptimizerBase::FillSolution(TSolution& solution, int32_t level, int32_t variant,

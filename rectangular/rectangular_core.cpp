@@ -325,6 +325,7 @@ void TRectangularCore::Stop()
 {
     idle = 1;
     edge_search.Stop();
+    stage_search.Stop();
 }
 
 bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, TRectDemandPiece*& fitting,
@@ -380,6 +381,16 @@ void TRectangularCore::NormaliseTrims(bool& top_moved, bool& left_moved)
         sheet.trim.right = sheet.trim.left;
         sheet.trim.left = 0;
     }
+}
+
+void TRectangularCore::PrepareSearchLayout(int32_t fitting_count)
+{
+    search_layout.FreeArrays();
+    search_layout.layout.offered_count = fitting_count;
+    search_layout.Allocate();
+    search_layout.layout.sheet_length = sheet.length;
+    search_layout.layout.sheet_width = sheet.width;
+    search_layout.Reset();
 }
 
 void TRectangularCore::TakeSearchLayout(const TRectSearchLayout& found, const TRectDemandPiece* fitting,
@@ -483,12 +494,7 @@ void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
         edge_search.parameters = parameters;
         edge_search.mutation_rate = mutation_rate;
         edge_search.generation_limit = generation_limit;
-        search_layout.FreeArrays();
-        search_layout.layout.offered_count = fitting_count;
-        search_layout.Allocate();
-        search_layout.layout.sheet_length = sheet.length;
-        search_layout.layout.sheet_width = sheet.width;
-        search_layout.Reset();
+        PrepareSearchLayout(fitting_count);
         edge_search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table,
                         progress_callback, callback_context);
         TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
@@ -499,4 +505,89 @@ void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
         CountCopies();
     }
     EndRun(running_edge_to_edge, fitting);
+}
+
+void TRectangularCore::MakeRoomForCut()
+{
+    TSheetLayout& layout = work_layout.layout;
+    // Allocate gives the work layout room for 6n + 2 cuts.
+    const int32_t room = 6 * layout.offered_count + 2;
+    if (layout.num_cuts < room)
+        return;
+    TCutLine* grown = new TCutLine[layout.num_cuts + 1];
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+        grown[i] = layout.cuts[i];
+    delete[] layout.cuts;
+    layout.cuts = grown;
+}
+
+void TRectangularCore::FinishStagedCuts()
+{
+    TSheetLayout& layout = work_layout.layout;
+    const int32_t length = sheet.length;
+    const int32_t width = sheet.width;
+    const uint8_t direction = parameters.first_direction_multi_stages;
+    if (parameters.cut_all_strips_first)
+    {
+        OrderStripCutsFirst(layout, length, width, direction);
+        return;
+    }
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+    {
+        const TCutLine& cut = layout.cuts[i];
+        const bool spans_length = cut.IsHorizontal() && cut.x1 == 0 && cut.x2 == length && cut.y1 != width;
+        const bool spans_width = cut.IsVertical() && cut.y1 == 0 && cut.y2 == width && cut.x1 != length;
+        if (!(direction != 0 ? spans_length : spans_width))
+            continue;
+        for (int32_t k = 0; k < layout.num_cuts; ++k)
+            ++layout.cuts[k].stage;
+        MakeRoomForCut();
+        TCutLine closing;
+        if (direction != 0)
+        {
+            closing.x1 = length;
+            closing.y1 = 0;
+            closing.x2 = length;
+            closing.y2 = width;
+        }
+        else
+        {
+            closing.x1 = 0;
+            closing.y1 = width;
+            closing.x2 = length;
+            closing.y2 = width;
+        }
+        closing.thickness = 0;
+        closing.stage = 0;
+        layout.cuts[layout.num_cuts++] = closing;
+        break;
+    }
+    OrderCutsByRegion(layout, 0, 0, length, width);
+}
+
+void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
+{
+    TRectDemandPiece* fitting = nullptr;
+    int32_t fitting_count = 0;
+    int32_t capacity = 0;
+    if (BeginRun(running_multi_stage, true, fitting, fitting_count, capacity))
+    {
+        bool top_moved = false;
+        bool left_moved = false;
+        NormaliseTrims(top_moved, left_moved);
+        stage_search.parameters = parameters;
+        stage_search.mutation_rate = mutation_rate;
+        stage_search.generation_limit = generation_limit;
+        PrepareSearchLayout(fitting_count);
+        stage_search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table,
+                         progress_callback, callback_context);
+        TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
+        search_layout.FreeArrays();
+        work_layout.RemoveEmptyWastes();
+        RemoveCoveredCuts(work_layout.layout);
+        if (sheet.trim.top == 0 && sheet.trim.left == 0)
+            FinishStagedCuts();
+        CountCopies();
+    }
+    EndRun(running_multi_stage, fitting);
 }

@@ -5,6 +5,7 @@
 
 #include "rectangular/evolutionary_search.h"
 #include "rectangular/factor_pair_table.h"
+#include "rectangular/multi_stage_search.h"
 #include "rectangular/rect_demand_piece.h"
 #include "rectangular/rect_repository_piece.h"
 #include "rectangular/rect_search_layout.h"
@@ -101,6 +102,7 @@ class TRectangularCore
     // One sheet with the given type's search; each calls the sheet-result
     // callback once, after the core is idle again.
     void RunEdgeToEdge(int32_t variant, TFactorPairTable& table);
+    void RunMultiStage(int32_t variant, TFactorPairTable& table);
 
     // Idle byte raised and every search asked to stop.
     void Stop();
@@ -112,15 +114,23 @@ class TRectangularCore
                   int32_t& fitting_count, int32_t& capacity);
     // Moves trims at the top and left to the bottom and right; returns which.
     void NormaliseTrims(bool& top_moved, bool& left_moved);
+    // A fresh search layout for the fitting pieces on the current sheet.
+    void PrepareSearchLayout(int32_t fitting_count);
     // Takes over a search's layout and mirrors it back for moved trims.
     void TakeSearchLayout(const TRectSearchLayout& found, const TRectDemandPiece* fitting,
                           int32_t fitting_count, bool top_moved, bool left_moved);
+    // Type 2 without top and left trims: strip cuts first, or a closing cut
+    // along the far sheet edge and the cuts in guillotine order.
+    void FinishStagedCuts();
+    // Room for one more cut in the work layout.
+    void MakeRoomForCut();
     // Copy numbers of the offered pieces for every further copy the demand allows.
     void CountCopies();
     void EndRun(uint8_t& running_byte, TRectDemandPiece* fitting);
 
     TRectangularParameters parameters;
     TEvolutionarySearch edge_search;
+    TMultiStageSearch stage_search;
     TRectRepositoryPiece sheet;
     double mutation_rate;
     uint8_t cut_length_given;

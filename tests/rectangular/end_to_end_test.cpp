@@ -155,3 +155,8 @@ TEST(RectangularEndToEnd, EdgeToEdgeLayoutsAreValid)
 {
     RunAndCheck({"From edge to edge", &TRectangularOptimizer::OptimizeEdgeToEdge, true});
 }
+
+TEST(RectangularEndToEnd, MultiStageLayoutsAreValid)
+{
+    RunAndCheck({"Multiple stages", &TRectangularOptimizer::OptimizeMultiStage, true});
+}

@@ -47,7 +47,8 @@ struct TestPiece
 // A core set up as the frame does before a sheet: parameters (cutter, breaks
 // 0), the sheet and the offered pieces.
 void Prepare(TRectangularCore& core, SheetProbe& probe, int32_t length, int32_t width, const TTrim& trim,
-             int32_t cutter, int32_t maximal_cut_length, const std::vector<TestPiece>& pieces)
+             int32_t cutter, int32_t maximal_cut_length, const std::vector<TestPiece>& pieces,
+             uint8_t cut_all_strips_first = 0)
 {
     probe.core = &core;
     core.SetCallbacks(&probe, nullptr, &SheetProbe::OnSheet);
@@ -57,6 +58,8 @@ void Prepare(TRectangularCore& core, SheetProbe& probe, int32_t length, int32_t 
     parameters.minimal_break_length_2d = 0;
     parameters.optimization_level = 1;
     parameters.maximal_cut_length = maximal_cut_length;
+    parameters.cut_all_strips_first = cut_all_strips_first;
+    parameters.number_of_stages = 2;
     core.SetParameters(parameters);
     core.set_SheetLength(length);
     core.set_SheetWidth(width);
@@ -181,4 +184,53 @@ TEST(RectangularCore, NothingFittingStillReportsTheWholeSheetAsWaste)
     EXPECT_TRUE(probe.layout.pieces.empty());
     EXPECT_TRUE(probe.layout.cuts.empty());
     EXPECT_EQ(std::vector<int32_t>{-1}, probe.copies);
+}
+
+TEST(RectangularCore, MultiStageClosesTheSheetUnlessStripsAreCutFirst)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t cut_all_strips_first;
+        TTrim trim;
+        bool closing_cut;
+    };
+    const Case cases[] = {
+        {"a cut across the sheet gets a closing cut along the far edge", 0, TTrim(), true},
+        {"strips cut first: no closing cut", 1, TTrim(), false},
+        {"a top trim: the cuts are left as the search made them", 0, TTrim(30, 0, 0, 0), false},
+    };
+    for (const Case& c : cases)
+    {
+        TRectangularCore core;
+        SheetProbe probe;
+        // The piece as wide as the usable sheet forces a vertical cut from
+        // edge to edge.
+        Prepare(core, probe, 1000, 1000, c.trim, 4, 0,
+                {{600, 1000 - c.trim.top, 0}, {300, 400, 0}, {300, 400, 0}}, c.cut_all_strips_first);
+        TFactorPairTable table;
+        core.RunMultiStage(0, table);
+        ASSERT_EQ(1, probe.calls) << c.why;
+        EXPECT_EQ(3u, probe.layout.pieces.size()) << c.why;
+        int32_t closing = 0;
+        int32_t lowest_other_stage = 1 << 30;
+        for (const layout_checks::TCheckCut& cut : probe.layout.cuts)
+        {
+            if (cut.thickness == 0 && cut.y1 == 1000 && cut.y2 == 1000 && cut.x1 == 0 && cut.x2 == 1000)
+            {
+                ++closing;
+                EXPECT_EQ(0, cut.stage) << c.why;
+            }
+            else
+            {
+                lowest_other_stage = std::min(lowest_other_stage, cut.stage);
+            }
+        }
+        EXPECT_EQ(c.closing_cut ? 1 : 0, closing) << c.why;
+        if (c.closing_cut)
+            EXPECT_GE(lowest_other_stage, 1) << c.why << ": the other cuts move one stage up";
+        EXPECT_TRUE(layout_checks::CheckInsideTrimmedSheet(probe.layout)) << c.why;
+        EXPECT_TRUE(layout_checks::CheckBladeGaps(probe.layout, 4)) << c.why;
+        EXPECT_TRUE(layout_checks::CheckGuillotineCuts(probe.layout)) << c.why;
+    }
 }
