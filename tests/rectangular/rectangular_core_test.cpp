@@ -228,7 +228,9 @@ TEST(RectangularCore, MultiStageClosesTheSheetUnlessStripsAreCutFirst)
         }
         EXPECT_EQ(c.closing_cut ? 1 : 0, closing) << c.why;
         if (c.closing_cut)
+        {
             EXPECT_GE(lowest_other_stage, 1) << c.why << ": the other cuts move one stage up";
+        }
         EXPECT_TRUE(layout_checks::CheckInsideTrimmedSheet(probe.layout)) << c.why;
         EXPECT_TRUE(layout_checks::CheckBladeGaps(probe.layout, 4)) << c.why;
         EXPECT_TRUE(layout_checks::CheckGuillotineCuts(probe.layout)) << c.why;
