@@ -1,0 +1,459 @@
+#include "rectangular/edge_to_edge_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "rectangular/rect_search_layout.h"
+#include "search_layout_checks.h"
+
+namespace
+{
+
+// One individual decoded on one sheet; the individual's own layout arrays
+// serve as the decoder's buffers.
+struct DecodeFixture
+{
+    TRectangularParameters params;
+    TRectRepositoryPiece sheet;
+    std::vector<TRectDemandPiece> pieces;
+    TFactorPairTable table;
+    TEdgeIndividual ind;
+
+    DecodeFixture(int32_t length, int32_t width, int32_t cutter)
+    {
+        params.cutter_thickness = cutter;
+        params.maximal_cut_length = 1 << 30;
+        sheet.length = length;
+        sheet.width = width;
+    }
+
+    void Add(int32_t length, int32_t width, uint8_t allow_rotation, int32_t count = 1)
+    {
+        for (int32_t k = 0; k < count; ++k)
+        {
+            TRectDemandPiece p;
+            p.length = length;
+            p.width = width;
+            p.allow_rotation = allow_rotation;
+            p.index = static_cast<int32_t>(pieces.size());
+            p.id = 100 + pieces.size();
+            pieces.push_back(p);
+        }
+    }
+
+    // Sizes the individual for the pieces added; genes identity/0.
+    void Prepare(int32_t capacity = -1)
+    {
+        ind.layout.sheet_length = sheet.length;
+        ind.layout.sheet_width = sheet.width;
+        ind.layout.offered_count = static_cast<int32_t>(pieces.size());
+        ind.capacity = capacity < 0 ? static_cast<int32_t>(pieces.size()) : capacity;
+        ind.AllocateWork();
+    }
+
+    void Decode()
+    {
+        ind.ComputeRuns(pieces.data());
+        table.Ensure(static_cast<int32_t>(pieces.size()));
+        EdgeToEdgeDecoder(ind, pieces.data(), sheet, table, params, ind.layout.pieces, ind.layout.cuts,
+                          ind.layout.wastes);
+        RemoveEmptyWastes(ind.layout.wastes, ind.layout.num_wastes); // as the search does
+    }
+
+    // Validity, placed flags against the pieces, and the area balance of a
+    // guillotine layout: pieces + free rectangles + kerfs = sheet.
+    void ExpectSound() const
+    {
+        EXPECT_EQ(LayoutProblems(ind.layout, sheet), "");
+        EXPECT_DOUBLE_EQ(ind.covered_area, PieceArea(ind.layout));
+        EXPECT_DOUBLE_EQ(ind.free_area, FreeArea(ind.layout));
+        EXPECT_DOUBLE_EQ(PieceArea(ind.layout) + FreeArea(ind.layout) + KerfArea(ind.layout),
+                         static_cast<double>(sheet.length) * sheet.width);
+        std::set<int32_t> placed;
+        for (int32_t i = 0; i < ind.layout.num_pieces; ++i)
+            EXPECT_TRUE(placed.insert(ind.layout.pieces[i].index).second) << "piece placed twice";
+        for (size_t k = 0; k < pieces.size(); ++k)
+            EXPECT_EQ(ind.placed_flags[k] == 0, placed.count(pieces[k].index) == 1) << "flag of piece " << k;
+    }
+
+    std::set<int32_t> Xs() const
+    {
+        std::set<int32_t> xs;
+        for (int32_t i = 0; i < ind.layout.num_pieces; ++i)
+            xs.insert(ind.layout.pieces[i].x1);
+        return xs;
+    }
+    std::set<int32_t> Ys() const
+    {
+        std::set<int32_t> ys;
+        for (int32_t i = 0; i < ind.layout.num_pieces; ++i)
+            ys.insert(ind.layout.pieces[i].y1);
+        return ys;
+    }
+};
+
+bool HasWaste(const TSheetLayout& layout, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    for (int32_t i = 0; i < layout.num_wastes; ++i)
+    {
+        const TWasteRect& r = layout.wastes[i];
+        if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    }
+    return false;
+}
+
+const TCutLine* FindCut(const TSheetLayout& layout, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+    {
+        const TCutLine& c = layout.cuts[i];
+        if (c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2)
+            return &c;
+    }
+    return nullptr;
+}
+
+TEST(EdgeToEdgeDecoder, SixEqualPiecesBecomeATwoByThreeBlock)
+{
+    // Columns 1004 / 204 = 4 and rows 504 / 104 = 4 as laid, 9 and 2 turned;
+    // kmax 6. (1, 6) fits neither way, (2, 3) fits as laid and leaves the
+    // larger remainder than (3, 2).
+    DecodeFixture f(1000, 500, 4);
+    f.Add(200, 100, 1, 6);
+    f.Prepare();
+    f.ind.rule_bit = 1;
+    f.ind.pair_flag = 0;
+    f.Decode();
+    f.ExpectSound();
+    ASSERT_EQ(f.ind.layout.num_pieces, 6);
+    EXPECT_EQ(f.Xs(), (std::set<int32_t>{0, 204}));
+    EXPECT_EQ(f.Ys(), (std::set<int32_t>{0, 104, 208}));
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(f.ind.layout.pieces[i].rotated, 0);
+        EXPECT_EQ(f.ind.layout.pieces[i].length, 200);
+    }
+    // The larger remainder lies right of the block: first cut vertical.
+    EXPECT_EQ(f.ind.direction_genes[0], 1);
+    EXPECT_EQ(f.ind.layout.num_cuts, 7);
+    EXPECT_TRUE(HasWaste(f.ind.layout, 408, 0, 1000, 500));
+    EXPECT_TRUE(HasWaste(f.ind.layout, 0, 312, 404, 500));
+    const TCutLine* first = FindCut(f.ind.layout, 404, 0, 404, 500);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->cut_count, 2) << "the first cut counts the block's columns";
+    EXPECT_EQ(first->stage, 0);
+    EXPECT_EQ(f.ind.last_x, 404);
+    EXPECT_EQ(f.ind.last_y, 500);
+}
+
+TEST(EdgeToEdgeDecoder, PairFlagOneAlsoTriesTheTurnedBlockOfTheSameCount)
+{
+    // With pair flag 1 the turned 3 x 2 block (pieces 100 along x) is offered
+    // after (2, 3) was taken, and its larger remainder wins.
+    DecodeFixture f(1000, 500, 4);
+    f.Add(200, 100, 1, 6);
+    f.Prepare();
+    f.ind.rule_bit = 1;
+    f.ind.pair_flag = 1;
+    f.Decode();
+    f.ExpectSound();
+    ASSERT_EQ(f.ind.layout.num_pieces, 6);
+    EXPECT_EQ(f.Xs(), (std::set<int32_t>{0, 104, 208}));
+    EXPECT_EQ(f.Ys(), (std::set<int32_t>{0, 204}));
+    for (int32_t k = 0; k < 6; ++k)
+    {
+        EXPECT_EQ(f.ind.rotation_genes[k], 1) << "the decoder writes the orientation used back";
+        EXPECT_EQ(f.ind.layout.pieces[k].rotated, 1);
+        EXPECT_EQ(f.ind.layout.pieces[k].length, 100);
+    }
+}
+
+TEST(EdgeToEdgeDecoder, LeftTrimLeavesAStripAndACutBeforeTheBlock)
+{
+    // Left trim 10, c = 4, bl = 20: the block starts at max(10, 24) = 24 and
+    // the 20 wide strip left of it is a free rectangle behind a cut at x = 20.
+    DecodeFixture f(1000, 500, 4);
+    f.sheet.trim.left = 10;
+    f.params.minimal_break_length_2d = 20;
+    f.Add(200, 100, 0);
+    f.Prepare();
+    f.ind.rule_bit = 0;
+    f.ind.direction_genes[0] = 0;
+    f.Decode();
+    f.ExpectSound();
+    ASSERT_EQ(f.ind.layout.num_pieces, 1);
+    EXPECT_EQ(f.ind.layout.pieces[0].x1, 24);
+    EXPECT_EQ(f.ind.layout.pieces[0].y1, 0);
+    EXPECT_TRUE(HasWaste(f.ind.layout, 0, 0, 20, 100));
+    const TCutLine* trim_cut = FindCut(f.ind.layout, 20, 0, 20, 100);
+    ASSERT_NE(trim_cut, nullptr);
+    EXPECT_EQ(trim_cut->thickness, 4);
+    EXPECT_EQ(trim_cut->stage, 2);
+    EXPECT_EQ(trim_cut->cut_count, 0);
+}
+
+TEST(EdgeToEdgeDecoder, TopTrimLeavesAStripAboveTheBlock)
+{
+    DecodeFixture f(1000, 500, 4);
+    f.sheet.trim.top = 15;
+    f.params.minimal_break_width = 5;
+    f.Add(200, 100, 0);
+    f.Prepare();
+    f.Decode();
+    f.ExpectSound();
+    ASSERT_EQ(f.ind.layout.num_pieces, 1);
+    EXPECT_EQ(f.ind.layout.pieces[0].y1, 15) << "max(15, 4 + 5)";
+    EXPECT_TRUE(HasWaste(f.ind.layout, 0, 0, 200, 11));
+    const TCutLine* trim_cut = FindCut(f.ind.layout, 0, 11, 200, 11);
+    ASSERT_NE(trim_cut, nullptr);
+    EXPECT_EQ(trim_cut->stage, 3);
+}
+
+TEST(EdgeToEdgeDecoder, ABlockFillingTheUsableSideFixesTheDirection)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t length, width, trim_right, trim_bottom;
+        uint8_t gene;
+        uint8_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"as long as the usable length: vertical first whatever the gene", 980, 200, 20, 0, 0, 1},
+        {"as high as the usable width: horizontal first", 200, 480, 0, 20, 1, 0},
+        {"both: the width test comes first", 980, 480, 20, 20, 1, 0},
+        {"neither: the gene decides", 300, 200, 20, 20, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        DecodeFixture f(1000, 500, 4);
+        f.sheet.trim.right = c.trim_right;
+        f.sheet.trim.bottom = c.trim_bottom;
+        f.Add(c.length, c.width, 0);
+        f.Prepare();
+        f.ind.rule_bit = 0;
+        f.ind.direction_genes[0] = c.gene;
+        f.Decode();
+        EXPECT_EQ(f.ind.layout.num_pieces, 1) << c.why;
+        EXPECT_EQ(f.ind.direction_genes[0], c.expected) << c.why;
+        EXPECT_EQ(LayoutProblems(f.ind.layout, f.sheet), "") << c.why;
+    }
+}
+
+TEST(EdgeToEdgeDecoder, APieceThatFitsNowhereIsSkipped)
+{
+    DecodeFixture f(1000, 500, 4);
+    f.Add(1200, 100, 0); // longer than the sheet, may not turn
+    f.Add(200, 100, 0);
+    f.Prepare();
+    f.Decode();
+    f.ExpectSound();
+    EXPECT_EQ(f.ind.placed_flags[0], 255);
+    EXPECT_EQ(f.ind.placed_flags[1], 0);
+    ASSERT_EQ(f.ind.layout.num_pieces, 1);
+    EXPECT_EQ(f.ind.layout.pieces[0].index, 1);
+    EXPECT_EQ(f.ind.layout.pieces[0].x1, 0);
+}
+
+TEST(EdgeToEdgeDecoder, EqualHeightNeighboursMergeTheirRemaindersSideBySide)
+{
+    // A 300 x 300 at the origin, vertical first; B 200 x 300 right of it,
+    // vertical first. The remainders below A and below B lie on one line and
+    // become one free rectangle; the cut between them stops at that line.
+    DecodeFixture f(1000, 500, 4);
+    f.Add(300, 300, 0);
+    f.Add(200, 300, 0);
+    f.Prepare();
+    f.ind.rule_bit = 0;
+    f.ind.direction_genes[0] = 1;
+    f.ind.direction_genes[1] = 1;
+    f.Decode();
+    f.ExpectSound();
+    ASSERT_EQ(f.ind.layout.num_pieces, 2);
+    EXPECT_EQ(f.ind.layout.pieces[1].x1, 304);
+    EXPECT_TRUE(HasWaste(f.ind.layout, 0, 304, 504, 500));
+    EXPECT_TRUE(HasWaste(f.ind.layout, 508, 0, 1000, 500));
+    EXPECT_EQ(f.ind.layout.num_cuts, 3);
+    EXPECT_NE(FindCut(f.ind.layout, 300, 0, 300, 300), nullptr) << "the cut between A and B ends at the line";
+    EXPECT_NE(FindCut(f.ind.layout, 0, 300, 504, 300), nullptr) << "one cut under both blocks";
+    for (int32_t i = 0; i < f.ind.layout.num_wastes; ++i)
+    {
+        const TWasteRect& r = f.ind.layout.wastes[i];
+        if (r.x1 == 0 && r.y1 == 304 && r.x2 == 504)
+        {
+            ASSERT_GE(r.right_cut, 0);
+            ASSERT_LT(r.right_cut, f.ind.layout.num_cuts);
+            EXPECT_EQ(f.ind.layout.cuts[r.right_cut].x1, 504) << "references follow the removed cut";
+            ASSERT_GE(r.top_cut, 0);
+            EXPECT_EQ(f.ind.layout.cuts[r.top_cut].x2, 504);
+        }
+    }
+}
+
+TEST(EdgeToEdgeDecoder, ManyMixedPiecesGiveASoundLayout)
+{
+    DecodeFixture f(2440, 1220, 4);
+    f.sheet.trim.right = 10;
+    f.sheet.trim.bottom = 12;
+    f.params.minimal_break_width = 6;
+    f.params.minimal_break_length_2d = 6;
+    f.Add(600, 400, 1, 5);
+    f.Add(300, 300, 1, 4);
+    f.Add(800, 200, 0, 3);
+    f.Add(250, 150, 1, 7);
+    f.Add(1300, 500, 1, 2);
+    for (uint8_t rule = 0; rule < 2; ++rule)
+        for (uint8_t pair = 0; pair < 2; ++pair)
+        {
+            DecodeFixture g(2440, 1220, 4);
+            g.sheet = f.sheet;
+            g.params = f.params;
+            g.pieces = f.pieces;
+            g.Prepare();
+            g.ind.rule_bit = rule;
+            g.ind.pair_flag = pair;
+            for (size_t k = 0; k < g.pieces.size(); ++k)
+                g.ind.direction_genes[k] = static_cast<uint8_t>(k % 2);
+            g.Decode();
+            SCOPED_TRACE(testing::Message() << "rule bit " << int(rule) << ", pair flag " << int(pair));
+            g.ExpectSound();
+            EXPECT_GT(g.ind.layout.num_pieces, 10);
+        }
+}
+
+TEST(EdgeToEdgeDecoder, NeverPlacesMorePiecesThanTheCapacity)
+{
+    DecodeFixture f(1000, 500, 4);
+    f.Add(100, 100, 1, 6);
+    f.Prepare(2);
+    f.Decode();
+    f.ExpectSound();
+    EXPECT_EQ(f.ind.layout.num_pieces, 2);
+}
+
+TEST(EdgeToEdgeDecoder, FallbackCountNeverPlacesABlockBeyondItsRectangle)
+{
+    // Left trim 10, c = 4, bl = 20: the usable length is 100 - 24 = 76. A
+    // piece 88 long fits the fit test (its leftover vanishes in the cut) but
+    // not the usable length; the column fallback must not place it as laid.
+    DecodeFixture f(100, 200, 4);
+    f.sheet.trim.left = 10;
+    f.params.minimal_break_length_2d = 20;
+    f.Add(88, 50, 1);
+    f.Prepare();
+    f.Decode();
+    f.ExpectSound();
+    ASSERT_EQ(f.ind.layout.num_pieces, 1);
+    EXPECT_EQ(f.ind.layout.pieces[0].x1, 24);
+    EXPECT_EQ(f.ind.layout.pieces[0].length, 50) << "laid turned";
+}
+
+TEST(ChooseSplit, DirectionAndScoreByRule)
+{
+    struct Case
+    {
+        const char* why;
+        bool by_gene;
+        int32_t block_length, block_width, max_cut;
+        uint8_t gene;
+        uint8_t direction;
+        double score;
+    };
+    // Rectangle 1000 x 500. Remainders of 300 x 100: vertical first
+    // 500 x 700, 300 x 400; horizontal first 1000 x 400, 100 x 700.
+    const std::vector<Case> cases = {
+        {"remainders: horizontal first leaves the larger piece", false, 300, 100, 1 << 30, 1, 0, 400000.0},
+        {"remainders: vertical first leaves the larger piece", false, 200, 300, 1 << 30, 0, 1, 400000.0},
+        {"remainders: block as long as the rectangle", false, 1000, 100, 1 << 30, 0, 1, 400000.0},
+        {"remainders: block as wide as the rectangle", false, 300, 500, 1 << 30, 1, 0, 350000.0},
+        {"remainders: only the width within M: vertical", false, 300, 100, 600, 0, 1, 350000.0},
+        {"remainders: width beyond M: horizontal", false, 200, 300, 400, 1, 0, 240000.0},
+        {"gene: width beyond M forces horizontal", true, 200, 300, 400, 1, 0, 240000.0},
+        {"gene: length beyond M forces vertical", true, 300, 100, 600, 0, 1, 350000.0},
+        {"gene: block as long as the rectangle", true, 1000, 100, 1 << 30, 0, 1, 400000.0},
+        {"gene: block as wide as the rectangle", true, 300, 500, 1 << 30, 1, 0, 350000.0},
+        {"gene: free choice follows gene 1", true, 300, 100, 1 << 30, 1, 1, 400000.0},
+        {"gene: free choice follows gene 0", true, 300, 100, 1 << 30, 0, 0, 400000.0},
+    };
+    TWasteRect r;
+    r.x2 = 1000;
+    r.y2 = 500;
+    r.length = 1000;
+    r.width = 500;
+    for (const Case& c : cases)
+    {
+        TRectangularParameters params;
+        params.maximal_cut_length = c.max_cut;
+        TEdgeCandidate best;
+        best.Reset(1000, 500);
+        const bool taken = c.by_gene
+                               ? ChooseSplitByGene(r, c.block_length, c.block_width, params, 3, best, c.gene)
+                               : ChooseSplitByRemainder(r, c.block_length, c.block_width, params, 3, best);
+        EXPECT_TRUE(taken) << c.why;
+        EXPECT_EQ(best.index, 3) << c.why;
+        EXPECT_EQ(best.direction, c.direction) << c.why;
+        EXPECT_DOUBLE_EQ(best.score, c.score) << c.why;
+        EXPECT_DOUBLE_EQ(best.area, 500000.0) << c.why;
+    }
+}
+
+TEST(ChooseSplit, SmallestRectangleWinsThenLargestRemainderThenTheEarlier)
+{
+    struct Case
+    {
+        const char* why;
+        bool has_best;
+        double best_area, best_score, area, score;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"no best yet", false, 500000.0, 0.0, 900000.0, 0.0, true},
+        {"smaller rectangle, smaller score", true, 1000.0, 500.0, 999.0, 1.0, true},
+        {"within 0.01 is the same area: the score decides", true, 1000.0, 500.0, 999.995, 400.0, false},
+        {"equal area, larger score", true, 1000.0, 500.0, 1000.0, 501.0, true},
+        {"equal area, equal score keeps the earlier", true, 1000.0, 500.0, 1000.0, 500.0, false},
+        {"larger rectangle never wins", true, 1000.0, 0.0, 1001.0, 900.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CandidateBeatsBest(c.has_best, c.best_area, c.best_score, c.area, c.score), c.taken)
+            << c.why;
+}
+
+TEST(ComputeWasteStats, TotalAndThreeLargestWithEqualAreasCountedApart)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<int32_t> areas;
+        double total, max1, max2, max3;
+    };
+    const std::vector<Case> cases = {
+        {"distinct areas in any order", {100, 300, 200}, 600, 300, 200, 100},
+        {"rising areas push the others down", {100, 200, 300, 50}, 650, 300, 200, 100},
+        {"an area equal to the largest enters second", {300, 300, 100}, 700, 300, 300, 100},
+        {"an area equal to the second enters third", {200, 100, 100, 50}, 450, 200, 100, 100},
+        {"no rectangles", {}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<TWasteRect> rects(c.areas.size());
+        for (size_t i = 0; i < rects.size(); ++i)
+        {
+            rects[i].x2 = c.areas[i];
+            rects[i].y2 = 1;
+            rects[i].length = c.areas[i];
+            rects[i].width = 1;
+        }
+        TEdgeIndividual ind;
+        ComputeWasteStats(ind, rects.data(), static_cast<int32_t>(rects.size()));
+        EXPECT_DOUBLE_EQ(ind.free_area, c.total) << c.why;
+        EXPECT_DOUBLE_EQ(ind.area_max1, c.max1) << c.why;
+        EXPECT_DOUBLE_EQ(ind.area_max2, c.max2) << c.why;
+        EXPECT_DOUBLE_EQ(ind.area_max3, c.max3) << c.why;
+    }
+}
+
+} // namespace
