@@ -22,14 +22,14 @@ std::vector<t_point> rect(double x1, double y1, double x2, double y2)
     return {t_point(x1, y1), t_point(x2, y1), t_point(x2, y2), t_point(x1, y2)};
 }
 
-t_checked_sheet sheet_with(const std::vector<std::vector<t_point>>& rings)
+std::vector<t_checked_sheet> sheet_with(const std::vector<std::vector<t_point>>& rings)
 {
     t_checked_sheet sheet;
     sheet.length = 100.0;
     sheet.width = 50.0;
     for (size_t i = 0; i < rings.size(); ++i)
         sheet.pieces.push_back({static_cast<int32_t>(i), rings[i]});
-    return {sheet};
+    return std::vector<t_checked_sheet>{sheet};
 }
 
 struct t_overlap_case
