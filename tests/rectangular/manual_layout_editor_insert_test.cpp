@@ -11,69 +11,53 @@ using ManualLayoutEditorInsert = ManualLayoutEditorTest;
 
 TEST_F(ManualLayoutEditorInsert, InsertionCutsBeyondThePieceByTheBreakRule)
 {
-    // Zero trims, kerf 5, b_w 20 (the break along x in this rule). A piece 600
-    // long, as wide as the sheet, in wastes of several lengths.
+    // Zero trims, kerf 5. The cut beside the piece along x weighs the break width,
+    // along y the break length (the opposite of the fit test): a piece 600 long
+    // (or wide) filling the other side of the sheet, in wastes of several sizes.
     struct Case
     {
         const char* name;
-        int32_t length;
+        bool along_y;
+        int32_t size;
         std::vector<EditCut> cuts;
         std::vector<EditRect> wastes;
     };
     const std::vector<Case> cases = {
-        {"room for kerf and break: cut and remainder", 1000, {{600, 0, 600, 500, 5}}, {{605, 0, 1000, 500}}},
-        {"gap of the break only: no cut, gap not kept", 620, {}, {}},
-        {"gap below a kerf: cut, no waste of negative length", 603, {{600, 0, 600, 500, 5}}, {}},
-        {"piece fills the waste: nothing else", 600, {}, {}},
+        {"room for kerf and break: cut and remainder",
+         false,
+         1000,
+         {{600, 0, 600, 500, 5}},
+         {{605, 0, 1000, 500}}},
+        {"gap of the break only: no cut, gap not kept", false, 620, {}, {}},
+        {"gap below a kerf: cut, no waste of negative length", false, 603, {{600, 0, 600, 500, 5}}, {}},
+        {"piece fills the waste: nothing else", false, 600, {}, {}},
+        {"along y: room for kerf and break length",
+         true,
+         1000,
+         {{0, 600, 500, 600, 5}},
+         {{0, 605, 500, 1000}}},
+        {"along y: gap of the break length only", true, 620, {}, {}},
+        {"along y: gap below a kerf, no waste of negative width", true, 603, {{0, 600, 500, 600, 5}}, {}},
     };
     for (const Case& c : cases)
     {
         TManualLayoutEditor e;
         e.set_CutterThickness(5);
-        e.set_MinimalBreakWidth(20);
-        LoadLayout(e, EmptySheet(c.length, 500));
+        // The other break is 0, which the fit test uses along the same axis.
+        if (c.along_y)
+            e.set_MinimalBreakLength(20);
+        else
+            e.set_MinimalBreakWidth(20);
+        const EditRect piece = c.along_y ? EditRect{0, 0, 500, 600} : EditRect{0, 0, 600, 500};
+        LoadLayout(e, c.along_y ? EmptySheet(500, c.size) : EmptySheet(c.size, 500));
         uint8_t can = 0;
-        e.CanInsertPiece(0, 0, 600, 500, 0, can);
+        e.CanInsertPiece(piece.x1, piece.y1, piece.x2, piece.y2, 0, can);
         ASSERT_EQ(can, 1) << c.name;
-        InsertResult res = Insert(e, {0, 0, 600, 500}, 0);
+        InsertResult res = Insert(e, piece, 0);
         EXPECT_EQ(res.ok, 1) << c.name;
         EditLayout after = ReadLayout(e);
         ASSERT_EQ(after.pieces.size(), 1u) << c.name;
-        EXPECT_EQ(after.pieces[0].r, (EditRect{0, 0, 600, 500})) << c.name;
-        EXPECT_EQ(after.cuts, c.cuts) << c.name;
-        EXPECT_EQ(after.wastes, c.wastes) << c.name;
-    }
-}
-
-TEST_F(ManualLayoutEditorInsert, CutAcrossTheWidthTakesTheBreakLength)
-{
-    // The same rule turned: the cut beside the piece along y weighs the break
-    // length (20), not the break width (0), which the fit test uses along y.
-    struct Case
-    {
-        const char* name;
-        int32_t width;
-        std::vector<EditCut> cuts;
-        std::vector<EditRect> wastes;
-    };
-    const std::vector<Case> cases = {
-        {"room for kerf and break: cut and remainder", 1000, {{0, 600, 500, 600, 5}}, {{0, 605, 500, 1000}}},
-        {"gap of the break only: no cut, gap not kept", 620, {}, {}},
-        {"gap below a kerf: cut, no waste of negative width", 603, {{0, 600, 500, 600, 5}}, {}},
-    };
-    for (const Case& c : cases)
-    {
-        TManualLayoutEditor e;
-        e.set_CutterThickness(5);
-        e.set_MinimalBreakLength(20);
-        LoadLayout(e, EmptySheet(500, c.width));
-        uint8_t can = 0;
-        e.CanInsertPiece(0, 0, 500, 600, 0, can);
-        ASSERT_EQ(can, 1) << c.name;
-        Insert(e, {0, 0, 500, 600}, 0);
-        EditLayout after = ReadLayout(e);
-        ASSERT_EQ(after.pieces.size(), 1u) << c.name;
-        EXPECT_EQ(after.pieces[0].r, (EditRect{0, 0, 500, 600})) << c.name;
+        EXPECT_EQ(after.pieces[0].r, piece) << c.name;
         EXPECT_EQ(after.cuts, c.cuts) << c.name;
         EXPECT_EQ(after.wastes, c.wastes) << c.name;
     }
