@@ -1,8 +1,11 @@
+#include "nesting/part_preparation.h"
+
 #include "nesting/nest_part.h"
 
 #include "geometry/tolerance.h"
 #include "nesting/nest_circle.h"
 #include "nesting/nest_polygon.h"
+#include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
 #include "nesting/starting_corner.h"
 
@@ -274,4 +277,88 @@ void TNestPart::CopyPreparedShapes(const TNestPart& source)
                 offset_holes[r][h] = source.offset_holes[r][h];
             }
         }
+}
+
+namespace
+{
+
+// The box of a hole's outline as its polygon or circle holds it (the shape's own
+// copy of the box is only as fresh as its owner keeps it).
+const t_bounding_box& hole_box(const t_item_shape& hole)
+{
+    if (hole.shape.polygon != nullptr)
+        return hole.shape.polygon->box;
+    if (hole.shape.circle != nullptr)
+        return hole.shape.circle->box;
+    return hole.shape.box;
+}
+
+// Whether some kept rotation of part fits in a box of the given size.
+bool part_fits_in(const TNestPart& part, const t_bounding_box& box, double tol)
+{
+    if (part.num_rotations < 1)
+        return false;
+    if (part.type == 1)
+    {
+        if (part.initial_circle == nullptr)
+            return false;
+        const double diameter = 2.0 * part.initial_circle->radius;
+        return compare_with_tolerance(diameter, box.L, tol) <= 0 &&
+               compare_with_tolerance(diameter, box.W, tol) <= 0;
+    }
+    if (part.offset_polygons == nullptr)
+        return false;
+    for (int32_t r = 0; r < part.num_rotations; ++r)
+    {
+        const t_bounding_box& grown = part.offset_polygons[r].box;
+        if (compare_with_tolerance(grown.L, box.L, tol) <= 0 &&
+            compare_with_tolerance(grown.W, box.W, tol) <= 0)
+            return true;
+    }
+    return false;
+}
+
+bool stock_hole_fits_in(const TNestStockList& stocks, const t_bounding_box& box, double tol)
+{
+    for (int32_t s = 0; s < stocks.count; ++s)
+        for (int32_t h = 0; h < stocks.stocks[s].num_holes; ++h)
+        {
+            const t_bounding_box& hole = hole_box(stocks.stocks[s].holes[h]);
+            if (compare_with_tolerance(hole.L, box.L, tol) <= 0 &&
+                compare_with_tolerance(hole.W, box.W, tol) <= 0)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void ResolveHoleFill(TNestPart* parts, int32_t part_count, const TNestStockList& stocks, double tol)
+{
+    for (int32_t p = 0; p < part_count; ++p)
+    {
+        TNestPart& part = parts[p];
+        if (part.num_rotations < 1)
+            continue;
+        for (int32_t h = 0; h < part.num_holes; ++h)
+        {
+            if (!part.holes[h].AllowFillHole)
+                continue;
+            const t_bounding_box& box = hole_box(part.holes[h]);
+            bool fillable = false;
+            for (int32_t q = 0; q < part_count && !fillable; ++q)
+                fillable = part_fits_in(parts[q], box, tol);
+            if (!fillable)
+                fillable = stock_hole_fits_in(stocks, box, tol);
+            const uint8_t verdict = fillable ? 1 : 0;
+            part.holes[h]._AllowFillHole = verdict;
+            for (int32_t r = 0; r < part.num_rotations; ++r)
+            {
+                if (part.normalised_holes != nullptr && part.normalised_holes[r] != nullptr)
+                    part.normalised_holes[r][h]._AllowFillHole = verdict;
+                if (part.offset_holes != nullptr && part.offset_holes[r] != nullptr)
+                    part.offset_holes[r][h]._AllowFillHole = verdict;
+            }
+        }
+    }
 }

@@ -1,4 +1,6 @@
 #include "nesting/nest_part.h"
+#include "nesting/nest_stock_list.h"
+#include "nesting/part_preparation.h"
 #include "nesting/nesting_parameters.h"
 
 #include "outline_checks.h"
@@ -352,6 +354,80 @@ TEST(PartPreparation, EqualPartTakesOverThePreparedShapes)
     // The copies are the second part's own.
     first.reset();
     EXPECT_EQ(second->offset_polygons[3].count, second->offset_polygons[0].count);
+}
+
+struct FillCase
+{
+    const char* why;
+    double hole_side;       // the square hole of the plate that asks for filling
+    double small_part_side; // a second square part; 0 for none
+    double circle_radius;   // a circle part; 0 for none
+    double stock_hole_side; // a square hole of the one stock; 0 for none
+    double cutter;
+    uint8_t expected;
+};
+
+TEST(ResolveHoleFill, HoleIsFillableWhenSomethingFitsItsBox)
+{
+    const std::vector<FillCase> cases = {
+        {"nothing is small enough", 3, 0, 0, 0, 0, 0},
+        {"a small circle fits", 3, 0, 1.5, 0, 0, 1},
+        {"a circle whose diameter exceeds the hole does not", 3, 0, 1.6, 0, 0, 0},
+        {"a small square fits", 3, 2, 0, 0, 0, 1},
+        {"the same square grown by the cutter no longer fits", 3, 2, 0, 0, 1.0, 0},
+        {"a stock hole no larger than the hole", 3, 0, 0, 2.5, 0, 1},
+        {"a stock hole larger than the hole", 3, 0, 0, 3.5, 0, 0},
+        {"the plate itself fits into its own large hole", 40, 0, 0, 0, 0, 1},
+    };
+    for (const FillCase& c : cases)
+    {
+        std::vector<std::unique_ptr<TNestPart>> owned;
+        auto plate =
+            polygon_part(rectangle(0, 0, 30, 20), {0, 90},
+                         {rectangle(2, 2, 2 + c.hole_side, 2 + c.hole_side), rectangle(20, 2, 21, 3)});
+        plate->holes[0].AllowFillHole = 1;
+        plate->holes[1]._AllowFillHole = 7; // no request: left alone
+        owned.push_back(std::move(plate));
+        if (c.small_part_side > 0)
+            owned.push_back(polygon_part(rectangle(0, 0, c.small_part_side, c.small_part_side), {0}));
+        if (c.circle_radius > 0)
+            owned.push_back(circle_part(0, 0, c.circle_radius, {0}));
+
+        TNestPart parts[3];
+        const int32_t count = static_cast<int32_t>(owned.size());
+        for (int32_t i = 0; i < count; ++i)
+        {
+            parts[i] = *owned[i];
+            if (parts[i].type == 0)
+                parts[i].PreparePolygonRotations(parameters(c.cutter), 0, nullptr);
+            else
+                parts[i].PrepareCircleRotations(parameters(c.cutter));
+        }
+        TNestStockList stocks;
+        stocks.Allocate(1);
+        TNestStock& stock = *stocks.Stock(0);
+        stock.type = 0;
+        stock.initial_polygon = new t_polygon(rectangle(0, 0, 100, 100));
+        if (c.stock_hole_side > 0)
+        {
+            stock.num_holes = 1;
+            stock.holes = new t_item_shape[1];
+            stock.holes[0].shape.polygon =
+                new t_polygon(rectangle(10, 10, 10 + c.stock_hole_side, 10 + c.stock_hole_side));
+        }
+        stock.ComputeAreas(k_tol);
+
+        ResolveHoleFill(parts, count, stocks, k_tol);
+        const TNestPart& p = parts[0];
+        EXPECT_EQ(p.holes[0]._AllowFillHole, c.expected) << c.why;
+        for (int32_t r = 0; r < p.num_rotations; ++r)
+        {
+            EXPECT_EQ(p.normalised_holes[r][0]._AllowFillHole, c.expected) << c.why;
+            EXPECT_EQ(p.offset_holes[r][0]._AllowFillHole, c.expected) << c.why;
+            EXPECT_EQ(p.offset_holes[r][1]._AllowFillHole, 7) << c.why;
+        }
+        EXPECT_EQ(p.holes[1]._AllowFillHole, 7) << c.why;
+    }
 }
 
 } // namespace
