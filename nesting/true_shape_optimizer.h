@@ -1,0 +1,155 @@
+#ifndef ZARN_NESTING_TRUE_SHAPE_OPTIMIZER_H
+#define ZARN_NESTING_TRUE_SHAPE_OPTIMIZER_H
+
+#include "geometry/list.h"
+#include "nesting/nest_callback.h"
+#include "nesting/nesting_engine.h"
+
+#include <cstdint>
+
+class TRasterGrid;
+
+// The true-shape nesting component: parts and stock sheets given as polygons
+// (with arc edges) or circles with holes are nested sheet by sheet. A plain
+// class without windows, files or threads; one thread at a time, and every
+// callback runs on the thread that called Optimize.
+//
+// Setters marked "idle" below do nothing at all while a run is going (busy);
+// a bad index, a negative count or a missing table leaves everything
+// unchanged and writes no out-parameter. A run consumes its definition: the
+// results exist only inside the finish slot, and afterwards every count is 0.
+// Lengths in drawing units, angles in degrees counter-clockwise.
+class TTrueShapeOptimizer
+{
+  public:
+    char version[24];      // "2020.10.30.0", NUL-terminated
+    TNestingEngine engine; // its first member is the parameter record
+    // Sheet cursor: the result sheet last looked up and its node.
+    int32_t sheet_cursor_index; // -1 none
+    t_list_node* sheet_cursor_node;
+    // Callback slots, assigned directly by the caller.
+    TNestCallback progress_slot;         // (context), after every search evaluation
+    TNestCallback finish_slot;           // (context), results readable here
+    TNestCallback preparation_time_slot; // (context, seconds)
+    TNestCallback offsets_ready_slot;    // (context), at the end of PrepareOffsetShapes
+
+    TTrueShapeOptimizer();
+    ~TTrueShapeOptimizer();
+    TTrueShapeOptimizer(const TTrueShapeOptimizer&) = delete;
+    TTrueShapeOptimizer& operator=(const TTrueShapeOptimizer&) = delete;
+
+    // The component's own address; its first bytes are the NUL-terminated version text.
+    const char* get_ComponentVersion() const;
+    // Idle: both state bytes of the engine are set.
+    bool IsIdle() const;
+
+    // Parameters. Setters are idle-only except set_Precision, set_RandomSeed and
+    // set_NumberOfThreads; getters never test the state.
+    void set_OptimizationLevel(int32_t value); // below 1 becomes 1
+    void get_OptimizationLevel(int32_t& value) const;
+    void set_Precision(double value); // only values above 1e-8 are kept, else 1e-6
+    void get_Precision(double& value) const;
+    double get_PrecisionValue() const;
+    void set_CutterDiameter(double value);
+    void get_CutterDiameter(double& value) const;
+    void set_RotationCenter(int32_t value); // low byte 0 or 1, else 1
+    void get_RotationCenter(uint8_t& value) const;
+    uint8_t get_RotationCenterValue() const;
+    void set_Resolution(double value); // not above 0 becomes 1.0
+    void get_Resolution(double& value) const;
+    void set_OptimizationStartingCorner(int32_t value); // low byte 0..3, else 0
+    void get_OptimizationStartingCorner(uint8_t& value) const;
+    void set_OptimizationStartingDirection(int32_t value); // low byte 0 or 1, else 1
+    void get_OptimizationStartingDirection(uint8_t& value) const;
+    void set_CutterType(int32_t value); // low byte 0 or 1, else unchanged
+    void get_CutterType(uint8_t& value) const;
+    void set_RandomSeed(int32_t value);
+    void get_RandomSeed(int32_t& value) const;
+    void set_NumberOfThreads(int32_t value); // stored only
+    void get_NumberOfThreads(int32_t& value) const;
+
+    // Part definition (idle).
+    void set_NumberOfParts(int32_t n);
+    void get_NumberOfParts(int32_t& n) const;
+    // kind 0 polygon, 1 circle. Rotation step: not above 0 (within precision)
+    // gives the single angle 0, otherwise trunc(360 / step) angles i * step.
+    void SetPart(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count, uint8_t allow_mirror,
+                 int32_t reserved, uint64_t user_value, double centre_x, double centre_y, double radius,
+                 double rotation_step, double rotation_centre_x, double rotation_centre_y);
+    // As SetPart with an explicit list of rotation_count angles (at least 1),
+    // each set with SetPartRotation.
+    void SetPart2(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count,
+                  int32_t rotation_count, uint8_t allow_mirror, int32_t reserved, uint64_t user_value,
+                  double centre_x, double centre_y, double radius, double rotation_centre_x,
+                  double rotation_centre_y);
+    void SetPartRotation(int32_t part, int32_t index, double angle);        // acts at any time
+    void GetPartRotation(int32_t part, int32_t index, double& angle) const; // 0.0 when out of range
+    void SetPartVertex(int32_t part, int32_t vertex, uint64_t user_value, double x, double y);
+    void SetPartArc(int32_t part, int32_t vertex, uint8_t direction, uint64_t user_value, double centre_x,
+                    double centre_y);
+    void SetPartHole(int32_t part, int32_t hole, int32_t kind, int32_t vertex_count, uint8_t allow_fill,
+                     uint64_t user_value, double centre_x, double centre_y, double radius);
+    void SetPartHoleVertex(int32_t part, int32_t hole, int32_t vertex, uint64_t user_value, double x,
+                           double y);
+    void SetPartHoleArc(int32_t part, int32_t hole, int32_t vertex, uint8_t direction, uint64_t user_value,
+                        double centre_x, double centre_y);
+
+    // Stock definition (idle).
+    void set_NumberOfStocks(int32_t n);
+    void get_NumberOfStocks(int32_t& n) const;
+    void SetStock(int32_t stock, int32_t kind, int32_t vertex_count, int32_t hole_count, int32_t priority,
+                  uint64_t user_value, double centre_x, double centre_y, double radius, double trim_margin);
+    void SetStockVertex(int32_t stock, int32_t vertex, uint64_t user_value, double x, double y);
+    void SetStockArc(int32_t stock, int32_t vertex, uint8_t direction, uint64_t user_value, double centre_x,
+                     double centre_y);
+    // A stock hole is a defect of the sheet; it never takes parts.
+    void SetStockHole(int32_t stock, int32_t hole, int32_t kind, int32_t vertex_count, uint64_t user_value,
+                      double centre_x, double centre_y, double radius, double trim);
+    void SetStockHoleVertex(int32_t stock, int32_t hole, int32_t vertex, uint64_t user_value, double x,
+                            double y);
+    void SetStockHoleArc(int32_t stock, int32_t hole, int32_t vertex, uint8_t direction, uint64_t user_value,
+                         double centre_x, double centre_y);
+
+    // Definition readers; out-parameters are written only when every index is valid.
+    void GetPart(int32_t part, int32_t& kind, int32_t& vertex_count, double& centre_x, double& centre_y,
+                 double& radius, int32_t& hole_count, double& rotation_step, double& rotation_centre_x,
+                 double& rotation_centre_y, uint8_t& allow_mirror, int32_t& reserved,
+                 uint64_t& user_value) const;
+    void GetPart2(int32_t part, int32_t& kind, int32_t& vertex_count, double& centre_x, double& centre_y,
+                  double& radius, int32_t& hole_count, int32_t& rotation_count, double& rotation_centre_x,
+                  double& rotation_centre_y, uint8_t& allow_mirror, int32_t& reserved,
+                  uint64_t& user_value) const;
+    void GetPartVertex(int32_t part, int32_t vertex, double& x, double& y, uint64_t& user_value) const;
+    void GetPartArc(int32_t part, int32_t vertex, uint8_t& is_arc, double& centre_x, double& centre_y,
+                    uint8_t& direction, uint64_t& user_value) const; // idle
+    void GetPartHole(int32_t part, int32_t hole, int32_t& kind, int32_t& vertex_count, double& centre_x,
+                     double& centre_y, double& radius, uint8_t& allow_fill,
+                     uint64_t& user_value) const; // idle
+    void GetPartHoleVertex(int32_t part, int32_t hole, int32_t vertex, double& x, double& y,
+                           uint64_t& user_value) const; // idle
+    void GetPartHoleArc(int32_t part, int32_t hole, int32_t vertex, uint8_t& is_arc, double& centre_x,
+                        double& centre_y, uint8_t& direction, uint64_t& user_value) const; // idle
+    void GetStock(int32_t stock, int32_t& kind, int32_t& vertex_count, double& centre_x, double& centre_y,
+                  double& radius, int32_t& hole_count, double& trim_margin, int32_t& priority,
+                  uint64_t& user_value) const;
+    void GetStockVertex(int32_t stock, int32_t vertex, double& x, double& y, uint64_t& user_value) const;
+    void GetStockArc(int32_t stock, int32_t vertex, uint8_t& is_arc, double& centre_x, double& centre_y,
+                     uint8_t& direction, uint64_t& user_value) const; // idle
+    void GetStockHole(int32_t stock, int32_t hole, int32_t& kind, int32_t& vertex_count, double& centre_x,
+                      double& centre_y, double& radius, double& trim, uint64_t& user_value) const; // idle
+    void GetStockHoleVertex(int32_t stock, int32_t hole, int32_t vertex, double& x, double& y,
+                            uint64_t& user_value) const; // idle
+    void GetStockHoleArc(int32_t stock, int32_t hole, int32_t vertex, uint8_t& is_arc, double& centre_x,
+                         double& centre_y, uint8_t& direction, uint64_t& user_value) const; // idle
+    void GetPartArea(int32_t part, double& area) const;   // 0.0 for a bad index
+    void GetStockArea(int32_t stock, double& area) const; // 0.0 for a bad index
+    void GetPartBoundingBox(int32_t part, double& min_x, double& min_y, double& max_x, double& max_y) const;
+    void GetStockBoundingBox(int32_t stock, double& min_x, double& min_y, double& max_x, double& max_y) const;
+
+  private:
+    // The part or stock at index; null for a bad index or a missing table.
+    TNestPart* PartAt(int32_t part) const;
+    TNestStock* StockAt(int32_t stock) const;
+};
+
+#endif
