@@ -114,7 +114,9 @@ TEST(ManualLayoutEditorRandomEdits, LayoutStaysSoundAndCoveredAreaAddsUp)
             const EditLayout after = ReadLayout(editor);
             ASSERT_TRUE(PiecesAndWastesSound(after)) << "seed " << seed << " step " << step << " " << what;
             if (!breaks)
+            {
                 ASSERT_TRUE(IsValidLayout(after, true)) << "seed " << seed << " step " << step << " " << what;
+            }
             double covered = 0, expected = 0;
             for (const EditPiece& p : after.pieces)
                 expected += static_cast<double>(p.r.x2 - p.r.x1) * (p.r.y2 - p.r.y1);
