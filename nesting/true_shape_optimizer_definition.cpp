@@ -135,7 +135,9 @@ void SetCommonPartFields(TNestPart& record, int32_t part, int32_t kind, int32_t 
 
 TNestPart* TTrueShapeOptimizer::PartAt(int32_t part) const
 {
-    return engine.parts.PartAtChecked(part);
+    if (part < 0 || part >= engine.parts.count || !engine.parts.parts)
+        return nullptr;
+    return &engine.parts.parts[part];
 }
 
 TNestStock* TTrueShapeOptimizer::StockAt(int32_t stock) const
@@ -147,8 +149,11 @@ TNestStock* TTrueShapeOptimizer::StockAt(int32_t stock) const
 
 void TTrueShapeOptimizer::set_NumberOfParts(int32_t n)
 {
-    if (IsIdle())
-        engine.parts.Allocate(n);
+    if (!IsIdle())
+        return;
+    engine.parts.Allocate(n);
+    for (int32_t i = 0; i < engine.parts.count; i++)
+        engine.parts.parts[i].type = 0;
 }
 
 void TTrueShapeOptimizer::get_NumberOfParts(int32_t& n) const
