@@ -2,6 +2,7 @@
 #include "nesting/nest_polygon.h"
 
 #include "outline_checks.h"
+#include "part_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,6 @@ namespace
 
 constexpr double k_tol = 1e-6;
 constexpr double k_angle_tol = 0.1;
-
-t_polygon rectangle(double x0, double y0, double x1, double y1)
-{
-    return make_outline({{x0, y0, false, 0, 0, 0},
-                         {x1, y0, false, 0, 0, 0},
-                         {x1, y1, false, 0, 0, 0},
-                         {x0, y1, false, 0, 0, 0}});
-}
 
 // A 10 x 10 square with a 2 wide, 2 deep notch in the middle of its top side.
 t_polygon notched_square()

@@ -1,19 +1,12 @@
 #include "nesting/nest_polygon.h"
 
 #include "outline_checks.h"
+#include "part_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-t_polygon rectangle(double x0, double y0, double x1, double y1)
-{
-    return make_outline({{x0, y0, false, 0, 0, 0},
-                         {x1, y0, false, 0, 0, 0},
-                         {x1, y1, false, 0, 0, 0},
-                         {x0, y1, false, 0, 0, 0}});
-}
 
 TEST(NestPolygon, CopiesAreDeepAndKeepTheInflatedBox)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace
@@ -303,6 +304,102 @@ TEST(GridFit, GreedyFillGivesAValidLayout)
                 EXPECT_FALSE(overlaps(s, e, q.rows[qr][0].first + q.x, q.rows[qr][0].second + q.x))
                     << "parts " << j << " and " << i << " overlap on row " << t;
             }
+        }
+    }
+}
+
+// Brute force: the part at (dx, dy) collides when a used sheet row is empty or
+// missing, when a part interval overlaps a sheet interval strictly, or when it
+// starts at or right of the end of every sheet interval.
+bool BruteCollides(const std::vector<Runs>& sheet, const std::vector<Runs>& part, int32_t dx, int32_t dy)
+{
+    for (size_t r = 0; r < part.size(); r++)
+    {
+        if (part[r].empty())
+            continue;
+        const int32_t t = static_cast<int32_t>(r) + dy;
+        if (t < 0 || t >= static_cast<int32_t>(sheet.size()) || sheet[t].empty())
+            return true;
+        for (const auto& p : part[r])
+        {
+            const int32_t p0 = p.first + dx, p1 = p.second + dx;
+            bool beyond = true;
+            for (const auto& s : sheet[t])
+            {
+                if (s.second > p0 && s.first < p1)
+                    return true;
+                if (s.second > p0)
+                    beyond = false;
+            }
+            if (beyond)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(GridFit, ScanFindsTheLowestLeftmostFitOfABruteForceSearch)
+{
+    std::mt19937 random(4242);
+    for (int32_t trial = 0; trial < 300; trial++)
+    {
+        const int32_t length = 60;
+        std::vector<Runs> sheet_rows;
+        const int32_t rows = 3 + static_cast<int32_t>(random() % 6);
+        for (int32_t r = 0; r < rows; r++)
+        {
+            Runs row = {{0, 0}};
+            int32_t x = 1 + static_cast<int32_t>(random() % 12);
+            while (x < length - 4)
+            {
+                const int32_t e = x + static_cast<int32_t>(random() % 8);
+                if (random() % 2)
+                    row.emplace_back(x, e);
+                x = e + 2 + static_cast<int32_t>(random() % 12);
+            }
+            row.emplace_back(length, length);
+            if (random() % 15 == 0)
+                row.clear(); // a row the sheet does not reach
+            sheet_rows.push_back(row);
+        }
+        std::vector<Runs> part_rows;
+        const int32_t part_height = 1 + static_cast<int32_t>(random() % 3);
+        int32_t part_length = 0;
+        for (int32_t r = 0; r < part_height; r++)
+        {
+            const int32_t s = static_cast<int32_t>(random() % 5);
+            const int32_t e = s + 1 + static_cast<int32_t>(random() % 9);
+            Runs row = {{s, e}};
+            if (random() % 3 == 0)
+                row.emplace_back(e + 3, e + 5);
+            part_length = std::max(part_length, row.back().second);
+            part_rows.push_back(row);
+        }
+        TRasterGrid sheet, part;
+        SetRows(sheet, length, sheet_rows);
+        SetRows(part, part_length, part_rows);
+
+        int32_t expected_x = 0, expected_y = -1;
+        const int32_t limit = rows - part_height;
+        for (int32_t y = 0; y <= limit && expected_y < 0; y++)
+        {
+            for (int32_t x = -1; x <= length - part_length; x++)
+            {
+                if (!BruteCollides(sheet_rows, part_rows, x, y))
+                {
+                    expected_x = x;
+                    expected_y = y;
+                    break;
+                }
+            }
+        }
+        int32_t x = 0, y = 0, row_limit = limit;
+        const bool found = TRasterGrid::FindLowestPosition(sheet, part, x, y, row_limit);
+        ASSERT_EQ(found, expected_y >= 0) << "trial " << trial;
+        if (found)
+        {
+            EXPECT_EQ(x, expected_x) << "trial " << trial;
+            EXPECT_EQ(y, expected_y) << "trial " << trial;
         }
     }
 }

@@ -133,48 +133,74 @@ TEST(Rasterise, CircleNodes)
 }
 
 // The raster's defining property: within each band, every point of the shape
-// (part) or every point outside it (sheet) lies in an occupied interval.
+// (part) or every point outside it (sheet) lies in an occupied interval. Checked
+// on every point of the sampled outlines, where the extremes lie, and on random
+// points of the box.
 void ExpectConservative(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
                         int32_t num_holes, int32_t mode, double step, double scale, const char* what)
 {
     TRasterGrid grid;
     grid.RasterizeShape(polygon, circle, polygon ? 0 : 1, holes, num_holes, mode, step, k_tol, scale);
+    const std::vector<Runs> rows = AllRows(grid);
     const double width = polygon ? polygon->box.L : circle->box.max.x;
     const double height = polygon ? polygon->box.W : circle->box.max.y;
     std::vector<t_point> ring;
     if (polygon)
-        ring = sample_outline(*polygon, 4000);
+    {
+        ring = sample_outline(*polygon, 1440);
+    }
+    else
+    {
+        for (int32_t i = 0; i < 1440; i++)
+        {
+            const double a = 6.283185307179586 * i / 1440;
+            ring.emplace_back(circle->centre.x + circle->radius * std::cos(a),
+                              circle->centre.y + circle->radius * std::sin(a));
+        }
+    }
     std::vector<std::vector<t_point>> hole_rings;
     for (int32_t h = 0; h < num_holes; h++)
     {
         if (holes[h].shape.polygon && (mode == 0 || holes[h]._AllowFillHole))
-            hole_rings.push_back(sample_outline(*holes[h].shape.polygon, 4000));
+            hole_rings.push_back(sample_outline(*holes[h].shape.polygon, 1440));
     }
-    const auto inside = [&](const t_point& p)
+    const auto covered = [&](const t_point& p)
     {
-        if (polygon)
-            return polyline_contains(ring, p);
-        return std::hypot(p.x - circle->centre.x, p.y - circle->centre.y) < circle->radius;
+        int32_t row = static_cast<int32_t>(p.y / step);
+        row = row < grid.num_rows ? row : grid.num_rows - 1;
+        const double x = p.x * scale;
+        for (const auto& run : rows[row])
+        {
+            if (run.first - 1 <= x && x <= run.second + 1)
+                return true;
+        }
+        return false;
     };
+
+    std::vector<t_point> boundary = ring;
+    for (const auto& hr : hole_rings)
+        boundary.insert(boundary.end(), hr.begin(), hr.end());
+    for (const t_point& p : boundary)
+    {
+        // A point on a band line may touch the band above from below only.
+        const double band = p.y / step;
+        if (std::fabs(band - std::round(band)) < 1e-9)
+            continue;
+        ASSERT_TRUE(covered(p)) << what << ": outline point (" << p.x << ", " << p.y << ")";
+    }
+
     std::mt19937 random(99);
     std::uniform_real_distribution<double> ux(0.0, width), uy(0.0, height);
     int32_t checked = 0;
-    for (int32_t i = 0; i < 20000; i++)
+    for (int32_t i = 0; i < 3000; i++)
     {
         const t_point p(ux(random), uy(random));
-        bool material = inside(p);
+        bool material = polyline_contains(ring, p);
         for (const auto& hr : hole_rings)
             material = material && !polyline_contains(hr, p);
         if (material != (mode == 1))
             continue;
-        const int32_t row = static_cast<int32_t>(p.y / step);
-        const double x = p.x * scale;
-        bool covered = false;
-        for (const auto& run : RowRuns(grid, row < grid.num_rows ? row : grid.num_rows - 1))
-            covered = covered || (run.first - 1 <= x && x <= run.second + 1);
-        EXPECT_TRUE(covered) << what << ": (" << p.x << ", " << p.y << ") in band " << row;
-        if (!covered)
-            return;
+        ASSERT_TRUE(covered(p)) << what << ": (" << p.x << ", " << p.y << ")";
         checked++;
     }
     EXPECT_GT(checked, 100) << what;
