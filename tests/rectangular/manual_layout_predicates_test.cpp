@@ -4,18 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rectangular/layout_test_support.h"
 #include "rectangular/manual_layout_predicates.h"
-
-static TCutLine MakeCut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t t)
-{
-    TCutLine c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.thickness = t;
-    return c;
-}
 
 TEST(ManualLayoutPredicates, DecideCut)
 {
