@@ -37,6 +37,9 @@ void TNestingEngine::ReleaseWork()
 {
     parts.Clear();
     stocks.Clear();
+    stocks.FreePriorityGroups();
+    work_grid.Clear();
+    results.Clear();
     delete[] refused_parts;
     refused_parts = nullptr;
 }

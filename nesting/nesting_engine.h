@@ -3,8 +3,10 @@
 
 #include "nesting/nest_callback.h"
 #include "nesting/nest_part_list.h"
+#include "nesting/nest_sheet_result.h"
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
+#include "nesting/raster_grid.h"
 
 #include <cstdint>
 
@@ -24,6 +26,8 @@ class TNestingEngine
     double preparation_seconds; // processor time of the last preparation
     TNestPartList parts;
     TNestStockList stocks;
+    TRasterGrid work_grid; // the sheet raster the search fills
+    TNestResultSet results;
     uint8_t frame_mirrored;   // the engine frame mirrors the caller's frame
     uint8_t frame_turned;     // the engine frame is a quarter turn of the caller's
     uint8_t stop_byte;        // 0 while the run may go on

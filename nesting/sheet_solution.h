@@ -43,6 +43,17 @@ struct TSheetSolution
     void CopyFrom(const TSheetSolution& other);
     // Same scan mode and, per candidate, the same genes (the order is not compared).
     bool SameGenes(const TSheetSolution& other) const;
+
+    // Search steps (defined with the sheet search). InitMember: member k of a
+    // new population: identity order, then for k >= 27 a shuffled order, random
+    // genes and a random scan mode, else rotation strategy k mod 14 with scan
+    // mode k > 13. Mutate: for k >= 27 trunc(0.3 count) order exchanges and
+    // gene flips; then, unless all circles or no multi-rotation, a rare scan
+    // mode flip. Both draw from rand() in a fixed order.
+    void InitMember(int32_t k, const TNestPart* parts, const int32_t* candidates, double tol);
+    void Mutate(int32_t k, uint8_t all_circles, uint8_t no_multi_rotation);
+    // Exchanges everything with other (both sized for the same candidates).
+    void SwapWith(TSheetSolution& other);
 };
 
 // Whether layout a beats layout b: more placed area first, then the lower

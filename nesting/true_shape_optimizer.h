@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class TRasterGrid;
+struct TNestSheetResult;
 
 // The true-shape nesting component: parts and stock sheets given as polygons
 // (with arc edges) or circles with holes are nested sheet by sheet. A plain
@@ -146,7 +147,75 @@ class TTrueShapeOptimizer
     void GetPartBoundingBox(int32_t part, double& min_x, double& min_y, double& max_x, double& max_y) const;
     void GetStockBoundingBox(int32_t stock, double& min_x, double& min_y, double& max_x, double& max_y) const;
 
+    // Asks a running engine to stop at its next poll; may be called from any callback.
+    void Stop();
+
+    // Run totals.
+    void get_NumberOfSheets(int32_t& count) const;
+    void get_NumberOfPlacedParts(int32_t& count) const;
+    void get_PlacedArea(double& area) const;
+    void get_PreparationTime(double& seconds) const;
+    void get_NestingTime(double& seconds) const; // idle
+
+    // Sheet readers; sheets are found through the cursor, so reading them in
+    // ascending order costs one step each.
+    void GetSheetHandle(int32_t sheet, void*& handle); // writes nothing
+    // Idle. For a bad sheet only the stock index is written, with the number of stocks.
+    void GetSheetStock(int32_t sheet, int32_t& kind, int32_t& stock, uint64_t& stock_user_value);
+    // Idle. A bad sheet writes count 0 only.
+    void GetSheetPieceCount(int32_t sheet, int32_t& count, int32_t& stock, uint64_t& stock_user_value);
+    // Placed area over the stock's area field; a bad sheet writes 0.0 only.
+    void GetSheetUtilization(int32_t sheet, double& utilization, int32_t& stock, uint64_t& stock_user_value);
+
+    // Piece readers (idle; nothing for a bad sheet or piece index).
+    void GetPiece(int32_t sheet, int32_t piece, int32_t& kind, int32_t& vertex_count, double& centre_x,
+                  double& centre_y, double& radius, double& angle, uint8_t& mirrored, int32_t& hole_count,
+                  double& x, double& y, int32_t& stock, int32_t& part, uint64_t& stock_user_value,
+                  uint64_t& part_user_value);
+    void GetPieceVertex(int32_t sheet, int32_t piece, int32_t vertex, uint8_t& is_arc, double& x, double& y,
+                        double& centre_x, double& centre_y, uint8_t& direction, int32_t& stock, int32_t& part,
+                        uint64_t& stock_user_value, uint64_t& part_user_value, uint64_t& vertex_user_value);
+    void GetPieceHole(int32_t sheet, int32_t piece, int32_t hole, int32_t& kind, int32_t& vertex_count,
+                      double& centre_x, double& centre_y, double& radius, int32_t& stock, int32_t& part,
+                      uint64_t& stock_user_value, uint64_t& part_user_value, uint64_t& hole_user_value);
+    void GetPieceHoleVertex(int32_t sheet, int32_t piece, int32_t hole, int32_t vertex, uint8_t& is_arc,
+                            double& x, double& y, double& centre_x, double& centre_y, uint8_t& direction,
+                            int32_t& stock, int32_t& part, uint64_t& stock_user_value,
+                            uint64_t& part_user_value, uint64_t& hole_user_value, uint64_t& vertex_user_value);
+    // The same readings on the piece's cutter-offset outline and its offset position.
+    void GetPieceOffsetShape(int32_t sheet, int32_t piece, int32_t& kind, int32_t& vertex_count,
+                             double& centre_x, double& centre_y, double& radius, double& angle,
+                             uint8_t& mirrored, int32_t& hole_count, double& x, double& y, int32_t& stock,
+                             int32_t& part, uint64_t& stock_user_value, uint64_t& part_user_value);
+    void GetPieceOffsetVertex(int32_t sheet, int32_t piece, int32_t vertex, uint8_t& is_arc, double& x,
+                              double& y, double& centre_x, double& centre_y, uint8_t& direction,
+                              int32_t& stock, int32_t& part, uint64_t& stock_user_value,
+                              uint64_t& part_user_value);
+
+    // Placement cross-references. An unplaced part (or unused stock) reports
+    // the number of stocks as its sheet and stock index.
+    void GetPartSheet(int32_t part, int32_t& kind, int32_t& sheet, int32_t& stock, uint64_t& part_user_value,
+                      uint64_t& stock_user_value); // idle
+    void GetStockSheet(int32_t stock, int32_t& kind, int32_t& sheet, uint64_t& user_value);
+
+    // Prepared outlines, readable inside the offsets-ready and finish slots.
+    // Every index is checked; nothing is written for one out of range.
+    void GetPartOffsetShape(int32_t part, int32_t& kind, int32_t& vertex_count, double& centre_x,
+                            double& centre_y, double& radius, double& reference_x, double& reference_y,
+                            uint64_t& user_value) const;
+    void GetPartOffsetVertex(int32_t part, int32_t vertex, uint8_t& is_arc, double& x, double& y,
+                             double& centre_x, double& centre_y, uint8_t& direction,
+                             uint64_t& part_user_value) const;
+    void GetPartRotatedOffsetShape(int32_t part, int32_t& kind, int32_t& vertex_count, double& centre_x,
+                                   double& centre_y, double& radius, int32_t rotation,
+                                   uint64_t& user_value) const;
+    void GetPartRotatedOffsetVertex(int32_t part, int32_t vertex, double& x, double& y, int32_t rotation) const;
+    void GetPartRotatedOffsetArc(int32_t part, int32_t vertex, uint8_t& is_arc, double& centre_x,
+                                 double& centre_y, uint8_t& direction, int32_t rotation) const;
+
   private:
+    // The sheet at index through the cursor; null for a bad index.
+    TNestSheetResult* FindSheet(int32_t sheet);
     // The part or stock at index; null for a bad index or a missing table.
     TNestPart* PartAt(int32_t part) const;
     TNestStock* StockAt(int32_t stock) const;
