@@ -1,0 +1,593 @@
+#include "rectangular/rectangular_core.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rectangular/layout_postprocess.h"
+#include "rectangular/piece_fit.h"
+
+TRectangularCore::TRectangularCore()
+    : mutation_rate(0.1), cut_length_given(0), copy_count(1), idle(1), running_multi_stage(0),
+      running_follow_contour(0), running_edge_to_edge(0), piece_count(0), piece_capacity(0), pieces(nullptr),
+      generation_limit(1), callback_context(nullptr), progress_callback(nullptr),
+      sheet_result_callback(nullptr)
+{
+    parameters.cutter_thickness = 0;
+    parameters.minimal_break_width = 0;
+    parameters.minimal_break_length_2d = 0;
+    parameters.optimization_level = 1;
+    parameters.cut_all_strips_first = 1;
+    parameters.first_direction_multi_stages = 0;
+    parameters.size_tolerance = 0;
+    parameters.maximal_cut_length = 0;
+    parameters.minimal_useful_size = 0;
+    parameters.number_of_stages = 2;
+    parameters.only_pieces_of_the_same_size_in_a_strip = 0;
+    parameters.single_piece_strips = 0;
+    parameters.waste_type = 0;
+    parameters.which_optimization_engine = 0;
+    parameters.random_seed = 0;
+}
+
+TRectangularCore::~TRectangularCore()
+{
+    delete[] pieces;
+}
+
+void TRectangularCore::SetCallbacks(void* context, Callback progress, Callback sheet_result)
+{
+    callback_context = context;
+    progress_callback = progress;
+    sheet_result_callback = sheet_result;
+}
+
+void TRectangularCore::SetParameters(const TRectangularParameters& source)
+{
+    if (!idle)
+        return;
+    parameters = source;
+    cut_length_given = parameters.maximal_cut_length > 0 ? 1 : 0;
+}
+
+void TRectangularCore::set_MutationRate(double rate)
+{
+    if (idle && rate >= 0.0 && rate <= 1.0)
+        mutation_rate = rate;
+}
+
+void TRectangularCore::set_OptimizationLevel(int32_t level)
+{
+    if (idle)
+        parameters.optimization_level = level < 1 ? 1 : level;
+}
+
+void TRectangularCore::set_MinimalBreakWidth(int32_t value)
+{
+    if (idle)
+        parameters.minimal_break_width = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_MinimalBreakLength(int32_t value)
+{
+    if (idle)
+        parameters.minimal_break_length_2d = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_TrimTop(int32_t value)
+{
+    if (idle)
+        sheet.trim.top = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_TrimLeft(int32_t value)
+{
+    if (idle)
+        sheet.trim.left = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_TrimBottom(int32_t value)
+{
+    if (idle)
+        sheet.trim.bottom = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_TrimRight(int32_t value)
+{
+    if (idle)
+        sheet.trim.right = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_SheetLength(int32_t value)
+{
+    sheet.length = value;
+}
+
+void TRectangularCore::set_SheetWidth(int32_t value)
+{
+    if (idle)
+        sheet.width = value < 0 ? 0 : value;
+}
+
+void TRectangularCore::set_GenerationLimit(int32_t value)
+{
+    generation_limit = value;
+}
+
+void TRectangularCore::SetNumberOfPieces(int32_t n)
+{
+    if (!idle)
+        return;
+    if (n < 1)
+    {
+        delete[] pieces;
+        pieces = nullptr;
+        piece_count = 0;
+        piece_capacity = 0;
+        return;
+    }
+    if (n != piece_capacity)
+    {
+        delete[] pieces;
+        pieces = new TRectDemandPiece[n];
+        piece_capacity = n;
+    }
+    piece_count = n;
+    for (int32_t i = 0; i < n; ++i)
+    {
+        TRectDemandPiece& piece = pieces[i];
+        piece.Init();
+        piece.allow_rotation = 0;
+        piece.index = i;
+    }
+}
+
+void TRectangularCore::SetPiece(int32_t index, int32_t length, int32_t width, uint8_t allow_rotation,
+                                uint64_t id, int32_t fit_count, uint8_t pre_rotated)
+{
+    if (!idle || index < 0 || index >= piece_capacity)
+        return;
+    TRectDemandPiece& piece = pieces[index];
+    piece.length = length;
+    piece.width = width;
+    piece.allow_rotation = allow_rotation;
+    piece.id = id;
+    piece.fit_count = fit_count;
+    piece.pre_rotated = pre_rotated;
+    piece.index = index;
+}
+
+void TRectangularCore::SetPieceCount(int32_t n)
+{
+    piece_count = std::max(0, std::min(n, piece_capacity));
+}
+
+void TRectangularCore::set_MaximalCutLength(int32_t value)
+{
+    if (!idle)
+        return;
+    if (value >= 1)
+    {
+        parameters.maximal_cut_length = value;
+        cut_length_given = 1;
+    }
+    else
+    {
+        parameters.maximal_cut_length = 0;
+    }
+}
+
+void TRectangularCore::set_FirstDirectionMultiStages(uint8_t value)
+{
+    if (idle)
+        parameters.first_direction_multi_stages = value >= 2 ? 0 : value;
+}
+
+void TRectangularCore::set_WasteType(uint8_t value)
+{
+    if (idle && value < 2)
+        parameters.waste_type = value;
+}
+
+void TRectangularCore::set_SizeTolerance(int32_t value)
+{
+    if (idle && value >= 0)
+        parameters.size_tolerance = value;
+}
+
+void TRectangularCore::set_CutAllStripsFirst(uint8_t value)
+{
+    if (idle)
+        parameters.cut_all_strips_first = value;
+}
+
+void TRectangularCore::set_OnlyPiecesOfTheSameSizeInAStrip(uint8_t value)
+{
+    if (idle)
+        parameters.only_pieces_of_the_same_size_in_a_strip = value;
+}
+
+void TRectangularCore::set_NumberOfStages(int32_t value)
+{
+    parameters.number_of_stages = value;
+}
+
+void TRectangularCore::set_CutterThickness(int32_t value)
+{
+    parameters.cutter_thickness = value;
+}
+
+void TRectangularCore::set_RandomSeed(int32_t value)
+{
+    parameters.random_seed = value;
+}
+
+const TRectDemandPiece* TRectangularCore::get_Piece(int32_t i) const
+{
+    return (i >= 0 && i < piece_count) ? &pieces[i] : nullptr;
+}
+
+int32_t TRectangularCore::get_PieceCopy(int32_t i) const
+{
+    if (!idle || work_layout.piece_sheet == nullptr || i < 0 || i >= work_layout.layout.offered_count)
+        return -1;
+    return work_layout.piece_sheet[i];
+}
+
+int32_t TRectangularCore::get_RunningType() const
+{
+    if (running_edge_to_edge)
+        return 0;
+    if (running_follow_contour)
+        return 1;
+    if (running_multi_stage)
+        return 2;
+    return -1;
+}
+
+double TRectangularCore::get_Utilization() const
+{
+    if (!idle)
+        return 0.0;
+    const double area = double(work_layout.layout.sheet_length) * double(work_layout.layout.sheet_width);
+    if (area <= 0.0)
+        return 0.0;
+    return work_layout.covered_area * 100.0 / area;
+}
+
+bool TRectangularCore::GetLayoutPiece(int32_t i, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
+                                      int32_t& part_index, uint64_t& id, uint8_t& rotated) const
+{
+    if (!idle || i < 0 || i >= work_layout.layout.num_pieces)
+        return false;
+    const TPlacedPiece& piece = work_layout.layout.pieces[i];
+    x1 = piece.x1;
+    y1 = piece.y1;
+    x2 = piece.x2;
+    y2 = piece.y2;
+    part_index = piece.index;
+    id = piece.id;
+    rotated = piece.rotated;
+    return true;
+}
+
+bool TRectangularCore::GetPlacedPiece(int32_t i, int32_t k, int32_t& x1, int32_t& y1, int32_t& x2,
+                                      int32_t& y2, uint8_t& rotated, int32_t& part_index, uint64_t& id) const
+{
+    const int32_t m = work_layout.layout.num_pieces;
+    if (!idle || i < 0 || i >= m || k < 0 || k >= copy_count)
+        return false;
+    const TPlacedPiece& piece = work_layout.layout.pieces[i];
+    const TPlacedPiece& slot = work_layout.layout.pieces[k * m + i];
+    x1 = piece.x1;
+    y1 = piece.y1;
+    x2 = piece.x2;
+    y2 = piece.y2;
+    rotated = slot.rotated;
+    part_index = slot.index;
+    id = slot.id;
+    return true;
+}
+
+bool TRectangularCore::GetLayoutCut(int32_t i, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
+                                    int32_t& thickness, int32_t& stage, int32_t& cut_count) const
+{
+    if (!idle || i < 0 || i >= work_layout.layout.num_cuts)
+        return false;
+    const TCutLine& cut = work_layout.layout.cuts[i];
+    x1 = cut.x1;
+    y1 = cut.y1;
+    x2 = cut.x2;
+    y2 = cut.y2;
+    thickness = cut.thickness;
+    stage = cut.stage;
+    cut_count = cut.cut_count;
+    return true;
+}
+
+bool TRectangularCore::GetLayoutWaste(int32_t i, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const
+{
+    if (!idle || i < 0 || i >= work_layout.layout.num_wastes)
+        return false;
+    const TWasteRect& waste = work_layout.layout.wastes[i];
+    x1 = waste.x1;
+    y1 = waste.y1;
+    x2 = waste.x2;
+    y2 = waste.y2;
+    return true;
+}
+
+bool TRectangularCore::IsPiecePlaced(int32_t i) const
+{
+    return get_PieceCopy(i) == 0;
+}
+
+void TRectangularCore::Stop()
+{
+    idle = 1;
+    edge_search.Stop();
+    stage_search.Stop();
+}
+
+bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, TRectDemandPiece*& fitting,
+                                int32_t& fitting_count, int32_t& capacity)
+{
+    idle = 0;
+    running_byte = 1;
+    copy_count = 1;
+    if (default_cut_length && (cut_length_given == 0 || parameters.maximal_cut_length == 0))
+        parameters.maximal_cut_length = std::max(sheet.length, sheet.width) + parameters.cutter_thickness;
+
+    TSheetLayout& layout = work_layout.layout;
+    if (layout.offered_count != piece_count || work_layout.piece_sheet == nullptr)
+    {
+        work_layout.FreeArrays();
+        layout.offered_count = piece_count;
+        work_layout.Allocate();
+    }
+    layout.sheet_length = sheet.length;
+    layout.sheet_width = sheet.width;
+    work_layout.Reset();
+
+    TWasteRect whole;
+    whole.x1 = 0;
+    whole.y1 = 0;
+    whole.x2 = sheet.length;
+    whole.y2 = sheet.width;
+    whole.length = sheet.length;
+    whole.width = sheet.width;
+    fitting = new TRectDemandPiece[std::max(piece_count, 1)];
+    fitting_count = 0;
+    capacity = 0;
+    SelectFittingPieces(pieces, piece_count, whole, fitting, fitting_count, capacity, sheet, parameters);
+    if (fitting_count > 0)
+        return true;
+    layout.wastes[0] = whole;
+    layout.num_wastes = 1;
+    work_layout.free_area = double(sheet.length) * double(sheet.width);
+    return false;
+}
+
+void TRectangularCore::NormaliseTrims(bool& top_moved, bool& left_moved)
+{
+    top_moved = sheet.trim.top > 0 && sheet.trim.bottom == 0;
+    if (top_moved)
+    {
+        sheet.trim.bottom = sheet.trim.top;
+        sheet.trim.top = 0;
+    }
+    left_moved = sheet.trim.left > 0 && sheet.trim.right == 0;
+    if (left_moved)
+    {
+        sheet.trim.right = sheet.trim.left;
+        sheet.trim.left = 0;
+    }
+}
+
+void TRectangularCore::PrepareSearchLayout(int32_t fitting_count)
+{
+    search_layout.FreeArrays();
+    search_layout.layout.offered_count = fitting_count;
+    search_layout.Allocate();
+    search_layout.layout.sheet_length = sheet.length;
+    search_layout.layout.sheet_width = sheet.width;
+    search_layout.Reset();
+}
+
+void TRectangularCore::TakeSearchLayout(const TRectSearchLayout& found, const TRectDemandPiece* fitting,
+                                        int32_t fitting_count, bool top_moved, bool left_moved)
+{
+    work_layout.CopyFrom(found);
+    for (int32_t i = 0; i < work_layout.layout.offered_count; ++i)
+        work_layout.piece_sheet[i] = -1;
+    for (int32_t k = 0; k < fitting_count; ++k)
+        if (found.piece_sheet[k] == 0)
+            work_layout.piece_sheet[fitting[k].index] = 0;
+    if (top_moved)
+    {
+        MirrorLayoutY(work_layout.layout, sheet.width);
+        sheet.trim.top = sheet.trim.bottom;
+        sheet.trim.bottom = 0;
+    }
+    if (left_moved)
+    {
+        MirrorLayoutX(work_layout.layout, sheet.length);
+        sheet.trim.left = sheet.trim.right;
+        sheet.trim.right = 0;
+    }
+}
+
+void TRectangularCore::CountCopies()
+{
+    copy_count = 1;
+    TSheetLayout& layout = work_layout.layout;
+    const int32_t m = layout.num_pieces;
+    if (m == 0)
+        return;
+    std::vector<int32_t> found(m);
+    std::vector<uint8_t> turned(m);
+    for (int32_t c = 1; (c + 1) * m <= layout.offered_count; ++c)
+    {
+        for (int32_t i = 0; i < m; ++i)
+        {
+            const TRectDemandPiece& part = pieces[layout.pieces[i].index];
+            int32_t match = -1;
+            for (int32_t j = 0; j < piece_count && match < 0; ++j)
+            {
+                if (work_layout.piece_sheet[j] != -1)
+                    continue;
+                const TRectDemandPiece& candidate = pieces[j];
+                if (candidate.length == part.length && candidate.width == part.width)
+                {
+                    match = j;
+                    turned[i] = 0;
+                }
+                else if (candidate.allow_rotation != 0 && candidate.length == part.width &&
+                         candidate.width == part.length)
+                {
+                    match = j;
+                    turned[i] = 1;
+                }
+            }
+            if (match < 0)
+            {
+                for (int32_t back = 0; back < i; ++back)
+                    work_layout.piece_sheet[found[back]] = -1;
+                return;
+            }
+            work_layout.piece_sheet[match] = c;
+            found[i] = match;
+        }
+        for (int32_t i = 0; i < m; ++i)
+        {
+            const TPlacedPiece& original = layout.pieces[i];
+            TPlacedPiece& slot = layout.pieces[c * m + i];
+            slot = original;
+            slot.index = found[i];
+            slot.id = pieces[found[i]].id;
+            slot.rotated = turned[i] ? uint8_t(original.rotated ? 0 : 1) : original.rotated;
+        }
+        copy_count = c + 1;
+    }
+}
+
+void TRectangularCore::EndRun(uint8_t& running_byte, TRectDemandPiece* fitting)
+{
+    delete[] fitting;
+    idle = 1;
+    if (sheet_result_callback != nullptr)
+        sheet_result_callback(callback_context);
+    work_layout.Reset();
+    running_byte = 0;
+    cut_length_given = 0;
+}
+
+void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
+{
+    TRectDemandPiece* fitting = nullptr;
+    int32_t fitting_count = 0;
+    int32_t capacity = 0;
+    if (BeginRun(running_edge_to_edge, true, fitting, fitting_count, capacity))
+    {
+        bool top_moved = false;
+        bool left_moved = false;
+        NormaliseTrims(top_moved, left_moved);
+        edge_search.parameters = parameters;
+        edge_search.mutation_rate = mutation_rate;
+        edge_search.generation_limit = generation_limit;
+        PrepareSearchLayout(fitting_count);
+        edge_search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table,
+                        progress_callback, callback_context);
+        TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
+        search_layout.FreeArrays();
+        work_layout.RemoveEmptyWastes();
+        RemoveCoveredCuts(work_layout.layout);
+        OrderCutsByRegion(work_layout.layout, 0, 0, sheet.length, sheet.width);
+        CountCopies();
+    }
+    EndRun(running_edge_to_edge, fitting);
+}
+
+void TRectangularCore::MakeRoomForCut()
+{
+    TSheetLayout& layout = work_layout.layout;
+    // Allocate gives the work layout room for 6n + 2 cuts.
+    const int32_t room = 6 * layout.offered_count + 2;
+    if (layout.num_cuts < room)
+        return;
+    TCutLine* grown = new TCutLine[layout.num_cuts + 1];
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+        grown[i] = layout.cuts[i];
+    delete[] layout.cuts;
+    layout.cuts = grown;
+}
+
+void TRectangularCore::FinishStagedCuts()
+{
+    TSheetLayout& layout = work_layout.layout;
+    const int32_t length = sheet.length;
+    const int32_t width = sheet.width;
+    const uint8_t direction = parameters.first_direction_multi_stages;
+    if (parameters.cut_all_strips_first)
+    {
+        OrderStripCutsFirst(layout, length, width, direction);
+        return;
+    }
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+    {
+        const TCutLine& cut = layout.cuts[i];
+        const bool spans_length = cut.IsHorizontal() && cut.x1 == 0 && cut.x2 == length && cut.y1 != width;
+        const bool spans_width = cut.IsVertical() && cut.y1 == 0 && cut.y2 == width && cut.x1 != length;
+        if (!(direction != 0 ? spans_length : spans_width))
+            continue;
+        for (int32_t k = 0; k < layout.num_cuts; ++k)
+            ++layout.cuts[k].stage;
+        MakeRoomForCut();
+        TCutLine closing;
+        if (direction != 0)
+        {
+            closing.x1 = length;
+            closing.y1 = 0;
+            closing.x2 = length;
+            closing.y2 = width;
+        }
+        else
+        {
+            closing.x1 = 0;
+            closing.y1 = width;
+            closing.x2 = length;
+            closing.y2 = width;
+        }
+        closing.thickness = 0;
+        closing.stage = 0;
+        layout.cuts[layout.num_cuts++] = closing;
+        break;
+    }
+    OrderCutsByRegion(layout, 0, 0, length, width);
+}
+
+void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
+{
+    TRectDemandPiece* fitting = nullptr;
+    int32_t fitting_count = 0;
+    int32_t capacity = 0;
+    if (BeginRun(running_multi_stage, true, fitting, fitting_count, capacity))
+    {
+        bool top_moved = false;
+        bool left_moved = false;
+        NormaliseTrims(top_moved, left_moved);
+        stage_search.parameters = parameters;
+        stage_search.mutation_rate = mutation_rate;
+        stage_search.generation_limit = generation_limit;
+        PrepareSearchLayout(fitting_count);
+        stage_search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table,
+                         progress_callback, callback_context);
+        TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
+        search_layout.FreeArrays();
+        work_layout.RemoveEmptyWastes();
+        RemoveCoveredCuts(work_layout.layout);
+        if (sheet.trim.top == 0 && sheet.trim.left == 0)
+            FinishStagedCuts();
+        CountCopies();
+    }
+    EndRun(running_multi_stage, fitting);
+}

@@ -1,0 +1,121 @@
+#ifndef ZARN_RECTANGULAR_RECTANGULAR_OPTIMIZER_BASE_H
+#define ZARN_RECTANGULAR_RECTANGULAR_OPTIMIZER_BASE_H
+
+#include <cstdint>
+
+#include "rectangular/factor_pair_table.h"
+#include "rectangular/rect_demand_piece.h"
+#include "rectangular/rect_repository_piece.h"
+#include "rectangular/rect_sheet_solution.h"
+#include "rectangular/rectangular_core.h"
+#include "rectangular/rectangular_parameters.h"
+#include "rectangular/solution.h"
+
+// Break values, -1 meaning not given: one given value serves for both, none
+// gives 0 for both.
+void NormaliseBreaks(int32_t& width, int32_t& length);
+
+// Effort of the first stage for a problem of size n (stock sizes x pieces that
+// fit together on the last sheet): repetitions per variant and the
+// generation limit of the searches. A single demand record gives 1 and 3.
+void FirstStageSchedule(int32_t n, bool single_demand_record, int32_t& repetitions,
+                        int32_t& generation_limit);
+// Second stage for a problem of size n and the optimization level: the level
+// capped by n and the number of solutions built at that level.
+void SecondStageSchedule(int32_t n, int32_t optimization_level, int32_t& capped_level, int32_t& repetitions);
+
+// Copies stock into sorted_stock sorted by priority, area and own index; sets
+// every demand record's fit count (the stock sheets it fits either way) and
+// copies demand into sorted_demand sorted by fit count ascending, then area
+// descending. The sorted tables have room for the inputs' counts.
+void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, TRectStockTable& sorted_stock,
+                        TRectDemandTable& sorted_demand);
+
+// Everything a rectangular run needs and the run itself: sorting, the effort
+// schedule, sheet-by-sheet filling through the core, the choice of the best
+// complete solution and its hand-over to the result callback. Everything runs
+// on the caller's thread; Stop (by the derived interface) only raises the
+// idle flag, which the run polls.
+class TRectangularOptimizerBase
+{
+  public:
+    typedef void (*Callback)(void* context);
+
+    TRectangularOptimizerBase();
+    ~TRectangularOptimizerBase();
+    TRectangularOptimizerBase(const TRectangularOptimizerBase&) = delete;
+    TRectangularOptimizerBase& operator=(const TRectangularOptimizerBase&) = delete;
+
+    // One complete run on the input tables, which it consumes. The result
+    // callback is called once, while idle, when both tables were non-empty.
+    void Execute(Callback progress, void* progress_context, Callback result, void* result_context);
+    // The effort schedule: first and second stage into the result solution.
+    void RunScheduled(TFactorPairTable& table);
+    // One complete solution, sheet after sheet.
+    void FillSolution(TSolution& solution, int32_t level, int32_t variant, const TRectStockTable& sorted,
+                      const TRectDemandTable& sorted_pieces, TFactorPairTable& table);
+
+    // Per sheet (sheet acceptance): installs callbacks, parameters, breaks,
+    // trims and the generation limit into the core.
+    void ConfigureCore(const TRectRepositoryPiece& stock, int32_t level);
+    // The grain rule: fills the core's piece table with the work pieces that
+    // may go on stock; pieces_left := 1 when any work piece is still unplaced
+    // (or placed in this pass).
+    void OfferPiecesForSheet(const TRectRepositoryPiece& stock, const TSolution& solution,
+                             uint8_t& pieces_left);
+    // The core's progress callback (context = this object).
+    static void ForwardProgress(void* self);
+    // The core's sheet-result callback (context = this object).
+    static void OnSheetResult(void* self);
+    // Fills sheet with copy k of the core's layout.
+    void BuildSheetCopy(TRectSheetSolution& sheet, int32_t k) const;
+
+    // Frees the input tables and deletes the core.
+    void ReleaseInput();
+
+  protected:
+    int32_t pass_start_sheet_count;
+    int32_t current_stock_position;
+    int32_t first_stage_variant_count;
+    TSolution work_solution;
+    TSolution spare_solution;
+    uint32_t* core_to_work_piece;
+    uint32_t* core_to_piece_index;
+    TRectangularCore* core;
+    TRectSheetSolution* best_candidate;
+    TRectSheetSolution* current_candidate;
+    uint8_t* piece_placed_in_pass;
+    uint8_t* stock_used_in_pass;
+    int32_t repetition_count;
+    Callback progress_callback_copy;
+    void* progress_context_copy;
+    TRectangularParameters parameters;
+    TSolution result_solution;
+    TRectDemandTable demand;
+    TRectDemandTable sorted_demand;
+    TRectDemandTable work_demand;
+    TRectStockTable stock;
+    TRectStockTable sorted_stock;
+    TRectStockTable work_stock;
+    int32_t generation_limit;
+    uint8_t idle;
+    int32_t stock_group_count;
+    int32_t* stock_group_last;
+    int32_t placed_piece_total;
+    double mutation_rate;
+    uint8_t type_edge_to_edge;
+    uint8_t type_multi_stage;
+    uint8_t type_follow_contour;
+
+  private:
+    // Frees the per-execute arrays and tables, the input included.
+    void ReleaseRunTables();
+    // Puts the breaks back as the caller stored them.
+    void RestoreBreaks(int32_t stored_width, int32_t stored_length);
+    // Runs the core on the current sheet for the raised type.
+    void RunCore(int32_t variant, TFactorPairTable& table);
+    // Reads the core's work layout into a sheet candidate's summary.
+    void FillCandidate(TRectSheetSolution& candidate) const;
+};
+
+#endif
