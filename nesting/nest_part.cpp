@@ -298,34 +298,31 @@ int32_t OrientationOf(const TNestOrientation* table, int32_t first, int32_t coun
 
 } // namespace
 
-int32_t TNestPart::FindLowestRotation(double tol) const
+int32_t TNestPart::SmallestBoxRotation(bool by_height, double tol) const
 {
     int32_t best = 0;
-    if (type == 0 && num_rotations >= 2 && normalised_polygons)
+    if (type != 0 || num_rotations < 2 || !normalised_polygons)
+        return best;
+    for (int32_t r = 1; r < num_rotations && r < num_rotation_slots; r++)
     {
-        for (int32_t r = 1; r < num_rotations && r < num_rotation_slots; r++)
-        {
-            if (compare_with_tolerance(normalised_polygons[r].box.W, normalised_polygons[best].box.W, tol) <
-                0)
-                best = r;
-        }
+        const t_bounding_box& box = normalised_polygons[r].box;
+        const t_bounding_box& best_box = normalised_polygons[best].box;
+        if (compare_with_tolerance(by_height ? box.W : box.L, by_height ? best_box.W : best_box.L, tol) < 0)
+            best = r;
     }
+    return best;
+}
+
+int32_t TNestPart::FindLowestRotation(double tol) const
+{
+    const int32_t best = SmallestBoxRotation(true, tol);
     const int32_t count = num_positions_1x < num_index_grid ? num_positions_1x : num_index_grid;
     return OrientationOf(index_grid, 0, count, best);
 }
 
 int32_t TNestPart::FindNarrowestRotation(double tol) const
 {
-    int32_t best = 0;
-    if (type == 0 && num_rotations >= 2 && normalised_polygons)
-    {
-        for (int32_t r = 1; r < num_rotations && r < num_rotation_slots; r++)
-        {
-            if (compare_with_tolerance(normalised_polygons[r].box.L, normalised_polygons[best].box.L, tol) <
-                0)
-                best = r;
-        }
-    }
+    const int32_t best = SmallestBoxRotation(false, tol);
     if (num_positions_1x < 2)
         return best;
     const int32_t count = num_positions_1x < num_index_grid ? num_positions_1x : num_index_grid;

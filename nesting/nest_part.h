@@ -158,6 +158,9 @@ struct TNestPart
     void Dump(FILE* out) const;
 
   private:
+    // The kept rotation whose normalised box is lowest (by_height) or narrowest;
+    // a later one wins only when smaller by more than tol. 0 for circles.
+    int32_t SmallestBoxRotation(bool by_height, double tol) const;
     void FreeRotationSlots();
     void CopyFrom(const TNestPart& other);
 };
