@@ -25,6 +25,23 @@ void TNestingEngine::InitScalars()
     preparation_byte = 1;
 }
 
+void TNestingEngine::SetOrientationFlags()
+{
+    const int32_t corner = parameters.starting_corner;
+    const int32_t direction = parameters.starting_direction;
+    const bool odd_corner = corner == 1 || corner == 3;
+    if (direction == 0)
+    {
+        frame_mirrored = odd_corner ? 1 : 0;
+        frame_turned = 0;
+    }
+    else
+    {
+        frame_mirrored = odd_corner ? 0 : 1;
+        frame_turned = 1;
+    }
+}
+
 void TNestingEngine::ReleaseOrders()
 {
     delete[] stock_order;

@@ -45,6 +45,10 @@ class TNestingEngine
     // Idle: both state bytes set.
     bool IsIdle() const { return stop_byte != 0 && preparation_byte != 0; }
 
+    // Frame flags from the starting corner and direction: mirrored when the
+    // corner transform contains a mirror, turned when rows run along y.
+    void SetOrientationFlags();
+
     void ReleaseOrders();
     void ReleaseWork();
 };

@@ -25,14 +25,19 @@ class TMultiSheetSearch
     TMultiSheetSearch(const TMultiSheetSearch&) = delete;
     TMultiSheetSearch& operator=(const TMultiSheetSearch&) = delete;
 
-    // Fills rect of sheet (the whole sheet on the core's first call) with some
-    // of the n pieces; output (allocated for n pieces) receives the layout, its
-    // coordinates on the sheet. sheet's trims are restored before returning.
+    // Fills rect of sheet (x1, y1, length and width are read; the whole sheet on
+    // the core's first call, when the trims are taken off its size) with some of
+    // the n pieces; output (allocated for n pieces) receives the layout with the
+    // usable size, shifted past the leading trims when rect starts at the sheet's
+    // edge. sheet's trims are zero during the run and restored before returning.
+    // An area with a side below 1 gives an empty layout.
     void Run(TRectSearchLayout& output, const TRectDemandPiece* pieces, int32_t n, const TWasteRect& rect,
              TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity, TFactorPairTable& factor_pairs,
              void (*progress)(void* context), void* context);
-    // One pass over layout's free rectangles, each filled with the unplaced
-    // pieces that fit it; true when anything was added.
+    // One pass over layout's free rectangles (sheet coordinates), each filled
+    // with the unplaced pieces (piece_sheet -1) that fit it; a fill is kept only
+    // when it leaves exactly one free rectangle of another size. true when
+    // anything was added; the totals then describe the new free rectangles.
     bool FillFreeRectangles(TRectSearchLayout& layout, const TRectDemandPiece* pieces, int32_t n,
                             int32_t variant, TRectRepositoryPiece& sheet, TFactorPairTable& factor_pairs,
                             void (*progress)(void* context), void* context);

@@ -48,6 +48,19 @@ std::vector<int32_t> prepare(TNestPartList& list, const std::vector<t_polygon>& 
     return order;
 }
 
+// Variant and pair lists sized as the engine sizes them (centre-blind counts),
+// then filled from the grown outlines.
+void build_offset_tables(TNestPartList& list, const std::vector<int32_t>& order, TNestGridList& grids,
+                         TNestGridList& pairs)
+{
+    int32_t variants = 0;
+    CountPartGridVariants(list, order.data(), 1, variants, k_tol);
+    grids.Create(variants);
+    pairs.Create(list.pair_group_count);
+    BuildOffsetPartGrids(list, order.data(), 1, 0, grids, nullptr, nullptr, k_step, k_tol, k_scale);
+    BuildPairGrids(list, order.data(), grids, pairs, k_step, k_scale);
+}
+
 TEST(GridTables, EqualPartsShareVariantGridsAndOnePairGrid)
 {
     TNestPartList list;
@@ -96,15 +109,10 @@ TEST(GridTables, DifferentPartsGetNoPairGrid)
 {
     TNestPartList list;
     const std::vector<int32_t> order = prepare(list, {rectangle(0, 0, 5, 2), l_outline()}, {0}, 0);
-    int32_t variants = 0;
-    CountPartGridVariants(list, order.data(), 1, variants, k_tol);
-    EXPECT_EQ(list.pair_group_count, 0);
     TNestGridList grids;
-    grids.Create(variants);
     TNestGridList pairs;
-    pairs.Create(list.pair_group_count);
-    BuildOffsetPartGrids(list, order.data(), 1, 0, grids, nullptr, nullptr, k_step, k_tol, k_scale);
-    BuildPairGrids(list, order.data(), grids, pairs, k_step, k_scale);
+    build_offset_tables(list, order, grids, pairs);
+    EXPECT_EQ(list.pair_group_count, 0);
     EXPECT_EQ(pairs.count, 0);
     EXPECT_EQ(list.parts[0].pair_table[0].grid_index, -1);
     EXPECT_EQ(list.parts[1].pair_table[0].grid_index, -1);
@@ -122,15 +130,10 @@ TEST(GridTables, PairListGrowsForEveryGroupStart)
     list.parts[order[2]].rot_center_x = 1.0;
     list.parts[order[3]].rot_center_x = 1.0;
     NumberIdenticalPartGroups(list, order.data(), k_tol);
-    int32_t variants = 0;
-    CountPartGridVariants(list, order.data(), 1, variants, k_tol);
-    ASSERT_EQ(list.pair_group_count, 1);
     TNestGridList grids;
-    grids.Create(variants);
     TNestGridList pairs;
-    pairs.Create(list.pair_group_count);
-    BuildOffsetPartGrids(list, order.data(), 1, 0, grids, nullptr, nullptr, k_step, k_tol, k_scale);
-    BuildPairGrids(list, order.data(), grids, pairs, k_step, k_scale);
+    build_offset_tables(list, order, grids, pairs);
+    EXPECT_EQ(list.pair_group_count, 1) << "the centre-blind count";
     EXPECT_EQ(pairs.count, 2);
     EXPECT_EQ(list.parts[order[1]].pair_table[0].grid_index, 0);
     EXPECT_EQ(list.parts[order[3]].pair_table[0].grid_index, 1);

@@ -414,6 +414,20 @@ void MakeSource(TEdgeIndividual& source, const std::vector<TPlacedPiece>& placed
     }
 }
 
+// Compacts source into target on 1000 x 800 with c = 4 and checks the result's
+// validity and summary.
+void CompactAndCheck(const TEdgeIndividual& source, const std::vector<TRectDemandPiece>& pieces,
+                     TContourIndividual& target)
+{
+    const int32_t n = static_cast<int32_t>(pieces.size());
+    Prepare(target, n, 1000, 800, n);
+    TContourSkylines skylines;
+    skylines.Allocate(n);
+    CompactLayout(target, source, pieces.data(), 1000, 800, 4, skylines);
+    EXPECT_TRUE(ContourLayoutIsValid(target.layout, 0, 0, 1000, 800, 4, pieces.data(), n));
+    ExpectSummaryMatchesPieces(target);
+}
+
 TEST(CompactLayout, PiecesOnlyMoveLeftOrDown)
 {
     const std::vector<TRectDemandPiece> pieces = {ContourPiece(0, 200, 100, 0), ContourPiece(1, 200, 100, 0),
@@ -423,13 +437,8 @@ TEST(CompactLayout, PiecesOnlyMoveLeftOrDown)
                {Placed(0, 0, 0, 200, 100), Placed(1, 300, 50, 200, 100), Placed(2, 100, 400, 300, 300)}, 3);
     SortPiecesIntoRows(source.layout);
     TContourIndividual target;
-    Prepare(target, 3, 1000, 800, 3);
-    TContourSkylines skylines;
-    skylines.Allocate(3);
-    CompactLayout(target, source, pieces.data(), 1000, 800, 4, skylines);
+    CompactAndCheck(source, pieces, target);
     ASSERT_EQ(target.layout.num_pieces, 3);
-    EXPECT_TRUE(ContourLayoutIsValid(target.layout, 0, 0, 1000, 800, 4, pieces.data(), 3));
-    ExpectSummaryMatchesPieces(target);
     for (int32_t i = 0; i < 3; ++i)
     {
         const TPlacedPiece& moved = target.layout.pieces[i];
@@ -448,14 +457,9 @@ TEST(CompactLayout, PiecesTheSourceLeftOutArePlacedNormally)
     TEdgeIndividual source;
     MakeSource(source, {Placed(0, 0, 0, 500, 400)}, 2);
     TContourIndividual target;
-    Prepare(target, 2, 1000, 800, 2);
-    TContourSkylines skylines;
-    skylines.Allocate(2);
-    CompactLayout(target, source, pieces.data(), 1000, 800, 4, skylines);
+    CompactAndCheck(source, pieces, target);
     ASSERT_EQ(target.layout.num_pieces, 2);
     EXPECT_EQ(target.placed_flags[1], 0);
-    EXPECT_TRUE(ContourLayoutIsValid(target.layout, 0, 0, 1000, 800, 4, pieces.data(), 2));
-    ExpectSummaryMatchesPieces(target);
 }
 
 TEST(CompactLayout, PieceThatCannotStayLeftGoesBackToNormalPlacement)
@@ -467,14 +471,11 @@ TEST(CompactLayout, PieceThatCannotStayLeftGoesBackToNormalPlacement)
     TEdgeIndividual source;
     MakeSource(source, {Placed(0, 0, 100, 1000, 100), Placed(1, 0, 0, 300, 100)}, 2);
     TContourIndividual target;
-    Prepare(target, 2, 1000, 800, 2);
-    TContourSkylines skylines;
-    skylines.Allocate(2);
-    CompactLayout(target, source, pieces.data(), 1000, 800, 4, skylines);
+    CompactAndCheck(source, pieces, target);
     ASSERT_EQ(target.layout.num_pieces, 2);
     EXPECT_EQ(target.layout.pieces[0].y1, 0);
     EXPECT_EQ(target.layout.pieces[1].y1, 104);
-    EXPECT_TRUE(ContourLayoutIsValid(target.layout, 0, 0, 1000, 800, 4, pieces.data(), 2));
+    EXPECT_EQ(target.placed_flags[0], 0);
 }
 
 } // namespace

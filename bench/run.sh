@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds zarn_bench (Release) and prints one Markdown table: every nesting and
+# rectangular instance of the public benchmark data at optimisation levels 1
+# and 10 (and 100 with --level100), each run in its own process.
+#
+#   bench/run.sh [--level100] [--jobs N] [--data DIR] [--timeout SECONDS]
+#
+# Figures: nesting strips give the density, irr-hand1 the sheets used, gcut the
+# covered area, the 2bp files the sheets used. ratio: ours against the best
+# known (1 = equal, below 1 worse); none for the follow-contour type, which is
+# not a guillotine cut.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+levels=(1 10)
+jobs=2
+run_timeout=600
+data=""
+while (($#)); do
+  case "$1" in
+    --level100) levels+=(100) ;;
+    --jobs) jobs=$2; shift ;;
+    --data) data=$2; shift ;;
+    --timeout) run_timeout=$2; shift ;;
+    *) echo "usage: bench/run.sh [--level100] [--jobs N] [--data DIR] [--timeout SECONDS]" >&2; exit 2 ;;
+  esac
+  shift
+done
+if [ -z "$data" ]; then
+  for candidate in "$root/../shared/data/bench" "$root/../../shared/data/bench"; do
+    if [ -d "$candidate" ]; then data=$(cd "$candidate" && pwd); break; fi
+  done
+fi
+if [ -z "$data" ] || [ ! -d "$data/nesting" ] || [ ! -d "$data/rectangular" ]; then
+  echo "bench/run.sh: no benchmark data (give --data DIR)" >&2
+  exit 2
+fi
+
+build=${BENCH_BUILD_DIR:-$root/build-bench}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_SANITIZE=OFF \
+  -DZARN_BUILD_TESTS=OFF -DZARN_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target zarn_bench -j "$jobs" >/dev/null
+bench="$build/bench/zarn_bench"
+
+# One line per run: the arguments of zarn_bench, in table order.
+runs=()
+for f in "$data"/nesting/*.json; do
+  for level in "${levels[@]}"; do runs+=("--level $level $f"); done
+done
+for f in "$data"/rectangular/*_items.csv; do
+  for type in edge contour stages; do
+    for level in "${levels[@]}"; do runs+=("--type $type --level $level $f"); done
+  done
+done
+if [ -f "$data/rectangular/gcut1.txt_items.csv" ]; then
+  runs+=("--kerf --type edge --level 1 $data/rectangular/gcut1.txt_items.csv")
+fi
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for i in "${!runs[@]}"; do printf '%05d %s\n' "$i" "${runs[$i]}"; done |
+  BENCH="$bench" OUT="$out" TIMEOUT="$run_timeout" xargs -P "$jobs" -L 1 bash -c '
+    n=$0; shift
+    status=0
+    timeout "$TIMEOUT" "$BENCH" "$@" >"$OUT/$n.row" 2>"$OUT/$n.err" || status=$?
+    if [ ! -s "$OUT/$n.row" ]; then
+      reason="failed (status $status): $(head -c 200 "$OUT/$n.err" | tr "\n|" "  ")"
+      [ "$status" -eq 124 ] && reason="timed out after $TIMEOUT s"
+      echo "| $(basename "${!#}") | $* | - | - | - | - | - | no: $reason |" >"$OUT/$n.row"
+    fi'
+
+"$bench" --header
+cat "$out"/*.row

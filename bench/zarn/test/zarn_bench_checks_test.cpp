@@ -1,0 +1,170 @@
+// The bench's instance readers and nesting layout checks on small made-up
+// cases: a checker that passes a wrong layout would make a fast wrong engine
+// look good.
+
+#include "bench/zarn/bench_instance.h"
+#include "bench/zarn/nest_layout_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const double k_tol = 1e-6;
+
+std::vector<t_point> rect(double x1, double y1, double x2, double y2)
+{
+    return {t_point(x1, y1), t_point(x2, y1), t_point(x2, y2), t_point(x1, y2)};
+}
+
+std::vector<t_checked_sheet> sheet_with(const std::vector<std::vector<t_point>>& rings)
+{
+    t_checked_sheet sheet;
+    sheet.length = 100.0;
+    sheet.width = 50.0;
+    for (size_t i = 0; i < rings.size(); ++i)
+        sheet.pieces.push_back({static_cast<int32_t>(i), rings[i]});
+    return std::vector<t_checked_sheet>{sheet};
+}
+
+struct t_overlap_case
+{
+    const char* name;
+    std::vector<std::vector<t_point>> rings;
+    bool overlap;
+};
+
+TEST(NestLayoutChecks, OverlapCases)
+{
+    const std::vector<t_overlap_case> cases = {
+        // Apart and touching along an edge or at a corner is a valid layout.
+        {"apart", {rect(0, 0, 10, 10), rect(20, 0, 30, 10)}, false},
+        {"edge_touch", {rect(0, 0, 10, 10), rect(10, 0, 20, 10)}, false},
+        {"corner_touch", {rect(0, 0, 10, 10), rect(10, 10, 20, 20)}, false},
+        // Overlaps within the tolerance are rounding, not faults.
+        {"within_tolerance", {rect(0, 0, 10, 10), rect(10 - 0.1 * k_tol, 0, 20, 10)}, false},
+        // One piece wholly inside another: a vertex lies deep inside.
+        {"nested", {rect(0, 0, 30, 30), rect(10, 10, 20, 20)}, true},
+        // The same piece placed twice: no vertex is deep inside, only the inner point.
+        {"duplicate", {rect(0, 0, 10, 10), rect(0, 0, 10, 10)}, true},
+        // A plus sign: no vertex inside the other, only the edges cross.
+        {"plus", {rect(0, 4, 20, 6), rect(9, 0, 11, 20)}, true},
+        // An L around a square that pokes into its bay by a little.
+        {"bay",
+         {{t_point(0, 0), t_point(30, 0), t_point(30, 10), t_point(10, 10), t_point(10, 30), t_point(0, 30)},
+          rect(9, 11, 20, 20)},
+         true},
+    };
+    for (const t_overlap_case& c : cases)
+    {
+        const std::string fault = check_no_overlap(sheet_with(c.rings), k_tol);
+        EXPECT_EQ(!fault.empty(), c.overlap) << c.name << ": " << fault;
+    }
+}
+
+TEST(NestLayoutChecks, PiecesInsideTheSheet)
+{
+    EXPECT_EQ(check_pieces_inside(sheet_with({rect(0, 0, 100, 50)}), k_tol), "");
+    EXPECT_NE(check_pieces_inside(sheet_with({rect(90, 0, 100.5, 10)}), k_tol), "");
+    EXPECT_NE(check_pieces_inside(sheet_with({rect(-1, 0, 10, 10)}), k_tol), "");
+}
+
+TEST(NestLayoutChecks, CountsAddUp)
+{
+    const std::vector<double> areas = {100.0, 100.0};
+    std::vector<t_checked_sheet> sheets = sheet_with({rect(0, 0, 10, 10), rect(20, 0, 30, 10)});
+    EXPECT_EQ(check_piece_counts(sheets, 2, areas, 1e-9), "");
+    // The component reports a count that the sheets do not hold.
+    EXPECT_NE(check_piece_counts(sheets, 3, areas, 1e-9), "");
+    // One part record on two places.
+    sheets[0].pieces[1].part = 0;
+    EXPECT_NE(check_piece_counts(sheets, 2, areas, 1e-9), "");
+    // A piece whose outline is not its part's (here half of it).
+    sheets = sheet_with({rect(0, 0, 10, 10), rect(20, 0, 30, 5)});
+    EXPECT_NE(check_piece_counts(sheets, 2, areas, 1e-9), "");
+}
+
+std::string write_temp(const std::string& name, const std::string& text)
+{
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(BenchInstance, StripReaderClosesAndOrientsOutlines)
+{
+    // Clockwise, closed by repeating the first vertex: read counter-clockwise without it.
+    const std::string path = write_temp(
+        "strip.json", R"({"name":"s","strip_height":10.0,"items":[{"demand":3,"allowed_orientations":[0,180],
+        "shape":{"type":"simple_polygon","data":[[0,0],[0,2],[4,2],[4,0],[0,0]]}}]})");
+    t_nest_instance instance;
+    std::string error;
+    ASSERT_TRUE(read_nest_instance(path, instance, error)) << error;
+    EXPECT_EQ(instance.name, "strip");
+    ASSERT_EQ(instance.parts.size(), 1u);
+    EXPECT_EQ(instance.parts[0].outline.size(), 4u);
+    EXPECT_NEAR(ring_area(instance.parts[0].outline), 8.0, 1e-12);
+    EXPECT_EQ(instance.copy_count(), 3);
+    EXPECT_EQ(instance.parts[0].angles, (std::vector<double>{0.0, 180.0}));
+    EXPECT_NEAR(instance.sheet_width, 10.0, 1e-12);
+    EXPECT_NEAR(instance.sheet_length, 12.0, 1e-12); // three copies by their longest side
+}
+
+TEST(BenchInstance, BadFilesGiveErrors)
+{
+    struct t_bad
+    {
+        const char* name;
+        const char* text;
+    };
+    const std::vector<t_bad> cases = {
+        {"not_json", "{\"strip_height\": "},
+        {"no_height", R"({"items":[{"demand":1,"shape":{"data":[[0,0],[1,0],[0,1]]}}]})"},
+        {"zero_demand", R"({"strip_height":5,"items":[{"demand":0,"shape":{"data":[[0,0],[1,0],[0,1]]}}]})"},
+        {"two_vertices", R"({"strip_height":5,"items":[{"demand":1,"shape":{"data":[[0,0],[1,0]]}}]})"},
+        {"text_vertex",
+         R"({"strip_height":5,"items":[{"demand":1,"shape":{"data":[[0,0],["1",0],[0,1]]}}]})"},
+        {"bin_without_outline", R"({"bin_types":[{"elements":[]}],"item_types":[]})"},
+    };
+    for (const t_bad& c : cases)
+    {
+        t_nest_instance instance;
+        std::string error;
+        EXPECT_FALSE(read_nest_instance(write_temp(std::string(c.name) + ".json", c.text), instance, error))
+            << c.name;
+        EXPECT_NE(error, "") << c.name;
+    }
+    t_nest_instance instance;
+    std::string error;
+    EXPECT_FALSE(read_nest_instance(::testing::TempDir() + "missing.json", instance, error));
+}
+
+TEST(BenchInstance, RectangularCsv)
+{
+    write_temp("r_bins.csv", "ID,WIDTH,HEIGHT\n0,250,200\n");
+    const std::string items =
+        write_temp("r_items.csv", "ID,WIDTH,HEIGHT,PROFIT\n0,10,20,200\n1,30,40,1200\n");
+    t_rect_instance instance;
+    std::string error;
+    ASSERT_TRUE(read_rect_instance(items, instance, error)) << error;
+    EXPECT_TRUE(instance.fill);
+    EXPECT_EQ(instance.sheet_length, 250);
+    EXPECT_EQ(instance.sheet_width, 200);
+    ASSERT_EQ(instance.pieces.size(), 2u);
+    EXPECT_EQ(instance.pieces[1].length, 30);
+    EXPECT_EQ(instance.pieces[1].width, 40);
+    EXPECT_EQ(instance.pieces[1].id, 1u);
+
+    const std::string bad = write_temp("b_items.csv", "ID,WIDTH,HEIGHT\n0,10,20\n1,-3,4\n");
+    write_temp("b_bins.csv", "ID,WIDTH,HEIGHT\n0,250,200\n");
+    EXPECT_FALSE(read_rect_instance(bad, instance, error));
+    EXPECT_NE(error.find("row 3"), std::string::npos) << error;
+    EXPECT_FALSE(read_rect_instance(write_temp("x.csv", "ID,WIDTH,HEIGHT\n"), instance, error));
+}
+
+} // namespace

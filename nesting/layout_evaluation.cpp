@@ -1,0 +1,236 @@
+#include "nesting/layout_evaluation.h"
+
+#include "geometry/tolerance.h"
+#include "nesting/part_order.h"
+#include "nesting/placement_scans.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+void reset_hints(TNestGridList& list)
+{
+    for (int32_t g = 0; g < list.count; ++g)
+    {
+        list.grids[g].LowerBoundX = 0;
+        list.grids[g].LowerBoundY = -1;
+    }
+}
+
+// Whole raster rows of the rounded cutter distance.
+int32_t cutter_cells(const TNestingParameters& parameters)
+{
+    return static_cast<int32_t>(std::lround(parameters.RoundedCutterDistance() / parameters.resolution));
+}
+
+void clear_placements(TSheetSolution& solution)
+{
+    solution.placed = 0;
+    solution.placed_area = 0.0;
+    solution.extent.reset();
+}
+
+} // namespace
+
+void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirrored, TNestPlacedPiece& piece,
+                     int32_t column, const TNestingParameters& parameters, t_bounding_box& extent, double y,
+                     double scale)
+{
+    piece.index = part.index;
+    piece.UserDefinedData = part.UserDefinedData;
+    piece.rotation_index = rotation_index;
+    piece.mirrored = mirrored;
+    piece.kind = part.type;
+    piece.position.x = column / scale;
+    piece.position.y = y;
+    double size[2] = {0.0, 0.0};
+    if (part.type == 1 && part.offset_circle != nullptr)
+    {
+        size[0] = part.offset_circle->box.L;
+        size[1] = part.offset_circle->box.W;
+    }
+    else if (part.offset_polygons != nullptr && rotation_index >= 0 && rotation_index < part.num_rotations)
+    {
+        size[0] = part.offset_polygons[rotation_index].box.L;
+        size[1] = part.offset_polygons[rotation_index].box.W;
+    }
+    extent.extend_by_placed_item(size, parameters.starting_corner, parameters.starting_direction,
+                                 piece.position.x, y, parameters.precision);
+}
+
+void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
+                      const TNestStock& stock, const int32_t* candidates, int32_t count,
+                      const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
+                      TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale)
+{
+    const double tol = parameters.precision;
+    double height = 0.0;
+    if (stock.type == 1 && stock.initial_circle != nullptr)
+        height = 2.0 * stock.initial_circle->radius;
+    else if (stock.normalised_polygon != nullptr)
+        height = stock.normalised_polygon->box.W;
+
+    clear_placements(solution);
+    if (stock.index_grid >= 0 && stock.index_grid < sheet_grids.count)
+        occupancy = sheet_grids.grids[stock.index_grid];
+
+    TNestGridSet& scanned = parameters.cutter_type != 0 ? plain : offset;
+    reset_hints(scanned.variants);
+    reset_hints(scanned.pairs);
+
+    // Group number of every part index, from the group numbers of the order.
+    std::vector<int32_t> group_of(parts.count, -1);
+    for (int32_t k = 0; part_order != nullptr && parts.group_numbers != nullptr && k < parts.count; ++k)
+        group_of[part_order[k]] = parts.group_numbers[k];
+    std::vector<uint8_t> done(count > 0 ? count : 0, 0);
+
+    const int32_t cells = parameters.cutter_type == 1 ? cutter_cells(parameters) : 0;
+    for (int32_t pass = 0; pass < 2 && solution.placed < count; ++pass)
+    {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            if (done[i])
+                continue;
+            const int32_t position = solution.order[i];
+            const int32_t part_index = candidates[position];
+            const TNestPart& part = parts.parts[part_index];
+            if (i > 0 && !done[i - 1])
+            {
+                const int32_t before = candidates[solution.order[i - 1]];
+                if (group_of[part_index] >= 0 && group_of[part_index] == group_of[before])
+                    continue;
+            }
+            if (part.index_grid == nullptr || part.num_positions_1x < 1)
+                continue;
+            const int32_t first = part.index_grid[0].grid_index;
+            int32_t column = 0;
+            int32_t row = 0;
+            int32_t j = 0;
+            bool found = false;
+            if (solution.scan_mode == 0)
+                found = ScanLowestBottom(occupancy, part.type, part.num_positions_1x, first, scanned.variants,
+                                         solution.genes[position], pass, parameters, column, row, j,
+                                         resolution, height);
+            else if (solution.scan_mode == 1)
+                found = ScanLowestTop(occupancy, part.type, part.num_positions_1x, first, scanned.variants,
+                                      solution.genes[position], pass, parameters, column, row, j, resolution,
+                                      height);
+            else
+                continue;
+            const double y = row * resolution;
+            if (!found || compare_with_tolerance(y, height, tol) >= 0)
+                continue;
+            const TNestOrientation& orientation = part.index_grid[j];
+            RecordPlacement(part, orientation.relative_rotation_index, orientation.mirrored,
+                            solution.pieces[solution.placed], column, parameters, solution.extent, y, scale);
+            ++solution.placed;
+            solution.placed_area += part.area;
+            if (parameters.cutter_type == 1)
+            {
+                row -= cells;
+                column -= static_cast<int32_t>(std::trunc(resolution * cells * scale));
+            }
+            if (orientation.grid_index >= 0 && orientation.grid_index < offset.variants.count)
+                TRasterGrid::StampAt(occupancy, offset.variants.grids[orientation.grid_index], column, row);
+            done[i] = 1;
+        }
+    }
+}
+
+void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
+                 const int32_t* candidates, int32_t count, bool staggered,
+                 const TNestingParameters& parameters)
+{
+    clear_placements(solution);
+    if (count < 1 || stock.initial_polygon == nullptr)
+        return;
+    const TNestPart& first = parts.parts[candidates[0]];
+    if (first.initial_circle == nullptr)
+        return;
+    const double tol = parameters.precision;
+    const double r = first.initial_circle->radius;
+    const double d = parameters.cutter_diameter;
+    double length = stock.initial_polygon->box.L;
+    double height = stock.initial_polygon->box.W;
+    if (parameters.starting_direction != 0)
+    {
+        length = stock.initial_polygon->box.W;
+        height = stock.initial_polygon->box.L;
+    }
+    double pitch = 0.0; // distance of neighbouring centres in a row
+    double row_step = 0.0;
+    double shift = 0.0;
+    if (parameters.cutter_type == 0)
+    {
+        const double s = r + d;
+        pitch = 2.0 * s;
+        row_step = staggered ? s + s * 0.7320508075688772 : 2.0 * s;
+        shift = s;
+    }
+    else if (parameters.cutter_type == 1)
+    {
+        pitch = 2.0 * r + d;
+        row_step = staggered ? (2.0 * r + d) * 1.7320508075688772 * 0.5 : 2.0 * r + d;
+        shift = r;
+    }
+    else
+    {
+        return;
+    }
+    const double size[2] = {first.initial_circle->box.L, first.initial_circle->box.W};
+    double x = 0.0;
+    double y = 0.0;
+    int32_t alternate = 0;
+    int32_t k = 0;
+    while (k < count)
+    {
+        if (compare_with_tolerance(x + pitch, length, tol) <= 0 &&
+            compare_with_tolerance(y + pitch, height, tol) <= 0)
+        {
+            const TNestPart& part = parts.parts[candidates[k]];
+            TNestPlacedPiece& piece = solution.pieces[solution.placed];
+            piece.position.x = x;
+            piece.position.y = y;
+            piece.index = part.index;
+            piece.UserDefinedData = part.UserDefinedData;
+            piece.rotation_index = 0;
+            piece.mirrored = 0;
+            piece.kind = first.type;
+            solution.extent.extend_by_placed_item(size, parameters.starting_corner,
+                                                  parameters.starting_direction, x, y, tol);
+            ++solution.placed;
+            solution.placed_area += first.area;
+            x += pitch;
+            ++k;
+            continue;
+        }
+        y += row_step;
+        if (compare_with_tolerance(y + pitch, height, tol) > 0)
+            break;
+        x = alternate == 0 && staggered ? shift : 0.0;
+        alternate = 1 - alternate;
+    }
+}
+
+bool FillCirclePattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
+                       const int32_t* candidates, int32_t count, const TNestingParameters& parameters)
+{
+    clear_placements(solution);
+    const double tol = parameters.precision;
+    if (count < 1 || !AllPartsIdentical(parts, candidates, count, parameters.rotation_center, tol))
+        return false;
+    if (stock.initial_polygon == nullptr || !stock.initial_polygon->is_axis_aligned_rectangle(tol) ||
+        stock.num_holes > 0)
+        return false;
+    if (parts.parts[candidates[0]].initial_circle == nullptr)
+        return false;
+    FillPattern(solution, parts, stock, candidates, count, true, parameters);
+    TSheetSolution square;
+    square.Allocate(parts.parts, candidates, count);
+    FillPattern(square, parts, stock, candidates, count, false, parameters);
+    if (IsBetterSolution(square, solution, parameters))
+        solution.CopyFrom(square);
+    return true;
+}

@@ -1,0 +1,43 @@
+#ifndef ZARN_NESTING_LAYOUT_EVALUATION_H
+#define ZARN_NESTING_LAYOUT_EVALUATION_H
+
+#include "nesting/grid_tables.h"
+#include "nesting/nest_part_list.h"
+#include "nesting/nest_stock.h"
+#include "nesting/nesting_parameters.h"
+#include "nesting/sheet_solution.h"
+
+#include <cstdint>
+
+// Places the candidates (part indices) of a layout on one sheet in the layout's
+// order, each at the lowest position its scan finds on occupancy (a working
+// raster, overwritten with the stock's sheet grid), in two passes over the gene
+// flags; fills the layout's pieces, placed count, placed area and extent.
+// part_order: the engine's part order, whose group numbers (parts.group_numbers)
+// tell which neighbouring candidates are copies of one part. x of a piece is the
+// scan's column / scale, y its row x resolution (drawing units, normalised
+// sheet frame). Scans the plain grids when cutter_type is not 0, else the
+// offset grids; stamps always come from the offset grids.
+void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
+                      const TNestStock& stock, const int32_t* candidates, int32_t count,
+                      const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
+                      TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale);
+
+// Writes the placement of part in a kept rotation into piece (position
+// column / scale, y) and widens extent by the part's grown outline box there.
+void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirrored, TNestPlacedPiece& piece,
+                     int32_t column, const TNestingParameters& parameters, t_bounding_box& extent, double y,
+                     double scale);
+
+// When every candidate is the same circle and the stock a plain rectangle
+// without holes: lays the circles out in a staggered and in a square grid and
+// keeps the better layout in solution (true). Otherwise false, with nothing
+// placed.
+bool FillCirclePattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
+                       const int32_t* candidates, int32_t count, const TNestingParameters& parameters);
+// One grid of circles: staggered rows (staggered true) or a square grid.
+void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
+                 const int32_t* candidates, int32_t count, bool staggered,
+                 const TNestingParameters& parameters);
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef ZARN_NESTING_SHEET_RECORDING_H
+#define ZARN_NESTING_SHEET_RECORDING_H
+
+#include "nesting/nest_part.h"
+#include "nesting/nest_sheet_result.h"
+#include "nesting/nest_stock.h"
+#include "nesting/nesting_parameters.h"
+#include "nesting/sheet_solution.h"
+
+#include <cstdint>
+
+// Turns the best candidate layout of a stock into a sheet result with exact
+// outlines in the caller's frame before the starting-corner mapping: every
+// piece's outline and holes are the part's oriented ones, rotated, mirrored
+// and moved onto the stock. The sheet was allocated with solution.placed
+// pieces; the part sheet table gets the stock for every placed part.
+void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, const TNestPart* parts,
+                      const TNestStock* stocks, TNestSheetResult& sheet, int32_t stock_index,
+                      const TNestingParameters& parameters, uint8_t frame_mirrored, uint8_t frame_turned);
+
+// Lays a finished sheet on the following n - 1 identical stocks of the order
+// (starting at position first, the sheet's own) as long as complete sets of
+// equal unplaced parts remain; each copy is appended to the results. Returns
+// the number of stocks the layout now covers, the finished sheet included.
+int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestPart* parts,
+                                     int32_t part_count, int32_t unplaced, TNestResultSet& results, int32_t n,
+                                     int32_t first, const TNestingParameters& parameters,
+                                     const int32_t* stock_order);
+
+#endif

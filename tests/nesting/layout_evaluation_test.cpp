@@ -1,0 +1,275 @@
+#include "nesting/layout_evaluation.h"
+#include "nesting/nest_stock_list.h"
+#include "nesting/part_order.h"
+
+#include "outline_checks.h"
+#include "part_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double k_tol = 1e-6;
+
+// Validity of circle placements (lower left corners of the circles' boxes):
+// inside the sheet and no two overlapping. Empty text when valid.
+std::string check_circles(const TSheetSolution& s, double r, double length, double height)
+{
+    for (int32_t i = 0; i < s.placed; ++i)
+    {
+        const t_point& a = s.pieces[i].position;
+        if (a.x < -1e-9 || a.y < -1e-9 || a.x + 2 * r > length + 1e-9 || a.y + 2 * r > height + 1e-9)
+            return "circle " + std::to_string(i) + " leaves the sheet";
+        for (int32_t j = i + 1; j < s.placed; ++j)
+        {
+            const t_point& b = s.pieces[j].position;
+            if (std::hypot(a.x - b.x, a.y - b.y) < 2 * r - 1e-9)
+                return "circles " + std::to_string(i) + " and " + std::to_string(j) + " overlap";
+        }
+    }
+    return "";
+}
+
+struct CircleSheet
+{
+    TNestPartList parts;
+    TNestStockList stocks;
+    std::vector<int32_t> candidates;
+
+    CircleSheet(int32_t n, double r, const t_polygon& sheet)
+    {
+        parts.Allocate(n);
+        for (int32_t i = 0; i < n; ++i)
+        {
+            parts.parts[i] = *circle_part(0, 0, r, {0});
+            parts.parts[i].index = i;
+            candidates.push_back(i);
+        }
+        stocks.Allocate(1);
+        TNestStock& stock = *stocks.Stock(0);
+        stock.type = 0;
+        stock.initial_polygon = new t_polygon(sheet);
+        stock.ComputeAreas(k_tol);
+    }
+};
+
+TEST(CirclePattern, SquareGridBeatsStaggeredRowsOnAShortSheet)
+{
+    CircleSheet sheet(12, 10.0, rectangle(0, 0, 100, 50));
+    TNestingParameters p;
+    TSheetSolution staggered;
+    staggered.Allocate(sheet.parts.parts, sheet.candidates.data(), 12);
+    FillPattern(staggered, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 12, true, p);
+    ASSERT_EQ(staggered.placed, 9) << "five in the first row, four in the second";
+    EXPECT_NEAR(staggered.pieces[5].position.x, 10.0, 1e-12);
+    EXPECT_NEAR(staggered.pieces[5].position.y, 17.320508075688772, 1e-9);
+    EXPECT_EQ(check_circles(staggered, 10.0, 100, 50), "");
+
+    TSheetSolution best;
+    best.Allocate(sheet.parts.parts, sheet.candidates.data(), 12);
+    ASSERT_TRUE(FillCirclePattern(best, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 12, p));
+    EXPECT_EQ(best.placed, 10);
+    EXPECT_NEAR(best.placed_area, 10 * M_PI * 100, 1e-6);
+    EXPECT_EQ(check_circles(best, 10.0, 100, 50), "");
+    EXPECT_NEAR(best.extent.max.x, 100.0, 1e-9);
+    EXPECT_NEAR(best.extent.max.y, 40.0, 1e-9);
+}
+
+TEST(CirclePattern, CutterWidensThePitch)
+{
+    CircleSheet sheet(20, 10.0, rectangle(0, 0, 100, 50));
+    TNestingParameters p;
+    p.cutter_diameter = 1.0;
+    TSheetSolution square;
+    square.Allocate(sheet.parts.parts, sheet.candidates.data(), 20);
+    FillPattern(square, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 20, false, p);
+    EXPECT_EQ(square.placed, 8) << "pitch 22: four per row, two rows";
+    EXPECT_NEAR(square.pieces[1].position.x, 22.0, 1e-12);
+    p.cutter_type = 1;
+    FillPattern(square, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 20, false, p);
+    EXPECT_EQ(square.placed, 8) << "pitch 21: four per row, two rows";
+    EXPECT_NEAR(square.pieces[1].position.x, 21.0, 1e-12);
+}
+
+TEST(CirclePattern, AppliesOnlyToEqualCirclesOnAPlainRectangle)
+{
+    TNestingParameters p;
+    CircleSheet holed(3, 5.0, rectangle(0, 0, 100, 50));
+    TNestStock& stock = *holed.stocks.Stock(0);
+    stock.num_holes = 1;
+    stock.holes = new t_item_shape[1];
+    stock.holes[0].shape.polygon = new t_polygon(rectangle(40, 10, 45, 15));
+    TSheetSolution s;
+    s.Allocate(holed.parts.parts, holed.candidates.data(), 3);
+    EXPECT_FALSE(FillCirclePattern(s, holed.parts, stock, holed.candidates.data(), 3, p));
+    EXPECT_EQ(s.placed, 0);
+
+    CircleSheet mixed(3, 5.0, rectangle(0, 0, 100, 50));
+    mixed.parts.parts[2] = *circle_part(0, 0, 6.0, {0});
+    EXPECT_FALSE(FillCirclePattern(s, mixed.parts, *mixed.stocks.Stock(0), mixed.candidates.data(), 3, p));
+
+    CircleSheet round_sheet(3, 5.0, make_outline({{50, 0, true, 0, 0, 0}, {-50, 0, true, 0, 0, 0}}));
+    EXPECT_FALSE(FillCirclePattern(s, round_sheet.parts, *round_sheet.stocks.Stock(0),
+                                   round_sheet.candidates.data(), 3, p));
+}
+
+// Two rectangular parts on a 20 x 10 sheet, prepared as the engine prepares them.
+struct TwoPartSheet
+{
+    TNestingParameters p;
+    TNestPartList parts;
+    std::vector<int32_t> order;
+    TNestStockList stocks;
+    TNestGridSet plain;
+    TNestGridSet offset;
+    TNestGridList sheet_grids;
+    double scale = 1e8 / 20.0;
+
+    TwoPartSheet(double cutter, int8_t cutter_type)
+    {
+        p.cutter_diameter = cutter;
+        p.cutter_type = cutter_type;
+        const t_polygon outlines[2] = {rectangle(0, 0, 6, 4), rectangle(0, 0, 5, 3)};
+        parts.Allocate(2);
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            parts.parts[i] = *polygon_part(outlines[i], {0, 90});
+            parts.parts[i].index = i;
+            parts.parts[i].PreparePolygonRotations(p, 0, nullptr);
+            parts.parts[i].AllocateOrientationTables();
+        }
+        order.resize(2);
+        OrderPartsBySize(parts, order.data(), k_tol);
+        NumberIdenticalPartGroups(parts, order.data(), k_tol);
+        int32_t variants = 0;
+        CountPartGridVariants(parts, order.data(), 1, variants, k_tol);
+        plain.variants.Create(variants);
+        offset.variants.Create(variants);
+        BuildPlainPartGrids(parts, order.data(), 1, 0, cutter_type, plain.variants, nullptr, nullptr, 1.0,
+                            k_tol, scale);
+        BuildOffsetPartGrids(parts, order.data(), 1, 0, offset.variants, nullptr, nullptr, 1.0, k_tol, scale);
+
+        stocks.Allocate(1);
+        TNestStock& stock = *stocks.Stock(0);
+        stock.type = 0;
+        stock.initial_polygon = new t_polygon(rectangle(0, 0, 20, 10));
+        stock.oriented_polygon = new t_polygon(4);
+        stock.ComputeAreas(k_tol);
+        stock.Normalise(p);
+        sheet_grids.Create(1);
+        int32_t stock_order[1] = {0};
+        BuildStockGrids(stocks, stock_order, sheet_grids, nullptr, nullptr, 1.0, k_tol, scale);
+    }
+
+    void evaluate(TSheetSolution& s, const std::vector<int32_t>& candidates)
+    {
+        TRasterGrid occupancy;
+        EvaluateSolution(s, parts, order.data(), *stocks.Stock(0), candidates.data(),
+                         static_cast<int32_t>(candidates.size()), p, plain, offset, sheet_grids, occupancy,
+                         1.0, scale);
+    }
+};
+
+TEST(LayoutEvaluation, TwoPartsGoLowestThenLeftmost)
+{
+    TwoPartSheet sheet(0.0, 0);
+    const std::vector<int32_t> candidates = {0, 1};
+    TSheetSolution s;
+    s.Allocate(sheet.parts.parts, candidates.data(), 2);
+    s.scan_mode = 0;
+    s.genes[0][0] = 1; // the 6 x 4 part lying
+    s.genes[1][0] = 1; // the 5 x 3 part lying
+    sheet.evaluate(s, candidates);
+    ASSERT_EQ(s.placed, 2);
+    EXPECT_EQ(s.pieces[0].index, 0);
+    EXPECT_NEAR(s.pieces[0].position.x, 0.0, 1e-9);
+    EXPECT_NEAR(s.pieces[0].position.y, 0.0, 1e-9);
+    EXPECT_EQ(s.pieces[0].rotation_index, 0);
+    EXPECT_EQ(s.pieces[1].index, 1);
+    EXPECT_NEAR(s.pieces[1].position.x, 6.0, 1e-9);
+    EXPECT_NEAR(s.pieces[1].position.y, 0.0, 1e-9);
+    EXPECT_NEAR(s.placed_area, 24.0 + 15.0, 1e-9);
+    EXPECT_NEAR(s.extent.max.x, 11.0, 1e-9);
+    EXPECT_NEAR(s.extent.max.y, 4.0, 1e-9);
+
+    // Only the standing orientation of the second part in the first pass.
+    s.genes[1][0] = 0;
+    s.genes[1][1] = 1;
+    sheet.evaluate(s, candidates);
+    ASSERT_EQ(s.placed, 2);
+    EXPECT_EQ(s.pieces[1].rotation_index, 1);
+    EXPECT_NEAR(s.pieces[1].position.x, 6.0, 1e-9);
+    EXPECT_NEAR(s.extent.max.y, 5.0, 1e-9);
+
+    // No gene at all: the part is placed in the second pass.
+    s.genes[1][1] = 0;
+    sheet.evaluate(s, candidates);
+    EXPECT_EQ(s.placed, 2);
+}
+
+TEST(LayoutEvaluation, PartsThatDoNotFitStayUnplaced)
+{
+    TwoPartSheet sheet(0.0, 0);
+    // Seven copies of the 6 x 4 part: at least six fit (three lying per row),
+    // every placed one lies inside the sheet and apart from the others.
+    const std::vector<int32_t> candidates = {0, 0, 0, 0, 0, 0, 0};
+    TSheetSolution s;
+    s.Allocate(sheet.parts.parts, candidates.data(), 7);
+    s.scan_mode = 1;
+    sheet.evaluate(s, candidates);
+    EXPECT_GE(s.placed, 6);
+    for (int32_t i = 0; i < s.placed; ++i)
+    {
+        const TNestPlacedPiece& a = s.pieces[i];
+        const double aw = a.rotation_index == 0 ? 6 : 4, ah = a.rotation_index == 0 ? 4 : 6;
+        EXPECT_LE(a.position.x + aw, 20 + 1e-9);
+        EXPECT_LE(a.position.y + ah, 10 + 1e-9);
+        for (int32_t j = i + 1; j < s.placed; ++j)
+        {
+            const TNestPlacedPiece& b = s.pieces[j];
+            const double bw = b.rotation_index == 0 ? 6 : 4, bh = b.rotation_index == 0 ? 4 : 6;
+            const bool apart =
+                a.position.x + aw <= b.position.x + 1e-9 || b.position.x + bw <= a.position.x + 1e-9 ||
+                a.position.y + ah <= b.position.y + 1e-9 || b.position.y + bh <= a.position.y + 1e-9;
+            EXPECT_TRUE(apart) << i << " and " << j << " overlap";
+        }
+    }
+    EXPECT_LT(s.placed, 8);
+}
+
+TEST(LayoutEvaluation, ScanModeOtherThanZeroOrOnePlacesNothing)
+{
+    TwoPartSheet sheet(0.0, 0);
+    const std::vector<int32_t> candidates = {0, 1};
+    TSheetSolution s;
+    s.Allocate(sheet.parts.parts, candidates.data(), 2);
+    s.scan_mode = 2;
+    sheet.evaluate(s, candidates);
+    EXPECT_EQ(s.placed, 0);
+    EXPECT_EQ(s.placed_area, 0.0);
+}
+
+TEST(LayoutEvaluation, RoundedCutterKeepsPiecesApart)
+{
+    // Cutter 0.5 rounds up to one row: grown outlines are 1 larger on every side.
+    TwoPartSheet sheet(0.5, 1);
+    const std::vector<int32_t> candidates = {0, 1};
+    TSheetSolution s;
+    s.Allocate(sheet.parts.parts, candidates.data(), 2);
+    s.scan_mode = 0;
+    s.genes[0][0] = 1;
+    s.genes[1][0] = 1;
+    sheet.evaluate(s, candidates);
+    ASSERT_EQ(s.placed, 2);
+    EXPECT_NEAR(s.pieces[0].position.x, 0.0, 1e-9);
+    EXPECT_NEAR(s.pieces[0].position.y, 0.0, 1e-9);
+    // The second piece keeps at least the cutter distance from the first.
+    EXPECT_GE(s.pieces[1].position.x, 6.0 + 0.5 - 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "nesting/sheet_recording.h"
+
+#include "nesting/true_shape_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+const double k_tol = 1e-6;
+
+// An L part with a circular hole, prepared for the run, and a 100 x 60 stock.
+class SheetRecording : public ::testing::Test
+{
+  protected:
+    TTrueShapeOptimizer o;
+
+    void Define(int32_t parts, double cutter, int32_t corner, int32_t direction)
+    {
+        o.set_CutterDiameter(cutter);
+        o.set_OptimizationStartingCorner(corner);
+        o.set_OptimizationStartingDirection(direction);
+        o.set_NumberOfParts(parts);
+        for (int32_t p = 0; p < parts; p++)
+        {
+            o.SetPart(p, 0, 6, 1, 1, 0, 40 + p, 0, 0, 0, 90, 0, 0);
+            const double xy[6][2] = {{0, 0}, {12, 0}, {12, 3}, {4, 3}, {4, 9}, {0, 9}};
+            for (int32_t v = 0; v < 6; v++)
+                o.SetPartVertex(p, v, v, xy[v][0], xy[v][1]);
+            o.SetPartHole(p, 0, 1, 0, 0, 500 + p, 2, 2, 1);
+        }
+        o.set_NumberOfStocks(3);
+        for (int32_t s = 0; s < 3; s++)
+        {
+            o.SetStock(s, 0, 4, 0, 0, 0, 0, 0, 0, 0);
+            o.SetStockVertex(s, 1, 0, 100, 0);
+            o.SetStockVertex(s, 2, 0, 100, 60);
+            o.SetStockVertex(s, 3, 0, 0, 60);
+        }
+        TNestingEngine& e = o.engine;
+        e.SetOrientationFlags();
+        for (int32_t p = 0; p < parts; p++)
+        {
+            e.parts.parts[p].ComputeAreas(k_tol);
+            e.parts.parts[p].PreparePolygonRotations(e.parameters, e.frame_mirrored, nullptr);
+            e.parts.parts[p].AllocateOrientationTables();
+        }
+        for (int32_t s = 0; s < 3; s++)
+        {
+            e.stocks.stocks[s].ComputeAreas(k_tol);
+            e.stocks.stocks[s].Normalise(e.parameters);
+        }
+        e.results.ResetForRun(parts, 3);
+    }
+
+    // A solution placing the given parts at positions, rotation 1 (90 degrees).
+    void Place(TSheetSolution& solution, const std::vector<int32_t>& parts, uint8_t mirrored)
+    {
+        solution.Allocate(o.engine.parts.parts, parts.data(), static_cast<int32_t>(parts.size()));
+        for (size_t k = 0; k < parts.size(); k++)
+        {
+            TNestPlacedPiece& piece = solution.pieces[k];
+            piece.index = parts[k];
+            piece.kind = 0;
+            piece.rotation_index = 1;
+            piece.mirrored = mirrored;
+            piece.position = t_point(20.0 + 30.0 * k, 10.0);
+            solution.placed_area += o.engine.parts.parts[parts[k]].area;
+        }
+        solution.placed = static_cast<int32_t>(parts.size());
+    }
+};
+
+// The expected placed outline, built independently: the L turned by 90
+// degrees, mirrored when asked, moved so that its box starts at (x, y).
+t_polygon ExpectedL(bool mirrored, double x, double y)
+{
+    t_polygon l(6);
+    const double xy[6][2] = {{0, 0}, {12, 0}, {12, 3}, {4, 3}, {4, 9}, {0, 9}};
+    for (int32_t v = 0; v < 6; v++)
+        l.vertices[v] = t_vertex(xy[v][0], xy[v][1], v);
+    l.rotate(t_point(0, 0), 90.0);
+    if (mirrored)
+        l.mirror_x();
+    l.update_bounding_box();
+    l.translate(x - l.box.min.x, y - l.box.min.y);
+    l.update_bounding_box();
+    l.update_area();
+    return l;
+}
+
+TEST_F(SheetRecording, PiecesGetTheTurnedOutlineAtTheirPosition)
+{
+    for (uint8_t mirrored : {0, 1})
+    {
+        for (double cutter : {0.0, 2.0})
+        {
+            o.engine.ReleaseWork();
+            Define(2, cutter, 0, 0);
+            TSheetSolution solution;
+            Place(solution, {1, 0}, mirrored);
+            TNestSheetResult sheet;
+            sheet.AllocatePieces(2);
+            BuildSheetResult(solution, o.engine.results, o.engine.parts.parts, o.engine.stocks.stocks, sheet,
+                             2, o.engine.parameters, o.engine.frame_mirrored, o.engine.frame_turned);
+            ASSERT_EQ(2, sheet.count);
+            EXPECT_NEAR(solution.placed_area, sheet.placed_area, k_tol);
+            for (int32_t k = 0; k < 2; k++)
+            {
+                const TNestPlacedPiece& piece = sheet.pieces[k];
+                ASSERT_NE(nullptr, piece.polygon);
+                piece.polygon->update_area();
+                const t_polygon expected = ExpectedL(mirrored, 20.0 + 30.0 * k + cutter, 10.0 + cutter);
+                EXPECT_TRUE(piece.polygon->equals(expected, 1e-6))
+                    << "mirrored " << int(mirrored) << " cutter " << cutter << " piece " << k;
+                EXPECT_EQ(40 + piece.index, piece.UserDefinedData);
+                ASSERT_EQ(1, piece.num_holes);
+                ASSERT_NE(nullptr, piece.holes[0].shape.circle);
+                EXPECT_EQ(500 + piece.index, piece.holes[0].UserDefinedData);
+                // The hole stays where it is on the part: inside the outline,
+                // 2 from the corner edges of the L's long leg.
+                const t_point c = piece.holes[0].shape.circle->centre;
+                EXPECT_TRUE(piece.polygon->contains_point(c));
+                EXPECT_NEAR(1.0, piece.polygon->distance_to_point(c) - 1.0, 1e-6);
+            }
+            EXPECT_EQ(2, o.engine.results.part_sheet[0]);
+            EXPECT_EQ(2, o.engine.results.part_sheet[1]);
+        }
+    }
+}
+
+TEST_F(SheetRecording, EmptyLayoutGivesAnEmptySheet)
+{
+    Define(1, 0, 0, 0);
+    TSheetSolution solution;
+    solution.Allocate(o.engine.parts.parts, std::vector<int32_t>{0}.data(), 1);
+    TNestSheetResult sheet;
+    sheet.AllocatePieces(0);
+    BuildSheetResult(solution, o.engine.results, o.engine.parts.parts, o.engine.stocks.stocks, sheet, 0,
+                     o.engine.parameters, 0, 0);
+    EXPECT_EQ(0, sheet.count);
+    EXPECT_EQ(3, o.engine.results.part_sheet[0]) << "nothing placed, nothing assigned";
+}
+
+// Three identical stocks, but only two complete sets of equal parts: the
+// finished sheet and one copy; the third stock's tentative parts go back.
+TEST_F(SheetRecording, RepetitionStopsWhenTheEqualPartsRunOut)
+{
+    Define(5, 0, 0, 0);
+    TSheetSolution solution;
+    Place(solution, {0, 1}, 0);
+    TNestResultSet& results = o.engine.results;
+    TNestSheetResult* sheet = new TNestSheetResult();
+    sheet->AllocatePieces(2);
+    BuildSheetResult(solution, results, o.engine.parts.parts, o.engine.stocks.stocks, *sheet, 0,
+                     o.engine.parameters, 0, 0);
+    sheet->stock_index = 0;
+    results.stock_sheet[0] = 0;
+    results.total_placed_area += sheet->placed_area;
+    results.placed_count += sheet->count;
+    results.AppendSheet(sheet);
+    const int32_t order[3] = {0, 1, 2};
+    const int32_t covered = RepeatSheetOnIdenticalStocks(*sheet, o.engine.parts.parts, 5, 3, results, 3, 0,
+                                                         o.engine.parameters, order);
+    EXPECT_EQ(2, covered);
+    ASSERT_EQ(2, results.sheets.count);
+    const TNestSheetResult* copy = results.Sheet(1);
+    EXPECT_EQ(1, copy->stock_index);
+    EXPECT_EQ(2, copy->pieces[0].index) << "the first unplaced equal part";
+    EXPECT_EQ(3, copy->pieces[1].index);
+    EXPECT_EQ(42, copy->pieces[0].UserDefinedData);
+    EXPECT_EQ(502, copy->pieces[0].holes[0].UserDefinedData);
+    EXPECT_EQ(1, results.stock_sheet[1]);
+    EXPECT_EQ(3, results.stock_sheet[2]);
+    EXPECT_EQ(4, results.placed_count);
+    EXPECT_NEAR(2 * sheet->placed_area, results.total_placed_area, k_tol);
+    const std::vector<int32_t> expected_sheet = {0, 0, 1, 1, 3};
+    for (int32_t p = 0; p < 5; p++)
+        EXPECT_EQ(expected_sheet[p], results.part_sheet[p])
+            << p << ": part 4 was tried for stock 2 and given back";
+}
+
+} // namespace
