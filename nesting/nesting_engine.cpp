@@ -1,8 +1,56 @@
 // The nesting run: preparation, the run itself and the release of its data.
 #include "nesting/nesting_engine.h"
 
+#include "nesting/grid_tables.h"
+#include "nesting/part_order.h"
+#include "nesting/part_preparation.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace
+{
+
+// Largest extent, in x units, that a part may take: twice it still fits an
+// int32 with room for a sheet of 1e8 units beside it.
+constexpr double k_max_part_extent_units = 1e9;
+
+double ElapsedSeconds(clock_t since)
+{
+    return static_cast<double>(clock() - since) / 1000000.0;
+}
+
+// Largest box width or height over the prepared (offset) outlines of a part.
+double LargestOffsetExtent(const TNestPart& part)
+{
+    double extent = 0.0;
+    if (part.type == 1 && part.offset_circle)
+    {
+        extent = part.offset_circle->box.L > part.offset_circle->box.W ? part.offset_circle->box.L
+                                                                       : part.offset_circle->box.W;
+        return extent;
+    }
+    if (!part.offset_polygons)
+        return extent;
+    for (int32_t r = 0; r < part.num_rotations && r < part.num_rotation_slots; r++)
+    {
+        const t_bounding_box& box = part.offset_polygons[r].box;
+        if (box.L > extent)
+            extent = box.L;
+        if (box.W > extent)
+            extent = box.W;
+    }
+    return extent;
+}
+
+} // namespace
+
 TNestingEngine::TNestingEngine()
 {
+    offset_grids.Init();
+    plain_grids.Init();
+    stock_grids.Init();
     InitScalars();
 }
 
@@ -10,6 +58,8 @@ TNestingEngine::~TNestingEngine()
 {
     ReleaseWork();
     ReleaseOrders();
+    offset_grids.Destroy();
+    plain_grids.Destroy();
 }
 
 void TNestingEngine::InitScalars()
@@ -23,6 +73,248 @@ void TNestingEngine::InitScalars()
     frame_turned = 0;
     stop_byte = 1;
     preparation_byte = 1;
+}
+
+void TNestingEngine::RunNesting(TNestProgressFunction progress, TNestProgressFunction finish,
+                                const TNestCallback& progress_slot, const TNestCallback& finish_slot,
+                                const TNestCallback& preparation_time_slot)
+{
+    preparation_seconds = 0.0;
+    stop_byte = 0;
+    preparation_byte = 0;
+    srand(static_cast<unsigned>(parameters.random_seed));
+
+    const clock_t preparation_start = clock();
+    PrepareNesting(progress);
+    preparation_seconds = ElapsedSeconds(preparation_start);
+
+    preparation_time_slot.Call(preparation_seconds);
+    CallProgress(progress);
+
+    if (stocks.count == 0 || parts.count == 0)
+    {
+        // Nothing to nest: the component is idle again (the run would otherwise
+        // stay busy and ignore every later definition).
+        ReleaseOrders();
+        ReleaseWork();
+        stop_byte = 1;
+        preparation_byte = 1;
+        return;
+    }
+
+    // The result tables are set up even when a stop skips the sheet loop, so
+    // that the finish slot reads every part as unplaced.
+    results.ResetForRun(parts.count, stocks.count);
+    if (stop_byte == 0 && preparation_byte == 0)
+    {
+        const clock_t nesting_start = clock();
+        NestSheets(part_order, stock_order, progress, progress_slot);
+        MapLayoutToStartingCorner();
+        results.duration = ElapsedSeconds(nesting_start);
+    }
+
+    stop_byte = 1;
+    preparation_byte = 1;
+    ReleaseOrders();
+    finish_slot.Call();
+    CallProgress(finish);
+    ReleaseWork();
+}
+
+void TNestingEngine::EndPreparationEarly()
+{
+    ReleaseOrders();
+    ReleaseWork();
+    preparation_byte = 1;
+}
+
+bool TNestingEngine::StoppedDuringPreparation()
+{
+    if (stop_byte == 0)
+        return false;
+    EndPreparationEarly();
+    return true;
+}
+
+// A part whose rotation step exceeds 360 has no requested orientation; it gets
+// the single angle 0 so that the search always has one to choose.
+static void GiveOrientationWhenNone(TNestPart& part)
+{
+    if ((part.type != 0 && part.type != 1) || part.num_rotations >= 1)
+        return;
+    if (part.type == 1 && part.num_holes < 1)
+        return;
+    if (part.num_requested_angles < 1)
+        part.AllocateRequestedAngles(1);
+    part.requested_angles[0] = 0.0;
+    part.num_rotations = 1;
+}
+
+void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
+{
+    const double tol = parameters.precision;
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        GiveOrientationWhenNone(parts.parts[i]);
+        parts.parts[i].ComputeAreas(tol);
+    }
+    for (int32_t i = 0; i < stocks.count; i++)
+        stocks.stocks[i].ComputeAreas(tol);
+
+    ReleaseOrders();
+    if (stocks.count > 0)
+        stock_order = new int32_t[stocks.count];
+    if (parts.count > 0)
+    {
+        part_order = new int32_t[parts.count];
+        refused_parts = new uint8_t[parts.count]();
+    }
+    if (stock_order)
+        stocks.FillIdentityOrder(stock_order);
+    if (part_order)
+        OrderPartsBySize(parts, part_order, tol);
+    if (stocks.count == 0 || parts.count == 0)
+    {
+        EndPreparationEarly();
+        return;
+    }
+
+    NumberIdenticalPartGroups(parts, part_order, tol);
+    results.num_stocks = stocks.count;
+    results.num_parts = parts.count;
+    stocks.BuildPriorityGroups(stock_order);
+    stocks.AssignGroupIds(stock_order, tol);
+    SetOrientationFlags();
+
+    PreparePartShapes(progress);
+    if (preparation_byte)
+        return;
+    CallProgress(progress);
+    PrepareStockShapes(progress);
+    if (preparation_byte)
+        return;
+    CallProgress(progress);
+    if (StoppedDuringPreparation())
+        return;
+
+    const double largest_length = stocks.MaxLength();
+    ResolveHoleFill(parts.parts, parts.count, stocks, tol);
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        parts.parts[i].area = std::abs(parts.parts[i].area);
+        parts.parts[i].area_without_holes = std::abs(parts.parts[i].area_without_holes);
+    }
+    for (int32_t i = 0; i < stocks.count; i++)
+    {
+        stocks.stocks[i].area = std::abs(stocks.stocks[i].area);
+        stocks.stocks[i].area_without_holes = std::abs(stocks.stocks[i].area_without_holes);
+    }
+    if (!(largest_length > tol))
+    {
+        // Every stock has zero length: there is nothing to scale to, so
+        // nothing is rasterised and every part stays unplaced.
+        scale = 1.0;
+        RefuseAllParts();
+        return;
+    }
+    scale = 1e8 / largest_length;
+    RefuseOversizedParts();
+
+    int32_t distinct_stocks = 0;
+    stocks.CountDistinct(stock_order, distinct_stocks, tol);
+    stock_grids.Create(distinct_stocks);
+    BuildStockGrids(stocks, stock_order, stock_grids, progress, &stop_byte, parameters.resolution, tol,
+                    scale);
+    CallProgress(progress);
+    if (StoppedDuringPreparation())
+        return;
+
+    const int32_t ignore_centre = parameters.rotation_center;
+    int32_t variants = 0;
+    CountPartGridVariants(parts, part_order, ignore_centre, variants, tol);
+    if (parameters.cutter_type == 1)
+        plain_grids.variants.Create(variants);
+    offset_grids.variants.Create(variants);
+    BuildPlainPartGrids(parts, part_order, ignore_centre, parameters.starting_direction,
+                        parameters.cutter_type, plain_grids.variants, progress, &stop_byte,
+                        parameters.resolution, tol, scale);
+    CallProgress(progress);
+    if (StoppedDuringPreparation())
+        return;
+    BuildOffsetPartGrids(parts, part_order, ignore_centre, parameters.starting_direction,
+                         offset_grids.variants, progress, &stop_byte, parameters.resolution, tol, scale);
+    CallProgress(progress);
+    if (StoppedDuringPreparation())
+        return;
+
+    offset_grids.pairs.Create(parts.pair_group_count);
+    BuildPairGrids(parts, part_order, offset_grids.variants, offset_grids.pairs, parameters.resolution,
+                   scale);
+    CallProgress(progress);
+    plain_grids.pairs.Create(parts.pair_group_count);
+    BuildPairGrids(parts, part_order, offset_grids.variants, plain_grids.pairs, parameters.resolution, scale);
+    CallProgress(progress);
+    StoppedDuringPreparation();
+}
+
+void TNestingEngine::RefuseAllParts()
+{
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        refused_parts[i] = 1;
+        parts.parts[i].num_rotations = 0;
+    }
+}
+
+// A part wider or higher than the raster's x units can hold (about ten times the
+// longest stock) could never be placed and would overflow the raster's integer
+// coordinates: it is left out of the run and stays unplaced.
+void TNestingEngine::RefuseOversizedParts()
+{
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        if (LargestOffsetExtent(parts.parts[i]) * scale < k_max_part_extent_units)
+            continue;
+        refused_parts[i] = 1;
+        parts.parts[i].num_rotations = 0;
+    }
+}
+
+void TNestingEngine::PreparePartShapes(TNestProgressFunction progress)
+{
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        TNestPart& part = parts.parts[i];
+        if (part.type == 1)
+        {
+            part.PrepareCircleRotations(parameters);
+            part.AllocateOrientationTables();
+        }
+        else if (i > 0 && part.Equals(parts.parts[i - 1], parameters.rotation_center, parameters.precision))
+        {
+            part.CopyPreparedShapes(parts.parts[i - 1]);
+        }
+        else
+        {
+            part.PreparePolygonRotations(parameters, frame_mirrored, nullptr);
+            part.AllocateOrientationTables();
+        }
+        CallProgress(progress);
+        if (StoppedDuringPreparation())
+            return;
+    }
+}
+
+void TNestingEngine::PrepareStockShapes(TNestProgressFunction progress)
+{
+    for (int32_t i = 0; i < stocks.count; i++)
+    {
+        stocks.stocks[i].index_grid = -1;
+        stocks.stocks[i].Normalise(parameters);
+        CallProgress(progress);
+        if (StoppedDuringPreparation())
+            return;
+    }
 }
 
 void TNestingEngine::SetOrientationFlags()
@@ -42,6 +334,48 @@ void TNestingEngine::SetOrientationFlags()
     }
 }
 
+void TNestingEngine::PrepareOnly(const TNestCallback& offsets_ready_slot)
+{
+    preparation_seconds = 0.0;
+    stop_byte = 0;
+    const double tol = parameters.precision;
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        GiveOrientationWhenNone(parts.parts[i]);
+        parts.parts[i].ComputeAreas(tol);
+    }
+    for (int32_t i = 0; i < stocks.count; i++)
+        stocks.stocks[i].ComputeAreas(tol);
+    if (stocks.count == 0 || parts.count == 0)
+    {
+        // As after an empty run: idle again.
+        stop_byte = 1;
+        return;
+    }
+    results.num_stocks = stocks.count;
+    results.num_parts = parts.count;
+    parameters.starting_corner = 0;
+    parameters.starting_direction = 0;
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        TNestPart& part = parts.parts[i];
+        if (part.type == 1)
+            part.PrepareCircleRotations(parameters);
+        else if (i > 0 && part.Equals(parts.parts[i - 1], parameters.rotation_center, tol))
+            part.CopyPreparedShapes(parts.parts[i - 1]);
+        else
+            part.PreparePolygonRotations(parameters, frame_mirrored, nullptr);
+    }
+    for (int32_t i = 0; i < stocks.count; i++)
+    {
+        stocks.stocks[i].index_grid = -1;
+        stocks.stocks[i].Normalise(parameters);
+    }
+    stop_byte = 1;
+    offsets_ready_slot.Call();
+    ReleaseWork();
+}
+
 void TNestingEngine::ReleaseOrders()
 {
     delete[] stock_order;
@@ -55,7 +389,11 @@ void TNestingEngine::ReleaseWork()
     parts.Clear();
     stocks.Clear();
     stocks.FreePriorityGroups();
-    work_grid.Clear();
+    offset_grids.variants.Release();
+    offset_grids.pairs.Release();
+    plain_grids.variants.Release();
+    plain_grids.pairs.Release();
+    stock_grids.Release();
     results.Clear();
     delete[] refused_parts;
     refused_parts = nullptr;

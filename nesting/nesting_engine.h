@@ -1,6 +1,7 @@
 #ifndef ZARN_NESTING_NESTING_ENGINE_H
 #define ZARN_NESTING_NESTING_ENGINE_H
 
+#include "nesting/grid_tables.h"
 #include "nesting/nest_callback.h"
 #include "nesting/nest_part_list.h"
 #include "nesting/nest_sheet_result.h"
@@ -9,6 +10,8 @@
 #include "nesting/raster_grid.h"
 
 #include <cstdint>
+
+struct TSheetSolution;
 
 // The engine behind the nesting component: the run that prepares the caller's
 // parts and stocks (normalised, grown by the cutter, rasterised, ordered),
@@ -19,6 +22,9 @@ class TNestingEngine
 {
   public:
     TNestingParameters parameters;
+    TNestGridSet offset_grids;  // rasters of the cutter-offset part outlines and pairs
+    TNestGridSet plain_grids;   // the same without offset (cutter_type 1 only)
+    TNestGridList stock_grids;  // one per run of equal neighbouring stocks
     int32_t* stock_order;       // [stocks.count], the caller's order
     int32_t* part_order;        // [parts.count], largest box first
     uint8_t* refused_parts;     // [parts.count] during a run: 1 for a part left out (never a candidate)
@@ -45,12 +51,41 @@ class TNestingEngine
     // Idle: both state bytes set.
     bool IsIdle() const { return stop_byte != 0 && preparation_byte != 0; }
 
-    // Frame flags from the starting corner and direction: mirrored when the
-    // corner transform contains a mirror, turned when rows run along y.
+    // The whole run; parts, stocks, grids and sheets are released when it returns.
+    void RunNesting(TNestProgressFunction progress, TNestProgressFunction finish,
+                    const TNestCallback& progress_slot, const TNestCallback& finish_slot,
+                    const TNestCallback& preparation_time_slot);
+    void PrepareNesting(TNestProgressFunction progress);
+    void PreparePartShapes(TNestProgressFunction progress);
+    void PrepareStockShapes(TNestProgressFunction progress);
     void SetOrientationFlags();
+    void NestSheets(const int32_t* part_order_in, const int32_t* stock_order_in,
+                    TNestProgressFunction progress, const TNestCallback& progress_slot);
+    void MapLayoutToStartingCorner();
+    // Preparation of the outlines only; the slot reads them before they are released.
+    void PrepareOnly(const TNestCallback& offsets_ready_slot);
+
+    // The per-sheet search: improves best (empty on entry from the sheet loop).
+    void SearchSheetOrders(const TNestPartList& part_list, const TNestStock& stock,
+                           const TNestingParameters& params, const int32_t* candidates, int32_t count,
+                           uint8_t all_circles, uint8_t no_multi_rotation, TNestProgressFunction progress,
+                           const TNestCallback& progress_slot, TSheetSolution& best, uint8_t& no_improvement,
+                           const uint8_t& stop, double scale_factor);
 
     void ReleaseOrders();
     void ReleaseWork();
+
+  private:
+    // Ends a preparation early: orders and work released, preparation byte set.
+    void EndPreparationEarly();
+    // Whether a stop was requested; then the preparation is ended early.
+    bool StoppedDuringPreparation();
+    // Leave parts out of the run: all of them, or those whose prepared outline
+    // would overflow the raster's integer x units at the run's scale.
+    void RefuseAllParts();
+    void RefuseOversizedParts();
+    // Position after every following position of the same stock group as i.
+    int32_t SkipStockGroup(int32_t i) const;
 };
 
 #endif

@@ -147,8 +147,14 @@ class TTrueShapeOptimizer
     void GetPartBoundingBox(int32_t part, double& min_x, double& min_y, double& max_x, double& max_y) const;
     void GetStockBoundingBox(int32_t stock, double& min_x, double& min_y, double& max_x, double& max_y) const;
 
-    // Asks a running engine to stop at its next poll; may be called from any callback.
+    // Run control. Optimize returns when the run has ended; the outcome is read
+    // inside the finish slot. Stop may be called from any callback; the run
+    // notices it at its next poll.
+    void Optimize(TNestProgressFunction progress, TNestProgressFunction finish);
     void Stop();
+    // Prepares the outlines only and calls the offsets-ready slot, where
+    // GetPartOffsetShape and GetPartOffsetVertex read them.
+    void PrepareOffsetShapes();
 
     // Run totals.
     void get_NumberOfSheets(int32_t& count) const;
@@ -181,7 +187,8 @@ class TTrueShapeOptimizer
     void GetPieceHoleVertex(int32_t sheet, int32_t piece, int32_t hole, int32_t vertex, uint8_t& is_arc,
                             double& x, double& y, double& centre_x, double& centre_y, uint8_t& direction,
                             int32_t& stock, int32_t& part, uint64_t& stock_user_value,
-                            uint64_t& part_user_value, uint64_t& hole_user_value, uint64_t& vertex_user_value);
+                            uint64_t& part_user_value, uint64_t& hole_user_value,
+                            uint64_t& vertex_user_value);
     // The same readings on the piece's cutter-offset outline and its offset position.
     void GetPieceOffsetShape(int32_t sheet, int32_t piece, int32_t& kind, int32_t& vertex_count,
                              double& centre_x, double& centre_y, double& radius, double& angle,
@@ -209,9 +216,14 @@ class TTrueShapeOptimizer
     void GetPartRotatedOffsetShape(int32_t part, int32_t& kind, int32_t& vertex_count, double& centre_x,
                                    double& centre_y, double& radius, int32_t rotation,
                                    uint64_t& user_value) const;
-    void GetPartRotatedOffsetVertex(int32_t part, int32_t vertex, double& x, double& y, int32_t rotation) const;
+    void GetPartRotatedOffsetVertex(int32_t part, int32_t vertex, double& x, double& y,
+                                    int32_t rotation) const;
     void GetPartRotatedOffsetArc(int32_t part, int32_t vertex, uint8_t& is_arc, double& centre_x,
                                  double& centre_y, uint8_t& direction, int32_t rotation) const;
+    // The raster grids at index of the offset part-grid list and of the
+    // stock-grid list, when below their counts (owned by the engine).
+    void GetPartGrid(int32_t index, TRasterGrid*& grid);
+    void GetStockGrid(int32_t index, TRasterGrid*& grid);
 
   private:
     // The sheet at index through the cursor; null for a bad index.

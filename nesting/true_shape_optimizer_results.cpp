@@ -31,11 +31,6 @@ bool VertexInRange(const t_polygon* polygon, int32_t vertex)
 
 } // namespace
 
-void TTrueShapeOptimizer::Stop()
-{
-    engine.stop_byte = 1;
-}
-
 void TTrueShapeOptimizer::get_NumberOfSheets(int32_t& count) const
 {
     count = engine.results.sheets.count;
@@ -83,7 +78,8 @@ TNestSheetResult* TTrueShapeOptimizer::FindSheet(int32_t sheet)
 
 void TTrueShapeOptimizer::GetSheetHandle(int32_t sheet, void*& handle) {}
 
-void TTrueShapeOptimizer::GetSheetStock(int32_t sheet, int32_t& kind, int32_t& stock, uint64_t& stock_user_value)
+void TTrueShapeOptimizer::GetSheetStock(int32_t sheet, int32_t& kind, int32_t& stock,
+                                        uint64_t& stock_user_value)
 {
     if (!IsIdle())
         return;
@@ -134,8 +130,9 @@ void TTrueShapeOptimizer::GetSheetUtilization(int32_t sheet, double& utilization
 
 void TTrueShapeOptimizer::GetPiece(int32_t sheet, int32_t piece, int32_t& kind, int32_t& vertex_count,
                                    double& centre_x, double& centre_y, double& radius, double& angle,
-                                   uint8_t& mirrored, int32_t& hole_count, double& x, double& y, int32_t& stock,
-                                   int32_t& part, uint64_t& stock_user_value, uint64_t& part_user_value)
+                                   uint8_t& mirrored, int32_t& hole_count, double& x, double& y,
+                                   int32_t& stock, int32_t& part, uint64_t& stock_user_value,
+                                   uint64_t& part_user_value)
 {
     if (!IsIdle())
         return;
@@ -143,8 +140,8 @@ void TTrueShapeOptimizer::GetPiece(int32_t sheet, int32_t piece, int32_t& kind, 
     const TNestPlacedPiece* placed = PieceAt(result, piece);
     const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
     const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || placed->rotation_index < 0 || placed->rotation_index >= record->num_rotations ||
-        !record->absolute_angles)
+    if (!record || !stock_record || placed->rotation_index < 0 ||
+        placed->rotation_index >= record->num_rotations || !record->absolute_angles)
         return;
     if (record->type == 0 && placed->polygon)
     {
@@ -176,10 +173,11 @@ void TTrueShapeOptimizer::GetPiece(int32_t sheet, int32_t piece, int32_t& kind, 
     part_user_value = static_cast<uint64_t>(record->UserDefinedData);
 }
 
-void TTrueShapeOptimizer::GetPieceVertex(int32_t sheet, int32_t piece, int32_t vertex, uint8_t& is_arc, double& x,
-                                         double& y, double& centre_x, double& centre_y, uint8_t& direction,
-                                         int32_t& stock, int32_t& part, uint64_t& stock_user_value,
-                                         uint64_t& part_user_value, uint64_t& vertex_user_value)
+void TTrueShapeOptimizer::GetPieceVertex(int32_t sheet, int32_t piece, int32_t vertex, uint8_t& is_arc,
+                                         double& x, double& y, double& centre_x, double& centre_y,
+                                         uint8_t& direction, int32_t& stock, int32_t& part,
+                                         uint64_t& stock_user_value, uint64_t& part_user_value,
+                                         uint64_t& vertex_user_value)
 {
     if (!IsIdle())
         return;
@@ -198,9 +196,10 @@ void TTrueShapeOptimizer::GetPieceVertex(int32_t sheet, int32_t piece, int32_t v
 }
 
 void TTrueShapeOptimizer::GetPieceHole(int32_t sheet, int32_t piece, int32_t hole, int32_t& kind,
-                                       int32_t& vertex_count, double& centre_x, double& centre_y, double& radius,
-                                       int32_t& stock, int32_t& part, uint64_t& stock_user_value,
-                                       uint64_t& part_user_value, uint64_t& hole_user_value)
+                                       int32_t& vertex_count, double& centre_x, double& centre_y,
+                                       double& radius, int32_t& stock, int32_t& part,
+                                       uint64_t& stock_user_value, uint64_t& part_user_value,
+                                       uint64_t& hole_user_value)
 {
     if (!IsIdle())
         return;
@@ -235,9 +234,10 @@ void TTrueShapeOptimizer::GetPieceHole(int32_t sheet, int32_t piece, int32_t hol
 
 void TTrueShapeOptimizer::GetPieceHoleVertex(int32_t sheet, int32_t piece, int32_t hole, int32_t vertex,
                                              uint8_t& is_arc, double& x, double& y, double& centre_x,
-                                             double& centre_y, uint8_t& direction, int32_t& stock, int32_t& part,
-                                             uint64_t& stock_user_value, uint64_t& part_user_value,
-                                             uint64_t& hole_user_value, uint64_t& vertex_user_value)
+                                             double& centre_y, uint8_t& direction, int32_t& stock,
+                                             int32_t& part, uint64_t& stock_user_value,
+                                             uint64_t& part_user_value, uint64_t& hole_user_value,
+                                             uint64_t& vertex_user_value)
 {
     if (!IsIdle())
         return;
@@ -260,10 +260,11 @@ void TTrueShapeOptimizer::GetPieceHoleVertex(int32_t sheet, int32_t piece, int32
     vertex_user_value = outline->vertices[vertex].user_data;
 }
 
-void TTrueShapeOptimizer::GetPieceOffsetShape(int32_t sheet, int32_t piece, int32_t& kind, int32_t& vertex_count,
-                                              double& centre_x, double& centre_y, double& radius, double& angle,
-                                              uint8_t& mirrored, int32_t& hole_count, double& x, double& y,
-                                              int32_t& stock, int32_t& part, uint64_t& stock_user_value,
+void TTrueShapeOptimizer::GetPieceOffsetShape(int32_t sheet, int32_t piece, int32_t& kind,
+                                              int32_t& vertex_count, double& centre_x, double& centre_y,
+                                              double& radius, double& angle, uint8_t& mirrored,
+                                              int32_t& hole_count, double& x, double& y, int32_t& stock,
+                                              int32_t& part, uint64_t& stock_user_value,
                                               uint64_t& part_user_value)
 {
     if (!IsIdle())
@@ -272,8 +273,8 @@ void TTrueShapeOptimizer::GetPieceOffsetShape(int32_t sheet, int32_t piece, int3
     const TNestPlacedPiece* placed = PieceAt(result, piece);
     const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
     const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || placed->rotation_index < 0 || placed->rotation_index >= record->num_rotations ||
-        !record->absolute_angles)
+    if (!record || !stock_record || placed->rotation_index < 0 ||
+        placed->rotation_index >= record->num_rotations || !record->absolute_angles)
         return;
     if (record->type == 0 && placed->second_polygon)
     {
@@ -358,13 +359,15 @@ void TTrueShapeOptimizer::GetStockSheet(int32_t stock, int32_t& kind, int32_t& s
         return;
     }
     kind = record->type;
-    sheet = results.stock_sheet && stock < results.num_stocks ? results.stock_sheet[stock] : engine.stocks.count;
+    sheet =
+        results.stock_sheet && stock < results.num_stocks ? results.stock_sheet[stock] : engine.stocks.count;
     user_value = static_cast<uint64_t>(record->UserDefinedData);
 }
 
-void TTrueShapeOptimizer::GetPartOffsetShape(int32_t part, int32_t& kind, int32_t& vertex_count, double& centre_x,
-                                             double& centre_y, double& radius, double& reference_x,
-                                             double& reference_y, uint64_t& user_value) const
+void TTrueShapeOptimizer::GetPartOffsetShape(int32_t part, int32_t& kind, int32_t& vertex_count,
+                                             double& centre_x, double& centre_y, double& radius,
+                                             double& reference_x, double& reference_y,
+                                             uint64_t& user_value) const
 {
     const TNestPart* record = PartAt(part);
     if (!record)
@@ -394,9 +397,9 @@ void TTrueShapeOptimizer::GetPartOffsetShape(int32_t part, int32_t& kind, int32_
     user_value = static_cast<uint64_t>(record->UserDefinedData);
 }
 
-void TTrueShapeOptimizer::GetPartOffsetVertex(int32_t part, int32_t vertex, uint8_t& is_arc, double& x, double& y,
-                                              double& centre_x, double& centre_y, uint8_t& direction,
-                                              uint64_t& part_user_value) const
+void TTrueShapeOptimizer::GetPartOffsetVertex(int32_t part, int32_t vertex, uint8_t& is_arc, double& x,
+                                              double& y, double& centre_x, double& centre_y,
+                                              uint8_t& direction, uint64_t& part_user_value) const
 {
     const TNestPart* record = PartAt(part);
     if (!record || record->type != 0 || !record->offset_polygons || record->num_rotation_slots < 1 ||
@@ -456,8 +459,9 @@ void TTrueShapeOptimizer::GetPartRotatedOffsetVertex(int32_t part, int32_t verte
     y = outline->vertices[vertex].y;
 }
 
-void TTrueShapeOptimizer::GetPartRotatedOffsetArc(int32_t part, int32_t vertex, uint8_t& is_arc, double& centre_x,
-                                                  double& centre_y, uint8_t& direction, int32_t rotation) const
+void TTrueShapeOptimizer::GetPartRotatedOffsetArc(int32_t part, int32_t vertex, uint8_t& is_arc,
+                                                  double& centre_x, double& centre_y, uint8_t& direction,
+                                                  int32_t rotation) const
 {
     const t_polygon* outline = RotatedOffsetPolygon(PartAt(part), rotation);
     if (!VertexInRange(outline, vertex))
@@ -467,4 +471,3 @@ void TTrueShapeOptimizer::GetPartRotatedOffsetArc(int32_t part, int32_t vertex, 
     centre_y = outline->arcs[vertex].centre.y;
     direction = outline->arcs[vertex].direction;
 }
-

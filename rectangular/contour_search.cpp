@@ -9,7 +9,7 @@
 #include "rectangular/engine_sort.h"
 #include "rectangular/evolutionary_search.h"
 #include "rectangular/layout_postprocess.h"
-#include "rectangular/order_heuristics.h"
+#include "rectangular/search_individual.h"
 #include "rectangular/piece_fit.h"
 #include "rectangular/tausworthe_random.h"
 
@@ -110,38 +110,6 @@ void Decode(TContourIndividual& individual, const TContourProblem& problem)
     DecodeContour(individual, problem.pieces, problem.area, problem.scratch, problem.c, *problem.skylines);
 }
 
-// The order heuristic of slot i (0..4).
-void ArrangeOrder(int32_t slot, int32_t level, TContourIndividual& individual, const TContourProblem& problem)
-{
-    const int32_t n = problem.n;
-    const TRectDemandPiece* pieces = problem.pieces;
-    uint32_t* order = individual.order;
-    const uint8_t* genes = individual.rotation_genes;
-    int32_t heuristic = slot;
-    if (slot == 0)
-        heuristic = level == 1 ? problem.variant : 0;
-    switch (heuristic)
-    {
-    case 0:
-        SortOrderByFitAndArea(pieces, order, genes, 0, n - 1);
-        break;
-    case 1:
-        OrderGroupsByCountAndArea(pieces, order, genes, n);
-        break;
-    case 2:
-        OrderGroupsByTotalArea(pieces, order, genes, n);
-        break;
-    case 3:
-        SortOrderByFitAndLongerSide(pieces, order, genes, 0, n - 1);
-        break;
-    case 4:
-        SortOrderByFitAndShorterSide(pieces, order, genes, 0, n - 1);
-        break;
-    default:
-        break; // identity
-    }
-}
-
 } // namespace
 
 bool TMultiSheetSearch::IsBetterThan(const TContourIndividual& a, const TContourIndividual& b)
@@ -183,20 +151,13 @@ void TMultiSheetSearch::Mutate(TContourIndividual& individual, const TRectDemand
                                TTauswortheRandom& rng, double rate)
 {
     const int32_t n = individual.PieceCount();
-    if (n < 1)
+    const int32_t steps = MutationSteps(n, rate);
+    if (n < 1 || steps < 0)
         return;
-    const double scaled = static_cast<double>(n) * rate;
-    if (scaled < 0.0)
-        return;
-    const int64_t steps = static_cast<int64_t>(scaled) + 1;
-    for (int64_t s = 0; s < steps; ++s)
+    for (int32_t s = 0; s <= steps; ++s)
     {
         if (slot >= 5)
-        {
-            const int32_t a = rng.NextInt(0, n - 1);
-            const int32_t b = rng.NextInt(0, n - 1);
-            std::swap(individual.order[a], individual.order[b]);
-        }
+            SwapRandomOrderPlaces(individual.order, n, rng);
         const int32_t k = rng.NextInt(0, n - 1);
         if (pieces[k].allow_rotation != 0)
             individual.rotation_genes[k] = static_cast<uint8_t>(1 - individual.rotation_genes[k]);
@@ -223,7 +184,12 @@ void Evolve(TMultiSheetSearch& search, TContourIndividual* population, TContourI
             individual.rotation_genes[k] =
                 problem.pieces[k].allow_rotation != 0 ? problem.rng->NextBool() : 0;
         if (i < 5)
-            ArrangeOrder(i, level, individual, problem);
+        {
+            // Slot 0 follows the variant when it is the only individual with genes.
+            const int32_t heuristic = i == 0 ? (level == 1 ? problem.variant : 0) : i;
+            ApplyOrderHeuristic(heuristic, problem.pieces, individual.order, individual.rotation_genes,
+                                problem.n);
+        }
         else
             RandomGroupPermutation(problem.pieces, individual.order, problem.n, *problem.rng);
     }

@@ -1,0 +1,136 @@
+// The sheet loop of the nesting run and the final mapping to the starting corner.
+#include "nesting/nesting_engine.h"
+
+#include "nesting/layout_evaluation.h"
+#include "nesting/sheet_recording.h"
+#include "nesting/sheet_search.h"
+#include "nesting/sheet_solution.h"
+
+#include <cstdlib>
+
+int32_t TNestingEngine::SkipStockGroup(int32_t i) const
+{
+    int32_t j = i + 1;
+    while (j < stocks.count && stocks.group_ids[j] == stocks.group_ids[i])
+        j++;
+    return j;
+}
+
+void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* stock_order_in,
+                                TNestProgressFunction progress, const TNestCallback& progress_slot)
+{
+    const double tol = parameters.precision;
+    srand(static_cast<unsigned>(parameters.random_seed));
+    int32_t i = 0;
+    int32_t* candidates = new int32_t[parts.count];
+    for (;;)
+    {
+        if (results.sheets.count >= stocks.count || i >= stocks.count || results.placed_count >= parts.count)
+            break;
+        CallProgress(progress);
+        if (stop_byte)
+            break;
+        preparation_byte = 0;
+
+        int32_t count = 0;
+        uint8_t all_circles = 1;
+        uint8_t no_multi_rotation = 1;
+        SelectSheetCandidates(results, parts, stocks, part_order_in, stock_order_in, i, candidates, count,
+                              all_circles, no_multi_rotation, tol, refused_parts);
+        if (count == 0)
+        {
+            i = SkipStockGroup(i);
+            continue;
+        }
+
+        const int32_t stock_index = stock_order_in[i];
+        const TNestStock& stock = stocks.stocks[stock_index];
+        TSheetSolution best;
+        best.Allocate(parts.parts, candidates, count);
+        FillCirclePattern(best, parts, stock, candidates, count, parameters);
+        if (!stop_byte)
+        {
+            TSheetSolution trial;
+            trial.Allocate(parts.parts, candidates, count);
+            SearchSheetOrders(parts, stock, parameters, candidates, count, all_circles, no_multi_rotation,
+                              progress, progress_slot, trial, preparation_byte, stop_byte, scale);
+            if (IsBetterSolution(trial, best, parameters))
+                best.CopyFrom(trial);
+        }
+
+        if (!(best.placed_area > 0.0))
+        {
+            i = SkipStockGroup(i);
+            continue;
+        }
+
+        results.stock_sheet[stock_index] = results.sheets.count;
+        TNestSheetResult* sheet = new TNestSheetResult();
+        sheet->AllocatePieces(best.placed);
+        BuildSheetResult(best, results, parts.parts, stocks.stocks, *sheet, stock_index, parameters,
+                         frame_mirrored, frame_turned);
+        sheet->stock_index = stock_index;
+        results.total_placed_area += sheet->placed_area;
+        results.placed_count += sheet->count;
+        results.AppendSheet(sheet);
+        work_grid.Clear();
+
+        int32_t j = i + 1;
+        while (j < stocks.count && stocks.stocks[stock_order_in[j]].Equals(stock, tol))
+            j++;
+        if (j > i + 1)
+        {
+            const int32_t covered =
+                RepeatSheetOnIdenticalStocks(*sheet, parts.parts, parts.count, stocks.count, results, j - i,
+                                             i, parameters, stock_order_in);
+            i += covered - 1;
+        }
+        i++;
+        if (stop_byte)
+            break;
+    }
+    delete[] candidates;
+}
+
+void TNestingEngine::MapLayoutToStartingCorner()
+{
+    const int32_t corner = parameters.starting_corner;
+    const int32_t direction = parameters.starting_direction;
+    const t_point origin(0.0, 0.0);
+    for (t_list_node* node = results.sheets.head; node; node = node->next)
+    {
+        TNestSheetResult* sheet = static_cast<TNestSheetResult*>(node->item);
+        for (int32_t k = 0; k < sheet->count; k++)
+        {
+            TNestPlacedPiece& piece = sheet->pieces[k];
+            switch (corner * 2 + (direction != 0 ? 1 : 0))
+            {
+            case 1:
+                piece.MirrorX();
+                piece.Rotate(origin, -90.0);
+                break;
+            case 2:
+                piece.MirrorX();
+                break;
+            case 3:
+                piece.Rotate(origin, 90.0);
+                break;
+            case 4:
+                piece.Rotate(origin, -180.0);
+                break;
+            case 5:
+                piece.MirrorY();
+                piece.Rotate(origin, -90.0);
+                break;
+            case 6:
+                piece.MirrorY();
+                break;
+            case 7:
+                piece.Rotate(origin, -90.0);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// Run control of the nesting component.
+#include "nesting/true_shape_optimizer.h"
+
+void TTrueShapeOptimizer::Optimize(TNestProgressFunction progress, TNestProgressFunction finish)
+{
+    sheet_cursor_index = -1;
+    sheet_cursor_node = nullptr;
+    engine.RunNesting(progress, finish, progress_slot, finish_slot, preparation_time_slot);
+    sheet_cursor_index = -1;
+    sheet_cursor_node = nullptr;
+}
+
+void TTrueShapeOptimizer::PrepareOffsetShapes()
+{
+    engine.PrepareOnly(offsets_ready_slot);
+}
+
+void TTrueShapeOptimizer::GetPartGrid(int32_t index, TRasterGrid*& grid)
+{
+    TNestGridList& list = engine.offset_grids.variants;
+    if (index >= 0 && index < list.count && list.grids)
+        grid = &list.grids[index];
+}
+
+void TTrueShapeOptimizer::GetStockGrid(int32_t index, TRasterGrid*& grid)
+{
+    TNestGridList& list = engine.stock_grids;
+    if (index >= 0 && index < list.count && list.grids)
+        grid = &list.grids[index];
+}
+
+void TTrueShapeOptimizer::Stop()
+{
+    engine.stop_byte = 1;
+}

@@ -1,0 +1,175 @@
+#include "nesting_problems.h"
+
+namespace
+{
+
+TRunObserver* g_observer = nullptr;
+
+void DefineRectangleOutline(TTrueShapeOptimizer& o, int32_t part, double w, double h)
+{
+    o.SetPartVertex(part, 0, 1, 0, 0);
+    o.SetPartVertex(part, 1, 2, w, 0);
+    o.SetPartVertex(part, 2, 3, w, h);
+    o.SetPartVertex(part, 3, 4, 0, h);
+}
+
+void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TPartSpec& spec)
+{
+    const uint64_t user = 1000 + index;
+    const double w = spec.a;
+    const double h = spec.b;
+    switch (spec.shape)
+    {
+    case TPartSpec::rectangle:
+        o.SetPart(index, 0, 4, 0, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+        DefineRectangleOutline(o, index, w, h);
+        break;
+    case TPartSpec::l_shape:
+        o.SetPart(index, 0, 6, 0, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+        o.SetPartVertex(index, 0, 1, 0, 0);
+        o.SetPartVertex(index, 1, 2, w, 0);
+        o.SetPartVertex(index, 2, 3, w, h / 3);
+        o.SetPartVertex(index, 3, 4, w / 3, h / 3);
+        o.SetPartVertex(index, 4, 5, w / 3, h);
+        o.SetPartVertex(index, 5, 6, 0, h);
+        break;
+    case TPartSpec::arc_top:
+        // The top edge runs from (w, h) to (0, h) counter-clockwise about the
+        // centre below it: a shallow bulge upwards.
+        o.SetPart(index, 0, 4, 0, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+        DefineRectangleOutline(o, index, w, h);
+        o.SetPartArc(index, 2, 0, 9, w / 2, h - w);
+        break;
+    case TPartSpec::ring:
+        o.SetPart(index, 0, 4, 1, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+        DefineRectangleOutline(o, index, w, w);
+        o.SetPartHole(index, 0, 1, 0, 1, 5000 + index, w / 2, w / 2, w / 4);
+        break;
+    case TPartSpec::circle:
+        o.SetPart(index, 1, 0, 0, spec.mirror, 0, user, w + 1, w + 2, w, spec.step, 0, 0);
+        break;
+    case TPartSpec::circle_hole:
+        o.SetPart(index, 1, 0, 1, spec.mirror, 0, user, w, w, w, spec.step, 0, 0);
+        o.SetPartHole(index, 0, 0, 4, 0, 6000 + index, 0, 0, 0);
+        o.SetPartHoleVertex(index, 0, 0, 1, w * 1.2, w * 0.9);
+        o.SetPartHoleVertex(index, 0, 1, 2, w * 1.5, w * 0.9);
+        o.SetPartHoleVertex(index, 0, 2, 3, w * 1.5, w * 1.1);
+        o.SetPartHoleVertex(index, 0, 3, 4, w * 1.2, w * 1.1);
+        break;
+    }
+}
+
+void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TStockSpec& spec)
+{
+    const uint64_t user = 2000 + index;
+    const int32_t holes = spec.hole_side > 0.0 ? 1 : 0;
+    if (spec.circle)
+    {
+        o.SetStock(index, 1, 0, holes, spec.priority, user, spec.length, spec.length, spec.length, spec.trim);
+    }
+    else
+    {
+        o.SetStock(index, 0, 4, holes, spec.priority, user, 0, 0, 0, spec.trim);
+        o.SetStockVertex(index, 0, 0, 0, 0);
+        o.SetStockVertex(index, 1, 0, spec.length, 0);
+        o.SetStockVertex(index, 2, 0, spec.length, spec.width);
+        o.SetStockVertex(index, 3, 0, 0, spec.width);
+    }
+    if (holes)
+    {
+        const double x = spec.hole_x, y = spec.hole_y, s = spec.hole_side;
+        o.SetStockHole(index, 0, 0, 4, 7000 + index, 0, 0, 0, 0);
+        o.SetStockHoleVertex(index, 0, 0, 0, x, y);
+        o.SetStockHoleVertex(index, 0, 1, 0, x + s, y);
+        o.SetStockHoleVertex(index, 0, 2, 0, x + s, y + s);
+        o.SetStockHoleVertex(index, 0, 3, 0, x, y + s);
+    }
+}
+
+void Log(const char* event)
+{
+    if (g_observer)
+        g_observer->events.push_back(event);
+}
+
+void OnProgressSlot(void* context)
+{
+    TRunObserver* observer = static_cast<TRunObserver*>(context);
+    observer->progress_slot_calls++;
+    Log("slot-progress");
+    if (observer->stop_after_evaluations > 0 &&
+        observer->progress_slot_calls >= observer->stop_after_evaluations)
+        observer->optimizer->Stop();
+}
+
+void OnFinishSlot(void* context)
+{
+    TRunObserver* observer = static_cast<TRunObserver*>(context);
+    observer->finish_slot_calls++;
+    observer->idle_in_finish = observer->optimizer->IsIdle();
+    Log("finish-slot");
+    observer->layout = ReadLayout(*observer->optimizer);
+}
+
+void OnPreparationTime(void* context, double seconds)
+{
+    TRunObserver* observer = static_cast<TRunObserver*>(context);
+    observer->preparation_calls++;
+    observer->preparation_seconds = seconds;
+    Log("prep");
+    if (observer->stop_in_preparation)
+        observer->optimizer->Stop();
+}
+
+void OnProgress()
+{
+    if (g_observer)
+        g_observer->progress_calls++;
+    Log("progress");
+}
+
+void OnFinish()
+{
+    if (g_observer)
+        g_observer->finish_calls++;
+    Log("finish");
+}
+
+} // namespace
+
+int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TPartSpec>& parts,
+                      const std::vector<TStockSpec>& stocks)
+{
+    int32_t part_count = 0;
+    for (const TPartSpec& p : parts)
+        part_count += p.quantity;
+    int32_t stock_count = 0;
+    for (const TStockSpec& s : stocks)
+        stock_count += s.quantity;
+    o.set_NumberOfParts(part_count);
+    int32_t index = 0;
+    for (const TPartSpec& p : parts)
+    {
+        for (int32_t q = 0; q < p.quantity; q++)
+            DefinePart(o, index++, p);
+    }
+    o.set_NumberOfStocks(stock_count);
+    index = 0;
+    for (const TStockSpec& s : stocks)
+    {
+        for (int32_t q = 0; q < s.quantity; q++)
+            DefineStock(o, index++, s);
+    }
+    return part_count;
+}
+
+void RunObserved(TTrueShapeOptimizer& o, TRunObserver& observer)
+{
+    observer.optimizer = &o;
+    o.progress_slot.Set(&OnProgressSlot, &observer);
+    o.finish_slot.Set(&OnFinishSlot, &observer);
+    o.preparation_time_slot.Set(&OnPreparationTime, &observer);
+    g_observer = &observer;
+    o.Optimize(&OnProgress, &OnFinish);
+    g_observer = nullptr;
+}

@@ -1,0 +1,71 @@
+#ifndef ZARN_TESTS_NESTING_NESTING_PROBLEMS_H
+#define ZARN_TESTS_NESTING_NESTING_PROBLEMS_H
+
+#include "layout_checks.h"
+#include "nesting/true_shape_optimizer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Builders of nesting problems through the component's setters, and stand-ins
+// for the optimisation controller's callbacks that count what the run reports
+// and read every result inside the finish slot.
+
+struct TPartSpec
+{
+    enum Shape
+    {
+        rectangle,
+        l_shape,
+        arc_top, // rectangle whose top edge bulges as an arc
+        ring,    // square with a circular hole
+        circle,
+        circle_hole, // circle with an off-centre circular hole
+    };
+    Shape shape;
+    double a; // width, or radius
+    double b; // height
+    double step = 0.0;
+    uint8_t mirror = 0;
+    int32_t quantity = 1;
+};
+
+struct TStockSpec
+{
+    bool circle = false;
+    double length = 0.0; // or radius
+    double width = 0.0;
+    double trim = 0.0;
+    int32_t quantity = 1;
+    int32_t priority = 0;
+    // Optional square defect hole: side > 0.
+    double hole_x = 0.0, hole_y = 0.0, hole_side = 0.0;
+};
+
+// Defines the parts (quantities expanded, user value 1000 + index) and stocks
+// (user value 2000 + index) on the component; returns the part count.
+int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TPartSpec>& parts,
+                      const std::vector<TStockSpec>& stocks);
+
+// What a run reported, gathered by the stand-in callbacks.
+struct TRunObserver
+{
+    TTrueShapeOptimizer* optimizer = nullptr;
+    std::vector<std::string> events; // "slot-progress", "progress", "prep", "finish-slot", "finish"
+    int32_t progress_slot_calls = 0;
+    int32_t progress_calls = 0;
+    int32_t finish_slot_calls = 0;
+    int32_t finish_calls = 0;
+    int32_t preparation_calls = 0;
+    double preparation_seconds = -1.0;
+    bool idle_in_finish = false;
+    bool stop_in_preparation = false;   // Stop from the preparation-time slot
+    int32_t stop_after_evaluations = 0; // Stop from the progress slot after this many (0 never)
+    TCheckLayout layout;                // read in the finish slot
+};
+
+// Runs Optimize with the observer's slots and plain functions in place.
+void RunObserved(TTrueShapeOptimizer& o, TRunObserver& observer);
+
+#endif

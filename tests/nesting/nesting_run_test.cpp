@@ -1,0 +1,460 @@
+#include "layout_checks.h"
+#include "nesting_problems.h"
+
+#include "nesting/true_shape_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Length tolerance of the layout checks: well below the raster rows used here.
+const double k_check_tol = 0.02;
+
+void ExpectValid(const TRunObserver& run, double gap, const char* what)
+{
+    const std::vector<std::string> failures = CheckLayout(run.layout, gap, k_check_tol);
+    EXPECT_TRUE(failures.empty()) << what << ":\n" << JoinFailures(failures);
+}
+
+int32_t PlacedCount(const TRunObserver& run)
+{
+    int32_t placed = 0;
+    for (const TCheckSheet& s : run.layout.sheets)
+        placed += static_cast<int32_t>(s.pieces.size());
+    return placed;
+}
+
+std::vector<TPartSpec> MixedParts()
+{
+    return {
+        {TPartSpec::rectangle, 30, 12, 90, 0, 10}, {TPartSpec::l_shape, 24, 24, 90, 1, 8},
+        {TPartSpec::arc_top, 20, 10, 180, 0, 8},   {TPartSpec::ring, 26, 0, 90, 0, 6},
+        {TPartSpec::circle, 6, 0, 0, 0, 10},       {TPartSpec::circle_hole, 9, 0, 90, 1, 4},
+        {TPartSpec::rectangle, 14, 7, 45, 1, 6},
+    };
+}
+
+// The controller's use of the component: define, run with counting callbacks,
+// read everything in the finish slot, check it.
+TEST(NestingRun, MixedProblemOnTwoStockSizesGivesAValidLayout)
+{
+    TTrueShapeOptimizer o;
+    o.set_OptimizationLevel(3);
+    o.set_CutterDiameter(1.0);
+    o.set_Resolution(0.5);
+    o.set_RandomSeed(7);
+    const int32_t parts = DefineProblem(o, MixedParts(), {{false, 120, 80, 0, 2}, {false, 200, 100, 0, 2}});
+    ASSERT_GE(parts, 50);
+    TRunObserver run;
+    RunObserved(o, run);
+
+    EXPECT_EQ(1, run.preparation_calls);
+    EXPECT_GE(run.preparation_seconds, 0.0);
+    EXPECT_EQ(1, run.finish_slot_calls);
+    EXPECT_EQ(1, run.finish_calls);
+    EXPECT_TRUE(run.idle_in_finish);
+    EXPECT_GT(run.progress_slot_calls, 0);
+    EXPECT_GT(run.progress_calls, run.progress_slot_calls);
+    ASSERT_GE(run.events.size(), 3u);
+    EXPECT_EQ("finish-slot", run.events[run.events.size() - 2]);
+    EXPECT_EQ("finish", run.events.back());
+    for (size_t i = 0; i + 1 < run.events.size(); i++)
+    {
+        if (run.events[i] == "slot-progress")
+            EXPECT_EQ("progress", run.events[i + 1]) << "the progress slot comes right before the function";
+    }
+    EXPECT_EQ(parts, run.layout.part_count);
+    EXPECT_GT(run.layout.sheets.size(), 0u);
+    EXPECT_GT(run.layout.placed_parts, parts / 2);
+    ExpectValid(run, 1.0, "mixed problem");
+
+    // The run consumed its input: counts are 0 and readers write nothing.
+    int32_t count = -1;
+    o.get_NumberOfParts(count);
+    EXPECT_EQ(0, count);
+    o.get_NumberOfSheets(count);
+    EXPECT_EQ(0, count);
+    int32_t kind = -7, vertices = -7, holes = -7, stock = -7, part = -7;
+    double cx = -7, cy = -7, r = -7, angle = -7, x = -7, y = -7;
+    uint8_t mirrored = 9;
+    uint64_t su = 7, pu = 7;
+    o.GetPiece(0, 0, kind, vertices, cx, cy, r, angle, mirrored, holes, x, y, stock, part, su, pu);
+    EXPECT_EQ(-7, kind);
+    EXPECT_DOUBLE_EQ(-7.0, x);
+    EXPECT_EQ(7u, pu);
+    EXPECT_TRUE(o.IsIdle());
+}
+
+TEST(NestingRun, StopFromThePreparationTimeSlotStillFinishesWithoutSheets)
+{
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 5}}, {{false, 50, 50}});
+    TRunObserver run;
+    run.stop_in_preparation = true;
+    RunObserved(o, run);
+    EXPECT_EQ(1, run.finish_slot_calls);
+    EXPECT_EQ(1, run.finish_calls);
+    EXPECT_TRUE(run.layout.sheets.empty());
+    EXPECT_EQ(0, run.layout.placed_parts);
+    EXPECT_EQ(0, run.progress_slot_calls) << "the sheet loop was skipped";
+    ExpectValid(run, 0.0, "stopped run");
+}
+
+TEST(NestingRun, StopInTheSearchKeepsTheSheetsFound)
+{
+    TTrueShapeOptimizer o;
+    o.set_OptimizationLevel(4);
+    DefineProblem(o, {{TPartSpec::l_shape, 20, 20, 90, 1, 12}}, {{false, 60, 40, 0, 4}});
+    TRunObserver run;
+    run.stop_after_evaluations = 3;
+    RunObserved(o, run);
+    // The evaluation that asked to stop, then the report that opens the first
+    // generation, which sees the stop: no further evaluation, no other sheet searched.
+    EXPECT_EQ(4, run.progress_slot_calls);
+    EXPECT_EQ(1, run.finish_slot_calls);
+    EXPECT_GE(run.layout.sheets.size(), 1u) << "the best layout so far is still recorded";
+    ExpectValid(run, 0.0, "stopped search");
+}
+
+TEST(NestingRun, StopBeforeOptimizeHasNoEffectOnTheRun)
+{
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 4}}, {{false, 50, 50}});
+    o.Stop();
+    TRunObserver run;
+    RunObserved(o, run);
+    EXPECT_EQ(4, run.layout.placed_parts);
+}
+
+TEST(NestingRun, EmptyInputEndsWithoutFinishAndLeavesTheComponentIdle)
+{
+    struct TCase
+    {
+        const char* why;
+        int32_t parts;
+        int32_t stocks;
+    };
+    const std::vector<TCase> cases = {{"no parts", 0, 1}, {"no stocks", 3, 0}, {"neither", 0, 0}};
+    for (const TCase& c : cases)
+    {
+        TTrueShapeOptimizer o;
+        std::vector<TPartSpec> parts;
+        if (c.parts)
+            parts.push_back({TPartSpec::rectangle, 5, 5, 0, 0, c.parts});
+        std::vector<TStockSpec> stocks;
+        if (c.stocks)
+            stocks.push_back({false, 50, 50, 0, c.stocks});
+        DefineProblem(o, parts, stocks);
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(1, run.preparation_calls) << c.why;
+        EXPECT_EQ(0, run.finish_slot_calls) << c.why;
+        EXPECT_EQ(0, run.finish_calls) << c.why;
+        EXPECT_TRUE(o.IsIdle()) << c.why << ": a run with nothing to do must not leave the component busy";
+        o.set_OptimizationLevel(5);
+        int32_t level = 0;
+        o.get_OptimizationLevel(level);
+        EXPECT_EQ(5, level) << c.why;
+    }
+}
+
+// 30 equal parts, 10 to a sheet, on 10 equal stocks: the first sheet is
+// searched and its pattern repeated on the next two.
+TEST(NestingRun, EqualStocksRepeatTheSearchedSheet)
+{
+    TRunObserver single;
+    {
+        TTrueShapeOptimizer o;
+        DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 10}}, {{false, 50, 20, 0, 1}});
+        RunObserved(o, single);
+    }
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 30}}, {{false, 50, 20, 0, 10}});
+    TRunObserver run;
+    RunObserved(o, run);
+    ASSERT_EQ(3u, run.layout.sheets.size());
+    EXPECT_EQ(30, run.layout.placed_parts);
+    for (size_t s = 0; s < 3; s++)
+    {
+        EXPECT_EQ(10u, run.layout.sheets[s].pieces.size());
+        EXPECT_EQ(static_cast<int32_t>(s), run.layout.sheets[s].stock);
+        EXPECT_NEAR(1.0, run.layout.sheets[s].utilization, 1e-9);
+    }
+    EXPECT_EQ(single.progress_slot_calls, run.progress_slot_calls) << "only the first sheet was searched";
+    ExpectValid(run, 0.0, "repeated sheets");
+}
+
+TEST(NestingRun, SheetCursorReadsEverySheetInAnyOrder)
+{
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 30}}, {{false, 50, 20, 0, 10}});
+    struct TReads
+    {
+        TTrueShapeOptimizer* o;
+        std::vector<int32_t> stocks;
+        double utilization_bad = -1;
+        int32_t stock_of_past_end = -1;
+        int32_t kind_past_end = -5;
+    } reads{&o, {}};
+    o.finish_slot.Set(
+        [](void* context)
+        {
+            TReads* r = static_cast<TReads*>(context);
+            for (int32_t sheet : {0, 1, 2, 2, 1, 0, 2})
+            {
+                int32_t kind = -1, stock = -1;
+                uint64_t user = 0;
+                r->o->GetSheetStock(sheet, kind, stock, user);
+                r->stocks.push_back(stock);
+            }
+            int32_t stock = -1;
+            uint64_t user = 0;
+            r->o->GetSheetUtilization(-1, r->utilization_bad, stock, user);
+            r->o->GetSheetStock(3, r->kind_past_end, r->stock_of_past_end, user);
+        },
+        &reads);
+    o.Optimize(nullptr, nullptr);
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 2, 1, 0, 2}), reads.stocks);
+    EXPECT_DOUBLE_EQ(0.0, reads.utilization_bad);
+    EXPECT_EQ(10, reads.stock_of_past_end) << "past the last sheet: the stock count";
+    EXPECT_EQ(-5, reads.kind_past_end);
+}
+
+// Three stocks that no part fits, then a larger one: the small group is
+// skipped as a whole and the large stock is nested.
+TEST(NestingRun, StockGroupThatNoPartFitsIsSkipped)
+{
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TPartSpec::rectangle, 30, 30, 0, 0, 2}},
+                  {{false, 20, 20, 0, 3}, {false, 100, 50, 0, 1}});
+    TRunObserver run;
+    RunObserved(o, run);
+    ASSERT_EQ(1u, run.layout.sheets.size());
+    EXPECT_EQ(3, run.layout.sheets[0].stock);
+    EXPECT_EQ(2, run.layout.placed_parts);
+    ExpectValid(run, 0.0, "group skip");
+}
+
+// A single part lands in the corner that the starting corner names, whatever
+// the direction.
+TEST(NestingRun, StartingCornerPutsTheFirstPartInItsCorner)
+{
+    struct TCase
+    {
+        int32_t corner;
+        int32_t direction;
+        bool right;
+        bool top;
+    };
+    const std::vector<TCase> cases = {{0, 0, false, false}, {0, 1, false, false}, {1, 0, true, false},
+                                      {1, 1, true, false},  {2, 0, true, true},   {2, 1, true, true},
+                                      {3, 0, false, true},  {3, 1, false, true}};
+    for (const TCase& c : cases)
+    {
+        TTrueShapeOptimizer o;
+        o.set_OptimizationStartingCorner(c.corner);
+        o.set_OptimizationStartingDirection(c.direction);
+        DefineProblem(o, {{TPartSpec::l_shape, 12, 9, 0, 0, 1}}, {{false, 100, 60}});
+        TRunObserver run;
+        RunObserved(o, run);
+        ASSERT_EQ(1u, run.layout.sheets.size()) << c.corner << "/" << c.direction;
+        ASSERT_EQ(1u, run.layout.sheets[0].pieces.size());
+        double min_x = 1e9, min_y = 1e9, max_x = -1e9, max_y = -1e9;
+        for (const t_point& p : run.layout.sheets[0].pieces[0].outline)
+        {
+            min_x = std::min(min_x, p.x);
+            min_y = std::min(min_y, p.y);
+            max_x = std::max(max_x, p.x);
+            max_y = std::max(max_y, p.y);
+        }
+        EXPECT_NEAR(c.right ? 100.0 : 0.0, c.right ? max_x : min_x, 1.0) << c.corner << "/" << c.direction;
+        EXPECT_NEAR(c.top ? 60.0 : 0.0, c.top ? max_y : min_y, 1.0) << c.corner << "/" << c.direction;
+        ExpectValid(run, 0.0, "starting corner");
+    }
+}
+
+TEST(NestingRun, SameSeedGivesTheSameSheets)
+{
+    std::vector<TRunObserver> runs(2);
+    for (TRunObserver& run : runs)
+    {
+        TTrueShapeOptimizer o;
+        o.set_OptimizationLevel(30);
+        o.set_RandomSeed(1234);
+        DefineProblem(o, {{TPartSpec::l_shape, 20, 14, 90, 1, 9}, {TPartSpec::arc_top, 16, 8, 90, 0, 9}},
+                      {{false, 70, 50, 0, 3}});
+        RunObserved(o, run);
+        ExpectValid(run, 0.0, "seeded run");
+    }
+    ASSERT_EQ(runs[0].layout.sheets.size(), runs[1].layout.sheets.size());
+    EXPECT_EQ(runs[0].progress_slot_calls, runs[1].progress_slot_calls);
+    for (size_t s = 0; s < runs[0].layout.sheets.size(); s++)
+    {
+        const TCheckSheet& a = runs[0].layout.sheets[s];
+        const TCheckSheet& b = runs[1].layout.sheets[s];
+        ASSERT_EQ(a.pieces.size(), b.pieces.size());
+        for (size_t k = 0; k < a.pieces.size(); k++)
+        {
+            EXPECT_EQ(a.pieces[k].part, b.pieces[k].part);
+            ASSERT_EQ(a.pieces[k].outline.size(), b.pieces[k].outline.size());
+            EXPECT_DOUBLE_EQ(a.pieces[k].outline[0].x, b.pieces[k].outline[0].x);
+            EXPECT_DOUBLE_EQ(a.pieces[k].outline[0].y, b.pieces[k].outline[0].y);
+        }
+    }
+}
+
+// Pieces on a circle stock with a trim margin stay inside the circle shrunk
+// by the margin (the checker tests against that disc).
+TEST(NestingRun, TrimmedCircleStockKeepsPiecesInsideTheMargin)
+{
+    for (int32_t corner : {0, 2})
+    {
+        TTrueShapeOptimizer o;
+        o.set_OptimizationStartingCorner(corner);
+        DefineProblem(o, {{TPartSpec::rectangle, 12, 8, 90, 0, 30}}, {{true, 50, 0, 6, 1}});
+        TRunObserver run;
+        RunObserved(o, run);
+        ASSERT_EQ(1u, run.layout.sheets.size());
+        EXPECT_GT(run.layout.placed_parts, 5);
+        ExpectValid(run, 0.0, "trimmed circle stock");
+    }
+}
+
+TEST(NestingRun, CutterGapAndCutterTypesKeepPiecesApart)
+{
+    for (int32_t type : {0, 1})
+    {
+        TTrueShapeOptimizer o;
+        o.set_CutterType(type);
+        o.set_CutterDiameter(2.5);
+        o.set_Resolution(0.5);
+        DefineProblem(o, {{TPartSpec::l_shape, 18, 18, 90, 1, 8}, {TPartSpec::circle, 5, 0, 0, 0, 6}},
+                      {{false, 80, 60, 0, 2, 0, 30, 20, 8}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_GT(run.layout.placed_parts, 6) << type;
+        ExpectValid(run, 2.5, type ? "cutter type 1" : "cutter type 0");
+    }
+}
+
+// Parts that would need a step past a full turn get one orientation; zero-
+// length stocks and parts far beyond the raster's range stay unplaced.
+TEST(NestingRun, DegenerateInputNeitherCrashesNorPlacesWrongly)
+{
+    {
+        TTrueShapeOptimizer o;
+        DefineProblem(o, {{TPartSpec::l_shape, 10, 10, 400, 1, 4}}, {{false, 40, 40}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(4, run.layout.placed_parts) << "a part with no orientation gets angle 0";
+        ExpectValid(run, 0.0, "step above 360");
+    }
+    {
+        TTrueShapeOptimizer o;
+        DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 2}}, {{false, 0, 0, 0, 2}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(1, run.finish_slot_calls);
+        EXPECT_EQ(0, run.layout.placed_parts);
+        ExpectValid(run, 0.0, "zero-length stocks");
+    }
+    {
+        TTrueShapeOptimizer o;
+        DefineProblem(o, {{TPartSpec::rectangle, 2200, 1, 0, 0, 1}, {TPartSpec::rectangle, 10, 10, 0, 0, 3}},
+                      {{false, 100, 100}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(3, run.layout.placed_parts);
+        EXPECT_EQ(1, run.layout.stock_count);
+        EXPECT_EQ(1, run.layout.part_sheet[0]) << "the oversized part reports the stock count";
+        ExpectValid(run, 0.0, "oversized part");
+    }
+}
+
+// Random mixes with fixed seeds: whatever the input, the layout is valid.
+TEST(NestingRun, RandomInstancesGiveValidLayouts)
+{
+    for (uint32_t seed : {11u, 23u, 37u})
+    {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> size(4.0, 25.0);
+        std::uniform_int_distribution<int> shape(0, 5);
+        std::vector<TPartSpec> parts;
+        for (int i = 0; i < 8; i++)
+        {
+            const TPartSpec::Shape s = static_cast<TPartSpec::Shape>(shape(random));
+            const double a =
+                s == TPartSpec::circle || s == TPartSpec::circle_hole ? size(random) / 3 : size(random);
+            parts.push_back({s, a, size(random), (i % 3) * 45.0, static_cast<uint8_t>(i % 2), 1 + i % 3});
+        }
+        TTrueShapeOptimizer o;
+        o.set_RandomSeed(static_cast<int32_t>(seed));
+        o.set_OptimizationLevel(2);
+        o.set_CutterDiameter(0.5);
+        o.set_OptimizationStartingCorner(static_cast<int32_t>(seed % 4));
+        o.set_OptimizationStartingDirection(static_cast<int32_t>(seed % 2));
+        DefineProblem(o, parts, {{false, 90, 70, 0, 2, 0, 40, 30, 10}, {true, 40, 0, 2, 1}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_GT(run.layout.placed_parts, 0) << seed;
+        ExpectValid(run, 0.5, ("random instance " + std::to_string(seed)).c_str());
+    }
+}
+
+TEST(NestingRun, PieceReadersRefuseWhatDoesNotExist)
+{
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TPartSpec::circle, 5, 0, 0, 0, 1}, {TPartSpec::ring, 12, 0, 0, 0, 1}},
+                  {{false, 60, 30}});
+    struct TRead
+    {
+        TTrueShapeOptimizer* o;
+        int32_t circle_piece = -1;
+        double vertex_x = -3;
+        int32_t hole_kind = -3;
+        double utilization = -1;
+        double placed_area = 0, stock_area = 0;
+    } read{&o};
+    o.finish_slot.Set(
+        [](void* context)
+        {
+            TRead* r = static_cast<TRead*>(context);
+            for (int32_t k = 0; k < 2; k++)
+            {
+                int32_t kind = -1, vertices = 0, holes = 0, stock = 0, part = 0;
+                double cx, cy, rad, angle, x, y;
+                uint8_t mirrored;
+                uint64_t su, pu;
+                r->o->GetPiece(0, k, kind, vertices, cx, cy, rad, angle, mirrored, holes, x, y, stock, part,
+                               su, pu);
+                if (kind == 1)
+                    r->circle_piece = k;
+            }
+            uint8_t is_arc, direction;
+            double y, cx, cy;
+            int32_t stock, part, vertices = 0;
+            uint64_t su, pu, vu;
+            r->o->GetPieceVertex(0, r->circle_piece, 0, is_arc, r->vertex_x, y, cx, cy, direction, stock,
+                                 part, su, pu, vu);
+            double rad = 0;
+            r->o->GetPieceHole(0, r->circle_piece, 0, r->hole_kind, vertices, cx, cy, rad, stock, part, su,
+                               pu, vu);
+            r->o->GetSheetUtilization(0, r->utilization, stock, su);
+            r->o->get_PlacedArea(r->placed_area);
+            r->o->GetStockArea(0, r->stock_area);
+        },
+        &read);
+    o.Optimize(nullptr, nullptr);
+    ASSERT_GE(read.circle_piece, 0);
+    EXPECT_DOUBLE_EQ(-3.0, read.vertex_x) << "a circle piece has no vertices";
+    EXPECT_EQ(-3, read.hole_kind) << "the circle part has no holes";
+    EXPECT_NEAR(read.placed_area / read.stock_area, read.utilization, 1e-12);
+}
+
+} // namespace
