@@ -481,6 +481,26 @@ void TRectangularCore::EndRun(uint8_t& running_byte, TRectDemandPiece* fitting)
     cut_length_given = 0;
 }
 
+template <typename Search>
+void TRectangularCore::RunGuillotineSearch(Search& search, const TRectDemandPiece* fitting,
+                                           int32_t fitting_count, int32_t capacity, int32_t variant,
+                                           TFactorPairTable& table)
+{
+    bool top_moved = false;
+    bool left_moved = false;
+    NormaliseTrims(top_moved, left_moved);
+    search.parameters = parameters;
+    search.mutation_rate = mutation_rate;
+    search.generation_limit = generation_limit;
+    PrepareSearchLayout(fitting_count);
+    search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table, progress_callback,
+               callback_context);
+    TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
+    search_layout.FreeArrays();
+    work_layout.RemoveEmptyWastes();
+    RemoveCoveredCuts(work_layout.layout);
+}
+
 void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
 {
     TRectDemandPiece* fitting = nullptr;
@@ -488,19 +508,7 @@ void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
     int32_t capacity = 0;
     if (BeginRun(running_edge_to_edge, true, fitting, fitting_count, capacity))
     {
-        bool top_moved = false;
-        bool left_moved = false;
-        NormaliseTrims(top_moved, left_moved);
-        edge_search.parameters = parameters;
-        edge_search.mutation_rate = mutation_rate;
-        edge_search.generation_limit = generation_limit;
-        PrepareSearchLayout(fitting_count);
-        edge_search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table,
-                        progress_callback, callback_context);
-        TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
-        search_layout.FreeArrays();
-        work_layout.RemoveEmptyWastes();
-        RemoveCoveredCuts(work_layout.layout);
+        RunGuillotineSearch(edge_search, fitting, fitting_count, capacity, variant, table);
         OrderCutsByRegion(work_layout.layout, 0, 0, sheet.length, sheet.width);
         CountCopies();
     }
@@ -572,19 +580,7 @@ void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
     int32_t capacity = 0;
     if (BeginRun(running_multi_stage, true, fitting, fitting_count, capacity))
     {
-        bool top_moved = false;
-        bool left_moved = false;
-        NormaliseTrims(top_moved, left_moved);
-        stage_search.parameters = parameters;
-        stage_search.mutation_rate = mutation_rate;
-        stage_search.generation_limit = generation_limit;
-        PrepareSearchLayout(fitting_count);
-        stage_search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table,
-                         progress_callback, callback_context);
-        TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
-        search_layout.FreeArrays();
-        work_layout.RemoveEmptyWastes();
-        RemoveCoveredCuts(work_layout.layout);
+        RunGuillotineSearch(stage_search, fitting, fitting_count, capacity, variant, table);
         if (sheet.trim.top == 0 && sheet.trim.left == 0)
             FinishStagedCuts();
         CountCopies();

@@ -119,6 +119,12 @@ class TRectangularCore
     // Takes over a search's layout and mirrors it back for moved trims.
     void TakeSearchLayout(const TRectSearchLayout& found, const TRectDemandPiece* fitting,
                           int32_t fitting_count, bool top_moved, bool left_moved);
+    // Types 0 and 2: the search on the fitting pieces with trims moved to the
+    // far edges, its layout taken over and mirrored back, empty free
+    // rectangles and covered cuts dropped.
+    template <typename Search>
+    void RunGuillotineSearch(Search& search, const TRectDemandPiece* fitting, int32_t fitting_count,
+                             int32_t capacity, int32_t variant, TFactorPairTable& table);
     // Type 2 without top and left trims: strip cuts first, or a closing cut
     // along the far sheet edge and the cuts in guillotine order.
     void FinishStagedCuts();

@@ -572,52 +572,40 @@ void TRectangularOptimizer::GetLayoutOrderedCut(int32_t layout, int32_t cut, int
     StockOf(*sheet, stock_index, stock_id);
 }
 
-void TRectangularOptimizer::GetLayoutWasteSurface(int32_t layout, double& value, int32_t& stock_index,
-                                                  uint64_t& stock_id)
+void TRectangularOptimizer::ReadSheetTotal(int32_t layout, double TRectSheetSolution::*total, double& value,
+                                           int32_t& stock_index, uint64_t& stock_id)
 {
     if (!idle)
         return;
     if (const TRectSheetSolution* sheet = LocateLayout(layout))
     {
-        value = sheet->waste_surface;
+        value = sheet->*total;
         StockOf(*sheet, stock_index, stock_id);
     }
+}
+
+void TRectangularOptimizer::GetLayoutWasteSurface(int32_t layout, double& value, int32_t& stock_index,
+                                                  uint64_t& stock_id)
+{
+    ReadSheetTotal(layout, &TRectSheetSolution::waste_surface, value, stock_index, stock_id);
 }
 
 void TRectangularOptimizer::GetLayoutCutLength(int32_t layout, double& value, int32_t& stock_index,
                                                uint64_t& stock_id)
 {
-    if (!idle)
-        return;
-    if (const TRectSheetSolution* sheet = LocateLayout(layout))
-    {
-        value = sheet->cut_length;
-        StockOf(*sheet, stock_index, stock_id);
-    }
+    ReadSheetTotal(layout, &TRectSheetSolution::cut_length, value, stock_index, stock_id);
 }
 
 void TRectangularOptimizer::GetLayoutCutWaste(int32_t layout, double& value, int32_t& stock_index,
                                               uint64_t& stock_id)
 {
-    if (!idle)
-        return;
-    if (const TRectSheetSolution* sheet = LocateLayout(layout))
-    {
-        value = sheet->cut_waste;
-        StockOf(*sheet, stock_index, stock_id);
-    }
+    ReadSheetTotal(layout, &TRectSheetSolution::cut_waste, value, stock_index, stock_id);
 }
 
 void TRectangularOptimizer::GetLayoutGarbageWaste(int32_t layout, double& value, int32_t& stock_index,
                                                   uint64_t& stock_id)
 {
-    if (!idle)
-        return;
-    if (const TRectSheetSolution* sheet = LocateLayout(layout))
-    {
-        value = sheet->garbage_waste;
-        StockOf(*sheet, stock_index, stock_id);
-    }
+    ReadSheetTotal(layout, &TRectSheetSolution::garbage_waste, value, stock_index, stock_id);
 }
 
 const TRectSheetSolution* TRectangularOptimizer::LocateWithoutCursor(int32_t layout)

@@ -155,6 +155,9 @@ class TRectangularOptimizer : public TRectangularOptimizerBase
     // Shared by the count readers: null (count set to 0 while idle) when the
     // engine is running or the layout is out of range.
     const TRectSheetSolution* LocateForCount(int32_t layout, int32_t& count);
+    // While idle: one f64 total of a result sheet, with its stock.
+    void ReadSheetTotal(int32_t layout, double TRectSheetSolution::*total, double& value,
+                        int32_t& stock_index, uint64_t& stock_id);
     void RunType(uint8_t& flag);
 
     char component_version[8];

@@ -45,6 +45,63 @@ TEST_F(ManualLayoutEditorInsert, InsertionCutsBeyondThePieceByTheBreakRule)
     }
 }
 
+TEST_F(ManualLayoutEditorInsert, CutAcrossTheWidthTakesTheBreakLength)
+{
+    // The same rule turned: the cut beside the piece along y weighs the break
+    // length (20), not the break width (0), which the fit test uses along y.
+    struct Case
+    {
+        const char* name;
+        int32_t width;
+        std::vector<EditCut> cuts;
+        std::vector<EditRect> wastes;
+    };
+    const std::vector<Case> cases = {
+        {"room for kerf and break: cut and remainder", 1000, {{0, 600, 500, 600, 5}}, {{0, 605, 500, 1000}}},
+        {"gap of the break only: no cut, gap not kept", 620, {}, {}},
+        {"gap below a kerf: cut, no waste of negative width", 603, {{0, 600, 500, 600, 5}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        TManualLayoutEditor e;
+        e.set_CutterThickness(5);
+        e.set_MinimalBreakLength(20);
+        LoadLayout(e, EmptySheet(500, c.width));
+        uint8_t can = 0;
+        e.CanInsertPiece(0, 0, 500, 600, 0, can);
+        ASSERT_EQ(can, 1) << c.name;
+        Insert(e, {0, 0, 500, 600}, 0);
+        EditLayout after = ReadLayout(e);
+        ASSERT_EQ(after.pieces.size(), 1u) << c.name;
+        EXPECT_EQ(after.pieces[0].r, (EditRect{0, 0, 500, 600})) << c.name;
+        EXPECT_EQ(after.cuts, c.cuts) << c.name;
+        EXPECT_EQ(after.wastes, c.wastes) << c.name;
+    }
+}
+
+TEST_F(ManualLayoutEditorInsert, TrimDistancesTakeTheBreakOfTheirAxis)
+{
+    // Top and left trims of 10, kerf 5, break length 20 and break width 8: the
+    // piece keeps max(10, 5 + 20) from the left edge and max(10, 5 + 8) from the top.
+    editor.set_CutterThickness(5);
+    editor.set_MinimalBreakLength(20);
+    editor.set_MinimalBreakWidth(8);
+    LoadLayout(editor, EmptySheet(1000, 600));
+    editor.SetSheet(1000, 600, 10, 10, 0, 0);
+    uint8_t ok = 0;
+    editor.CanInsertPiece(50, 50, 250, 150, 0, ok);
+    ASSERT_EQ(ok, 1);
+    Insert(editor, {50, 50, 250, 150}, 0);
+    EditLayout after = ReadLayout(editor);
+    ASSERT_EQ(after.pieces.size(), 1u);
+    EXPECT_EQ(after.pieces[0].r, (EditRect{25, 13, 225, 113}));
+    EXPECT_TRUE(IsValidLayout(after, true));
+    EXPECT_TRUE(ContainsCut(after, {20, 0, 20, 113, 5})) << "left trim strip, beside the piece";
+    EXPECT_TRUE(ContainsCut(after, {25, 8, 225, 8, 5})) << "top trim strip, along the piece";
+    EXPECT_TRUE(ContainsWaste(after, {0, 0, 20, 113}));
+    EXPECT_TRUE(ContainsWaste(after, {25, 0, 225, 8}));
+}
+
 TEST_F(ManualLayoutEditorInsert, AutomaticDirectionCutsAcrossTheShorterSideFirst)
 {
     // A waste 800 long and 1200 wide: horizontal first (direction 1).
