@@ -60,7 +60,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for i in "${!runs[@]}"; do printf '%05d %s\n' "$i" "${runs[$i]}"; done |
   BENCH="$bench" OUT="$out" TIMEOUT="$run_timeout" xargs -P "$jobs" -L 1 bash -c '
-    n=$0; shift
+    n=$0
     status=0
     timeout "$TIMEOUT" "$BENCH" "$@" >"$OUT/$n.row" 2>"$OUT/$n.err" || status=$?
     if [ ! -s "$OUT/$n.row" ]; then

@@ -324,42 +324,31 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
                 break;
             const TFactorPairList* list = ctx.table.List(k);
             bool found = false;
+            // Offers the block of a x b pieces of extents sx x sy; true when taken.
+            auto offer = [&](int32_t a, int32_t b, int32_t sx, int32_t sy, uint8_t turn)
+            {
+                const int64_t bl = static_cast<int64_t>(a) * sx + static_cast<int64_t>(a - 1) * c;
+                const int64_t bw = static_cast<int64_t>(b) * sy + static_cast<int64_t>(b - 1) * c;
+                if (!BlockQualifies(ctx, r, margins, bl, bw) ||
+                    !OfferBlock(ctx, r, ri, static_cast<int32_t>(bl), static_cast<int32_t>(bw),
+                                ind.direction_genes[i], best))
+                    return false;
+                best.turn = turn;
+                best.start_x = r.x1 + lx;
+                best.start_y = r.y1 + ly;
+                best.a = a;
+                best.b = b;
+                return true;
+            };
             for (int32_t f = 0; f < list->count; ++f)
             {
                 const int32_t a = list->pairs[f].a;
                 const int32_t b = list->pairs[f].b;
-                if (a <= cols_n && b <= rows_n)
-                {
-                    const int64_t bl = static_cast<int64_t>(a) * d0 + static_cast<int64_t>(a - 1) * c;
-                    const int64_t bw = static_cast<int64_t>(b) * d1 + static_cast<int64_t>(b - 1) * c;
-                    if (BlockQualifies(ctx, r, margins, bl, bw) &&
-                        OfferBlock(ctx, r, ri, static_cast<int32_t>(bl), static_cast<int32_t>(bw),
-                                   ind.direction_genes[i], best))
-                    {
-                        best.turn = 0;
-                        best.start_x = r.x1 + lx;
-                        best.start_y = r.y1 + ly;
-                        best.a = a;
-                        best.b = b;
-                        found = true;
-                    }
-                }
-                if ((!found || ind.pair_flag == 1) && try_turned_shape && a <= cols_t && b <= rows_t)
-                {
-                    const int64_t bl = static_cast<int64_t>(a) * d1 + static_cast<int64_t>(a - 1) * c;
-                    const int64_t bw = static_cast<int64_t>(b) * d0 + static_cast<int64_t>(b - 1) * c;
-                    if (BlockQualifies(ctx, r, margins, bl, bw) &&
-                        OfferBlock(ctx, r, ri, static_cast<int32_t>(bl), static_cast<int32_t>(bw),
-                                   ind.direction_genes[i], best))
-                    {
-                        best.turn = 1;
-                        best.start_x = r.x1 + lx;
-                        best.start_y = r.y1 + ly;
-                        best.a = a;
-                        best.b = b;
-                        found = true;
-                    }
-                }
+                if (a <= cols_n && b <= rows_n && offer(a, b, d0, d1, 0))
+                    found = true;
+                if ((!found || ind.pair_flag == 1) && try_turned_shape && a <= cols_t && b <= rows_t &&
+                    offer(a, b, d1, d0, 1))
+                    found = true;
             }
             if (found)
                 break;

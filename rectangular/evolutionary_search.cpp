@@ -7,6 +7,7 @@
 
 #include "geometry/tolerance.h"
 #include "rectangular/edge_to_edge_decoder.h"
+#include "rectangular/search_generation.h"
 #include "rectangular/rect_search_layout.h"
 
 namespace
@@ -148,18 +149,10 @@ void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
             ApplyOrderHeuristic(i == 0 ? (level == 1 ? variant : 0) : i / 2, pieces, x.order,
                                 x.rotation_genes, n);
         }
-        if (n > 0)
-        {
-            std::memcpy(twin.order, x.order, sizeof(uint32_t) * static_cast<size_t>(n));
-            std::memcpy(twin.rotation_genes, x.rotation_genes, static_cast<size_t>(n));
-            std::memcpy(twin.direction_genes, x.direction_genes, static_cast<size_t>(n));
-        }
         x.ComputeRuns(pieces);
+        twin.TakeTwinGenes(x);
         if (n > 0)
-        {
-            std::memcpy(twin.run_same, x.run_same, sizeof(uint32_t) * static_cast<size_t>(n));
-            std::memcpy(twin.run_turnable, x.run_turnable, sizeof(uint32_t) * static_cast<size_t>(n));
-        }
+            std::memcpy(twin.direction_genes, x.direction_genes, static_cast<size_t>(n));
         twin.pair_flag = 1;
         twin.rule_bit = rng.NextBool() ? 1 : 0;
     }
@@ -184,22 +177,14 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
     for (int32_t s = 0; s < count; ++s)
     {
         TEdgeIndividual& x = population[s];
-        x.layout.sheet_length = sheet.length;
-        x.layout.sheet_width = sheet.width;
-        x.layout.offered_count = n;
-        x.capacity = capacity;
-        x.waste_type = parameters.waste_type;
+        x.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
         x.AllocateGenes();
         slots[s] = &x;
     }
 
     best.Release();
-    best.layout.sheet_length = sheet.length;
-    best.layout.sheet_width = sheet.width;
-    best.layout.offered_count = n;
-    best.capacity = capacity;
+    best.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
     best.AllocateWork();
-    best.waste_type = parameters.waste_type;
     best.pair_flag = 0;
     best.rule_bit = 0;
     stop_flag = 0;
@@ -244,24 +229,14 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
                 progress(context);
             if (stop_flag != 0 || without_improvement >= generation_limit)
                 break;
-            bool improved = false;
-            for (int32_t j = 0; j < parents; ++j)
-            {
-                TEdgeIndividual& child = *slots[count - 1 - j];
-                child.CopyGenes(*slots[j]);
-                Mutate(child, pieces, j, rng, mutation_rate);
-                decode(child);
-                if (IsBetterThan(child, best))
+            const bool improved = BreedGeneration(
+                slots.get(), count, parents, elite, best,
+                [&](TEdgeIndividual& child, const TEdgeIndividual& parent, int32_t j)
                 {
-                    take_as_best(child);
-                    improved = true;
-                }
-                if (j < elite && IsBetterThan(child, *slots[j]))
-                    slots[j]->CopyFrom(child);
-            }
-            if (count > elite && count - 2 * elite > 0)
-                std::qsort(slots.get() + elite, static_cast<size_t>(count - 2 * elite),
-                           sizeof(TEdgeIndividual*), QsortIndividuals);
+                    child.CopyGenes(parent);
+                    Mutate(child, pieces, j, rng, mutation_rate);
+                },
+                decode, IsBetterThan, take_as_best, QsortIndividuals);
             without_improvement = improved ? 0 : without_improvement + 1;
         } while (best.free_area > k_no_free_area);
     }

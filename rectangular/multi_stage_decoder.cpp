@@ -237,34 +237,27 @@ void FindBlock(const TStageDecodeContext& ctx, const TFactorPairTable& table, in
                 break;
             const TFactorPairList* list = table.List(k);
             bool found = false;
+            // Offers the block of a x b pieces of extents sx x sy; true when taken.
+            auto offer = [&](int32_t a, int32_t b, int32_t sx, int32_t sy, uint8_t turn)
+            {
+                const int64_t bl = static_cast<int64_t>(a) * sx + static_cast<int64_t>(a - 1) * c;
+                const int64_t bw = static_cast<int64_t>(b) * sy + static_cast<int64_t>(b - 1) * c;
+                if (!BlockAllowed(ctx, r, margins, parity, bl, bw, sx, sy) || !cut_lengths_ok(bl, bw) ||
+                    !ChooseWasteForStrip(r, static_cast<int32_t>(bl), static_cast<int32_t>(bw), ctx.params,
+                                         ri, best, b, a))
+                    return false;
+                best.turn = turn;
+                return true;
+            };
             for (int32_t f = 0; f < list->count; ++f)
             {
                 const int32_t a = list->pairs[f].a;
                 const int32_t b = list->pairs[f].b;
-                if (a <= cols_n && b <= rows_n)
-                {
-                    const int64_t bl = static_cast<int64_t>(a) * d0 + static_cast<int64_t>(a - 1) * c;
-                    const int64_t bw = static_cast<int64_t>(b) * d1 + static_cast<int64_t>(b - 1) * c;
-                    if (BlockAllowed(ctx, r, margins, parity, bl, bw, d0, d1) && cut_lengths_ok(bl, bw) &&
-                        ChooseWasteForStrip(r, static_cast<int32_t>(bl), static_cast<int32_t>(bw), ctx.params,
-                                            ri, best, b, a))
-                    {
-                        best.turn = 0;
-                        found = true;
-                    }
-                }
-                if ((!found || ind.pair_flag == 1) && try_turned && a <= cols_t && b <= rows_t)
-                {
-                    const int64_t bl = static_cast<int64_t>(a) * d1 + static_cast<int64_t>(a - 1) * c;
-                    const int64_t bw = static_cast<int64_t>(b) * d0 + static_cast<int64_t>(b - 1) * c;
-                    if (BlockAllowed(ctx, r, margins, parity, bl, bw, d1, d0) && cut_lengths_ok(bl, bw) &&
-                        ChooseWasteForStrip(r, static_cast<int32_t>(bl), static_cast<int32_t>(bw), ctx.params,
-                                            ri, best, b, a))
-                    {
-                        best.turn = 1;
-                        found = true;
-                    }
-                }
+                if (a <= cols_n && b <= rows_n && offer(a, b, d0, d1, 0))
+                    found = true;
+                if ((!found || ind.pair_flag == 1) && try_turned && a <= cols_t && b <= rows_t &&
+                    offer(a, b, d1, d0, 1))
+                    found = true;
             }
             if (found)
                 break;

@@ -6,6 +6,7 @@
 
 #include "geometry/tolerance.h"
 #include "rectangular/multi_stage_decoder.h"
+#include "rectangular/search_generation.h"
 
 namespace
 {
@@ -130,17 +131,8 @@ void TMultiStageSearch::InitPopulation(TStageIndividual** slots, int32_t count,
             const int32_t heuristic = i == 0 ? (level == 1 ? variant : 0) : (i == 2 ? 2 : 4);
             ApplyOrderHeuristic(heuristic, pieces, x.order, x.rotation_genes, n);
         }
-        if (n > 0)
-        {
-            std::memcpy(twin.order, x.order, sizeof(uint32_t) * static_cast<size_t>(n));
-            std::memcpy(twin.rotation_genes, x.rotation_genes, static_cast<size_t>(n));
-        }
         x.ComputeRuns(pieces);
-        if (n > 0)
-        {
-            std::memcpy(twin.run_same, x.run_same, sizeof(uint32_t) * static_cast<size_t>(n));
-            std::memcpy(twin.run_turnable, x.run_turnable, sizeof(uint32_t) * static_cast<size_t>(n));
-        }
+        twin.TakeTwinGenes(x);
         twin.pair_flag = 1;
     }
 }
@@ -166,22 +158,14 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
     for (int32_t s = 0; s < count; ++s)
     {
         TStageIndividual& x = population[s];
-        x.layout.sheet_length = sheet.length;
-        x.layout.sheet_width = sheet.width;
-        x.layout.offered_count = n;
-        x.capacity = capacity;
-        x.waste_type = parameters.waste_type;
+        x.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
         x.first_direction = parameters.first_direction_multi_stages;
         x.AllocateGenes();
         slots[s] = &x;
     }
 
     best.Release();
-    best.layout.sheet_length = sheet.length;
-    best.layout.sheet_width = sheet.width;
-    best.layout.offered_count = n;
-    best.capacity = capacity;
-    best.waste_type = parameters.waste_type;
+    best.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
     best.first_direction = parameters.first_direction_multi_stages;
     best.pair_flag = 0;
     best.AllocateWork();
@@ -229,24 +213,14 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
     {
         if (without_improvement >= generation_limit)
             break;
-        bool improved = false;
-        for (int32_t j = 0; j < parents; ++j)
-        {
-            TStageIndividual& child = *slots[count - 1 - j];
-            child.CopyFrom(*slots[j]);
-            Mutate(child, pieces, j, rng, mutation_rate);
-            decode(child);
-            if (IsBetterThan(child, best))
+        const bool improved = BreedGeneration(
+            slots.get(), count, parents, elite, best,
+            [&](TStageIndividual& child, const TStageIndividual& parent, int32_t j)
             {
-                take_as_best(child);
-                improved = true;
-            }
-            if (j < elite && IsBetterThan(child, *slots[j]))
-                slots[j]->CopyFrom(child);
-        }
-        if (count - 2 * elite > 0)
-            std::qsort(slots.get() + elite, static_cast<size_t>(count - 2 * elite), sizeof(TStageIndividual*),
-                       QsortIndividuals);
+                child.CopyFrom(parent);
+                Mutate(child, pieces, j, rng, mutation_rate);
+            },
+            decode, IsBetterThan, take_as_best, QsortIndividuals);
         without_improvement = improved ? 0 : without_improvement + 1;
         if (progress != nullptr)
             progress(context);

@@ -17,6 +17,24 @@ template <typename T> void CopyArray(T* destination, const T* source, int32_t n)
 
 } // namespace
 
+void TSearchIndividual::SetUp(int32_t length, int32_t width, int32_t n, int32_t capacity_, uint8_t waste)
+{
+    layout.sheet_length = length;
+    layout.sheet_width = width;
+    layout.offered_count = n;
+    capacity = capacity_;
+    waste_type = waste;
+}
+
+void TSearchIndividual::TakeTwinGenes(const TSearchIndividual& x)
+{
+    const int32_t n = PieceCount() < x.PieceCount() ? PieceCount() : x.PieceCount();
+    CopyArray(order, x.order, n);
+    CopyArray(rotation_genes, x.rotation_genes, n);
+    CopyArray(run_same, x.run_same, n);
+    CopyArray(run_turnable, x.run_turnable, n);
+}
+
 void TSearchIndividual::AllocateGenes()
 {
     const int32_t n = PieceCount() > 0 ? PieceCount() : 0;

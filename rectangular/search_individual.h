@@ -44,6 +44,13 @@ struct TSearchIndividual
 
     int32_t PieceCount() const { return layout.offered_count; }
 
+    // Sheet size, piece count n, capacity and waste_type of a search member
+    // (arrays are allocated separately).
+    void SetUp(int32_t length, int32_t width, int32_t n, int32_t capacity_, uint8_t waste);
+    // Order, rotation genes and run lengths of x, the first of a pair of twins
+    // (same n).
+    void TakeTwinGenes(const TSearchIndividual& x);
+
     // The per-piece arrays for n = layout.offered_count (order identity, genes
     // 0, nothing placed, runs 1); no layout arrays.
     void AllocateGenes();

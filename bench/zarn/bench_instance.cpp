@@ -1,5 +1,7 @@
 #include "bench/zarn/bench_instance.h"
 
+#include "nesting/outline_checks.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -53,12 +55,12 @@ bool finish_ring(std::vector<t_point>& ring, std::string& error)
         if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol)
             ring.pop_back();
     }
-    if (ring.size() < 3 || std::fabs(ring_area(ring)) <= 0.0)
+    if (ring.size() < 3 || std::fabs(polyline_area(ring)) <= 0.0)
     {
         error = "an outline has fewer than three vertices or no area";
         return false;
     }
-    if (ring_area(ring) < 0.0)
+    if (polyline_area(ring) < 0.0)
         std::reverse(ring.begin(), ring.end());
     return true;
 }
@@ -178,7 +180,7 @@ bool read_bins(const json& document, t_nest_instance& instance, std::string& err
         min_y = std::min(min_y, p.y);
         max_y = std::max(max_y, p.y);
     }
-    if (sheet.size() != 4 || std::fabs(ring_area(sheet) - (max_x - min_x) * (max_y - min_y)) >
+    if (sheet.size() != 4 || std::fabs(polyline_area(sheet) - (max_x - min_x) * (max_y - min_y)) >
                                  1e-9 * (max_x - min_x) * (max_y - min_y))
     {
         error = "the bin is not an axis-parallel rectangle";
@@ -312,20 +314,8 @@ double t_nest_instance::part_area_total() const
 {
     double a = 0.0;
     for (const t_bench_part& p : parts)
-        a += p.copies * ring_area(p.outline);
+        a += p.copies * polyline_area(p.outline);
     return a;
-}
-
-double ring_area(const std::vector<t_point>& ring)
-{
-    double s = 0.0;
-    for (size_t i = 0; i < ring.size(); ++i)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[(i + 1) % ring.size()];
-        s += a.x * b.y - a.y * b.x;
-    }
-    return 0.5 * s;
 }
 
 bool read_nest_instance(const std::string& path, t_nest_instance& instance, std::string& error)

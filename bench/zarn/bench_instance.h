@@ -56,9 +56,6 @@ struct t_rect_instance
     bool fill = false;
 };
 
-// Polygon area (positive counter-clockwise).
-double ring_area(const std::vector<t_point>& ring);
-
 // Readers: true on success; otherwise error holds a one-line reason and the
 // instance is unspecified. The file name without folders and without a
 // .json or .txt ending (nor _items.csv) becomes the instance name.

@@ -88,7 +88,7 @@ void read_results(void* data)
             }
             for (const t_point& p : piece.ring)
                 result.used_length = std::max(result.used_length, p.x);
-            result.placed_area += std::fabs(ring_area(piece.ring));
+            result.placed_area += std::fabs(polyline_area(piece.ring));
             sheet.pieces.push_back(piece);
         }
         result.layout.push_back(sheet);
@@ -130,7 +130,7 @@ bool run_nest_bench(const t_nest_instance& instance, const t_nest_bench_settings
                 optimizer.SetPartRotation(index, k, part.angles[k]);
             for (int32_t v = 0; v < n; ++v)
                 optimizer.SetPartVertex(index, v, 0, part.outline[v].x, part.outline[v].y);
-            part_areas.push_back(std::fabs(ring_area(part.outline)));
+            part_areas.push_back(std::fabs(polyline_area(part.outline)));
         }
     optimizer.set_NumberOfStocks(instance.sheet_count);
     const double corners[4][2] = {{0.0, 0.0},

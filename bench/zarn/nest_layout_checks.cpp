@@ -1,6 +1,6 @@
 #include "bench/zarn/nest_layout_checks.h"
 
-#include "bench/zarn/bench_instance.h"
+#include "nesting/outline_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,19 +46,6 @@ bool segments_cross(const t_point& a1, const t_point& a2, const t_point& b1, con
     return (d3 > tol && d4 < -tol) || (d3 < -tol && d4 > tol);
 }
 
-bool contains(const std::vector<t_point>& ring, const t_point& p)
-{
-    bool inside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            inside = !inside;
-    }
-    return inside;
-}
-
 double distance_to_segment(const t_point& a, const t_point& b, const t_point& p)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -71,7 +58,7 @@ double distance_to_segment(const t_point& a, const t_point& b, const t_point& p)
 // p lies inside the ring and farther than tol from its boundary.
 bool deep_inside(const std::vector<t_point>& ring, const t_point& p, double tol)
 {
-    if (!contains(ring, p))
+    if (!polyline_contains(ring, p))
         return false;
     for (size_t i = 0; i < ring.size(); ++i)
         if (distance_to_segment(ring[i], ring[(i + 1) % ring.size()], p) <= tol)
@@ -175,7 +162,7 @@ std::string check_piece_counts(const std::vector<t_checked_sheet>& sheets, int32
                 return where(s, i) + " names no part";
             if (seen[p.part]++)
                 return "part " + std::to_string(p.part) + " placed twice";
-            const double area = std::fabs(ring_area(p.ring));
+            const double area = std::fabs(polyline_area(p.ring));
             const double want = part_areas[p.part];
             if (std::fabs(area - want) > rel_tol * want)
                 return where(s, i) + " has area " + std::to_string(area) + " instead of " +

@@ -55,6 +55,11 @@ TEST(Arc, SweepExactAndWithTolerance)
         a.update_sweep();
         EXPECT_DOUBLE_EQ(a.sweep_angle, 360.0) << "equal angles mean a full circle";
     }
+    a.direction = 0;
+    a.end_angle = 30.0000001;
+    a.update_sweep();
+    EXPECT_NEAR(a.sweep_angle, 1e-7, 1e-9)
+        << "the exact sweep has no tolerance: a tiny arc, not a full circle";
     EXPECT_NEAR(arc_sweep(0, 30, 30.0000001, k_tol), 360.0, 1e-6);
     EXPECT_NEAR(arc_sweep(1, 30.0000001, 30, k_tol), 360.0, 1e-6);
     EXPECT_DOUBLE_EQ(arc_sweep(0, 10, 100, k_tol), 90.0);

@@ -226,6 +226,7 @@ TEST(EdgeIntersection, SegmentWithArcTakesTheNearerMeeting)
         else
         {
             EXPECT_TRUE(out.to_point().equals(-9, -9, 0.0)) << c.why;
+            EXPECT_EQ(angle, -1) << c.why << ": the none marker";
         }
     }
 }
@@ -313,6 +314,25 @@ TEST(EdgeIntersection, ArcWithStraightEdge)
         << "the meeting point lies beyond the edge's end";
     EXPECT_FALSE(intersect_arc_with_edge(t_point(-2, 3), t_point(2, 3), upper, 0, k_tol, straight, out,
                                          angle_a, angle_e));
+}
+
+TEST(EdgeIntersection, NearTangentLineSegmentTestsDiscAboveZeroArcTestsAboveTol)
+{
+    // A line 1e-9 inside the unit circle: its discriminant is positive but far below tol.
+    const t_arc upper = arc_about(t_point(0, 0), 0, t_point(1, 0), t_point(-1, 0));
+    const double k = 0.25;
+    const double c = (1 - 1e-9) * std::sqrt(1 + k * k);
+    const t_point p0(-2, -2 * k + c), p1(2, 2 * k + c);
+    t_vertex out;
+    double angle = 0;
+    EXPECT_TRUE(intersect_segment_with_edge(p0, p1, upper.start, upper.end, p0, upper, out, angle, k_tol))
+        << "a segment meets the circle whenever the discriminant is above 0";
+    EXPECT_TRUE(out.to_point().equals(-k / std::sqrt(1 + k * k), 1 / std::sqrt(1 + k * k), 1e-4));
+    t_vertex out_a;
+    double angle_a = 0, angle_e = 0;
+    EXPECT_FALSE(intersect_arc_with_edge(p0, p1, upper, 0, k_tol, t_arc(), out_a, angle_a, angle_e))
+        << "an arc meets a straight edge only when the discriminant exceeds tol";
+    EXPECT_EQ(angle_a, -1);
 }
 
 TEST(EdgeIntersection, ArcMeetsEdgeAnywhere)

@@ -74,6 +74,14 @@ TEST(Plane, SegmentsIntersectTable)
         {"parallel disjoint", {0, 0}, {1, 0}, {0, 1}, {1, 1}, false, false, {0, 0}},
         {"parallel overlapping", {0, 0}, {2, 0}, {1, 0}, {3, 0}, false, false, {0, 0}},
         {"touching at an end point counts", {0, 0}, {1, 0}, {1, -1}, {1, 1}, true, true, {1, 0}},
+        {"tiny crossing: the determinant is an area and falls within tol, so parallel",
+         {0, 0},
+         {1e-4, 1e-4},
+         {0, 1e-4},
+         {1e-4, 0},
+         false,
+         false,
+         {0, 0}},
     };
     for (const auto& c : cases)
     {

@@ -178,6 +178,9 @@ TEST(PolygonTransform, RemoveDegenerateEdges)
         {"collinear run across the closing edge drops vertex 0",
          {{1, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}},
          {{2, 0}, {2, 1}, {0, 1}, {0, 0}}},
+        {"near-collinear over a long edge stays: the doubled area, not the distance, meets tol",
+         {{0, 0}, {1000, 1e-7}, {2000, 0}, {2000, 1000}, {0, 1000}},
+         {{0, 0}, {1000, 1e-7}, {2000, 0}, {2000, 1000}, {0, 1000}}},
     };
     for (const auto& c : cases)
     {
@@ -196,6 +199,18 @@ TEST(PolygonTransform, RemoveDegenerateArcs)
     full.arcs[0].end_angle = 180;
     full.remove_degenerate_edges(k_tol, k_tol);
     EXPECT_EQ(full.count, 0) << "sweep near 360 turns straight, then the flat pair collapses";
+
+    t_polygon near_full = make_half_disc(0);
+    near_full.arcs[0].sweep_angle = 359.9999;
+    near_full.arcs[0].end_angle = 180;
+    near_full.remove_degenerate_edges(k_tol, 1e-3);
+    EXPECT_EQ(near_full.count, 0) << "the sweep is tested with angle_tol, not with tol";
+    t_polygon kept_arc = make_half_disc(0);
+    kept_arc.arcs[0].sweep_angle = 359.9999;
+    kept_arc.arcs[0].end_angle = 180;
+    kept_arc.remove_degenerate_edges(1e-3, k_tol);
+    ASSERT_EQ(kept_arc.count, 2) << "a coarse linear tol does not decide the sweep";
+    EXPECT_EQ(kept_arc.arcs[0].is_arc, 1);
 
     t_polygon equal_angles = make_straight_polygon({{0, 0}, {2, 0}, {1, 1}});
     equal_angles.arcs[0] = t_arc::from_points(0, t_point(1, -1), t_point(0, 0), t_point(2, 0), 0, k_tol);
@@ -294,6 +309,8 @@ TEST(PolygonPredicates, OrientationAndRectangles)
     EXPECT_TRUE(make_straight_polygon({{0, 0}, {1, 1}, {2, 2}}).is_clockwise(k_tol))
         << "collinear counts as clockwise";
     EXPECT_TRUE(t_polygon().is_clockwise(k_tol));
+    EXPECT_TRUE(make_straight_polygon({{0, 0}, {1e-3, 0}, {0, 5e-4}}).is_clockwise(k_tol))
+        << "a counter-clockwise sum within tol of 0 counts as clockwise";
     EXPECT_FALSE(make_straight_polygon({{0, 0}, {1, 0}, {0, 1}}).is_clockwise(k_tol));
 
     EXPECT_TRUE(make_straight_polygon({{0, 0}, {0, 1}, {2, 1}, {2, 0}}).is_axis_aligned_rectangle(k_tol))

@@ -4,6 +4,7 @@
 
 #include "bench/zarn/bench_instance.h"
 #include "bench/zarn/nest_layout_checks.h"
+#include "nesting/outline_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(BenchInstance, StripReaderClosesAndOrientsOutlines)
     EXPECT_EQ(instance.name, "strip");
     ASSERT_EQ(instance.parts.size(), 1u);
     EXPECT_EQ(instance.parts[0].outline.size(), 4u);
-    EXPECT_NEAR(ring_area(instance.parts[0].outline), 8.0, 1e-12);
+    EXPECT_NEAR(polyline_area(instance.parts[0].outline), 8.0, 1e-12);
     EXPECT_EQ(instance.copy_count(), 3);
     EXPECT_EQ(instance.parts[0].angles, (std::vector<double>{0.0, 180.0}));
     EXPECT_NEAR(instance.sheet_width, 10.0, 1e-12);
