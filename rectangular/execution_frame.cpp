@@ -367,6 +367,8 @@ void TRectangularOptimizerBase::RunCore(int32_t variant, TFactorPairTable& table
         core->RunEdgeToEdge(variant, table);
     else if (type_multi_stage)
         core->RunMultiStage(variant, table);
+    else if (type_follow_contour)
+        core->RunFollowContour(variant, table);
 }
 
 void TRectangularOptimizerBase::FillSolution(TSolution& solution, int32_t level, int32_t variant,

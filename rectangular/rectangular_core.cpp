@@ -326,6 +326,7 @@ void TRectangularCore::Stop()
     idle = 1;
     edge_search.Stop();
     stage_search.Stop();
+    contour_search.Stop();
 }
 
 bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, TRectDemandPiece*& fitting,
@@ -586,4 +587,36 @@ void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
         CountCopies();
     }
     EndRun(running_multi_stage, fitting);
+}
+
+void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table)
+{
+    TRectDemandPiece* fitting = nullptr;
+    int32_t fitting_count = 0;
+    int32_t capacity = 0;
+    if (BeginRun(running_follow_contour, false, fitting, fitting_count, capacity))
+    {
+        contour_search.parameters = parameters;
+        contour_search.mutation_rate = mutation_rate;
+        contour_search.generation_limit = generation_limit;
+        PrepareSearchLayout(fitting_count);
+        TWasteRect whole;
+        whole.x2 = sheet.length;
+        whole.y2 = sheet.width;
+        whole.length = sheet.length;
+        whole.width = sheet.width;
+        contour_search.Run(search_layout, fitting, fitting_count, whole, sheet, variant, capacity, table,
+                           progress_callback, callback_context);
+        TakeSearchLayout(search_layout, fitting, fitting_count, false, false);
+        search_layout.FreeArrays();
+        // The free rectangles are filled from every offered piece: the work
+        // layout's copy numbers are indexed by the offered table.
+        while (contour_search.FillFreeRectangles(work_layout, pieces, piece_count, variant, sheet, table,
+                                                 progress_callback, callback_context))
+        {
+        }
+        work_layout.RemoveEmptyWastes();
+        CountCopies();
+    }
+    EndRun(running_follow_contour, fitting);
 }

@@ -5,6 +5,7 @@
 
 #include "rectangular/evolutionary_search.h"
 #include "rectangular/factor_pair_table.h"
+#include "rectangular/contour_search.h"
 #include "rectangular/multi_stage_search.h"
 #include "rectangular/rect_demand_piece.h"
 #include "rectangular/rect_repository_piece.h"
@@ -103,6 +104,7 @@ class TRectangularCore
     // callback once, after the core is idle again.
     void RunEdgeToEdge(int32_t variant, TFactorPairTable& table);
     void RunMultiStage(int32_t variant, TFactorPairTable& table);
+    void RunFollowContour(int32_t variant, TFactorPairTable& table);
 
     // Idle byte raised and every search asked to stop.
     void Stop();
@@ -137,6 +139,7 @@ class TRectangularCore
     TRectangularParameters parameters;
     TEvolutionarySearch edge_search;
     TMultiStageSearch stage_search;
+    TMultiSheetSearch contour_search;
     TRectRepositoryPiece sheet;
     double mutation_rate;
     uint8_t cut_length_given;

@@ -160,3 +160,8 @@ TEST(RectangularEndToEnd, MultiStageLayoutsAreValid)
 {
     RunAndCheck({"Multiple stages", &TRectangularOptimizer::OptimizeMultiStage, true});
 }
+
+TEST(RectangularEndToEnd, FollowContourLayoutsAreValid)
+{
+    RunAndCheck({"Follow the contour of the pieces", &TRectangularOptimizer::OptimizeFollowContour, false});
+}
