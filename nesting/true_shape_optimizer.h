@@ -226,8 +226,12 @@ class TTrueShapeOptimizer
     void GetStockGrid(int32_t index, TRasterGrid*& grid);
 
   private:
+    struct PieceRef;
     // The sheet at index through the cursor; null for a bad index.
     TNestSheetResult* FindSheet(int32_t sheet);
+    // The piece at (sheet, piece) with its part and stock; false when the
+    // component is busy or any of them is missing.
+    bool FindPiece(int32_t sheet, int32_t piece, PieceRef& ref);
     // The part or stock at index; null for a bad index or a missing table.
     TNestPart* PartAt(int32_t part) const;
     TNestStock* StockAt(int32_t stock) const;

@@ -31,6 +31,76 @@ bool VertexInRange(const t_polygon* polygon, int32_t vertex)
 
 } // namespace
 
+// A placed piece with the part and stock it belongs to.
+struct TTrueShapeOptimizer::PieceRef
+{
+    const TNestSheetResult* sheet = nullptr;
+    const TNestPlacedPiece* piece = nullptr;
+    const TNestPart* part = nullptr;
+    const TNestStock* stock = nullptr;
+};
+
+bool TTrueShapeOptimizer::FindPiece(int32_t sheet, int32_t piece, PieceRef& ref)
+{
+    if (!IsIdle())
+        return false;
+    ref.sheet = FindSheet(sheet);
+    ref.piece = PieceAt(ref.sheet, piece);
+    ref.part = ref.piece ? PartAt(ref.piece->index) : nullptr;
+    ref.stock = ref.sheet ? StockAt(ref.sheet->stock_index) : nullptr;
+    return ref.part && ref.stock;
+}
+
+namespace
+{
+
+// The owners' indices and user values that every piece reader returns.
+void ReadOwners(const TNestSheetResult& sheet, const TNestPlacedPiece& piece, const TNestPart& part,
+                const TNestStock& stock, int32_t& stock_index, int32_t& part_index,
+                uint64_t& stock_user_value, uint64_t& part_user_value)
+{
+    stock_index = sheet.stock_index;
+    part_index = piece.index;
+    stock_user_value = static_cast<uint64_t>(stock.UserDefinedData);
+    part_user_value = static_cast<uint64_t>(part.UserDefinedData);
+}
+
+// Kind, outline summary, angle, mirror flag and hole count of a piece, from the
+// given outline (polygon for a polygon part, circle otherwise); false, nothing
+// written, when that outline or the piece's rotation is missing.
+bool ReadPieceSummary(const TNestPlacedPiece& piece, const TNestPart& part, const t_polygon* polygon,
+                      const t_circle* circle, int32_t& kind, int32_t& vertex_count, double& centre_x,
+                      double& centre_y, double& radius, double& angle, uint8_t& mirrored, int32_t& hole_count)
+{
+    if (piece.rotation_index < 0 || piece.rotation_index >= part.num_rotations || !part.absolute_angles)
+        return false;
+    if (part.type == 0 && polygon)
+    {
+        vertex_count = polygon->count;
+        centre_x = 0.0;
+        centre_y = 0.0;
+        radius = 0.0;
+    }
+    else if (part.type == 1 && circle)
+    {
+        vertex_count = 0;
+        centre_x = circle->centre.x;
+        centre_y = circle->centre.y;
+        radius = circle->radius;
+    }
+    else
+    {
+        return false;
+    }
+    kind = part.type;
+    angle = part.absolute_angles[piece.rotation_index];
+    mirrored = piece.mirrored;
+    hole_count = part.num_holes;
+    return true;
+}
+
+} // namespace
+
 void TTrueShapeOptimizer::get_NumberOfSheets(int32_t& count) const
 {
     count = engine.results.sheets.count;
@@ -134,43 +204,14 @@ void TTrueShapeOptimizer::GetPiece(int32_t sheet, int32_t piece, int32_t& kind, 
                                    int32_t& stock, int32_t& part, uint64_t& stock_user_value,
                                    uint64_t& part_user_value)
 {
-    if (!IsIdle())
+    PieceRef ref;
+    if (!FindPiece(sheet, piece, ref) ||
+        !ReadPieceSummary(*ref.piece, *ref.part, ref.piece->polygon, ref.piece->circle, kind, vertex_count,
+                          centre_x, centre_y, radius, angle, mirrored, hole_count))
         return;
-    const TNestSheetResult* result = FindSheet(sheet);
-    const TNestPlacedPiece* placed = PieceAt(result, piece);
-    const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
-    const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || placed->rotation_index < 0 ||
-        placed->rotation_index >= record->num_rotations || !record->absolute_angles)
-        return;
-    if (record->type == 0 && placed->polygon)
-    {
-        vertex_count = placed->polygon->count;
-        centre_x = 0.0;
-        centre_y = 0.0;
-        radius = 0.0;
-    }
-    else if (placed->circle)
-    {
-        vertex_count = 0;
-        centre_x = placed->circle->centre.x;
-        centre_y = placed->circle->centre.y;
-        radius = placed->circle->radius;
-    }
-    else
-    {
-        return;
-    }
-    kind = record->type;
-    angle = record->absolute_angles[placed->rotation_index];
-    mirrored = placed->mirrored;
-    hole_count = record->num_holes;
-    x = placed->offset_x;
-    y = placed->offset_y;
-    stock = result->stock_index;
-    part = placed->index;
-    stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
-    part_user_value = static_cast<uint64_t>(record->UserDefinedData);
+    x = ref.piece->offset_x;
+    y = ref.piece->offset_y;
+    ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
 }
 
 void TTrueShapeOptimizer::GetPieceVertex(int32_t sheet, int32_t piece, int32_t vertex, uint8_t& is_arc,
@@ -179,20 +220,12 @@ void TTrueShapeOptimizer::GetPieceVertex(int32_t sheet, int32_t piece, int32_t v
                                          uint64_t& stock_user_value, uint64_t& part_user_value,
                                          uint64_t& vertex_user_value)
 {
-    if (!IsIdle())
+    PieceRef ref;
+    if (!FindPiece(sheet, piece, ref) || ref.piece->kind != 0 || !VertexInRange(ref.piece->polygon, vertex))
         return;
-    const TNestSheetResult* result = FindSheet(sheet);
-    const TNestPlacedPiece* placed = PieceAt(result, piece);
-    const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
-    const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || placed->kind != 0 || !VertexInRange(placed->polygon, vertex))
-        return;
-    ReadEdge(*placed->polygon, vertex, is_arc, x, y, centre_x, centre_y, direction);
-    stock = result->stock_index;
-    part = placed->index;
-    stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
-    part_user_value = static_cast<uint64_t>(record->UserDefinedData);
-    vertex_user_value = placed->polygon->vertices[vertex].user_data;
+    ReadEdge(*ref.piece->polygon, vertex, is_arc, x, y, centre_x, centre_y, direction);
+    ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
+    vertex_user_value = ref.piece->polygon->vertices[vertex].user_data;
 }
 
 void TTrueShapeOptimizer::GetPieceHole(int32_t sheet, int32_t piece, int32_t hole, int32_t& kind,
@@ -201,15 +234,10 @@ void TTrueShapeOptimizer::GetPieceHole(int32_t sheet, int32_t piece, int32_t hol
                                        uint64_t& stock_user_value, uint64_t& part_user_value,
                                        uint64_t& hole_user_value)
 {
-    if (!IsIdle())
+    PieceRef ref;
+    if (!FindPiece(sheet, piece, ref) || !ref.piece->holes || hole < 0 || hole >= ref.piece->num_holes)
         return;
-    const TNestSheetResult* result = FindSheet(sheet);
-    const TNestPlacedPiece* placed = PieceAt(result, piece);
-    const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
-    const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || !placed->holes || hole < 0 || hole >= placed->num_holes)
-        return;
-    const t_item_shape& item = placed->holes[hole];
+    const t_item_shape& item = ref.piece->holes[hole];
     if (item.shape.polygon)
     {
         kind = 0;
@@ -225,10 +253,7 @@ void TTrueShapeOptimizer::GetPieceHole(int32_t sheet, int32_t piece, int32_t hol
             radius = item.shape.circle->radius;
         }
     }
-    stock = result->stock_index;
-    part = placed->index;
-    stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
-    part_user_value = static_cast<uint64_t>(record->UserDefinedData);
+    ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
     hole_user_value = static_cast<uint64_t>(item.UserDefinedData);
 }
 
@@ -239,24 +264,16 @@ void TTrueShapeOptimizer::GetPieceHoleVertex(int32_t sheet, int32_t piece, int32
                                              uint64_t& part_user_value, uint64_t& hole_user_value,
                                              uint64_t& vertex_user_value)
 {
-    if (!IsIdle())
+    PieceRef ref;
+    if (!FindPiece(sheet, piece, ref) || !ref.piece->holes || hole < 0 || hole >= ref.piece->num_holes ||
+        !ref.part->holes || hole >= ref.part->num_holes)
         return;
-    const TNestSheetResult* result = FindSheet(sheet);
-    const TNestPlacedPiece* placed = PieceAt(result, piece);
-    const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
-    const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || !placed->holes || hole < 0 || hole >= placed->num_holes ||
-        !record->holes || hole >= record->num_holes)
-        return;
-    const t_polygon* outline = placed->holes[hole].shape.polygon;
+    const t_polygon* outline = ref.piece->holes[hole].shape.polygon;
     if (!VertexInRange(outline, vertex))
         return;
     ReadEdge(*outline, vertex, is_arc, x, y, centre_x, centre_y, direction);
-    stock = result->stock_index;
-    part = placed->index;
-    stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
-    part_user_value = static_cast<uint64_t>(record->UserDefinedData);
-    hole_user_value = static_cast<uint64_t>(record->holes[hole].UserDefinedData);
+    ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
+    hole_user_value = static_cast<uint64_t>(ref.part->holes[hole].UserDefinedData);
     vertex_user_value = outline->vertices[vertex].user_data;
 }
 
@@ -267,43 +284,14 @@ void TTrueShapeOptimizer::GetPieceOffsetShape(int32_t sheet, int32_t piece, int3
                                               int32_t& part, uint64_t& stock_user_value,
                                               uint64_t& part_user_value)
 {
-    if (!IsIdle())
+    PieceRef ref;
+    if (!FindPiece(sheet, piece, ref) ||
+        !ReadPieceSummary(*ref.piece, *ref.part, ref.piece->second_polygon, ref.piece->second_circle, kind,
+                          vertex_count, centre_x, centre_y, radius, angle, mirrored, hole_count))
         return;
-    const TNestSheetResult* result = FindSheet(sheet);
-    const TNestPlacedPiece* placed = PieceAt(result, piece);
-    const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
-    const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || placed->rotation_index < 0 ||
-        placed->rotation_index >= record->num_rotations || !record->absolute_angles)
-        return;
-    if (record->type == 0 && placed->second_polygon)
-    {
-        vertex_count = placed->second_polygon->count;
-        centre_x = 0.0;
-        centre_y = 0.0;
-        radius = 0.0;
-    }
-    else if (record->type == 1 && placed->second_circle)
-    {
-        vertex_count = 0;
-        centre_x = placed->second_circle->centre.x;
-        centre_y = placed->second_circle->centre.y;
-        radius = placed->second_circle->radius;
-    }
-    else
-    {
-        return;
-    }
-    kind = record->type;
-    angle = record->absolute_angles[placed->rotation_index];
-    mirrored = placed->mirrored;
-    hole_count = record->num_holes;
-    x = placed->position.x;
-    y = placed->position.y;
-    stock = result->stock_index;
-    part = placed->index;
-    stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
-    part_user_value = static_cast<uint64_t>(record->UserDefinedData);
+    x = ref.piece->position.x;
+    y = ref.piece->position.y;
+    ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
 }
 
 void TTrueShapeOptimizer::GetPieceOffsetVertex(int32_t sheet, int32_t piece, int32_t vertex, uint8_t& is_arc,
@@ -311,19 +299,12 @@ void TTrueShapeOptimizer::GetPieceOffsetVertex(int32_t sheet, int32_t piece, int
                                                uint8_t& direction, int32_t& stock, int32_t& part,
                                                uint64_t& stock_user_value, uint64_t& part_user_value)
 {
-    if (!IsIdle())
+    PieceRef ref;
+    if (!FindPiece(sheet, piece, ref) || ref.piece->kind != 0 ||
+        !VertexInRange(ref.piece->second_polygon, vertex))
         return;
-    const TNestSheetResult* result = FindSheet(sheet);
-    const TNestPlacedPiece* placed = PieceAt(result, piece);
-    const TNestPart* record = placed ? PartAt(placed->index) : nullptr;
-    const TNestStock* stock_record = result ? StockAt(result->stock_index) : nullptr;
-    if (!record || !stock_record || placed->kind != 0 || !VertexInRange(placed->second_polygon, vertex))
-        return;
-    ReadEdge(*placed->second_polygon, vertex, is_arc, x, y, centre_x, centre_y, direction);
-    stock = result->stock_index;
-    part = placed->index;
-    stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
-    part_user_value = static_cast<uint64_t>(record->UserDefinedData);
+    ReadEdge(*ref.piece->second_polygon, vertex, is_arc, x, y, centre_x, centre_y, direction);
+    ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
 }
 
 void TTrueShapeOptimizer::GetPartSheet(int32_t part, int32_t& kind, int32_t& sheet, int32_t& stock,
