@@ -44,6 +44,16 @@ class TTrueShapeOptimizer
     // Idle: both state bytes of the engine are set.
     bool IsIdle() const;
 
+    // Debugging outputs; nothing in the program calls them. The problem as an
+    // XML document (root "data": version, parts, stock, parameters, results);
+    // false when it cannot be saved.
+    bool SaveNestingProblemXml(const char* path) const;
+    // A text dump of the chosen tables; nothing is written when the file cannot
+    // be opened. options bit 8: dump every part even when equal to the one
+    // before; bit 16: the same for stocks; bits 0-7: a SOLUTION heading.
+    void DumpNestingText(const char* path, bool plain_grids, bool offset_grids, bool stock_grids, bool parts,
+                         bool stocks, bool parameters, uint32_t options) const;
+
     // Parameters. Setters are idle-only except set_Precision, set_RandomSeed and
     // set_NumberOfThreads; getters never test the state.
     void set_OptimizationLevel(int32_t value); // below 1 becomes 1

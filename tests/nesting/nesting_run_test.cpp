@@ -22,14 +22,6 @@ void ExpectValid(const TRunObserver& run, double gap, const char* what)
     EXPECT_TRUE(failures.empty()) << what << ":\n" << JoinFailures(failures);
 }
 
-int32_t PlacedCount(const TRunObserver& run)
-{
-    int32_t placed = 0;
-    for (const TCheckSheet& s : run.layout.sheets)
-        placed += static_cast<int32_t>(s.pieces.size());
-    return placed;
-}
-
 std::vector<TPartSpec> MixedParts()
 {
     return {
@@ -67,7 +59,9 @@ TEST(NestingRun, MixedProblemOnTwoStockSizesGivesAValidLayout)
     for (size_t i = 0; i + 1 < run.events.size(); i++)
     {
         if (run.events[i] == "slot-progress")
+        {
             EXPECT_EQ("progress", run.events[i + 1]) << "the progress slot comes right before the function";
+        }
     }
     EXPECT_EQ(parts, run.layout.part_count);
     EXPECT_GT(run.layout.sheets.size(), 0u);
