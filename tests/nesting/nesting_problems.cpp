@@ -13,19 +13,19 @@ void DefineRectangleOutline(TTrueShapeOptimizer& o, int32_t part, double w, doub
     o.SetPartVertex(part, 3, 4, 0, h);
 }
 
-void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TPartSpec& spec)
+void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TTestPart& item)
 {
     const uint64_t user = 1000 + index;
-    const double w = spec.a;
-    const double h = spec.b;
-    switch (spec.shape)
+    const double w = item.a;
+    const double h = item.b;
+    switch (item.shape)
     {
-    case TPartSpec::rectangle:
-        o.SetPart(index, 0, 4, 0, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+    case TTestPart::rectangle:
+        o.SetPart(index, 0, 4, 0, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
         DefineRectangleOutline(o, index, w, h);
         break;
-    case TPartSpec::l_shape:
-        o.SetPart(index, 0, 6, 0, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+    case TTestPart::l_shape:
+        o.SetPart(index, 0, 6, 0, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
         o.SetPartVertex(index, 0, 1, 0, 0);
         o.SetPartVertex(index, 1, 2, w, 0);
         o.SetPartVertex(index, 2, 3, w, h / 3);
@@ -33,23 +33,23 @@ void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TPartSpec& spec)
         o.SetPartVertex(index, 4, 5, w / 3, h);
         o.SetPartVertex(index, 5, 6, 0, h);
         break;
-    case TPartSpec::arc_top:
+    case TTestPart::arc_top:
         // The top edge runs from (w, h) to (0, h) counter-clockwise about the
         // centre below it: a shallow bulge upwards.
-        o.SetPart(index, 0, 4, 0, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+        o.SetPart(index, 0, 4, 0, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
         DefineRectangleOutline(o, index, w, h);
         o.SetPartArc(index, 2, 0, 9, w / 2, h - w);
         break;
-    case TPartSpec::ring:
-        o.SetPart(index, 0, 4, 1, spec.mirror, 0, user, 0, 0, 0, spec.step, 0, 0);
+    case TTestPart::ring:
+        o.SetPart(index, 0, 4, 1, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
         DefineRectangleOutline(o, index, w, w);
         o.SetPartHole(index, 0, 1, 0, 1, 5000 + index, w / 2, w / 2, w / 4);
         break;
-    case TPartSpec::circle:
-        o.SetPart(index, 1, 0, 0, spec.mirror, 0, user, w + 1, w + 2, w, spec.step, 0, 0);
+    case TTestPart::circle:
+        o.SetPart(index, 1, 0, 0, item.mirror, 0, user, w + 1, w + 2, w, item.step, 0, 0);
         break;
-    case TPartSpec::circle_hole:
-        o.SetPart(index, 1, 0, 1, spec.mirror, 0, user, w, w, w, spec.step, 0, 0);
+    case TTestPart::circle_hole:
+        o.SetPart(index, 1, 0, 1, item.mirror, 0, user, w, w, w, item.step, 0, 0);
         o.SetPartHole(index, 0, 0, 4, 0, 6000 + index, 0, 0, 0);
         o.SetPartHoleVertex(index, 0, 0, 1, w * 1.2, w * 0.9);
         o.SetPartHoleVertex(index, 0, 1, 2, w * 1.5, w * 0.9);
@@ -59,25 +59,25 @@ void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TPartSpec& spec)
     }
 }
 
-void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TStockSpec& spec)
+void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TTestStock& sheet)
 {
     const uint64_t user = 2000 + index;
-    const int32_t holes = spec.hole_side > 0.0 ? 1 : 0;
-    if (spec.circle)
+    const int32_t holes = sheet.hole_side > 0.0 ? 1 : 0;
+    if (sheet.circle)
     {
-        o.SetStock(index, 1, 0, holes, spec.priority, user, spec.length, spec.length, spec.length, spec.trim);
+        o.SetStock(index, 1, 0, holes, sheet.priority, user, sheet.length, sheet.length, sheet.length, sheet.trim);
     }
     else
     {
-        o.SetStock(index, 0, 4, holes, spec.priority, user, 0, 0, 0, spec.trim);
+        o.SetStock(index, 0, 4, holes, sheet.priority, user, 0, 0, 0, sheet.trim);
         o.SetStockVertex(index, 0, 0, 0, 0);
-        o.SetStockVertex(index, 1, 0, spec.length, 0);
-        o.SetStockVertex(index, 2, 0, spec.length, spec.width);
-        o.SetStockVertex(index, 3, 0, 0, spec.width);
+        o.SetStockVertex(index, 1, 0, sheet.length, 0);
+        o.SetStockVertex(index, 2, 0, sheet.length, sheet.width);
+        o.SetStockVertex(index, 3, 0, 0, sheet.width);
     }
     if (holes)
     {
-        const double x = spec.hole_x, y = spec.hole_y, s = spec.hole_side;
+        const double x = sheet.hole_x, y = sheet.hole_y, s = sheet.hole_side;
         o.SetStockHole(index, 0, 0, 4, 7000 + index, 0, 0, 0, 0);
         o.SetStockHoleVertex(index, 0, 0, 0, x, y);
         o.SetStockHoleVertex(index, 0, 1, 0, x + s, y);
@@ -137,25 +137,25 @@ void OnFinish()
 
 } // namespace
 
-int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TPartSpec>& parts,
-                      const std::vector<TStockSpec>& stocks)
+int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TTestPart>& parts,
+                      const std::vector<TTestStock>& stocks)
 {
     int32_t part_count = 0;
-    for (const TPartSpec& p : parts)
+    for (const TTestPart& p : parts)
         part_count += p.quantity;
     int32_t stock_count = 0;
-    for (const TStockSpec& s : stocks)
+    for (const TTestStock& s : stocks)
         stock_count += s.quantity;
     o.set_NumberOfParts(part_count);
     int32_t index = 0;
-    for (const TPartSpec& p : parts)
+    for (const TTestPart& p : parts)
     {
         for (int32_t q = 0; q < p.quantity; q++)
             DefinePart(o, index++, p);
     }
     o.set_NumberOfStocks(stock_count);
     index = 0;
-    for (const TStockSpec& s : stocks)
+    for (const TTestStock& s : stocks)
     {
         for (int32_t q = 0; q < s.quantity; q++)
             DefineStock(o, index++, s);

@@ -12,7 +12,7 @@
 // for the optimisation controller's callbacks that count what the run reports
 // and read every result inside the finish slot.
 
-struct TPartSpec
+struct TTestPart
 {
     enum Shape
     {
@@ -31,7 +31,7 @@ struct TPartSpec
     int32_t quantity = 1;
 };
 
-struct TStockSpec
+struct TTestStock
 {
     bool circle = false;
     double length = 0.0; // or radius
@@ -45,8 +45,8 @@ struct TStockSpec
 
 // Defines the parts (quantities expanded, user value 1000 + index) and stocks
 // (user value 2000 + index) on the component; returns the part count.
-int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TPartSpec>& parts,
-                      const std::vector<TStockSpec>& stocks);
+int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TTestPart>& parts,
+                      const std::vector<TTestStock>& stocks);
 
 // What a run reported, gathered by the stand-in callbacks.
 struct TRunObserver

@@ -22,13 +22,13 @@ void ExpectValid(const TRunObserver& run, double gap, const char* what)
     EXPECT_TRUE(failures.empty()) << what << ":\n" << JoinFailures(failures);
 }
 
-std::vector<TPartSpec> MixedParts()
+std::vector<TTestPart> MixedParts()
 {
     return {
-        {TPartSpec::rectangle, 30, 12, 90, 0, 10}, {TPartSpec::l_shape, 24, 24, 90, 1, 8},
-        {TPartSpec::arc_top, 20, 10, 180, 0, 8},   {TPartSpec::ring, 26, 0, 90, 0, 6},
-        {TPartSpec::circle, 6, 0, 0, 0, 10},       {TPartSpec::circle_hole, 9, 0, 90, 1, 4},
-        {TPartSpec::rectangle, 14, 7, 45, 1, 6},
+        {TTestPart::rectangle, 30, 12, 90, 0, 10}, {TTestPart::l_shape, 24, 24, 90, 1, 8},
+        {TTestPart::arc_top, 20, 10, 180, 0, 8},   {TTestPart::ring, 26, 0, 90, 0, 6},
+        {TTestPart::circle, 6, 0, 0, 0, 10},       {TTestPart::circle_hole, 9, 0, 90, 1, 4},
+        {TTestPart::rectangle, 14, 7, 45, 1, 6},
     };
 }
 
@@ -88,7 +88,7 @@ TEST(NestingRun, MixedProblemOnTwoStockSizesGivesAValidLayout)
 TEST(NestingRun, StopFromThePreparationTimeSlotStillFinishesWithoutSheets)
 {
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 5}}, {{false, 50, 50}});
+    DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 5}}, {{false, 50, 50}});
     TRunObserver run;
     run.stop_in_preparation = true;
     RunObserved(o, run);
@@ -104,7 +104,7 @@ TEST(NestingRun, StopInTheSearchKeepsTheSheetsFound)
 {
     TTrueShapeOptimizer o;
     o.set_OptimizationLevel(4);
-    DefineProblem(o, {{TPartSpec::l_shape, 20, 20, 90, 1, 12}}, {{false, 60, 40, 0, 4}});
+    DefineProblem(o, {{TTestPart::l_shape, 20, 20, 90, 1, 12}}, {{false, 60, 40, 0, 4}});
     TRunObserver run;
     run.stop_after_evaluations = 3;
     RunObserved(o, run);
@@ -119,7 +119,7 @@ TEST(NestingRun, StopInTheSearchKeepsTheSheetsFound)
 TEST(NestingRun, StopBeforeOptimizeHasNoEffectOnTheRun)
 {
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 4}}, {{false, 50, 50}});
+    DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 4}}, {{false, 50, 50}});
     o.Stop();
     TRunObserver run;
     RunObserved(o, run);
@@ -138,10 +138,10 @@ TEST(NestingRun, EmptyInputEndsWithoutFinishAndLeavesTheComponentIdle)
     for (const TCase& c : cases)
     {
         TTrueShapeOptimizer o;
-        std::vector<TPartSpec> parts;
+        std::vector<TTestPart> parts;
         if (c.parts)
-            parts.push_back({TPartSpec::rectangle, 5, 5, 0, 0, c.parts});
-        std::vector<TStockSpec> stocks;
+            parts.push_back({TTestPart::rectangle, 5, 5, 0, 0, c.parts});
+        std::vector<TTestStock> stocks;
         if (c.stocks)
             stocks.push_back({false, 50, 50, 0, c.stocks});
         DefineProblem(o, parts, stocks);
@@ -165,11 +165,11 @@ TEST(NestingRun, EqualStocksRepeatTheSearchedSheet)
     TRunObserver single;
     {
         TTrueShapeOptimizer o;
-        DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 10}}, {{false, 50, 20, 0, 1}});
+        DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 10}}, {{false, 50, 20, 0, 1}});
         RunObserved(o, single);
     }
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 30}}, {{false, 50, 20, 0, 10}});
+    DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 30}}, {{false, 50, 20, 0, 10}});
     TRunObserver run;
     RunObserved(o, run);
     ASSERT_EQ(3u, run.layout.sheets.size());
@@ -187,7 +187,7 @@ TEST(NestingRun, EqualStocksRepeatTheSearchedSheet)
 TEST(NestingRun, SheetCursorReadsEverySheetInAnyOrder)
 {
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 30}}, {{false, 50, 20, 0, 10}});
+    DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 30}}, {{false, 50, 20, 0, 10}});
     struct TReads
     {
         TTrueShapeOptimizer* o;
@@ -225,7 +225,7 @@ TEST(NestingRun, SheetCursorReadsEverySheetInAnyOrder)
 TEST(NestingRun, StockGroupThatNoPartFitsIsSkipped)
 {
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TPartSpec::rectangle, 30, 30, 0, 0, 2}},
+    DefineProblem(o, {{TTestPart::rectangle, 30, 30, 0, 0, 2}},
                   {{false, 20, 20, 0, 3}, {false, 100, 50, 0, 1}});
     TRunObserver run;
     RunObserved(o, run);
@@ -254,7 +254,7 @@ TEST(NestingRun, StartingCornerPutsTheFirstPartInItsCorner)
         TTrueShapeOptimizer o;
         o.set_OptimizationStartingCorner(c.corner);
         o.set_OptimizationStartingDirection(c.direction);
-        DefineProblem(o, {{TPartSpec::l_shape, 12, 9, 0, 0, 1}}, {{false, 100, 60}});
+        DefineProblem(o, {{TTestPart::l_shape, 12, 9, 0, 0, 1}}, {{false, 100, 60}});
         TRunObserver run;
         RunObserved(o, run);
         ASSERT_EQ(1u, run.layout.sheets.size()) << c.corner << "/" << c.direction;
@@ -281,7 +281,7 @@ TEST(NestingRun, SameSeedGivesTheSameSheets)
         TTrueShapeOptimizer o;
         o.set_OptimizationLevel(30);
         o.set_RandomSeed(1234);
-        DefineProblem(o, {{TPartSpec::l_shape, 20, 14, 90, 1, 9}, {TPartSpec::arc_top, 16, 8, 90, 0, 9}},
+        DefineProblem(o, {{TTestPart::l_shape, 20, 14, 90, 1, 9}, {TTestPart::arc_top, 16, 8, 90, 0, 9}},
                       {{false, 70, 50, 0, 3}});
         RunObserved(o, run);
         ExpectValid(run, 0.0, "seeded run");
@@ -311,7 +311,7 @@ TEST(NestingRun, TrimmedCircleStockKeepsPiecesInsideTheMargin)
     {
         TTrueShapeOptimizer o;
         o.set_OptimizationStartingCorner(corner);
-        DefineProblem(o, {{TPartSpec::rectangle, 12, 8, 90, 0, 30}}, {{true, 50, 0, 6, 1}});
+        DefineProblem(o, {{TTestPart::rectangle, 12, 8, 90, 0, 30}}, {{true, 50, 0, 6, 1}});
         TRunObserver run;
         RunObserved(o, run);
         ASSERT_EQ(1u, run.layout.sheets.size());
@@ -328,7 +328,7 @@ TEST(NestingRun, CutterGapAndCutterTypesKeepPiecesApart)
         o.set_CutterType(type);
         o.set_CutterDiameter(2.5);
         o.set_Resolution(0.5);
-        DefineProblem(o, {{TPartSpec::l_shape, 18, 18, 90, 1, 8}, {TPartSpec::circle, 5, 0, 0, 0, 6}},
+        DefineProblem(o, {{TTestPart::l_shape, 18, 18, 90, 1, 8}, {TTestPart::circle, 5, 0, 0, 0, 6}},
                       {{false, 80, 60, 0, 2, 0, 30, 20, 8}});
         TRunObserver run;
         RunObserved(o, run);
@@ -343,7 +343,7 @@ TEST(NestingRun, DegenerateInputNeitherCrashesNorPlacesWrongly)
 {
     {
         TTrueShapeOptimizer o;
-        DefineProblem(o, {{TPartSpec::l_shape, 10, 10, 400, 1, 4}}, {{false, 40, 40}});
+        DefineProblem(o, {{TTestPart::l_shape, 10, 10, 400, 1, 4}}, {{false, 40, 40}});
         TRunObserver run;
         RunObserved(o, run);
         EXPECT_EQ(4, run.layout.placed_parts) << "a part with no orientation gets angle 0";
@@ -351,7 +351,7 @@ TEST(NestingRun, DegenerateInputNeitherCrashesNorPlacesWrongly)
     }
     {
         TTrueShapeOptimizer o;
-        DefineProblem(o, {{TPartSpec::rectangle, 10, 10, 0, 0, 2}}, {{false, 0, 0, 0, 2}});
+        DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 2}}, {{false, 0, 0, 0, 2}});
         TRunObserver run;
         RunObserved(o, run);
         EXPECT_EQ(1, run.finish_slot_calls);
@@ -360,7 +360,7 @@ TEST(NestingRun, DegenerateInputNeitherCrashesNorPlacesWrongly)
     }
     {
         TTrueShapeOptimizer o;
-        DefineProblem(o, {{TPartSpec::rectangle, 2200, 1, 0, 0, 1}, {TPartSpec::rectangle, 10, 10, 0, 0, 3}},
+        DefineProblem(o, {{TTestPart::rectangle, 2200, 1, 0, 0, 1}, {TTestPart::rectangle, 10, 10, 0, 0, 3}},
                       {{false, 100, 100}});
         TRunObserver run;
         RunObserved(o, run);
@@ -379,12 +379,12 @@ TEST(NestingRun, RandomInstancesGiveValidLayouts)
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> size(4.0, 25.0);
         std::uniform_int_distribution<int> shape(0, 5);
-        std::vector<TPartSpec> parts;
+        std::vector<TTestPart> parts;
         for (int i = 0; i < 8; i++)
         {
-            const TPartSpec::Shape s = static_cast<TPartSpec::Shape>(shape(random));
+            const TTestPart::Shape s = static_cast<TTestPart::Shape>(shape(random));
             const double a =
-                s == TPartSpec::circle || s == TPartSpec::circle_hole ? size(random) / 3 : size(random);
+                s == TTestPart::circle || s == TTestPart::circle_hole ? size(random) / 3 : size(random);
             parts.push_back({s, a, size(random), (i % 3) * 45.0, static_cast<uint8_t>(i % 2), 1 + i % 3});
         }
         TTrueShapeOptimizer o;
@@ -404,7 +404,7 @@ TEST(NestingRun, RandomInstancesGiveValidLayouts)
 TEST(NestingRun, PieceReadersRefuseWhatDoesNotExist)
 {
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TPartSpec::circle, 5, 0, 0, 0, 1}, {TPartSpec::ring, 12, 0, 0, 0, 1}},
+    DefineProblem(o, {{TTestPart::circle, 5, 0, 0, 0, 1}, {TTestPart::ring, 12, 0, 0, 0, 1}},
                   {{false, 60, 30}});
     struct TRead
     {

@@ -29,9 +29,9 @@ std::string ReadAll(const std::string& path)
 // Parts A, A, B, A (A a 10 x 5 rectangle, B an L) on one stock.
 void DefineAABA(TTrueShapeOptimizer& o)
 {
-    const TPartSpec a{TPartSpec::rectangle, 10, 5};
-    const TPartSpec b{TPartSpec::l_shape, 12, 9};
-    TStockSpec stock;
+    const TTestPart a{TTestPart::rectangle, 10, 5};
+    const TTestPart b{TTestPart::l_shape, 12, 9};
+    TTestStock stock;
     stock.length = 100;
     stock.width = 50;
     DefineProblem(o, {a, a, b, a}, {stock});
