@@ -1,29 +1,235 @@
 #include "geometry/xml_text.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <pugixml.hpp>
 
-void append_int_child(pugi::xml_node node, const char* name, int32_t value)
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+
+namespace
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+// One "C" locale for the process, made on first use and kept until exit, so
+// that reading never depends on what setlocale did to the process.
+locale_t c_locale()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+int finish(char* destination, size_t size, const char* text, size_t length)
+{
+    if (size == 0)
+        return 0;
+    if (length >= size)
+        length = size - 1;
+    std::memcpy(destination, text, length);
+    destination[length] = '\0';
+    return static_cast<int>(length);
+}
+
+int non_finite(char* destination, size_t size, double v)
+{
+    if (std::isnan(v))
+        return finish(destination, size, "nan", 3);
+    return v < 0 ? finish(destination, size, "-inf", 4) : finish(destination, size, "inf", 3);
+}
+
+void append_pcdata(pugi::xml_node node, const char* name, const char* text)
+{
     node.append_child(name).append_child(pugi::node_pcdata).set_value(text);
+}
+} // namespace
+
+int format_real(char* destination, size_t size, double v)
+{
+    if (!std::isfinite(v))
+        return non_finite(destination, size, v);
+    char text[k_real_text_size];
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 6);
+    return finish(destination, size, text, static_cast<size_t>(r.ptr - text));
+}
+
+int format_real_short(char* destination, size_t size, double v)
+{
+    if (!std::isfinite(v))
+        return non_finite(destination, size, v);
+    // "%lg": six significant digits; exponent form when the exponent is below
+    // -4 or at least 6; trailing zeros and a trailing point dropped.
+    char text[k_real_text_size];
+    if (v == 0.0)
+        return finish(destination, size, std::signbit(v) ? "-0" : "0", std::signbit(v) ? 2 : 1);
+    char probe[64];
+    std::to_chars_result r = std::to_chars(probe, probe + sizeof probe, v, std::chars_format::scientific, 5);
+    const char* e = static_cast<const char*>(std::memchr(probe, 'e', static_cast<size_t>(r.ptr - probe)));
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    size_t length;
+    if (exponent < -4 || exponent >= 6)
+    {
+        // Mantissa without trailing zeros, then the exponent with at least two digits.
+        size_t mantissa = static_cast<size_t>(e - probe);
+        while (mantissa > 0 && probe[mantissa - 1] == '0')
+            --mantissa;
+        if (mantissa > 0 && probe[mantissa - 1] == '.')
+            --mantissa;
+        std::memcpy(text, probe, mantissa);
+        length = mantissa;
+        text[length++] = 'e';
+        text[length++] = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            text[length++] = '0';
+        std::to_chars_result er = std::to_chars(text + length, text + sizeof text, magnitude);
+        length = static_cast<size_t>(er.ptr - text);
+    }
+    else
+    {
+        r = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 5 - exponent);
+        length = static_cast<size_t>(r.ptr - text);
+        if (std::memchr(text, '.', length))
+        {
+            while (length > 0 && text[length - 1] == '0')
+                --length;
+            if (length > 0 && text[length - 1] == '.')
+                --length;
+        }
+    }
+    return finish(destination, size, text, length);
+}
+
+int format_int(char* destination, size_t size, int64_t v)
+{
+    char text[k_int_text_size];
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
+    return finish(destination, size, text, static_cast<size_t>(r.ptr - text));
+}
+
+void append_int_child(pugi::xml_node node, const char* name, int64_t value)
+{
+    char text[k_int_text_size];
+    format_int(text, sizeof text, value);
+    append_pcdata(node, name, text);
 }
 
 void append_real_child(pugi::xml_node node, const char* name, double value)
 {
-    // "%lf" of the largest double has 309 integer digits, a sign, a point and 6 decimals.
-    char text[330];
-    std::snprintf(text, sizeof text, "%lf", value);
-    node.append_child(name).append_child(pugi::node_pcdata).set_value(text);
+    char text[k_real_text_size];
+    format_real(text, sizeof text, value);
+    append_pcdata(node, name, text);
+}
+
+void append_text_child(pugi::xml_node node, const char* name, const char* text)
+{
+    append_pcdata(node, name, text ? text : "");
+}
+
+bool text_to_real_prefix(const char* text, double* value, const char** end)
+{
+    if (!text)
+    {
+        if (value)
+            *value = 0.0;
+        if (end)
+            *end = text;
+        return false;
+    }
+    char* stop = nullptr;
+    const double v = strtod_l(text, &stop, c_locale());
+    if (value)
+        *value = v;
+    if (end)
+        *end = stop;
+    return stop != text;
+}
+
+double text_to_real(const char* text)
+{
+    double v = 0.0;
+    text_to_real_prefix(text, &v, nullptr);
+    return v;
+}
+
+int64_t text_to_int64(const char* text)
+{
+    if (!text)
+        return 0;
+    // strtoll saturates at the int64 range on overflow.
+    return std::strtoll(text, nullptr, 10);
 }
 
 int32_t text_to_int(const char* text)
 {
-    const long long v = std::strtoll(text, nullptr, 10);
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
+    const int64_t v = text_to_int64(text);
+    if (v > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(v);
+}
+
+double read_real_or(pugi::xml_node node, const char* name, double if_missing)
+{
+    pugi::xml_node child = node.child(name);
+    return child ? text_to_real(child.child_value()) : if_missing;
+}
+
+int32_t read_int_or(pugi::xml_node node, const char* name, int32_t if_missing)
+{
+    pugi::xml_node child = node.child(name);
+    return child ? text_to_int(child.child_value()) : if_missing;
+}
+
+int64_t read_int64_or(pugi::xml_node node, const char* name, int64_t if_missing)
+{
+    pugi::xml_node child = node.child(name);
+    return child ? text_to_int64(child.child_value()) : if_missing;
+}
+
+uint8_t read_flag_or(pugi::xml_node node, const char* name, uint8_t if_missing)
+{
+    pugi::xml_node child = node.child(name);
+    return child ? (text_to_int(child.child_value()) > 0 ? 1 : 0) : if_missing;
+}
+
+uint8_t read_digit_or_zero(pugi::xml_node node, const char* name)
+{
+    const char* text = node.child(name).child_value();
+    if (text[0] < '0' || text[0] > '9')
+        return 0;
+    return static_cast<uint8_t>(text[0] - '0');
+}
+
+bool read_digit_keep(pugi::xml_node node, const char* name, uint8_t& value)
+{
+    const char* text = node.child(name).child_value();
+    if (text[0] < '0' || text[0] > '9')
+        return false;
+    value = static_cast<uint8_t>(text[0] - '0');
+    return true;
+}
+
+bool read_real_keep(pugi::xml_node node, const char* name, double& value)
+{
+    pugi::xml_node child = node.child(name);
+    if (!child)
+        return false;
+    value = text_to_real(child.child_value());
+    return true;
+}
+
+bool read_int_keep(pugi::xml_node node, const char* name, int32_t& value)
+{
+    pugi::xml_node child = node.child(name);
+    if (!child)
+        return false;
+    value = text_to_int(child.child_value());
+    return true;
+}
+
+const char* read_text_or_empty(pugi::xml_node node, const char* name)
+{
+    return node.child(name).child_value();
 }
