@@ -1,13 +1,21 @@
 # Helpers shared by every subsystem folder.
 
-# zarn_add_library(<name> [DEPS <targets>...])
-# One static library made of every .cpp file in the calling folder. Headers are
-# reached from the source root, so includes name their layer:
+# zarn_add_library(<name> [SUBDIRS <dirs>...] [DEPS <targets>...])
+# One static library made of every .cpp file in the calling folder; with
+# SUBDIRS also those of the named subfolders (folders that show a library's
+# parts without being targets of their own). Headers are reached from the
+# source root, so includes name their layer:
 #   #include "geometry/polygon.h"
 function(zarn_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    file(GLOB sub_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    list(APPEND sources ${sub_sources})
+    list(APPEND headers ${sub_headers})
+  endforeach()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_DEPS)

@@ -1,7 +1,69 @@
-# Fails when a wx-free folder includes a wxWidgets header. The small wx-linked
-# targets live in subfolders named "wx" and are allowed to.
-set(wx_free geometry nesting rectangular bar project texts)
+cmake_policy(SET CMP0057 NEW)
+# Checks the layers of the source tree:
+#  1. every project include ("folder/...") of a folder names that folder or one
+#     it may depend on (the table below);
+#  2. no wx-free folder includes a wxWidgets header; the small wx-linked
+#     targets live in subfolders named "wx" and may;
+#  3. the controller uses wxBase only.
+# A new folder joins the table before its first commit.
+
+# The folders a folder may include besides its own top folder; the most
+# specific folder named here holds a file ("zarn2/dxf" before "zarn2").
+set(layer_folders geometry/wx geometry texts/wx texts nesting rectangular bar project controller
+    zarn2/drawing zarn2/dxf zarn2/render zarn2/view zarn2/print zarn2/entry zarn2/dialogs zarn2/app
+    zarn2 tests bench fuzz)
+set(may_geometry/wx texts)
+set(may_geometry "")
+set(may_texts/wx geometry)
+set(may_texts "")
+set(may_nesting geometry)
+set(may_rectangular geometry bar)
+set(may_bar geometry)
+set(may_project geometry nesting rectangular bar texts)
+set(may_controller geometry nesting rectangular bar project texts)
+set(may_zarn2/drawing geometry nesting project texts)
+set(may_zarn2/dxf geometry nesting project texts)
+set(may_zarn2/render geometry nesting project texts)
+set(app_layers geometry nesting rectangular bar project controller texts)
+set(may_zarn2/view ${app_layers})
+set(may_zarn2/print ${app_layers})
+set(may_zarn2/entry ${app_layers})
+set(may_zarn2/dialogs ${app_layers})
+set(may_zarn2/app ${app_layers})
+set(may_zarn2 ${app_layers})
+set(may_tests ${app_layers} zarn2 fuzz bench)
+set(may_bench ${app_layers} tests)
+set(may_fuzz ${app_layers} zarn2 tests)
+# Folders whose code stays free of wxWidgets (their "wx" subfolders excepted).
+set(wx_free geometry nesting rectangular bar project texts zarn2/drawing zarn2/dxf)
+
 set(offenders "")
+file(GLOB_RECURSE all_files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp ${ROOT}/*.hpp ${ROOT}/*.cxx)
+foreach(rel IN LISTS all_files)
+  if(rel MATCHES "^(build|\\.git)" OR NOT rel MATCHES "/")
+    continue()
+  endif()
+  set(home "")
+  foreach(folder IN LISTS layer_folders)
+    if(home STREQUAL "" AND rel MATCHES "^${folder}/")
+      set(home ${folder})
+    endif()
+  endforeach()
+  if(home STREQUAL "")
+    list(APPEND offenders "${rel}: its folder is not in the layering table")
+    continue()
+  endif()
+  string(REGEX MATCH "^[^/]+" own_top "${home}")
+  set(ok_tops ${own_top} ${may_${home}})
+  file(STRINGS ${ROOT}/${rel} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" inc_top "${line}")
+    if(NOT inc_top IN_LIST ok_tops)
+      list(APPEND offenders "${rel}: includes ${inc_top}/")
+    endif()
+  endforeach()
+endforeach()
+
 foreach(dir IN LISTS wx_free)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f IN LISTS files)
@@ -10,19 +72,20 @@ foreach(dir IN LISTS wx_free)
     endif()
     file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*<wx/")
     if(hits)
-      list(APPEND offenders ${f})
+      list(APPEND offenders "${f}: includes a wxWidgets header")
     endif()
   endforeach()
 endforeach()
 # The controller may use wxBase only.
 file(GLOB_RECURSE files ${ROOT}/controller/*.h ${ROOT}/controller/*.cpp)
 foreach(f IN LISTS files)
-  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*<wx/(frame|dialog|window|grid|dc|panel|button|sizer|msgdlg|app)\\.h>")
+  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*<wx/(frame|dialog|window|grid|dc|dcclient|dcmemory|panel|button|sizer|msgdlg|app|bitmap|image|font|colour|control|menu|stattext|textctrl)\\.h>")
   if(hits)
-    list(APPEND offenders ${f})
+    list(APPEND offenders "${f}: uses the GUI part of wxWidgets")
   endif()
 endforeach()
 if(offenders)
-  message(FATAL_ERROR "GUI headers below the application:\n${offenders}")
+  string(REPLACE ";" "\n" text "${offenders}")
+  message(FATAL_ERROR "Layering broken:\n${text}")
 endif()
 message(STATUS "layering ok")
