@@ -52,7 +52,7 @@ bool in_ranges(char32_t code_point, const std::vector<t_code_range>& ranges)
     return false;
 }
 
-// The size and text of `row` as "N bytes: "text"" for findings.
+// The size and text of `row` for findings: 3 bytes with the NUL: "Om".
 std::string describe(const t_translation_row& row)
 {
     return std::to_string(row.size) + " bytes with the NUL: \"" + std::string(row.text) + "\"";
