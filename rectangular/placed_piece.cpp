@@ -1,5 +1,6 @@
 #include "rectangular/placed_piece.h"
 
+#include "geometry/xml_text.h"
 #include "rectangular/rect_bounds.h"
 #include "rectangular/rect_xml.h"
 
@@ -25,20 +26,20 @@ bool TPlacedPiece::operator==(const TPlacedPiece& other) const
 bool TPlacedPiece::WriteXml(pugi::xml_node element) const
 {
     AppendRectChildren(element, length, width, x1, y1, x2, y2);
-    AppendIntChild(element, "rotated", static_cast<int8_t>(rotated));
-    AppendIntChild(element, "id", IdLow32(id));
+    append_int_child(element, "rotated", static_cast<int8_t>(rotated));
+    append_int_child(element, "id", IdLow32(id));
     return true;
 }
 
 bool TPlacedPiece::ReadXml(pugi::xml_node element)
 {
-    length = ReadIntChild(element, "length", 0);
-    width = ReadIntChild(element, "width", 0);
-    x1 = ReadIntChild(element, "top_x", 0);
-    y1 = ReadIntChild(element, "top_y", 0);
-    x2 = ReadIntChild(element, "bottom_x", 0);
-    y2 = ReadIntChild(element, "bottom_y", 0);
-    rotated = ReadDigitChild(element, "rotated");
-    id = static_cast<uint64_t>(static_cast<int64_t>(ReadIntChild(element, "id", -1)));
+    length = read_int_or(element, "length", 0);
+    width = read_int_or(element, "width", 0);
+    x1 = read_int_or(element, "top_x", 0);
+    y1 = read_int_or(element, "top_y", 0);
+    x2 = read_int_or(element, "bottom_x", 0);
+    y2 = read_int_or(element, "bottom_y", 0);
+    rotated = read_digit_or_zero(element, "rotated");
+    id = static_cast<uint64_t>(static_cast<int64_t>(read_int_or(element, "id", -1)));
     return true;
 }

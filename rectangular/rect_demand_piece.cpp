@@ -1,5 +1,6 @@
 #include "rectangular/rect_demand_piece.h"
 
+#include "geometry/xml_text.h"
 #include "rectangular/piece_groups.h"
 #include "rectangular/rect_xml.h"
 #include "rectangular/tausworthe_random.h"
@@ -85,11 +86,11 @@ void TurnDemandTable(const TRectDemandPiece* source, int32_t n, TRectDemandPiece
 bool WriteDemandRowXml(const TRectDemandPiece& piece, pugi::xml_node element)
 {
     pugi::xml_node row = element.append_child("row");
-    AppendIntChild(row, "length", piece.length);
-    AppendIntChild(row, "width", piece.width);
-    AppendIntChild(row, "grain", piece.grain);
-    AppendIntChild(row, "allow_rotation", static_cast<int8_t>(piece.allow_rotation));
-    AppendIntChild(row, "id", IdLow32(piece.id));
+    append_int_child(row, "length", piece.length);
+    append_int_child(row, "width", piece.width);
+    append_int_child(row, "grain", piece.grain);
+    append_int_child(row, "allow_rotation", static_cast<int8_t>(piece.allow_rotation));
+    append_int_child(row, "id", IdLow32(piece.id));
     return true;
 }
 
@@ -102,14 +103,14 @@ bool WriteDemandRowsXml(const TRectDemandTable& table, pugi::xml_node element)
 
 bool ReadDemandRowXml(TRectDemandPiece& piece, pugi::xml_node row)
 {
-    piece.length = ReadIntChild(row, "length", piece.length);
-    piece.width = ReadIntChild(row, "width", piece.width);
-    piece.grain = static_cast<int8_t>(ReadIntChild(row, "grain", piece.grain));
+    piece.length = read_int_or(row, "length", piece.length);
+    piece.width = read_int_or(row, "width", piece.width);
+    piece.grain = static_cast<int8_t>(read_int_or(row, "grain", piece.grain));
     piece.allow_rotation =
-        static_cast<uint8_t>(ReadIntChild(row, "allow_rotation", static_cast<int8_t>(piece.allow_rotation)));
+        static_cast<uint8_t>(read_int_or(row, "allow_rotation", static_cast<int8_t>(piece.allow_rotation)));
     // The id was written as its low 32 bits read as signed; read back sign-extended.
     if (row.child("id"))
-        piece.id = static_cast<uint64_t>(static_cast<int64_t>(ReadIntChild(row, "id", 0)));
+        piece.id = static_cast<uint64_t>(static_cast<int64_t>(read_int_or(row, "id", 0)));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "rectangular/rect_repository_piece.h"
 
+#include "geometry/xml_text.h"
+
 #include "geometry/tolerance.h"
 #include "rectangular/rect_xml.h"
 
@@ -33,13 +35,13 @@ bool WriteStockRowsXml(const TRectStockTable& table, pugi::xml_node element)
     {
         const TRectRepositoryPiece& sheet = table.sheets[i];
         pugi::xml_node row = element.append_child("row");
-        AppendIntChild(row, "length", sheet.length);
-        AppendIntChild(row, "width", sheet.width);
-        AppendIntChild(row, "grain", sheet.grain);
+        append_int_child(row, "length", sheet.length);
+        append_int_child(row, "width", sheet.width);
+        append_int_child(row, "grain", sheet.grain);
         sheet.trim.WriteXml(row.append_child("trim"));
-        AppendDoubleChild(row, "price", sheet.price);
-        AppendIntChild(row, "priority", sheet.priority);
-        AppendIntChild(row, "id", IdLow32(sheet.id));
+        append_real_child(row, "price", sheet.price);
+        append_int_child(row, "priority", sheet.priority);
+        append_int_child(row, "id", IdLow32(sheet.id));
     }
     return true;
 }
