@@ -9,15 +9,13 @@
 
 int8_t read_first_digit_or(pugi::xml_node node, const char* name, int8_t if_missing)
 {
-    pugi::xml_node child = node.child(name);
-    if (!child)
+    if (!node.child(name))
         return if_missing;
-    const char* text = child.child_value();
     // An empty text would give the terminator's code minus '0'; 0 is the
     // first choice of every dialog that edits these codes.
-    if (text[0] == '\0')
-        return 0;
-    return static_cast<int8_t>(static_cast<int>(text[0]) - '0');
+    int8_t value = 0;
+    read_char_minus_zero_keep(node, name, value);
+    return value;
 }
 
 void read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing)
