@@ -17,8 +17,8 @@ void write_side_measures(pugi::xml_node node, const t_measure& top, const t_meas
 void read_side_measures(pugi::xml_node node, t_measure& top, t_measure& left, t_measure& bottom,
                         t_measure& right)
 {
-    read_measure_or_zero(node, k_side_thick_names[0], top);
-    read_measure_or_zero(node, k_side_thick_names[1], left);
-    read_measure_or_zero(node, k_side_thick_names[2], bottom);
-    read_measure_or_zero(node, k_side_thick_names[3], right);
+    read_measure_or(node, k_side_thick_names[0], top, t_measure());
+    read_measure_or(node, k_side_thick_names[1], left, t_measure());
+    read_measure_or(node, k_side_thick_names[2], bottom, t_measure());
+    read_measure_or(node, k_side_thick_names[3], right, t_measure());
 }

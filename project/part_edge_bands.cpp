@@ -147,7 +147,7 @@ int32_t t_part_edge_bands::read_xml(pugi::xml_node node)
     for (int side = 0; side < 4; ++side)
     {
         read_string_keep(node, k_side_band_names[side], *names[side]);
-        read_measure_or_zero(node, k_side_thick_names[side], *thicks[side]);
+        read_measure_or(node, k_side_thick_names[side], *thicks[side], t_measure());
     }
     return 1;
 }

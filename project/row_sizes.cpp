@@ -20,10 +20,10 @@ void read_row_sizes(pugi::xml_node row, const t_shape_ref& shape, t_measure& len
     // a "height" element decides, whatever else the row holds.
     if (row.child("height"))
     {
-        read_measure_or_zero(row, "height", width);
-        read_measure_or_zero(row, "width", length);
+        read_measure_or(row, "height", width, t_measure());
+        read_measure_or(row, "width", length, t_measure());
         return;
     }
-    read_measure_or_zero(row, "length", length);
-    read_measure_or_zero(row, "width", width);
+    read_measure_or(row, "length", length, t_measure());
+    read_measure_or(row, "width", width, t_measure());
 }

@@ -73,10 +73,10 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
     else
     {
         // kept: older files held the trims directly in the row.
-        read_measure_or_zero(row, "trim_top", trim.top);
-        read_measure_or_zero(row, "trim_left", trim.left);
-        read_measure_or_zero(row, "trim_bottom", trim.bottom);
-        read_measure_or_zero(row, "trim_right", trim.right);
+        read_measure_or(row, "trim_top", trim.top, t_measure());
+        read_measure_or(row, "trim_left", trim.left, t_measure());
+        read_measure_or(row, "trim_bottom", trim.bottom, t_measure());
+        read_measure_or(row, "trim_right", trim.right, t_measure());
     }
 
     priority = read_int_or(row, "priority", 0);

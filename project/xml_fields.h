@@ -11,21 +11,34 @@ class xml_node;
 struct t_measure;
 struct t_string;
 
-// Child elements of the data model's records, on top of geometry/xml_text.h:
-// every value of a record is the text of one child element. Locale-free, like
-// the module below.
+// Field readers and writers shared by the data model's XML forms, for the
+// field kinds that geometry/xml_text.h does not cover. Numbers go through
+// that module or inside a "C" numeric scope, so none of these depends on
+// the locale.
 
-// <name>measure</name> in the text form of t_measure::format ("12.5", "12 3/16").
+// A single-digit code: the first character of the child's text minus '0'
+// ("1" gives 1, "12" gives 1, "1x" gives 1); an empty text gives 0; a
+// missing child gives if_missing. Other first characters give their code
+// minus that of '0', as stored files have always been read.
+int8_t read_first_digit_or(pugi::xml_node node, const char* name, int8_t if_missing);
+
+// A measure element: parsed with t_measure::parse when the child exists (an
+// empty or blank text keeps the value), else set to if_missing.
+void read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing);
+// The same, trying the older element name when the current one is missing.
+void read_measure_or_older(pugi::xml_node node, const char* name, const char* older_name, t_measure& value,
+                           const t_measure& if_missing);
+// <name>measure text</name> below node.
 void append_measure_child(pugi::xml_node node, const char* name, const t_measure& value);
+
+// Parses the child's text into value when the child exists (an empty or
+// blank text keeps the value); true when it does.
+bool read_measure_keep(pugi::xml_node node, const char* name, t_measure& value);
+
+// The child's text copied into value when the child exists, else if_missing.
+void read_string_or(pugi::xml_node node, const char* name, t_string& value, const char* if_missing);
 // <name>text</name>; an empty text gives an empty element.
 void append_string_child(pugi::xml_node node, const char* name, const t_string& value);
-
-// Parses the child's text into value when the child exists; true when it does.
-// A text that does not parse keeps what t_measure::parse left, an empty text
-// leaves the value as it was.
-bool read_measure_keep(pugi::xml_node node, const char* name, t_measure& value);
-// The same, but a missing child gives 0.
-void read_measure_or_zero(pugi::xml_node node, const char* name, t_measure& value);
 // The child's text (an empty element gives "") when the child exists; true
 // when it does. A missing child leaves value as it was.
 bool read_string_keep(pugi::xml_node node, const char* name, t_string& value);

@@ -311,7 +311,13 @@ TEST(PartRow, SaveAndReloadUnderACommaLocale)
         std::setlocale(LC_NUMERIC, "de_DE.utf8") == nullptr)
         GTEST_SKIP() << "no comma-decimal locale installed";
     check_round_trip();
+    pugi::xml_document doc;
+    pugi::xml_node row = doc.append_child("row");
+    filled_part().write_xml(row);
     std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_STREQ(row.child_value("width"), "600.5") << "a decimal point, whatever the user's locale";
+    EXPECT_STREQ(row.child_value("angle_2"), "67.500000");
+    EXPECT_STREQ(row.child("edge_band").child_value("bottom_thick"), "0.4");
 }
 
 TEST(PartCompare, SameExceptQuantity)
