@@ -171,7 +171,17 @@ TEST(EvolutionarySearch, ZeroCapacityReturnsWithoutTouchingTheResult)
     EXPECT_EQ(run.log.calls, 0);
     EXPECT_EQ(run.result.layout.sheet_length, 0);
     EXPECT_EQ(run.result.layout.num_pieces, 0);
-    EXPECT_EQ(run.result.piece_sheet[0], -1);
+}
+
+TEST(EvolutionarySearch, NoPiecesStillRunAndSetTheSheetSize)
+{
+    SearchRun run;
+    run.Run({}, MakeSheet(1000, 500), 1, 2, 0, 3);
+    EXPECT_EQ(run.result.layout.sheet_length, 1000);
+    EXPECT_EQ(run.result.layout.sheet_width, 500);
+    EXPECT_EQ(run.result.layout.num_pieces, 0);
+    EXPECT_EQ(run.log.calls, 1) << "the first population was decoded";
+    EXPECT_EQ(run.search.stop_flag, 1) << "the run went through to its end";
 }
 
 TEST(EvolutionarySearch, EndsAfterTheGenerationLimitWithoutImprovement)

@@ -143,6 +143,20 @@ TEST(MultiStageSearch, SameSeedGivesTheSameSoundStagedLayout)
     }
 }
 
+TEST(MultiStageSearch, NoPiecesGiveTheEmptySheet)
+{
+    StageRun run;
+    run.Run({}, MakeSheet(1000, 500), 1, 2, 0, 2, 0, 0);
+    EXPECT_EQ(run.result.layout.sheet_length, 1000);
+    EXPECT_EQ(run.result.layout.sheet_width, 500);
+    EXPECT_EQ(run.result.layout.num_pieces, 0);
+    ASSERT_EQ(run.result.layout.num_wastes, 1);
+    EXPECT_EQ(run.result.layout.wastes[0].x2, 1000);
+    EXPECT_EQ(run.result.layout.wastes[0].y2, 500);
+    EXPECT_EQ(run.log.calls, 2 + 2) << "two calls before the generations, one per generation";
+    EXPECT_EQ(run.search.stop_flag, 1);
+}
+
 TEST(MultiStageSearch, ProgressTwiceBeforeTheGenerationsThenOncePerGeneration)
 {
     // One piece as long as the sheet: no generation can improve, so the run
