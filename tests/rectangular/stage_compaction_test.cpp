@@ -9,6 +9,7 @@
 #include "rectangular/search/multi_stage_search.h"
 #include "rectangular/search/rect_search_layout.h"
 #include "search_layout_checks.h"
+#include "search_test_pieces.h"
 
 namespace
 {
@@ -92,14 +93,6 @@ std::vector<Box> Sorted(std::vector<Box> boxes)
     return boxes;
 }
 
-TRectRepositoryPiece Sheet(int32_t length, int32_t width)
-{
-    TRectRepositoryPiece s;
-    s.length = length;
-    s.width = width;
-    return s;
-}
-
 TEST(CompactStageBands, CutsMoveToTheirBandsPiecesAndTheRestFollows)
 {
     // Two rows, kerf 4. Row 0 holds a piece 40 x 30 but its row cut lies at 40;
@@ -131,7 +124,7 @@ TEST(CompactStageBands, CutsMoveToTheirBandsPiecesAndTheRestFollows)
         TSheetLayout layout;
         Build(layout, before, c.turned);
         CompactStageBands(layout, 0, 0, 100, 100, 0, !c.turned);
-        EXPECT_EQ(LayoutProblems(layout, Sheet(100, 100)), "");
+        EXPECT_EQ(LayoutProblems(layout, MakeSheet(100, 100)), "");
         EXPECT_EQ(Sorted(layout.pieces, layout.num_pieces, c.turned), Sorted(after.pieces));
         EXPECT_EQ(Sorted(layout.cuts, layout.num_cuts, c.turned), Sorted(after.cuts));
         EXPECT_EQ(Sorted(layout.wastes, layout.num_wastes, c.turned), Sorted(after.wastes));
@@ -144,21 +137,9 @@ TEST(CompactStageBands, TightLayoutsOfTheSearchStayAsTheyAre)
 {
     // Staged layouts found by the search: their cuts already lie at the pieces,
     // so compaction keeps every record, and the layout stays valid.
-    const int32_t sizes[][3] = {{600, 400, 5}, {300, 300, 4}, {250, 150, 7}, {800, 200, 3}};
-    std::vector<TRectDemandPiece> pieces;
-    for (const auto& s : sizes)
-    {
-        for (int32_t k = 0; k < s[2]; ++k)
-        {
-            TRectDemandPiece p;
-            p.length = s[0];
-            p.width = s[1];
-            p.allow_rotation = 1;
-            p.index = static_cast<int32_t>(pieces.size());
-            pieces.push_back(p);
-        }
-    }
-    const TRectRepositoryPiece sheet = Sheet(2440, 1220);
+    const std::vector<TRectDemandPiece> pieces =
+        MakePieces({{600, 400, 1, 5}, {300, 300, 1, 4}, {250, 150, 1, 7}, {800, 200, 1, 3}}, 3000);
+    const TRectRepositoryPiece sheet = MakeSheet(2440, 1220);
     for (uint8_t first : {0, 1})
     {
         SCOPED_TRACE(first == 0 ? "horizontal first" : "vertical first");
