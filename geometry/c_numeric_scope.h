@@ -6,6 +6,10 @@
 // While it lives, the calling thread formats and parses numbers in the "C" numeric
 // locale ("%lf" writes and atof reads a point), whatever locale the user chose;
 // the rest of the thread's locale and other threads are untouched. Scopes nest.
+//
+// Only for the C-stream debug dumps and plain-text forms (fprintf/fscanf of
+// whole records). Files and XML never need it: numbers meet text there through
+// geometry/xml_text.h, which does not depend on the locale at all.
 class t_c_numeric_scope
 {
   public:

@@ -1,6 +1,5 @@
 #include "geometry/circle.h"
 
-#include "geometry/c_numeric_scope.h"
 #include "geometry/plane.h"
 #include "geometry/tolerance.h"
 #include "geometry/xml_text.h"
@@ -8,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <cstdlib>
 
 t_circle::t_circle() : radius(0.0), area(0.0), centre(), box(0.0, 0.0) {}
 
@@ -145,7 +143,6 @@ void t_circle::dump(FILE* out) const
 
 int32_t t_circle::write_xml(pugi::xml_node node) const
 {
-    const t_c_numeric_scope c_numbers;
     append_real_child(node, "center_x", centre.x);
     append_real_child(node, "center_y", centre.y);
     append_real_child(node, "radius", radius);
@@ -154,18 +151,9 @@ int32_t t_circle::write_xml(pugi::xml_node node) const
 
 int32_t t_circle::read_xml(pugi::xml_node node)
 {
-    const t_c_numeric_scope c_numbers;
-    const pugi::xml_node cx = node.child("center_x");
-    if (!cx)
+    // A missing child ends the reading; the values read before it stay set.
+    if (!read_real_keep(node, "center_x", centre.x) || !read_real_keep(node, "center_y", centre.y) ||
+        !read_real_keep(node, "radius", radius))
         return 0;
-    centre.x = std::atof(cx.child_value());
-    const pugi::xml_node cy = node.child("center_y");
-    if (!cy)
-        return 0;
-    centre.y = std::atof(cy.child_value());
-    const pugi::xml_node r = node.child("radius");
-    if (!r)
-        return 0;
-    radius = std::atof(r.child_value());
     return 1;
 }

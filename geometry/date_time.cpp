@@ -1,7 +1,8 @@
 #include "geometry/date_time.h"
 
+#include "geometry/xml_text.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -68,12 +69,8 @@ void t_date_time::write_xml(pugi::xml_node element) const
         int32_t value;
     } fields[] = {{"year", year}, {"mon", mon}, {"mday", mday},  {"hour", hour},
                   {"min", min},   {"sec", sec}, {"isdst", isdst}};
-    char text[16];
     for (const auto& f : fields)
-    {
-        std::snprintf(text, sizeof text, "%d", f.value);
-        element.append_child(f.name).text().set(text);
-    }
+        append_int_child(element, f.name, f.value);
 }
 
 bool t_date_time::read_xml(pugi::xml_node element)
@@ -85,7 +82,7 @@ bool t_date_time::read_xml(pugi::xml_node element)
     } fields[] = {{"year", &year}, {"mon", &mon}, {"mday", &mday},  {"hour", &hour},
                   {"min", &min},   {"sec", &sec}, {"isdst", &isdst}};
     for (const auto& f : fields)
-        *f.field = std::atoi(element.child(f.name).text().get());
+        *f.field = read_int_or(element, f.name, 0);
     return true;
 }
 

@@ -1,15 +1,12 @@
 #include "geometry/polygon.h"
 
-#include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
 
 #include <pugixml.hpp>
 
-#include <cstdlib>
 
 int32_t t_polygon::write_xml(pugi::xml_node node) const
 {
-    const t_c_numeric_scope c_numbers;
     append_int_child(node, "num_vertices", count);
     for (int32_t i = 0; i < count; ++i)
     {
@@ -35,16 +32,6 @@ int32_t t_polygon::write_xml(pugi::xml_node node) const
 namespace
 {
 
-// Reads the real of child name into value; false when the child is missing.
-bool read_real_child(pugi::xml_node node, const char* name, double& value)
-{
-    const pugi::xml_node child = node.child(name);
-    if (!child)
-        return false;
-    value = std::atof(child.child_value());
-    return true;
-}
-
 bool read_arc(pugi::xml_node vertex, t_arc& a)
 {
     const pugi::xml_node arc = vertex.child("arc");
@@ -57,22 +44,21 @@ bool read_arc(pugi::xml_node vertex, t_arc& a)
     a.direction = text_to_int(direction.child_value()) > 0 ? 1 : 0;
     double cx = 0.0;
     double cy = 0.0;
-    if (!read_real_child(arc, "center_x", cx))
+    if (!read_real_keep(arc, "center_x", cx))
         return false;
     a.centre.x = cx;
-    if (!read_real_child(arc, "center_y", cy))
+    if (!read_real_keep(arc, "center_y", cy))
         return false;
     a.centre.y = cy;
-    return read_real_child(arc, "radius", a.radius) && read_real_child(arc, "start_angle", a.start_angle) &&
-           read_real_child(arc, "end_angle", a.end_angle) &&
-           read_real_child(arc, "sweep_angle", a.sweep_angle);
+    return read_real_keep(arc, "radius", a.radius) && read_real_keep(arc, "start_angle", a.start_angle) &&
+           read_real_keep(arc, "end_angle", a.end_angle) &&
+           read_real_keep(arc, "sweep_angle", a.sweep_angle);
 }
 
 } // namespace
 
 int32_t t_polygon::read_xml(pugi::xml_node node)
 {
-    const t_c_numeric_scope c_numbers;
     reallocate(0);
     const pugi::xml_node num = node.child("num_vertices");
     if (!num)
@@ -91,7 +77,7 @@ int32_t t_polygon::read_xml(pugi::xml_node node)
     pugi::xml_node v = node.child("vertex");
     for (int32_t i = 0; i < n; ++i, v = v.next_sibling("vertex"))
     {
-        if (!read_real_child(v, "x", vertices[i].x) || !read_real_child(v, "y", vertices[i].y))
+        if (!read_real_keep(v, "x", vertices[i].x) || !read_real_keep(v, "y", vertices[i].y))
             return 0;
         const pugi::xml_node is_arc = v.child("is_arc");
         if (!is_arc || text_to_int(is_arc.child_value()) <= 0)

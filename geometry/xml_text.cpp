@@ -64,8 +64,16 @@ int format_real_short(char* destination, size_t size, double v)
         return finish(destination, size, std::signbit(v) ? "-0" : "0", std::signbit(v) ? 2 : 1);
     char probe[64];
     std::to_chars_result r = std::to_chars(probe, probe + sizeof probe, v, std::chars_format::scientific, 5);
+    // The probe is not terminated: the exponent is read within its length only.
     const char* e = static_cast<const char*>(std::memchr(probe, 'e', static_cast<size_t>(r.ptr - probe)));
-    const int exponent = e ? std::atoi(e + 1) : 0;
+    int exponent = 0;
+    if (e)
+    {
+        const char* digits = e + 1;
+        if (*digits == '+')
+            ++digits;
+        std::from_chars(digits, r.ptr, exponent);
+    }
     size_t length;
     if (exponent < -4 || exponent >= 6)
     {
@@ -208,6 +216,15 @@ bool read_digit_keep(pugi::xml_node node, const char* name, uint8_t& value)
     if (text[0] < '0' || text[0] > '9')
         return false;
     value = static_cast<uint8_t>(text[0] - '0');
+    return true;
+}
+
+bool read_char_minus_zero_keep(pugi::xml_node node, const char* name, int8_t& value)
+{
+    const char* text = node.child(name).child_value();
+    if (text[0] == '\0')
+        return false;
+    value = static_cast<int8_t>(text[0] - '0');
     return true;
 }
 

@@ -71,6 +71,11 @@ uint8_t read_digit_or_zero(pugi::xml_node node, const char* name);
 // The same digit, but value is left as it was when the child is missing or
 // its text is empty or does not start with a digit. True when it was read.
 bool read_digit_keep(pugi::xml_node node, const char* name, uint8_t& value);
+// The code of the first character of the child's text minus that of '0',
+// whatever the character ("7" gives 7, "12" gives 1, "-1" gives -3); value is
+// left as it was when the child is missing or its text is empty. True when
+// read. Kept for the nesting settings, whose stored files rely on it.
+bool read_char_minus_zero_keep(pugi::xml_node node, const char* name, int8_t& value);
 // Keep-forms: value is overwritten only when the child exists. True when read.
 bool read_real_keep(pugi::xml_node node, const char* name, double& value);
 bool read_int_keep(pugi::xml_node node, const char* name, int32_t& value);

@@ -1,6 +1,5 @@
 #include "nesting/nest_part.h"
 
-#include "geometry/c_numeric_scope.h"
 #include "geometry/tolerance.h"
 #include "geometry/xml_text.h"
 #include "nesting/nest_outline_areas.h"
@@ -413,7 +412,6 @@ void TNestPart::AllocateOrientationTables()
 
 bool TNestPart::WriteXmlRow(pugi::xml_node element, int32_t quantity) const
 {
-    t_c_numeric_scope c_locale;
     pugi::xml_node shape = element.append_child("shape");
     pugi::xml_node main_shape = shape.append_child("main_shape");
     if (initial_polygon)

@@ -1,6 +1,5 @@
 #include "nesting/nest_sheet_result.h"
 
-#include "geometry/c_numeric_scope.h"
 #include "nesting/owned_copies.h"
 
 TNestSheetResult::TNestSheetResult() : pieces(nullptr), count(0), stock_index(-1), placed_area(0.0) {}
@@ -139,7 +138,6 @@ TNestSheetResult* TNestResultSet::Sheet(int32_t i) const
 
 bool TNestResultSet::WriteXml(pugi::xml_node element) const
 {
-    t_c_numeric_scope c_locale;
     for (t_list_node* n = sheets.head; n; n = n->next)
         static_cast<const TNestSheetResult*>(t_list::item_of(n))
             ->WriteXml(element.append_child("sheet_true_shape"));

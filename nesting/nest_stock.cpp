@@ -1,6 +1,5 @@
 #include "nesting/nest_stock.h"
 
-#include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
 #include "nesting/nest_outline_areas.h"
 #include "nesting/owned_copies.h"
@@ -233,7 +232,6 @@ t_bounding_box TNestStock::InitialBoundingBox() const
 
 bool TNestStock::WriteXmlRow(pugi::xml_node row) const
 {
-    t_c_numeric_scope c_locale;
     pugi::xml_node shape = row.append_child("shape");
     pugi::xml_node main_shape = shape.append_child("main_shape");
     if (initial_polygon)

@@ -1,11 +1,9 @@
 #include "nesting/nesting_parameters.h"
 
 #include "geometry/tolerance.h"
-#include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 TNestingParameters::TNestingParameters()
 {
@@ -38,45 +36,8 @@ double TNestingParameters::RoundedCutterDistance() const
     return resolution * cells;
 }
 
-namespace
-{
-
-// The text of a child element, or null when the child is missing; an element
-// without character data gives "".
-const char* ChildText(pugi::xml_node element, const char* name)
-{
-    pugi::xml_node child = element.child(name);
-    if (!child)
-        return nullptr;
-    return child.text().get();
-}
-
-void ReadInt(pugi::xml_node element, const char* name, int32_t& field)
-{
-    if (const char* text = ChildText(element, name))
-        field = text_to_int(text);
-}
-
-void ReadReal(pugi::xml_node element, const char* name, double& field)
-{
-    if (const char* text = ChildText(element, name))
-        field = std::atof(text);
-}
-
-// Single-digit codes: the first character's code minus that of '0'; a present
-// but empty element keeps the field.
-void ReadDigit(pugi::xml_node element, const char* name, int8_t& field)
-{
-    const char* text = ChildText(element, name);
-    if (text && text[0] != '\0')
-        field = static_cast<int8_t>(text[0] - '0');
-}
-
-} // namespace
-
 bool TNestingParameters::WriteXml(pugi::xml_node element) const
 {
-    t_c_numeric_scope c_locale;
     append_int_child(element, "optimization_level", optimization_level);
     append_int_child(element, "rotation_center", rotation_center);
     append_int_child(element, "starting_corner", starting_corner);
@@ -93,22 +54,18 @@ bool TNestingParameters::WriteXml(pugi::xml_node element) const
 
 bool TNestingParameters::ReadXml(pugi::xml_node element)
 {
-    t_c_numeric_scope c_locale;
-    ReadInt(element, "optimization_level", optimization_level);
-    ReadReal(element, "resolution", resolution);
-    ReadReal(element, "cutter_diameter", cutter_diameter);
-    ReadReal(element, "precision", precision);
-    ReadDigit(element, "starting_direction", starting_direction);
-    ReadDigit(element, "starting_corner", starting_corner);
-    ReadDigit(element, "rotation_center", rotation_center);
-    ReadDigit(element, "cutter_type", cutter_type);
-    ReadInt(element, "random_seed", random_seed);
-    int32_t allow = 0;
-    if (ChildText(element, "allow_part_in_part"))
-    {
-        ReadInt(element, "allow_part_in_part", allow);
-        allow_part_in_part = allow > 0 ? 1 : 0;
-    }
-    ReadInt(element, "num_threads", num_threads);
+    // A missing child keeps the field; the single-digit codes also keep it on
+    // an empty child.
+    read_int_keep(element, "optimization_level", optimization_level);
+    read_real_keep(element, "resolution", resolution);
+    read_real_keep(element, "cutter_diameter", cutter_diameter);
+    read_real_keep(element, "precision", precision);
+    read_char_minus_zero_keep(element, "starting_direction", starting_direction);
+    read_char_minus_zero_keep(element, "starting_corner", starting_corner);
+    read_char_minus_zero_keep(element, "rotation_center", rotation_center);
+    read_char_minus_zero_keep(element, "cutter_type", cutter_type);
+    read_int_keep(element, "random_seed", random_seed);
+    allow_part_in_part = read_flag_or(element, "allow_part_in_part", allow_part_in_part);
+    read_int_keep(element, "num_threads", num_threads);
     return true;
 }

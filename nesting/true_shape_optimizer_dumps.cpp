@@ -26,7 +26,6 @@ bool TTrueShapeOptimizer::SaveNestingProblemXml(const char* path) const
 {
     if (path == nullptr)
         return false;
-    t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("data");
     root.append_child("version").text().set(version);

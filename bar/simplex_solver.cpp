@@ -1,0 +1,310 @@
+#include "bar/simplex_solver.h"
+
+#include "bar/cutting_pattern.h"
+#include "geometry/list.h"
+#include "geometry/tolerance.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace
+{
+constexpr double k_lp_tolerance = 1e-6;
+constexpr double k_no_ratio = 1.7e308;
+// Each phase stops after this many pivots plus one.
+constexpr int32_t k_pivots_before_limit = 200;
+constexpr int32_t k_phase_one = 1;
+constexpr int32_t k_phase_two = 2;
+const char k_solver_version[] = "1.0.0.1";
+} // namespace
+
+TSimplexSolver::TSimplexSolver()
+{
+    std::memcpy(version, k_solver_version, sizeof k_solver_version);
+}
+
+TSimplexSolver::~TSimplexSolver() = default;
+
+void TSimplexSolver::BuildFromPatterns(const t_list& patterns, int32_t m, const double* costs, double* demand,
+                                       const int32_t* fixed, int32_t fixed_count, int32_t* columns)
+{
+    const int32_t n = patterns.count - fixed_count;
+    const int32_t width = n + 2 * m;
+    tableau.Resize(m, width);
+    objective.Resize(1, width);
+    cost.Resize(1, width);
+    rhs.Resize(m + 2, 1);
+    basis.Resize(1, m);
+
+    int32_t c = 0;
+    int32_t j = 0;
+    for (const t_list_node* node = patterns.head; node != nullptr; node = node->next, ++j)
+    {
+        const TCuttingPattern* pattern = static_cast<const TCuttingPattern*>(node->item);
+        if (fixed[j] == -1)
+        {
+            double sum = 0.0;
+            for (int32_t i = 0; i < m; ++i)
+            {
+                tableau.data[i][c] = static_cast<double>(pattern->parts_quantity[i]);
+                sum += tableau.data[i][c];
+            }
+            objective.data[0][c] = sum;
+            cost.data[0][c] = costs[j];
+            columns[c] = j;
+            ++c;
+        }
+        else
+        {
+            for (int32_t i = 0; i < m; ++i)
+                demand[i] -= static_cast<double>(static_cast<int64_t>(pattern->parts_quantity[i]) * fixed[j]);
+        }
+    }
+
+    double total = 0.0;
+    for (int32_t i = 0; i < m; ++i)
+    {
+        // A row the fixed patterns already cover needs nothing more. Left
+        // negative, its artificial variable would start below zero and phase
+        // one would call a feasible problem infeasible.
+        if (demand[i] < 0.0)
+            demand[i] = 0.0;
+        tableau.data[i][n + i] = -1.0;
+        tableau.data[i][n + m + i] = 1.0;
+        rhs.data[i][0] = demand[i];
+        objective.data[0][n + i] = -1.0;
+        basis.data[0][i] = n + m + i;
+        total += demand[i];
+    }
+    if (rhs.data != nullptr)
+        rhs.data[m + 1][0] = total;
+}
+
+void TSimplexSolver::BuildDense(int32_t n, int32_t m, const double* costs, const double* const* rows)
+{
+    const int32_t width = n + 2 * m;
+    tableau.Resize(m, width);
+    objective.Resize(1, width);
+    cost.Resize(1, width);
+    rhs.Resize(m + 2, 1);
+    basis.Resize(1, m);
+
+    for (int32_t c = 0; c < n; ++c)
+    {
+        double sum = 0.0;
+        for (int32_t i = 0; i < m; ++i)
+        {
+            tableau.data[i][c] = rows[i][c];
+            sum += rows[i][c];
+        }
+        objective.data[0][c] = sum;
+        cost.data[0][c] = costs[c];
+    }
+    double total = 0.0;
+    for (int32_t i = 0; i < m; ++i)
+    {
+        tableau.data[i][n + i] = -1.0;
+        tableau.data[i][n + m + i] = 1.0;
+        rhs.data[i][0] = rows[i][n];
+        objective.data[0][n + i] = -1.0;
+        basis.data[0][i] = n + m + i;
+        total += rows[i][n];
+    }
+    if (rhs.data != nullptr)
+        rhs.data[m + 1][0] = total;
+}
+
+int32_t TSimplexSolver::SelectEnteringColumnPhase1() const
+{
+    int32_t entering = -1;
+    double best = 0.0;
+    for (int32_t j = 0; j < objective.columns && objective.data != nullptr; ++j)
+    {
+        const double d = objective.data[0][j];
+        // A later column within the tolerance below the running best still
+        // replaces it: the last of near-equal maxima enters.
+        if (d >= k_lp_tolerance && d >= best - k_lp_tolerance)
+        {
+            entering = j;
+            best = d;
+        }
+    }
+    return entering;
+}
+
+int32_t TSimplexSolver::SelectEnteringColumnPhase2() const
+{
+    int32_t entering = -1;
+    double best = 0.0;
+    for (int32_t j = 0; j < objective.columns && objective.data != nullptr; ++j)
+    {
+        const double d = objective.data[0][j];
+        // A later column must undercut the running best by the tolerance: the
+        // first of near-equal minima enters.
+        if (d <= k_lp_tolerance && d <= best - k_lp_tolerance)
+        {
+            entering = j;
+            best = d;
+        }
+    }
+    return entering;
+}
+
+int32_t TSimplexSolver::SelectLeavingRow(int32_t c) const
+{
+    int32_t leaving = -1;
+    double best = k_no_ratio;
+    for (int32_t i = 0; i < tableau.rows && tableau.data != nullptr; ++i)
+    {
+        const double a = tableau.data[i][c];
+        if (a < k_lp_tolerance)
+            continue;
+        const double ratio = rhs.data[i][0] / a;
+        if (ratio <= best - k_lp_tolerance)
+        {
+            leaving = i;
+            best = ratio;
+        }
+        else if (leaving >= 0 && std::fabs(ratio - best) <= k_lp_tolerance &&
+                 basis.data[0][i] < basis.data[0][leaving])
+        {
+            leaving = i;
+        }
+    }
+    return leaving;
+}
+
+void TSimplexSolver::Pivot(int32_t r, int32_t c)
+{
+    const int32_t m = tableau.rows;
+    const int32_t width = tableau.columns;
+    // The two objective rows' values sit below the basic values, so the same
+    // pivot serves both phases.
+    const int32_t cost_row = rhs.rows - 2;
+    const int32_t objective_row = rhs.rows - 1;
+    double* pivot_row = tableau.data[r];
+    const double p = pivot_row[c];
+
+    for (int32_t i = 0; i < m; ++i)
+    {
+        if (i == r)
+            continue;
+        const double f = tableau.data[i][c] / pivot_row[c];
+        for (int32_t k = 0; k < width; ++k)
+            tableau.data[i][k] -= f * pivot_row[k];
+        rhs.data[i][0] -= f * rhs.data[r][0];
+    }
+
+    double f = objective.data[0][c] / p;
+    for (int32_t k = 0; k < width; ++k)
+        objective.data[0][k] -= f * pivot_row[k];
+    rhs.data[objective_row][0] -= f * rhs.data[r][0];
+
+    f = cost.data[0][c] / p;
+    for (int32_t k = 0; k < width; ++k)
+        cost.data[0][k] -= f * pivot_row[k];
+    rhs.data[cost_row][0] -= f * rhs.data[r][0];
+
+    for (int32_t k = 0; k < width; ++k)
+        pivot_row[k] /= p;
+    rhs.data[r][0] /= p;
+}
+
+int32_t TSimplexSolver::Iterate(int32_t phase)
+{
+    const int32_t c = phase == k_phase_one ? SelectEnteringColumnPhase1() : SelectEnteringColumnPhase2();
+    if (c < 0)
+        return 0;
+    // No positive entry: an unbounded direction, which ends the phase as if
+    // it were optimal.
+    const int32_t r = SelectLeavingRow(c);
+    if (r < 0)
+        return 0;
+    basis.data[0][r] = c;
+    Pivot(r, c);
+    return 1;
+}
+
+int32_t TSimplexSolver::RunPhases(int32_t n, int32_t m)
+{
+    for (int32_t pivots = 0; Iterate(k_phase_one) != 0 && pivots < k_pivots_before_limit; ++pivots)
+    {
+    }
+
+    bool feasible = is_equal(rhs.data[m + 1][0], 0.0, k_lp_tolerance);
+    for (int32_t i = 0; i < m && feasible; ++i)
+        if (basis.data[0][i] >= n + m)
+            feasible = false;
+    if (!feasible)
+    {
+        tableau.Free();
+        cost.Free();
+        return 0;
+    }
+
+    // The artificial columns are the last ones: dropping them moves nothing.
+    tableau.columns -= m;
+    objective.columns -= m;
+    cost.columns -= m;
+    std::swap(objective.data, cost.data);
+    rhs.data[m + 1][0] = rhs.data[m][0];
+
+    for (int32_t pivots = 0; Iterate(k_phase_two) != 0 && pivots < k_pivots_before_limit; ++pivots)
+    {
+    }
+
+    tableau.Free();
+    cost.Free();
+    return 1;
+}
+
+int32_t TSimplexSolver::FinishSolve(int32_t n, int32_t m, double& objective_value, double* duals,
+                                    double* values, int32_t* basis_columns)
+{
+    const int32_t result = RunPhases(n, m);
+    if (result == 1)
+    {
+        for (int32_t i = 0; i < m; ++i)
+        {
+            duals[i] = objective.data[0][n + i];
+            values[i] = rhs.data[i][0];
+            basis_columns[i] = basis.data[0][i];
+        }
+        objective_value = -rhs.data[m + 1][0];
+    }
+    objective.Free();
+    rhs.Free();
+    basis.Free();
+    return result;
+}
+
+int32_t TSimplexSolver::Solve(const t_list& patterns, int32_t m, const double* costs, const double* demand,
+                              const int32_t* fixed, int32_t fixed_count, double& objective_value,
+                              double* duals, double* values, int32_t* basis_columns, int32_t* columns)
+{
+    double* working_demand = new double[m > 0 ? m : 1];
+    for (int32_t i = 0; i < m; ++i)
+        working_demand[i] = demand[i];
+    BuildFromPatterns(patterns, m, costs, working_demand, fixed, fixed_count, columns);
+    const int32_t n = patterns.count - fixed_count;
+    const int32_t result = FinishSolve(n, m, objective_value, duals, values, basis_columns);
+    delete[] working_demand;
+    return result;
+}
+
+int32_t TSimplexSolver::SolveDense(int32_t n, int32_t m, const double* costs, const double* const* rows,
+                                   double& objective_value, double* duals, double* values,
+                                   int32_t* basis_columns)
+{
+    BuildDense(n, m, costs, rows);
+    return FinishSolve(n, m, objective_value, duals, values, basis_columns);
+}
+
+void TSimplexSolver::GetDuals(int32_t k, double* out) const
+{
+    if (objective.data == nullptr || k > objective.columns)
+        return;
+    for (int32_t i = 0; i < k; ++i)
+        out[i] = objective.data[0][objective.columns - k + i];
+}
