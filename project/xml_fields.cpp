@@ -32,6 +32,17 @@ void read_measure_or(pugi::xml_node node, const char* name, t_measure& value, co
     value.parse(child.child_value());
 }
 
+bool read_measure_keep(pugi::xml_node node, const char* name, t_measure& value)
+{
+    pugi::xml_node child = node.child(name);
+    if (!child)
+        return false;
+    // The measure parser reads with the thread's locale.
+    t_c_numeric_scope c_numbers;
+    value.parse(child.child_value());
+    return true;
+}
+
 void read_measure_or_older(pugi::xml_node node, const char* name, const char* older_name, t_measure& value,
                            const t_measure& if_missing)
 {
@@ -54,4 +65,34 @@ void read_string_or(pugi::xml_node node, const char* name, t_string& value, cons
 {
     pugi::xml_node child = node.child(name);
     value = child ? child.child_value() : if_missing;
+}
+
+void append_string_child(pugi::xml_node node, const char* name, const t_string& value)
+{
+    append_text_child(node, name, value.text);
+}
+
+bool read_string_keep(pugi::xml_node node, const char* name, t_string& value)
+{
+    const pugi::xml_node child = node.child(name);
+    if (!child)
+        return false;
+    value = child.child_value();
+    return true;
+}
+
+int8_t clamp_to_signed_byte(int32_t value)
+{
+    if (value < INT8_MIN)
+        return INT8_MIN;
+    if (value > INT8_MAX)
+        return INT8_MAX;
+    return static_cast<int8_t>(value);
+}
+
+int8_t grain_from_text(const char* text)
+{
+    if (text == nullptr || text[0] == '\0')
+        return -1;
+    return clamp_to_signed_byte(text_to_int(text));
 }

@@ -31,7 +31,22 @@ void read_measure_or_older(pugi::xml_node node, const char* name, const char* ol
 // <name>measure text</name> below node.
 void append_measure_child(pugi::xml_node node, const char* name, const t_measure& value);
 
+// Parses the child's text into value when the child exists (an empty or
+// blank text keeps the value); true when it does.
+bool read_measure_keep(pugi::xml_node node, const char* name, t_measure& value);
+
 // The child's text copied into value when the child exists, else if_missing.
 void read_string_or(pugi::xml_node node, const char* name, t_string& value, const char* if_missing);
+// <name>text</name>; an empty text gives an empty element.
+void append_string_child(pugi::xml_node node, const char* name, const t_string& value);
+// The child's text (an empty element gives "") when the child exists; true
+// when it does. A missing child leaves value as it was.
+bool read_string_keep(pugi::xml_node node, const char* name, t_string& value);
+
+// An integer as a signed byte field holds it: clamped to [-128, 127].
+int8_t clamp_to_signed_byte(int32_t value);
+// A grain code as the writers store it: the signed integer of the text, -1
+// for an empty text.
+int8_t grain_from_text(const char* text);
 
 #endif
