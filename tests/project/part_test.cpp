@@ -121,6 +121,9 @@ TEST(PartRow, ReaderEdgeCases)
         {"a shape gives the sizes of its box",
          "<row>" + rectangle_shape_xml(300, 200) + "<length>5</length><width>6</width></row>", 300, 200, 1,
          -1, 1, 1, 0},
+        {"a shape without main outline reads as a row without shape",
+         "<row><filename>a.dxf</filename><shape><holes/></shape><length>40</length><width>30</width></row>",
+         40, 30, 1, -1, 1, 1, 0},
         {"a grain element means grain mode, allow_rotation unread",
          "<row><grain>0</grain><allow_rotation>1</allow_rotation></row>", 0, 0, 1, 0, -1, 1, 0},
         {"an empty grain element is grain -1 in grain mode", "<row><grain></grain></row>", 0, 0, 1, -1, -1, 1,
@@ -155,7 +158,20 @@ TEST(PartRow, ReaderEdgeCases)
         EXPECT_EQ(p.use_it, c.use_it);
         EXPECT_EQ(p.rotation_count, c.rotation_count);
         EXPECT_EQ(p.rotation_table != nullptr, c.rotation_count > 0);
+        const t_part copy(p);
+        EXPECT_EQ(copy.is_true_shape(), p.is_true_shape()) << "copies and classifies whatever the row held";
     }
+}
+
+TEST(PartRow, ShapeWithoutMainOutlineIsDropped)
+{
+    pugi::xml_document doc;
+    t_part p;
+    p.read_xml(parse_element(doc,
+                             "<row><shape><holes><hole><circle><radius>1</radius></circle></hole></holes>"
+                             "</shape><length>40</length><width>30</width></row>"));
+    EXPECT_EQ(p.shape.shape, nullptr);
+    EXPECT_TRUE(p.is_rectangular()) << "a 40 x 30 rectangle like any row without shape";
 }
 
 TEST(PartRow, MissingElementsGiveTheReadersDefaults)
