@@ -50,12 +50,14 @@ function(zarn_require_wxbase)
   target_link_libraries(zarn_wxbase INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI])
+# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there;
 # every case is a CTest test labelled <folder>. GUI tests run each under its
-# own xvfb-run.
+# own xvfb-run. WX_WITHOUT_DISPLAY tests use the GUI library's drawing and
+# fonts without a display; like GUI tests they get the leak suppressions of
+# the system's font and GUI libraries.
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME" "LIBS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
@@ -75,6 +77,11 @@ function(zarn_add_test folder)
   if(ARG_GUI)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${folder}
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
+      DISCOVERY_TIMEOUT 60)
+  elseif(ARG_WX_WITHOUT_DISPLAY)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${folder}
       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
