@@ -1,5 +1,15 @@
 # Helpers shared by every subsystem folder.
 
+# zarn_warnings(<target>): the project's warnings on one target's own
+# sources. Headers of wx, GoogleTest and the system come in as system headers
+# and stay out of them.
+function(zarn_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(ZARN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # zarn_add_library(<name> [SUBDIRS <dirs>...] [DEPS <targets>...])
 # One static library made of every .cpp file in the calling folder; with
 # SUBDIRS also those of the named subfolders (folders that show a library's
@@ -18,6 +28,7 @@ function(zarn_add_library name)
   endforeach()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  zarn_warnings(${name})
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -65,6 +76,7 @@ function(zarn_add_test folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  zarn_warnings(${name})
   if(ARG_GUI)
     # GUI tests start wx in a main of their own, which skips it when only listing.
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)

@@ -4,7 +4,6 @@
 
 #include <pugixml.hpp>
 
-
 int32_t t_polygon::write_xml(pugi::xml_node node) const
 {
     append_int_child(node, "num_vertices", count);
@@ -51,8 +50,7 @@ bool read_arc(pugi::xml_node vertex, t_arc& a)
         return false;
     a.centre.y = cy;
     return read_real_keep(arc, "radius", a.radius) && read_real_keep(arc, "start_angle", a.start_angle) &&
-           read_real_keep(arc, "end_angle", a.end_angle) &&
-           read_real_keep(arc, "sweep_angle", a.sweep_angle);
+           read_real_keep(arc, "end_angle", a.end_angle) && read_real_keep(arc, "sweep_angle", a.sweep_angle);
 }
 
 } // namespace
