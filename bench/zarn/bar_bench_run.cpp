@@ -2,7 +2,7 @@
 
 #ifdef ZARN_BENCH_HAVE_BAR
 
-#include "bar/bar_result_checks.h"
+#include "tests/support/bar/bar_result_checks.h"
 #include "bar/morvek.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "bench/zarn/bench_instance.h"
 
 #include "geometry/xml_text.h"
-#include "nesting/outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include <nlohmann/json.hpp>
 

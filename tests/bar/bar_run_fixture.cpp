@@ -1,6 +1,6 @@
-#include "bar/bar_run_fixture.h"
+#include "tests/bar/bar_run_fixture.h"
 
-#include "bar/bar_result_checks.h"
+#include "tests/support/bar/bar_result_checks.h"
 #include "bar/morvek.h"
 
 void set_pieces(TMorvek& engine, const std::vector<t_test_piece>& pieces)

@@ -1,4 +1,4 @@
-#include "bar/bar_run_fixture.h"
+#include "tests/bar/bar_run_fixture.h"
 #include "bar/morvek.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "bar/bar_result_checks.h"
-#include "bar/bar_run_fixture.h"
+#include "tests/support/bar/bar_result_checks.h"
+#include "tests/bar/bar_run_fixture.h"
 #include "bar/morvek.h"
 
 #include <gtest/gtest.h>

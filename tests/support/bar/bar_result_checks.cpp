@@ -1,4 +1,4 @@
-#include "bar/bar_result_checks.h"
+#include "tests/support/bar/bar_result_checks.h"
 
 #include "bar/morvek.h"
 #include "geometry/xml_text.h"
