@@ -63,8 +63,9 @@ endfunction()
 
 # zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY]
 #               [FIXTURES <name>])
-# One GoogleTest executable for tests/<folder>, made of every .cpp file there;
-# every case is a CTest test labelled <folder>. GUI tests run each under its
+# One GoogleTest executable for tests/<folder>, made of every .cpp file there
+# and linked to LIBS and zarn_test_support; every case is a CTest test
+# labelled <folder>. GUI tests run each under its
 # own xvfb-run. WX_WITHOUT_DISPLAY tests use the GUI library's drawing and
 # fonts without a display; like GUI tests they get the leak suppressions of
 # the system's font and GUI libraries. FIXTURES names a CTest fixture whose
@@ -77,7 +78,7 @@ function(zarn_add_test folder)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zarn_test_support GTest::gtest GTest::gmock)
   zarn_warnings(${name})
   if(ARG_GUI)
     # GUI tests start wx in a main of their own, which skips it when only listing.

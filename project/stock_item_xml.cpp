@@ -65,19 +65,7 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
     read_string_keep(row, "material", material);
     price = read_real_or(row, "price", 0.0);
 
-    const pugi::xml_node trim_node = row.child("trim");
-    if (trim_node)
-    {
-        trim.read_xml(trim_node);
-    }
-    else
-    {
-        // kept: older files held the trims directly in the row.
-        read_measure_or(row, "trim_top", trim.top, t_measure());
-        read_measure_or(row, "trim_left", trim.left, t_measure());
-        read_measure_or(row, "trim_bottom", trim.bottom, t_measure());
-        read_measure_or(row, "trim_right", trim.right, t_measure());
-    }
+    trim.read_xml_of_record(row);
 
     priority = read_int_or(row, "priority", 0);
     id = read_int_or(row, "id", -1);

@@ -1,6 +1,7 @@
 #include "project/trim.h"
 
 #include "project/four_side_xml.h"
+#include "project/xml_fields.h"
 
 #include <pugixml.hpp>
 
@@ -85,4 +86,19 @@ int32_t t_trim::read_xml(pugi::xml_node node)
 {
     read_side_measures(node, top, left, bottom, right);
     return 1;
+}
+
+void t_trim::read_xml_of_record(pugi::xml_node record)
+{
+    const pugi::xml_node trim_node = record.child("trim");
+    if (trim_node)
+    {
+        read_xml(trim_node);
+        return;
+    }
+    // kept: older files held the trims directly in the record.
+    read_measure_or(record, "trim_top", top, t_measure());
+    read_measure_or(record, "trim_left", left, t_measure());
+    read_measure_or(record, "trim_bottom", bottom, t_measure());
+    read_measure_or(record, "trim_right", right, t_measure());
 }

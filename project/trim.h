@@ -43,6 +43,10 @@ struct t_trim
     // node. The reader parses each child present and gives 0 for a missing one.
     int32_t write_xml(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
+    // The trims of a record element (a stock row, a used sheet): its "trim"
+    // child when present, else the older elements "trim_top", "trim_left",
+    // "trim_bottom" and "trim_right" of the record itself, each 0 when missing.
+    void read_xml_of_record(pugi::xml_node record);
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "bench/zarn/bench_instance.h"
 
-#include "nesting/outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include <nlohmann/json.hpp>
 

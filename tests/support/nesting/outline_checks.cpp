@@ -1,4 +1,4 @@
-#include "outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include "geometry/plane.h"
 

@@ -1,5 +1,5 @@
-#ifndef ZARN_TESTS_NESTING_LAYOUT_CHECKS_H
-#define ZARN_TESTS_NESTING_LAYOUT_CHECKS_H
+#ifndef ZARN_TESTS_SUPPORT_NESTING_LAYOUT_CHECKS_H
+#define ZARN_TESTS_SUPPORT_NESTING_LAYOUT_CHECKS_H
 
 #include "geometry/point.h"
 
@@ -43,7 +43,7 @@ struct TCheckLayout
     int32_t stock_count = 0;
     int32_t placed_parts = 0;        // get_NumberOfPlacedParts
     double placed_area = 0.0;        // get_PlacedArea
-    std::vector<double> part_area;   // GetPartArea per part
+    std::vector<double> part_area;   // GetPartArea per part; a caller may put its own input's areas here
     std::vector<int32_t> part_sheet; // GetPartSheet: sheet index (stock count when unplaced)
     std::vector<int32_t> part_stock; // GetPartSheet: stock index
     std::vector<double> stock_area;  // GetStockArea per stock
@@ -54,8 +54,12 @@ struct TCheckLayout
 TCheckLayout ReadLayout(TTrueShapeOptimizer& optimizer);
 
 // Every failure found, empty when the layout is valid:
+// - every piece outline has at least three points;
 // - pieces of a sheet keep at least gap between their outlines (a piece may lie
-//   in another's hole), neither lies in the other's material;
+//   in another's hole), neither lies in the other's material: no vertex, edge
+//   middle or inner point of one lies in the other, and no outline crosses the
+//   other's outline or holes by more than tol (two copies on one place and two
+//   bars laid across each other are overlaps too);
 // - every piece lies inside its sheet (inside the usable disc of a circle
 //   stock) and keeps off the sheet's holes;
 // - each piece's area (outline minus holes) equals its part's area;

@@ -1,5 +1,5 @@
-#ifndef ZARN_TESTS_NESTING_PART_FIXTURES_H
-#define ZARN_TESTS_NESTING_PART_FIXTURES_H
+#ifndef ZARN_TESTS_SUPPORT_NESTING_PART_FIXTURES_H
+#define ZARN_TESTS_SUPPORT_NESTING_PART_FIXTURES_H
 
 #include "geometry/polygon.h"
 #include "nesting/nest_part.h"

@@ -1,7 +1,7 @@
-#include "layout_checks.h"
+#include "tests/support/nesting/layout_checks.h"
 
 #include "nesting/true_shape_optimizer.h"
-#include "outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +112,42 @@ bool SegmentsCross(const t_point& a, const t_point& b, const t_point& c, const t
     return ((o1 > 0) != (o2 > 0)) && ((o3 > 0) != (o4 > 0)) && o1 != 0 && o2 != 0 && o3 != 0 && o4 != 0;
 }
 
+// Signed distance of p from the line through a and b (positive on the left).
+double Side(const t_point& a, const t_point& b, const t_point& p)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length <= 0.0)
+        return 0.0;
+    return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+}
+
+// The segments cross with both ends of each farther than tol from the other's
+// line, on opposite sides: touching and collinear edges do not count.
+bool SegmentsCrossBeyond(const t_point& a1, const t_point& a2, const t_point& b1, const t_point& b2,
+                         double tol)
+{
+    const double d1 = Side(b1, b2, a1);
+    const double d2 = Side(b1, b2, a2);
+    if (!((d1 > tol && d2 < -tol) || (d1 < -tol && d2 > tol)))
+        return false;
+    const double d3 = Side(a1, a2, b1);
+    const double d4 = Side(a1, a2, b2);
+    return (d3 > tol && d4 < -tol) || (d3 < -tol && d4 > tol);
+}
+
+bool RingsCross(const t_ring& a, const t_ring& b, double tol)
+{
+    for (size_t i = 0; i < a.size(); i++)
+    {
+        for (size_t j = 0; j < b.size(); j++)
+        {
+            if (SegmentsCrossBeyond(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()], tol))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Smallest distance between two closed polylines; 0 when they cross.
 double RingDistance(const t_ring& a, const t_ring& b)
 {
@@ -159,6 +195,56 @@ bool AnyPointInMaterial(const t_ring& ring, const TCheckPiece& piece, double tol
     return false;
 }
 
+// A point of the piece's material: the middle of the first span of the
+// horizontal line through the middle of its box, between its outline and holes.
+t_point InnerPoint(const TCheckPiece& piece)
+{
+    const TBox box = BoxOf(piece.outline);
+    const double y = 0.5 * (box.min_y + box.max_y);
+    std::vector<double> xs;
+    auto add_crossings = [&](const t_ring& ring)
+    {
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        {
+            const t_point& a = ring[i];
+            const t_point& c = ring[j];
+            if ((a.y > y) != (c.y > y))
+                xs.push_back(a.x + (y - a.y) * (c.x - a.x) / (c.y - a.y));
+        }
+    };
+    add_crossings(piece.outline);
+    for (const t_ring& hole : piece.holes)
+        add_crossings(hole);
+    std::sort(xs.begin(), xs.end());
+    if (xs.size() < 2)
+        return piece.outline[0];
+    return t_point(0.5 * (xs[0] + xs[1]), y);
+}
+
+// The pieces share material: a vertex, an edge middle or the inner point of one
+// lies in the other's material, or an outline crosses the other's outline or
+// holes. The inner points catch two copies on one place, the crossings two
+// bars laid across each other.
+bool PiecesOverlap(const TCheckPiece& a, const TCheckPiece& b, double tol)
+{
+    if (AnyPointInMaterial(b.outline, a, tol) || AnyPointInMaterial(a.outline, b, tol) ||
+        InMaterial(b, InnerPoint(a), tol) || InMaterial(a, InnerPoint(b), tol))
+        return true;
+    if (RingsCross(a.outline, b.outline, tol))
+        return true;
+    for (const t_ring& hole : b.holes)
+    {
+        if (RingsCross(a.outline, hole, tol))
+            return true;
+    }
+    for (const t_ring& hole : a.holes)
+    {
+        if (RingsCross(b.outline, hole, tol))
+            return true;
+    }
+    return false;
+}
+
 bool BoxesApart(const TBox& a, const TBox& b, double margin)
 {
     return a.max_x + margin < b.min_x || b.max_x + margin < a.min_x || a.max_y + margin < b.min_y ||
@@ -178,13 +264,19 @@ void CheckPair(const TCheckSheet& sheet, int32_t s, int32_t i, int32_t j, double
 {
     const TCheckPiece& a = sheet.pieces[i];
     const TCheckPiece& b = sheet.pieces[j];
+    // A piece without an outline is reported on its own.
+    if (a.outline.size() < 3 || b.outline.size() < 3)
+        return;
     if (BoxesApart(BoxOf(a.outline), BoxOf(b.outline), gap + tol))
         return;
-    if (AnyPointInMaterial(b.outline, a, tol) || AnyPointInMaterial(a.outline, b, tol))
+    if (PiecesOverlap(a, b, tol))
     {
         failures.push_back(Describe("pieces overlap", s, i, j, 0.0));
         return;
     }
+    // Without a gap, touching is allowed and the distance needs no measuring.
+    if (gap <= tol)
+        return;
     std::vector<const t_ring*> loops_a{&a.outline};
     std::vector<const t_ring*> loops_b{&b.outline};
     for (const t_ring& h : a.holes)
@@ -418,6 +510,12 @@ std::vector<std::string> CheckLayout(const TCheckLayout& layout, double gap, dou
             if (std::fabs(area - expected) > 1e-3 * std::max(1.0, expected))
                 failures.push_back(Describe("piece area differs from its part's", si, ki, piece.part, area));
             sheet_area += expected;
+            if (piece.outline.size() < 3)
+            {
+                failures.push_back(Describe("piece outline has fewer than three points", si, ki, -1,
+                                            static_cast<double>(piece.outline.size())));
+                continue;
+            }
             CheckInsideSheet(sheet, si, ki, tol, failures);
             for (size_t j = k + 1; j < sheet.pieces.size(); j++)
                 CheckPair(sheet, si, ki, static_cast<int32_t>(j), gap, tol, failures);

@@ -1,5 +1,5 @@
-#ifndef ZARN_TESTS_RECTANGULAR_LAYOUT_CHECKS_H
-#define ZARN_TESTS_RECTANGULAR_LAYOUT_CHECKS_H
+#ifndef ZARN_TESTS_SUPPORT_RECTANGULAR_LAYOUT_CHECKS_H
+#define ZARN_TESTS_SUPPORT_RECTANGULAR_LAYOUT_CHECKS_H
 
 // Validity checkers for rectangular sheet layouts, for any test that has a
 // layout in hand (read back from the engine or taken from a search): pieces do

@@ -1,6 +1,6 @@
-#include "part_fixtures.h"
+#include "tests/support/nesting/part_fixtures.h"
 
-#include "outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 t_polygon rectangle(double x0, double y0, double x1, double y1)
 {
