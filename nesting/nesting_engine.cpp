@@ -163,6 +163,7 @@ void TNestingEngine::RunNesting(TNestProgressFunction progress, TNestProgressFun
         const clock_t nesting_start = clock();
         NestSheets(part_order, stock_order, progress, progress_slot);
         MapLayoutToStartingCorner();
+        RemoveInvalidPieces();
         results.duration = ElapsedSeconds(nesting_start);
     }
 

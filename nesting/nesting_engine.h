@@ -63,6 +63,8 @@ class TNestingEngine
     void NestSheets(const int32_t* part_order_in, const int32_t* stock_order_in,
                     TNestProgressFunction progress, const TNestCallback& progress_slot);
     void MapLayoutToStartingCorner();
+    // Takes every piece that fails the engine's own layout check off its sheet.
+    void RemoveInvalidPieces();
     // Preparation of the outlines only; the slot reads them before they are released.
     void PrepareOnly(const TNestCallback& offsets_ready_slot);
 
