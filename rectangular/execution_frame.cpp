@@ -241,6 +241,8 @@ void TRectangularOptimizerBase::Execute(Callback progress, void* progress_contex
     progress_callback_copy = progress;
     progress_context_copy = progress_context;
     idle = 0;
+    if (core != nullptr)
+        core->run_stop = &idle;
     if (stock.count < 1 || demand.count < 1 || core == nullptr)
     {
         idle = 1;

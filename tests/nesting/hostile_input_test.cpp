@@ -263,8 +263,10 @@ TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
 // 36,000 orientations: the run must end soon after, not when the loop is done.
 TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
 {
+    // An unoptimised build under the sanitizers runs ten times slower or more,
+    // and the suite shares the machine: the bound there is looser.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    const double allowed_seconds = 5.0;
+    const double allowed_seconds = 10.0;
 #else
     const double allowed_seconds = 1.0;
 #endif

@@ -178,8 +178,10 @@ TEST(RectangularHostileInput, EveryTypeEndsWithAValidLayout)
 // compacting stages). Stop asked from another thread must end the run soon.
 TEST(RectangularHostileInput, StopReachesTheLongLoopsOfEveryType)
 {
+    // An unoptimised build under the sanitizers runs ten times slower or more,
+    // and the suite shares the machine: the bound there is looser.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    const double allowed_seconds = 5.0;
+    const double allowed_seconds = 10.0;
 #else
     const double allowed_seconds = 1.0;
 #endif
