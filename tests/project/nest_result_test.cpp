@@ -445,8 +445,14 @@ TEST(NestSheet, AllocatePiecesMakesTheLayoutOfOneSheet)
         EXPECT_EQ(sheet.pieces == nullptr, c.pieces == 0);
         for (int32_t i = 0; i < sheet.num_pieces; ++i)
         {
-            EXPECT_TRUE(sheet.pieces[i].equals(t_nest_part(), 0.0));
-            EXPECT_EQ(sheet.pieces[i].index, -1);
+            const t_nest_part& part = sheet.pieces[i];
+            EXPECT_EQ(part.main_shape.polygon, nullptr);
+            EXPECT_EQ(part.main_shape.circle, nullptr);
+            EXPECT_EQ(part.holes, nullptr);
+            EXPECT_EQ(part.num_holes, 0);
+            EXPECT_STREQ(part.label.text, "");
+            EXPECT_EQ(part.mirrored, 1);
+            EXPECT_EQ(part.index, -1);
         }
     }
 }
