@@ -1,5 +1,5 @@
 #include "geometry/tolerance.h"
-#include "rectangular/order_heuristics.h"
+#include "rectangular/search/order_heuristics.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
 namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "rectangular/layout_postprocess.h"
-#include "rectangular/piece_fit.h"
+#include "rectangular/search/layout_postprocess.h"
+#include "rectangular/search/piece_fit.h"
 
 TRectangularCore::TRectangularCore()
     : mutation_rate(0.1), cut_length_given(0), copy_count(1), idle(1), running_multi_stage(0),

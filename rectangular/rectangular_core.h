@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "rectangular/evolutionary_search.h"
-#include "rectangular/factor_pair_table.h"
-#include "rectangular/contour_search.h"
-#include "rectangular/multi_stage_search.h"
-#include "rectangular/rect_demand_piece.h"
-#include "rectangular/rect_repository_piece.h"
-#include "rectangular/rect_search_layout.h"
-#include "rectangular/rectangular_parameters.h"
+#include "rectangular/search/evolutionary_search.h"
+#include "rectangular/search/factor_pair_table.h"
+#include "rectangular/search/contour_search.h"
+#include "rectangular/search/multi_stage_search.h"
+#include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/search/rect_search_layout.h"
+#include "rectangular/model/rectangular_parameters.h"
 
 // Fills one stock sheet. The execution frame gives it the sheet (size and
 // trims), the parameters and the pieces offered for the sheet, then calls one

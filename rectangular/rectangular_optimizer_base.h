@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "rectangular/factor_pair_table.h"
-#include "rectangular/rect_demand_piece.h"
-#include "rectangular/rect_repository_piece.h"
-#include "rectangular/rect_sheet_solution.h"
+#include "rectangular/search/factor_pair_table.h"
+#include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/model/rect_sheet_solution.h"
 #include "rectangular/rectangular_core.h"
-#include "rectangular/rectangular_parameters.h"
-#include "rectangular/solution.h"
+#include "rectangular/model/rectangular_parameters.h"
+#include "rectangular/model/solution.h"
 
 // Break values, -1 meaning not given: one given value serves for both, none
 // gives 0 for both.

@@ -1,4 +1,4 @@
-#include "rectangular/piece_fit.h"
+#include "rectangular/search/piece_fit.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
 namespace

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rectangular/rect_demand_piece.h"
-#include "rectangular/sheet_layout.h"
+#include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/model/sheet_layout.h"
 
 // Validity checks of contour-type layouts: every piece and free rectangle lies in
 // the area x in [x_lo, x_hi], y in [y_lo, y_hi]; pieces keep a gap of at least

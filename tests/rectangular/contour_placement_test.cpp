@@ -1,11 +1,11 @@
-#include "rectangular/contour_placement.h"
+#include "rectangular/search/contour_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "rectangular/tausworthe_random.h"
+#include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
 
 namespace

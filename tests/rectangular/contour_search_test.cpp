@@ -1,10 +1,10 @@
-#include "rectangular/contour_search.h"
+#include "rectangular/search/contour_search.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "rectangular/tausworthe_random.h"
+#include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "rectangular/edge_individual.h"
+#include "rectangular/search/edge_individual.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rectangular/evolutionary_search.h"
+#include "rectangular/search/evolutionary_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rectangular/factor_pair_table.h"
+#include "rectangular/search/factor_pair_table.h"
 
 #include <gtest/gtest.h>
 

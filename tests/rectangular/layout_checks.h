@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rectangular/sheet_layout.h"
-#include "rectangular/trim.h"
+#include "rectangular/model/sheet_layout.h"
+#include "rectangular/model/trim.h"
 
 namespace layout_checks
 {

@@ -1,4 +1,4 @@
-#include "rectangular/layout_postprocess.h"
+#include "rectangular/search/layout_postprocess.h"
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>

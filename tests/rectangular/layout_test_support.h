@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rectangular/sheet_layout.h"
+#include "rectangular/model/sheet_layout.h"
 
 // Small builders and readers of layout records shared by the rectangular tests.
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rectangular/manual_layout_editor.h"
+#include "rectangular/editor/manual_layout_editor.h"
 
 // A layout as the editor's owner loads and reads it.
 struct EditRect

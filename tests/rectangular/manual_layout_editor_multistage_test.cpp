@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rectangular/manual_layout_editor.h"
+#include "rectangular/editor/manual_layout_editor.h"
 #include "rectangular/manual_layout_editor_fixture.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "rectangular/layout_test_support.h"
-#include "rectangular/manual_layout_predicates.h"
+#include "rectangular/editor/manual_layout_predicates.h"
 
 TEST(ManualLayoutPredicates, DecideCut)
 {

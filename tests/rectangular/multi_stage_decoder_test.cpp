@@ -1,11 +1,11 @@
-#include "rectangular/multi_stage_decoder.h"
+#include "rectangular/search/multi_stage_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "rectangular/rect_search_layout.h"
+#include "rectangular/search/rect_search_layout.h"
 #include "search_layout_checks.h"
 
 namespace

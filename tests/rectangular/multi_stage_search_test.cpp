@@ -1,4 +1,4 @@
-#include "rectangular/multi_stage_search.h"
+#include "rectangular/search/multi_stage_search.h"
 
 #include <gtest/gtest.h>
 

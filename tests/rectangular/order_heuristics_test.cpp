@@ -1,4 +1,4 @@
-#include "rectangular/order_heuristics.h"
+#include "rectangular/search/order_heuristics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rectangular/rect_demand_piece.h"
-#include "rectangular/rect_piece_type.h"
-#include "rectangular/tausworthe_random.h"
+#include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/model/rect_piece_type.h"
+#include "rectangular/search/tausworthe_random.h"
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "rectangular/rect_repository_piece.h"
-#include "rectangular/rect_stock_type.h"
+#include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/model/rect_stock_type.h"
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "rectangular/rect_search_layout.h"
-#include "rectangular/rect_sheet_solution.h"
+#include "rectangular/search/rect_search_layout.h"
+#include "rectangular/model/rect_sheet_solution.h"
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rectangular/rectangular_parameters.h"
+#include "rectangular/model/rectangular_parameters.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rectangular/rect_repository_piece.h"
-#include "rectangular/sheet_layout.h"
+#include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/model/sheet_layout.h"
 
 // Validity of a search layout, independent of how it was found: every piece
 // lies on the sheet clear of its trims with consistent extents, no two pieces

@@ -1,4 +1,4 @@
-#include "rectangular/sheet_layout.h"
+#include "rectangular/model/sheet_layout.h"
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rectangular/solution.h"
+#include "rectangular/model/solution.h"
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>

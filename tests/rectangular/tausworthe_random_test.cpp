@@ -1,4 +1,4 @@
-#include "rectangular/tausworthe_random.h"
+#include "rectangular/search/tausworthe_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,152 @@
+#include "rectangular/model/sheet_layout.h"
+
+#include "rectangular/model/rect_arrays.h"
+
+TSheetLayout::TSheetLayout()
+{
+    sheet_length = 0;
+    sheet_width = 0;
+    Init();
+}
+
+TSheetLayout::TSheetLayout(const TSheetLayout& source) : TSheetLayout()
+{
+    *this = source;
+}
+
+TSheetLayout::~TSheetLayout()
+{
+    Clear();
+}
+
+void TSheetLayout::Init()
+{
+    sheet_length = 0;
+    sheet_width = 0;
+    offered_count = 0;
+    pieces = nullptr;
+    num_pieces = 0;
+    cuts = nullptr;
+    num_cuts = 0;
+    wastes = nullptr;
+    num_wastes = 0;
+}
+
+TSheetLayout& TSheetLayout::operator=(const TSheetLayout& source)
+{
+    if (&source == this)
+        return *this;
+    delete[] pieces;
+    delete[] cuts;
+    delete[] wastes;
+    pieces = CopyRecords(source.pieces, source.num_pieces);
+    cuts = CopyRecords(source.cuts, source.num_cuts);
+    wastes = CopyRecords(source.wastes, source.num_wastes);
+    num_pieces = source.num_pieces;
+    num_cuts = source.num_cuts;
+    num_wastes = source.num_wastes;
+    offered_count = source.offered_count;
+    sheet_length = source.sheet_length;
+    sheet_width = source.sheet_width;
+    return *this;
+}
+
+bool TSheetLayout::operator==(const TSheetLayout& other) const
+{
+    if (sheet_length != other.sheet_length || sheet_width != other.sheet_width ||
+        num_pieces != other.num_pieces || num_cuts != other.num_cuts || num_wastes != other.num_wastes)
+        return false;
+    for (int32_t i = 0; i < num_cuts; ++i)
+        if (cuts[i] != other.cuts[i])
+            return false;
+    for (int32_t i = 0; i < num_wastes; ++i)
+        if (wastes[i] != other.wastes[i])
+            return false;
+    for (int32_t i = 0; i < num_pieces; ++i)
+        if (pieces[i] != other.pieces[i])
+            return false;
+    return true;
+}
+
+void TSheetLayout::Clear()
+{
+    delete[] pieces;
+    delete[] cuts;
+    delete[] wastes;
+    pieces = nullptr;
+    cuts = nullptr;
+    wastes = nullptr;
+    num_pieces = 0;
+    num_cuts = 0;
+    num_wastes = 0;
+    offered_count = 0;
+}
+
+void TSheetLayout::SwapArrays(TPlacedPiece*& piece_holder, TCutLine*& cut_holder, TWasteRect*& waste_holder)
+{
+    TPlacedPiece* p = pieces;
+    pieces = piece_holder;
+    piece_holder = p;
+    TCutLine* c = cuts;
+    cuts = cut_holder;
+    cut_holder = c;
+    TWasteRect* w = wastes;
+    wastes = waste_holder;
+    waste_holder = w;
+}
+
+void TSheetLayout::Dump(FILE* file) const
+{
+    std::fprintf(file, "L = %d W = %d\n", sheet_length, sheet_width);
+    std::fprintf(file, "num pieces = %d\n", num_pieces);
+    std::fprintf(file, "num cuts = %d\n", num_cuts);
+    for (int32_t i = 0; i < num_cuts; ++i)
+        cuts[i].Dump(file);
+    std::fprintf(file, "num wastes = %d\n", num_wastes);
+    for (int32_t i = 0; i < num_wastes; ++i)
+        wastes[i].Dump(file);
+}
+
+void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, int32_t max_height)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t* s = segments + 3 * i;
+        if (s[2] < 0 || s[1] < 1)
+        {
+            s[1] = 0;
+            s[2] = 0;
+        }
+        else if (s[2] > max_height)
+            s[2] = max_height;
+    }
+
+    bool merged = true;
+    while (merged && count >= 2)
+    {
+        merged = false;
+        int32_t i = 0;
+        while (i < count - 1)
+        {
+            int32_t* s = segments + 3 * i;
+            int32_t* next = s + 3;
+            if (next[2] != s[2] && next[1] >= 1)
+            {
+                ++i;
+                continue;
+            }
+            int64_t length = static_cast<int64_t>(s[1]) + next[1];
+            if (s[0] + length > total_length)
+                length = static_cast<int64_t>(total_length) - s[0];
+            s[1] = static_cast<int32_t>(length);
+            for (int32_t k = i + 1; k < count - 1; ++k)
+            {
+                segments[3 * k] = segments[3 * (k + 1)];
+                segments[3 * k + 1] = segments[3 * (k + 1) + 1];
+                segments[3 * k + 2] = segments[3 * (k + 1) + 2];
+            }
+            --count;
+            merged = true;
+        }
+    }
+}

@@ -1,0 +1,686 @@
+#include "rectangular/search/contour_placement.h"
+
+#include "geometry/tolerance.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "rectangular/search/layout_postprocess.h"
+#include "rectangular/search/rect_search_layout.h"
+
+namespace
+{
+
+// A skyline segment is three i32: start, length, height.
+inline int32_t SegStart(const int32_t* segments, int32_t i)
+{
+    return segments[3 * i];
+}
+inline int32_t SegLength(const int32_t* segments, int32_t i)
+{
+    return segments[3 * i + 1];
+}
+inline int32_t SegHeight(const int32_t* segments, int32_t i)
+{
+    return segments[3 * i + 2];
+}
+
+// The run of segments from first on that a piece of extent `extent` (plus c of
+// clearance) would rest on: total is the summed length, height the highest
+// segment. Fits when the total reaches extent + c, or when the run reaches the
+// skyline's end with at least extent.
+bool MeasureSpan(const int32_t* segments, int32_t count, int32_t first, int32_t extent, int32_t c,
+                 int32_t& height)
+{
+    const int64_t need = static_cast<int64_t>(extent) + c;
+    int64_t total = 0;
+    int32_t top = SegHeight(segments, first);
+    int32_t j = first;
+    while (j < count && total < need)
+    {
+        total += SegLength(segments, j);
+        top = std::max(top, SegHeight(segments, j));
+        ++j;
+    }
+    // When the span ends exactly at extent + c with only the last segment left
+    // over, that segment is taken as well.
+    if (c >= 1 && total == need && j == count - 1)
+    {
+        total += SegLength(segments, j);
+        top = std::max(top, SegHeight(segments, j));
+        ++j;
+    }
+    height = top;
+    return total >= need || (j == count && total >= extent);
+}
+
+// The orientations a piece is tried in: its gene's first, then the other when it
+// is not square and may turn. Returns how many.
+int32_t Orientations(const TRectDemandPiece& piece, uint8_t gene, int32_t* out)
+{
+    int32_t count = 0;
+    out[count++] = gene != 0 ? 1 : 0;
+    if (piece.length != piece.width && piece.allow_rotation != 0)
+        out[count++] = 1 - out[0];
+    return count;
+}
+
+// Splits segment i at position p (clamped into the segment): the part before p
+// gets height before, the part from p on gets height after. The later segments
+// move up by one. False (nothing changed) when the array is full.
+bool SplitSegment(int32_t* segments, int32_t& count, int32_t capacity, int32_t i, int32_t p, int32_t before,
+                  int32_t after)
+{
+    if (count + 1 > capacity)
+        return false;
+    const int32_t start = SegStart(segments, i);
+    const int32_t end = start + SegLength(segments, i);
+    p = std::max(start, std::min(p, end));
+    for (int32_t k = count; k > i + 1; --k)
+    {
+        segments[3 * k] = segments[3 * (k - 1)];
+        segments[3 * k + 1] = segments[3 * (k - 1) + 1];
+        segments[3 * k + 2] = segments[3 * (k - 1) + 2];
+    }
+    segments[3 * i + 1] = p - start;
+    segments[3 * i + 2] = before;
+    segments[3 * (i + 1)] = p;
+    segments[3 * (i + 1) + 1] = end - p;
+    segments[3 * (i + 1) + 2] = after;
+    ++count;
+    return true;
+}
+
+// Raises one skyline over a piece spanning a1 .. a2 along the skyline and b1 .. b2
+// across it; total is the skyline's length, max_height its largest height.
+void RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_t a1, int32_t a2, int32_t b1,
+                  int32_t b2, int32_t c, int32_t total, int32_t max_height)
+{
+    const int64_t span_end = std::min<int64_t>(static_cast<int64_t>(a2) + c, total);
+    const int64_t wanted = static_cast<int64_t>(b2) + c;
+    const int32_t raised = static_cast<int32_t>(std::min<int64_t>(wanted, max_height));
+    int32_t i_left = -1;
+    int32_t h_left = 0;
+    int32_t i_last = -1;
+    int32_t h_last = 0;
+    int32_t h_max = INT32_MIN;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const int32_t start = SegStart(segments, i);
+        const int32_t height = SegHeight(segments, i);
+        if (start <= a1)
+        {
+            i_left = i;
+            h_left = height;
+        }
+        const int64_t end = static_cast<int64_t>(start) + SegLength(segments, i);
+        if (start < span_end && end > a1)
+        {
+            h_max = std::max(h_max, height);
+            i_last = i;
+            h_last = height;
+            if (height < wanted)
+                segments[3 * i + 2] = raised;
+        }
+    }
+    if (i_last < 0)
+        return;
+    if (i_left >= 0 && h_max <= b1 && SegStart(segments, i_left) != a1)
+    {
+        // The cutter strip at the piece's leading edge keeps the old height.
+        if (SplitSegment(segments, count, capacity, i_left, a1 + c, h_left, SegHeight(segments, i_left)) &&
+            i_last >= i_left)
+            ++i_last;
+    }
+    // Behind the piece's cutter strip the old height comes back.
+    SplitSegment(segments, count, capacity, i_last, static_cast<int32_t>(span_end),
+                 SegHeight(segments, i_last), h_last);
+    NormalizeContour(segments, count, total, max_height);
+}
+
+// Appends a placed piece to layout's array and updates the individual's summary
+// and the skylines.
+void AppendPiece(TContourIndividual& individual, TPlacedPiece* array, const TPlacedPiece& piece, int32_t c,
+                 TContourSkylines& skylines)
+{
+    array[individual.layout.num_pieces++] = piece;
+    individual.last_x = std::max(individual.last_x, piece.x2);
+    individual.last_y = std::max(individual.last_y, piece.y2);
+    individual.covered_area += static_cast<double>(piece.length) * piece.width;
+    skylines.AddPiece(piece.x1, piece.y1, piece.x2, piece.y2, c);
+}
+
+// Empties the individual's layout and summary; every piece not placed.
+void ResetForPlacement(TContourIndividual& individual)
+{
+    individual.layout.num_pieces = 0;
+    individual.layout.num_wastes = 0;
+    individual.layout.num_cuts = 0;
+    individual.last_x = 0;
+    individual.last_y = 0;
+    individual.covered_area = 0.0;
+    for (int32_t k = 0; k < individual.PieceCount(); ++k)
+        individual.placed_flags[k] = 255;
+}
+
+// Places piece p of the individual's table with the contour rule and its
+// rotation gene; false when it fits nowhere or the piece array is full.
+bool PlaceByContour(TContourIndividual& individual, const TRectDemandPiece* pieces, int32_t p,
+                    const TRectRepositoryPiece& sheet, TPlacedPiece* array, int32_t c,
+                    TContourSkylines& skylines)
+{
+    if (individual.layout.num_pieces >= individual.capacity)
+        return false;
+    const TRectDemandPiece& piece = pieces[p];
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t o = 0;
+    if (!FindContourPosition(piece, skylines, sheet, individual.rotation_genes[p], c, x, y, o))
+        return false;
+    individual.rotation_genes[p] = static_cast<uint8_t>(o);
+    individual.placed_flags[p] = 0;
+    const int32_t px = o == 0 ? piece.length : piece.width;
+    const int32_t py = o == 0 ? piece.width : piece.length;
+    TPlacedPiece placed;
+    placed.x1 = x;
+    placed.y1 = y;
+    placed.x2 = x + px;
+    placed.y2 = y + py;
+    placed.length = px;
+    placed.width = py;
+    placed.index = piece.index;
+    placed.id = piece.id;
+    placed.rotated = static_cast<uint8_t>((o + piece.pre_rotated) % 2);
+    AppendPiece(individual, array, placed, c, skylines);
+    return true;
+}
+
+TRectRepositoryPiece WorkSheet(int32_t length, int32_t width)
+{
+    TRectRepositoryPiece sheet;
+    sheet.length = length;
+    sheet.width = width;
+    return sheet;
+}
+
+// Grid lines along one axis: every piece's low edge - c when not negative and high
+// edge + c when not beyond extent, plus 0 and extent; sorted, without repeats.
+void GridLines(const TSheetLayout& layout, bool along_x, int32_t extent, int32_t c,
+               std::vector<int32_t>& lines)
+{
+    lines.clear();
+    lines.push_back(0);
+    lines.push_back(extent);
+    for (int32_t i = 0; i < layout.num_pieces; ++i)
+    {
+        const TPlacedPiece& piece = layout.pieces[i];
+        const int64_t low = static_cast<int64_t>(along_x ? piece.x1 : piece.y1) - c;
+        const int64_t high = static_cast<int64_t>(along_x ? piece.x2 : piece.y2) + c;
+        if (low >= 0)
+            lines.push_back(static_cast<int32_t>(low));
+        if (high <= extent)
+            lines.push_back(static_cast<int32_t>(high));
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+}
+
+TWasteRect MakeWaste(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    TWasteRect rect;
+    rect.x1 = x1;
+    rect.y1 = y1;
+    rect.x2 = x2;
+    rect.y2 = y2;
+    rect.length = x2 - x1;
+    rect.width = y2 - y1;
+    return rect;
+}
+
+// Centre test: the two rectangles overlap across y.
+bool OverlapAlongY(const TWasteRect& a, const TWasteRect& b)
+{
+    const int64_t distance =
+        std::llabs((static_cast<int64_t>(a.y1) + a.y2) - (static_cast<int64_t>(b.y1) + b.y2));
+    return distance < static_cast<int64_t>(a.width) + b.width;
+}
+
+} // namespace
+
+void TContourSkylines::Allocate(int32_t piece_count)
+{
+    Release();
+    segment_capacity = 5 * (piece_count > 0 ? piece_count : 0) + 1;
+    x_segments = new int32_t[3 * static_cast<size_t>(segment_capacity)]();
+    y_segments = new int32_t[3 * static_cast<size_t>(segment_capacity)]();
+}
+
+void TContourSkylines::Release()
+{
+    delete[] x_segments;
+    delete[] y_segments;
+    x_segments = nullptr;
+    y_segments = nullptr;
+    segment_capacity = 0;
+    x_count = 0;
+    y_count = 0;
+}
+
+void TContourSkylines::Reset(int32_t area_length, int32_t area_width)
+{
+    length = area_length;
+    width = area_width;
+    x_count = 0;
+    y_count = 0;
+    if (segment_capacity < 1)
+        return;
+    x_segments[0] = 0;
+    x_segments[1] = area_length;
+    x_segments[2] = 0;
+    y_segments[0] = 0;
+    y_segments[1] = area_width;
+    y_segments[2] = 0;
+    x_count = 1;
+    y_count = 1;
+}
+
+void TContourSkylines::AddPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c)
+{
+    RaiseSkyline(x_segments, x_count, segment_capacity, x1, x2, y1, y2, c, length, width);
+    RaiseSkyline(y_segments, y_count, segment_capacity, y1, y2, x1, x2, c, width, length);
+}
+
+bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& skylines,
+                         const TRectRepositoryPiece& sheet, uint8_t rotation_gene, int32_t c, int32_t& x,
+                         int32_t& y, int32_t& orientation)
+{
+    const int64_t right_end = static_cast<int64_t>(sheet.length) - sheet.trim.right;
+    const int64_t far_end = static_cast<int64_t>(sheet.width) - sheet.trim.bottom;
+    int32_t best_x = sheet.length;
+    int32_t best_y = sheet.width;
+    int32_t best_o = 0;
+    bool found = false;
+    int32_t orientations[2];
+    const int32_t tries = Orientations(piece, rotation_gene, orientations);
+
+    for (int32_t t = 0; t < tries; ++t)
+    {
+        const int32_t o = orientations[t];
+        const int32_t px = o == 0 ? piece.length : piece.width;
+        const int32_t py = o == 0 ? piece.width : piece.length;
+        for (int32_t i = 0; i < skylines.x_count; ++i)
+        {
+            if (SegHeight(skylines.x_segments, i) >= best_y)
+                continue;
+            int32_t top = 0;
+            if (!MeasureSpan(skylines.x_segments, skylines.x_count, i, px, c, top))
+                continue;
+            if (far_end < static_cast<int64_t>(top) + py)
+                continue;
+            const int64_t start = SegStart(skylines.x_segments, i);
+            // A piece may end within one cutter width of the usable edge, never in
+            // the trim.
+            const bool along =
+                start + px + c <= right_end || (start + px <= right_end && start + px + c >= right_end);
+            if (!along)
+                continue;
+            if (top < best_y || (top == best_y && start < best_x))
+            {
+                best_x = static_cast<int32_t>(start);
+                best_y = top;
+                best_o = o;
+                found = true;
+            }
+            break;
+        }
+    }
+
+    for (int32_t t = 0; t < tries; ++t)
+    {
+        const int32_t o = orientations[t];
+        const int32_t px = o == 0 ? piece.length : piece.width;
+        const int32_t py = o == 0 ? piece.width : piece.length;
+        for (int32_t i = 0; i < skylines.y_count; ++i)
+        {
+            int32_t left = 0;
+            if (!MeasureSpan(skylines.y_segments, skylines.y_count, i, py, c, left))
+                continue;
+            if (right_end < static_cast<int64_t>(left) + px)
+                continue;
+            const int64_t start = SegStart(skylines.y_segments, i);
+            const bool along =
+                start + py + c <= far_end || (start + py <= far_end && far_end <= start + py + c);
+            if (!along)
+                continue;
+            if (start < best_y || (start == best_y && left < best_x))
+            {
+                best_x = left;
+                best_y = static_cast<int32_t>(start);
+                best_o = o;
+                found = true;
+            }
+        }
+    }
+
+    if (found)
+    {
+        x = best_x;
+        y = best_y;
+        orientation = best_o;
+    }
+    return found;
+}
+
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
+                         int32_t& x, int32_t& y)
+{
+    const TPlacedPiece& piece = source.pieces[i];
+    const int32_t px = piece.length;
+    const int32_t py = piece.width;
+    const int64_t length = skylines.length;
+    const int64_t width = skylines.width;
+    int32_t best_x = skylines.length;
+    int32_t best_y = skylines.width;
+    bool found = false;
+
+    for (int32_t k = 0; k < skylines.x_count; ++k)
+    {
+        if (SegHeight(skylines.x_segments, k) >= best_y)
+            continue;
+        int32_t top = 0;
+        if (!MeasureSpan(skylines.x_segments, skylines.x_count, k, px, c, top))
+            continue;
+        if (width < static_cast<int64_t>(top) + py)
+            continue;
+        const int64_t start = SegStart(skylines.x_segments, k);
+        if (start + px > length)
+            continue;
+        if (start + px > piece.x2)
+            continue;
+        if (!PieceClearOfLaterPieces(source, i, static_cast<int32_t>(start), top, c))
+            continue;
+        if (top < best_y || (top == best_y && start < best_x))
+        {
+            best_x = static_cast<int32_t>(start);
+            best_y = top;
+            found = true;
+        }
+        break;
+    }
+
+    for (int32_t k = 0; k < skylines.y_count; ++k)
+    {
+        int32_t left = 0;
+        if (!MeasureSpan(skylines.y_segments, skylines.y_count, k, py, c, left))
+            continue;
+        if (length < static_cast<int64_t>(left) + px)
+            continue;
+        const int64_t start = SegStart(skylines.y_segments, k);
+        const bool along = start + py + c <= width || (start + py <= width && width <= start + py + c);
+        if (!along)
+            continue;
+        if (static_cast<int64_t>(left) + px > piece.x2)
+            continue;
+        if (!PieceClearOfLaterPieces(source, i, left, static_cast<int32_t>(start), c))
+            continue;
+        if (start < best_y || (start == best_y && left < best_x))
+        {
+            best_x = left;
+            best_y = static_cast<int32_t>(start);
+            found = true;
+        }
+    }
+
+    if (found)
+    {
+        x = best_x;
+        y = best_y;
+    }
+    return found;
+}
+
+void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* pieces,
+                   const TRectRepositoryPiece& sheet, TPlacedPiece* scratch, int32_t c,
+                   TContourSkylines& skylines)
+{
+    skylines.Reset(sheet.length, sheet.width);
+    ResetForPlacement(individual);
+    for (int32_t k = 0; k < individual.PieceCount(); ++k)
+        PlaceByContour(individual, pieces, static_cast<int32_t>(individual.order[k]), sheet, scratch, c,
+                       skylines);
+    individual.x_segment_count = skylines.x_count;
+    individual.y_segment_count = skylines.y_count;
+    individual.area_max1 = 0.0;
+    individual.area_max2 = 0.0;
+    individual.area_max3 = 0.0;
+}
+
+void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines)
+{
+    skylines.Reset(length, width);
+    ResetForPlacement(target);
+    const int32_t n = std::min(target.PieceCount(), source.PieceCount());
+    for (int32_t k = 0; k < n; ++k)
+    {
+        target.order[k] = source.order[k];
+        target.rotation_genes[k] = source.rotation_genes[k];
+        target.placed_flags[k] = source.placed_flags[k];
+    }
+
+    const TSheetLayout& from = source.layout;
+    for (int32_t i = 0; i < from.num_pieces; ++i)
+    {
+        const TPlacedPiece& piece = from.pieces[i];
+        int32_t x = 0;
+        int32_t y = 0;
+        if (target.layout.num_pieces < target.capacity && FindCompactPosition(from, i, skylines, c, x, y))
+        {
+            TPlacedPiece moved = piece;
+            moved.x1 = x;
+            moved.y1 = y;
+            moved.x2 = x + piece.length;
+            moved.y2 = y + piece.width;
+            AppendPiece(target, target.layout.pieces, moved, c, skylines);
+            continue;
+        }
+        // Not re-seated: the normal placement below takes it.
+        for (int32_t p = 0; p < n; ++p)
+        {
+            if (pieces[p].index == piece.index && target.placed_flags[p] == 0)
+            {
+                target.placed_flags[p] = 255;
+                break;
+            }
+        }
+    }
+
+    if (target.layout.num_pieces < target.PieceCount())
+    {
+        const TRectRepositoryPiece sheet = WorkSheet(length, width);
+        for (int32_t k = 0; k < n; ++k)
+        {
+            const int32_t p = static_cast<int32_t>(target.order[k]);
+            if (target.placed_flags[p] == 255)
+                PlaceByContour(target, pieces, p, sheet, target.layout.pieces, c, skylines);
+        }
+    }
+    target.x_segment_count = skylines.x_count;
+    target.y_segment_count = skylines.y_count;
+    target.area_max1 = 0.0;
+    target.area_max2 = 0.0;
+    target.area_max3 = 0.0;
+}
+
+void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c)
+{
+    const TSheetLayout& layout = individual.layout;
+    std::vector<int32_t> xs;
+    std::vector<int32_t> ys;
+    GridLines(layout, true, length, c, xs);
+    GridLines(layout, false, width, c, ys);
+
+    // Free grid cells, column by column; a cell right above the last free
+    // rectangle of its column extends it.
+    std::vector<TWasteRect> rects;
+    for (size_t a = 0; a + 1 < xs.size(); ++a)
+    {
+        const int32_t xa = xs[a];
+        const int32_t xb = xs[a + 1];
+        for (size_t b = 0; b + 1 < ys.size(); ++b)
+        {
+            const int32_t ya = ys[b];
+            const int32_t yb = ys[b + 1];
+            const int32_t xm = static_cast<int32_t>((static_cast<int64_t>(xa) + xb) / 2);
+            const int32_t ym = static_cast<int32_t>((static_cast<int64_t>(ya) + yb) / 2);
+            if (PointInPiece(layout, xm, ym, c) || PointInPiece(layout, xa, ya, c) ||
+                PointInPiece(layout, xb, ya, c) || PointInPiece(layout, xa, yb, c) ||
+                PointInPiece(layout, xb, yb, c))
+                continue;
+            if (!rects.empty() && rects.back().x1 == xa && rects.back().x2 == xb && rects.back().y2 == ya)
+            {
+                rects.back().y2 = yb;
+                rects.back().width = yb - rects.back().y1;
+            }
+            else
+                rects.push_back(MakeWaste(xa, ya, xb, yb));
+        }
+    }
+
+    // Merge along x: a later rectangle starting at this one's right end with the
+    // same y-extent is absorbed (the rectangles are in rising x1).
+    for (size_t i = 0; i < rects.size(); ++i)
+    {
+        bool absorbed = true;
+        while (absorbed)
+        {
+            absorbed = false;
+            for (size_t k = i + 1; k < rects.size(); ++k)
+            {
+                if (rects[k].x1 > rects[i].x2)
+                    break;
+                if (rects[k].x1 == rects[i].x2 && rects[k].y1 == rects[i].y1 && rects[k].y2 == rects[i].y2)
+                {
+                    rects[i].x2 = rects[k].x2;
+                    rects[i].length = rects[i].x2 - rects[i].x1;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(k));
+                    absorbed = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    // Room for the cutter between free rectangles that meet along a vertical line.
+    for (size_t i = 0; i < rects.size(); ++i)
+    {
+        for (size_t k = 0; k < rects.size(); ++k)
+        {
+            if (k == i || rects[k].x1 != rects[i].x2 || !OverlapAlongY(rects[i], rects[k]))
+                continue;
+            TWasteRect& left = rects[i];
+            TWasteRect& right = rects[k];
+            if (left.y1 > right.y1 || (left.y1 == right.y1 && left.y2 < right.y2))
+            {
+                left.x2 -= c;
+                left.length -= c;
+                if (left.length < 0)
+                {
+                    left.length = 0;
+                    left.x2 = left.x1;
+                }
+            }
+            else
+            {
+                right.x1 += c;
+                right.length -= c;
+                if (right.length < 0)
+                {
+                    right.length = 0;
+                    right.x1 = right.x2;
+                }
+            }
+        }
+    }
+
+    int32_t count = static_cast<int32_t>(rects.size());
+    if (count > individual.waste_capacity)
+    {
+        delete[] individual.layout.wastes;
+        individual.layout.wastes = new TWasteRect[count];
+        individual.waste_capacity = count;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        individual.layout.wastes[i] = rects[static_cast<size_t>(i)];
+    RemoveEmptyWastes(individual.layout.wastes, count);
+    individual.layout.num_wastes = count;
+
+    individual.free_area = 0.0;
+    individual.area_max1 = 0.0;
+    individual.area_max2 = 0.0;
+    individual.area_max3 = 0.0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const TWasteRect& rect = individual.layout.wastes[i];
+        const double area = static_cast<double>(rect.length) * rect.width;
+        individual.free_area += area;
+        KeepLargestAreas(area, individual.area_max1, individual.area_max2, individual.area_max3);
+    }
+}
+
+void KeepLargestAreas(double area, double& max1, double& max2, double& max3)
+{
+    if (compare_with_tolerance(area, max1, 0.01) > 0)
+    {
+        max3 = max2;
+        max2 = max1;
+        max1 = area;
+    }
+    else if (compare_with_tolerance(area, max2, 0.01) > 0)
+    {
+        max3 = max2;
+        max2 = area;
+    }
+    else if (compare_with_tolerance(area, max3, 0.01) > 0)
+        max3 = area;
+}
+
+int32_t PieceRowOrder(const TPlacedPiece& a, const TPlacedPiece& b)
+{
+    const int64_t dy = std::llabs((static_cast<int64_t>(a.y1) + a.y2) - (static_cast<int64_t>(b.y1) + b.y2));
+    if (dy < static_cast<int64_t>(a.width) + b.width)
+        return a.x1 < b.x1 ? -1 : 1;
+    const int64_t dx = std::llabs((static_cast<int64_t>(a.x1) + a.x2) - (static_cast<int64_t>(b.x1) + b.x2));
+    if (dx < static_cast<int64_t>(a.length) + b.length && a.y1 >= b.y1)
+        return 1;
+    return -1;
+}
+
+void SortPiecesIntoRows(TSheetLayout& layout)
+{
+    for (int32_t i = 0; i < layout.num_pieces; ++i)
+        for (int32_t j = i + 1; j < layout.num_pieces; ++j)
+            if (PieceRowOrder(layout.pieces[i], layout.pieces[j]) == 1)
+                std::swap(layout.pieces[i], layout.pieces[j]);
+}
+
+bool PointInPiece(const TSheetLayout& layout, int32_t x, int32_t y, int32_t margin)
+{
+    for (int32_t i = 0; i < layout.num_pieces; ++i)
+    {
+        const TPlacedPiece& piece = layout.pieces[i];
+        if (static_cast<int64_t>(piece.x1) - margin < x && x < static_cast<int64_t>(piece.x2) + margin &&
+            static_cast<int64_t>(piece.y1) - margin < y && y < static_cast<int64_t>(piece.y2) + margin)
+            return true;
+    }
+    return false;
+}
+
+void AddWasteRectangle(TSheetLayout& layout, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    GrowWasteArray(layout, 1);
+    layout.wastes[layout.num_wastes++] = MakeWaste(x1, y1, x2, y2);
+}

@@ -1,0 +1,95 @@
+#ifndef ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
+#define ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
+
+#include <cstdint>
+
+#include "rectangular/search/contour_individual.h"
+#include "rectangular/search/edge_individual.h"
+#include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/model/sheet_layout.h"
+
+// Placement of pieces along the contour of the pieces already placed: each piece
+// goes as low, then as far left, as the skylines allow. Engine units; x runs
+// along the length L, y along the width W; c is the cutter thickness.
+
+// The two skylines of one placement area, each a list of segments of three i32
+// (start, length, height). The x-skyline covers [0, L]: above x in
+// [start, start + length) the lowest free y is height. The y-skyline covers
+// [0, W] the same way with the lowest free x. Owns its arrays; one per search,
+// reused by every decoding.
+struct TContourSkylines
+{
+    int32_t* x_segments = nullptr;
+    int32_t* y_segments = nullptr;
+    int32_t x_count = 0;
+    int32_t y_count = 0;
+    int32_t segment_capacity = 0; // segments each array holds
+    int32_t length = 0;           // L
+    int32_t width = 0;            // W
+
+    TContourSkylines() = default;
+    TContourSkylines(const TContourSkylines&) = delete;
+    TContourSkylines& operator=(const TContourSkylines&) = delete;
+    ~TContourSkylines() { Release(); }
+
+    // Room for 5 x piece_count + 1 segments in each skyline (arrays held before
+    // are freed).
+    void Allocate(int32_t piece_count);
+    void Release();
+    // One segment each: (0, length, 0) and (0, width, 0).
+    void Reset(int32_t area_length, int32_t area_width);
+    // Raises the skylines over a piece placed at x1..x2 by y1..y2, keeping c clear
+    // behind it, then normalises both.
+    void AddPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c);
+};
+
+// The lowest, then leftmost, position for piece on the skylines, trying the
+// rotation gene's orientation first and then (not square, allow_rotation
+// nonzero) the other. sheet gives L, W (its length and width) and its trims.
+// Writes x, y and the orientation (0: length along x) only when it answers true.
+bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& skylines,
+                         const TRectRepositoryPiece& sheet, uint8_t rotation_gene, int32_t c, int32_t& x,
+                         int32_t& y, int32_t& orientation);
+
+// The same search for piece i of source (its own extents, one orientation) with
+// the right end not beyond its old x2 and a clearance of c from every later piece
+// of source. No trims. Writes x and y only when it answers true.
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
+                         int32_t& x, int32_t& y);
+
+// Places the individual's pieces in its order on the area of its layout size
+// (sheet: that size with its trims). The placed pieces go to scratch (room for
+// the capacity), the counts, genes, flags and summary to the individual; the
+// individual's skyline segment counts are set; area_max1..3 := 0.
+void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* pieces,
+                   const TRectRepositoryPiece& sheet, TPlacedPiece* scratch, int32_t c,
+                   TContourSkylines& skylines);
+
+// Re-seats the pieces of source's layout in their list order along the contour of
+// the usable area length x width, into target's own arrays (allocated for the
+// same n and capacity), then places the pieces source left out as DecodeContour
+// does. Order, genes and flags come from source.
+void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines);
+
+// Builds the free rectangles of the individual's layout on the area length x
+// width (its pieces inflated by c), then free_area and area_max1..3.
+void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c);
+
+// -1 when a comes before b in a row-by-row reading, else 1.
+int32_t PieceRowOrder(const TPlacedPiece& a, const TPlacedPiece& b);
+// Sorts the layout's pieces by exchange with PieceRowOrder.
+void SortPiecesIntoRows(TSheetLayout& layout);
+// True when some piece of layout has x1 - margin < x < x2 + margin and
+// y1 - margin < y < y2 + margin.
+bool PointInPiece(const TSheetLayout& layout, int32_t x, int32_t y, int32_t margin);
+// Keeps the three largest areas, max1 >= max2 >= max3: an area larger than a
+// held one (by more than 0.01) goes in its place and pushes the smaller ones
+// down, so equal areas are counted separately.
+void KeepLargestAreas(double area, double& max1, double& max2, double& max3);
+// Appends the free rectangle x1..x2 by y1..y2 (its array grown by one) when both
+// sides are at least 1.
+void AddWasteRectangle(TSheetLayout& layout, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+#endif

@@ -1,0 +1,75 @@
+#ifndef ZARN_RECTANGULAR_CONTOUR_SEARCH_H
+#define ZARN_RECTANGULAR_CONTOUR_SEARCH_H
+
+#include <cstdint>
+
+#include "rectangular/search/contour_individual.h"
+#include "rectangular/search/factor_pair_table.h"
+#include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/search/rect_search_layout.h"
+#include "rectangular/model/rectangular_parameters.h"
+#include "rectangular/search/tausworthe_random.h"
+#include "rectangular/model/waste_rect.h"
+
+// The search of the contour-following type for one sheet: a genetic search over
+// piece orders and rotations decoded by the contour placement, repeated on the
+// turned area, against a guillotine search whose result is compacted along the
+// contour. Single-threaded; Stop is called from the progress function on the
+// running thread.
+class TMultiSheetSearch
+{
+  public:
+    TMultiSheetSearch();
+    ~TMultiSheetSearch();
+    TMultiSheetSearch(const TMultiSheetSearch&) = delete;
+    TMultiSheetSearch& operator=(const TMultiSheetSearch&) = delete;
+
+    // Fills rect of sheet (x1, y1, length and width are read; the whole sheet on
+    // the core's first call, when the trims are taken off its size) with some of
+    // the n pieces; output (allocated for n pieces) receives the layout with the
+    // usable size, shifted past the leading trims when rect starts at the sheet's
+    // edge. sheet's trims are zero during the run and restored before returning.
+    // An area with a side below 1 gives an empty layout.
+    void Run(TRectSearchLayout& output, const TRectDemandPiece* pieces, int32_t n, const TWasteRect& rect,
+             TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity, TFactorPairTable& factor_pairs,
+             void (*progress)(void* context), void* context);
+    // One pass over layout's free rectangles (sheet coordinates), each filled
+    // with the unplaced pieces (piece_sheet -1) that fit it; a fill is kept only
+    // when it leaves exactly one free rectangle of another size. true when
+    // anything was added; the totals then describe the new free rectangles.
+    bool FillFreeRectangles(TRectSearchLayout& layout, const TRectDemandPiece* pieces, int32_t n,
+                            int32_t variant, TRectRepositoryPiece& sheet, TFactorPairTable& factor_pairs,
+                            void (*progress)(void* context), void* context);
+    // Ends the running generation loops at their next check.
+    void Stop() { stop_flag = 1; }
+
+    // Mutation of the child in slot: trunc(n x rate) + 1 steps, each exchanging
+    // two order positions (only when slot >= 5) and then flipping the rotation
+    // gene of a drawn piece that may turn. Draws from rng in that order.
+    static void Mutate(TContourIndividual& individual, const TRectDemandPiece* pieces, int32_t slot,
+                       TTauswortheRandom& rng, double rate);
+    // Comparison of the population (A): less uncovered area (length x width -
+    // covered, within 0.01), then lower last_y, then fewer x-skyline segments.
+    static bool IsBetterThan(const TContourIndividual& a, const TContourIndividual& b);
+    // The best of the turned problem a against the best b (T): less uncovered
+    // area; then the larger free strip beyond the last piece; then fewer
+    // x-skyline segments.
+    static bool IsTurnedBetter(const TContourIndividual& a, const TContourIndividual& b);
+    // The compacted guillotine layout a against the best b (W), both with free
+    // rectangles built: less free area; then larger area_max1, area_max2,
+    // area_max3; then fewer free rectangles.
+    static bool IsCompactedBetter(const TContourIndividual& a, const TContourIndividual& b);
+
+    TContourIndividual* population = nullptr;
+    TContourIndividual* turned_population = nullptr;
+    TContourIndividual turned_best;
+    TContourIndividual compacted_best;
+    TContourIndividual best;
+    TRectangularParameters parameters;
+    uint8_t stop_flag = 1;
+    int32_t generation_limit = 1;
+    double mutation_rate = 0.1;
+};
+
+#endif

@@ -1,0 +1,129 @@
+#include "rectangular/search/rect_search_layout.h"
+
+#include "geometry/tolerance.h"
+
+#include <cmath>
+
+TRectSearchLayout::TRectSearchLayout()
+    : last_x(0), last_y(0), covered_area(0.0), area_max1(0.0), area_max2(0.0), area_max3(0.0), free_area(0.0),
+      piece_sheet(nullptr)
+{
+}
+
+TRectSearchLayout::~TRectSearchLayout()
+{
+    delete[] piece_sheet;
+}
+
+void TRectSearchLayout::Allocate()
+{
+    int32_t offered = layout.offered_count;
+    delete[] layout.pieces;
+    delete[] layout.cuts;
+    delete[] layout.wastes;
+    delete[] piece_sheet;
+    int32_t n = offered > 0 ? offered : 0;
+    layout.cuts = new TCutLine[6 * n + 2];
+    piece_sheet = n > 0 ? new int32_t[n]() : nullptr;
+    layout.wastes = new TWasteRect[8 * n + 4];
+    layout.pieces = n > 0 ? new TPlacedPiece[n] : nullptr;
+}
+
+void TRectSearchLayout::FreeArrays()
+{
+    layout.Clear();
+    delete[] piece_sheet;
+    piece_sheet = nullptr;
+}
+
+void TRectSearchLayout::DetachArrays()
+{
+    layout.cuts = nullptr;
+    piece_sheet = nullptr;
+    layout.wastes = nullptr;
+    layout.pieces = nullptr;
+}
+
+void TRectSearchLayout::Reset()
+{
+    for (int32_t i = 0; i < layout.offered_count && piece_sheet; ++i)
+        piece_sheet[i] = -1;
+    layout.num_cuts = 0;
+    layout.num_pieces = 0;
+    layout.num_wastes = 0;
+    last_x = 0;
+    last_y = 0;
+    covered_area = 0.0;
+    area_max1 = 0.0;
+    area_max2 = 0.0;
+    area_max3 = 0.0;
+    free_area = 0.0;
+}
+
+void TRectSearchLayout::CopyFrom(const TRectSearchLayout& source)
+{
+    if (&source == this)
+        return;
+    const TSheetLayout& from = source.layout;
+    for (int32_t i = 0; i < from.num_cuts; ++i)
+        layout.cuts[i] = from.cuts[i];
+    for (int32_t i = 0; i < from.offered_count; ++i)
+        piece_sheet[i] = source.piece_sheet[i];
+    for (int32_t i = 0; i < from.num_wastes; ++i)
+        layout.wastes[i] = from.wastes[i];
+    for (int32_t i = 0; i < from.num_pieces; ++i)
+        layout.pieces[i] = from.pieces[i];
+    free_area = source.free_area;
+    covered_area = source.covered_area;
+    area_max1 = source.area_max1;
+    area_max2 = source.area_max2;
+    area_max3 = source.area_max3;
+    layout.num_cuts = from.num_cuts;
+    layout.num_wastes = from.num_wastes;
+    layout.num_pieces = from.num_pieces;
+    layout.sheet_length = from.sheet_length;
+    layout.sheet_width = from.sheet_width;
+    last_x = source.last_x;
+    last_y = source.last_y;
+}
+
+void TRectSearchLayout::RemoveEmptyWastes()
+{
+    ::RemoveEmptyWastes(layout.wastes, layout.num_wastes);
+}
+
+void RemoveEmptyWastes(TWasteRect* wastes, int32_t& count)
+{
+    int32_t i = 0;
+    while (i < count)
+    {
+        if (wastes[i].width >= 1 && wastes[i].length >= 1)
+        {
+            ++i;
+            continue;
+        }
+        for (int32_t k = i; k < count - 1; ++k)
+            wastes[k] = wastes[k + 1];
+        --count;
+    }
+}
+
+bool PieceClearOfLaterPieces(const TSheetLayout& layout, int32_t i, int32_t x, int32_t y, int32_t gap)
+{
+    const TPlacedPiece& piece = layout.pieces[i];
+    double cx = x + piece.length / 2.0;
+    double cy = y + piece.width / 2.0;
+    for (int32_t j = i + 1; j < layout.num_pieces; ++j)
+    {
+        const TPlacedPiece& other = layout.pieces[j];
+        double ox = (static_cast<double>(other.x1) + other.x2) / 2.0;
+        double oy = (static_cast<double>(other.y1) + other.y2) / 2.0;
+        double bound_x = (static_cast<double>(piece.length) + other.length) / 2.0 + gap;
+        double bound_y = (static_cast<double>(piece.width) + other.width) / 2.0 + gap;
+        bool below_x = compare_with_tolerance(std::fabs(cx - ox), bound_x, 0.01) < 0;
+        bool below_y = compare_with_tolerance(std::fabs(cy - oy), bound_y, 0.01) < 0;
+        if (below_x && below_y)
+            return false;
+    }
+    return true;
+}
