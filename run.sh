@@ -4,7 +4,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")" && pwd)"
 
-if [ ! -f "$ROOT/zarn2/CMakeLists.txt" ]; then
+if [ ! -f "$ROOT/zarn2/app/CMakeLists.txt" ]; then
   echo "Zarnline: the application is not built yet." >&2
   exit 1
 fi

@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make ninja-build pkg-config ccache libgtest-dev libgmock-dev
           libwxgtk3.2-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth locales
-          python3)
+          clang-format git python3 python3-ezdxf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,7 +27,8 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc)
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=ON -DZARN_BUILD_TESTS=ON -DZARN_BUILD_BENCH=ON
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=ON -DZARN_BUILD_TESTS=ON -DZARN_BUILD_BENCH=ON \
+  -DZARN_WERROR=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

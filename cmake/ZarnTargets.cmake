@@ -1,5 +1,15 @@
 # Helpers shared by every subsystem folder.
 
+# zarn_warnings(<target>): the project's warnings on one target's own
+# sources. Headers of wx, GoogleTest and the system come in as system headers
+# and stay out of them.
+function(zarn_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(ZARN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # zarn_add_library(<name> [SUBDIRS <dirs>...] [DEPS <targets>...])
 # One static library made of every .cpp file in the calling folder; with
 # SUBDIRS also those of the named subfolders (folders that show a library's
@@ -18,6 +28,7 @@ function(zarn_add_library name)
   endforeach()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  zarn_warnings(${name})
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -50,19 +61,25 @@ function(zarn_require_wxbase)
   target_link_libraries(zarn_wxbase INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI])
-# One GoogleTest executable for tests/<folder>, made of every .cpp file there;
-# every case is a CTest test labelled <folder>. GUI tests run each under its
-# own xvfb-run.
+# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY]
+#               [FIXTURES <name>])
+# One GoogleTest executable for tests/<folder>, made of every .cpp file there
+# and linked to LIBS and zarn_test_support; every case is a CTest test
+# labelled <folder>. GUI tests run each under its
+# own xvfb-run. WX_WITHOUT_DISPLAY tests use the GUI library's drawing and
+# fonts without a display; like GUI tests they get the leak suppressions of
+# the system's font and GUI libraries. FIXTURES names a CTest fixture whose
+# setup step every case of a plain test needs (files it writes, for instance).
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES" "LIBS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zarn_test_support GTest::gtest GTest::gmock)
+  zarn_warnings(${name})
   if(ARG_GUI)
     # GUI tests start wx in a main of their own, which skips it when only listing.
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
@@ -79,7 +96,16 @@ function(zarn_add_test folder)
       PROPERTIES LABELS ${folder}
       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
       DISCOVERY_TIMEOUT 60)
+  elseif(ARG_WX_WITHOUT_DISPLAY)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${folder}
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
+      DISCOVERY_TIMEOUT 60)
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+    set(properties LABELS ${folder})
+    if(ARG_FIXTURES)
+      list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

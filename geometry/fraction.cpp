@@ -17,18 +17,22 @@ int64_t sign_of_whole(const t_fraction& f)
     return f.whole < 0 ? -1 : 1;
 }
 
+// 128 bits, so that cross products of 64-bit fields cannot overflow; a
+// compiler extension, which -Wpedantic accepts only when marked as one.
+__extension__ typedef __int128 t_wide_int;
+
 // The improper numerator n + d w and the other side's denominator, widened so
 // that cross products of 64-bit fields cannot overflow.
-__int128 cross(const t_fraction& a, const t_fraction& b)
+t_wide_int cross(const t_fraction& a, const t_fraction& b)
 {
-    return static_cast<__int128>(b.denominator) *
-           (static_cast<__int128>(a.numerator) + static_cast<__int128>(a.denominator) * a.whole);
+    return static_cast<t_wide_int>(b.denominator) *
+           (static_cast<t_wide_int>(a.numerator) + static_cast<t_wide_int>(a.denominator) * a.whole);
 }
 
 int compare(const t_fraction& a, const t_fraction& b)
 {
-    const __int128 left = cross(a, b);
-    const __int128 right = cross(b, a);
+    const t_wide_int left = cross(a, b);
+    const t_wide_int right = cross(b, a);
     return left < right ? -1 : (left > right ? 1 : 0);
 }
 

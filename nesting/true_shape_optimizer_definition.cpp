@@ -164,7 +164,7 @@ void TTrueShapeOptimizer::get_NumberOfParts(int32_t& n) const
 // A negative hole count is refused like a negative vertex count: the arrays
 // are sized by it.
 void TTrueShapeOptimizer::SetPart(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count,
-                                  uint8_t allow_mirror, int32_t reserved, uint64_t user_value,
+                                  uint8_t allow_mirror, int32_t /* reserved */, uint64_t user_value,
                                   double centre_x, double centre_y, double radius, double rotation_step,
                                   double rotation_centre_x, double rotation_centre_y)
 {
@@ -182,7 +182,7 @@ void TTrueShapeOptimizer::SetPart(int32_t part, int32_t kind, int32_t vertex_cou
 }
 
 void TTrueShapeOptimizer::SetPart2(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count,
-                                   int32_t rotation_count, uint8_t allow_mirror, int32_t reserved,
+                                   int32_t rotation_count, uint8_t allow_mirror, int32_t /* reserved */,
                                    uint64_t user_value, double centre_x, double centre_y, double radius,
                                    double rotation_centre_x, double rotation_centre_y)
 {

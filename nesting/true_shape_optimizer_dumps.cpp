@@ -36,8 +36,9 @@ bool TTrueShapeOptimizer::SaveNestingProblemXml(const char* path) const
     return doc.save_file(path, "\t", pugi::format_indent, pugi::encoding_auto);
 }
 
-void TTrueShapeOptimizer::DumpNestingText(const char* path, bool plain_grids, bool offset_grids, bool stock_grids,
-                                          bool parts, bool stocks, bool parameters, uint32_t options) const
+void TTrueShapeOptimizer::DumpNestingText(const char* path, bool plain_grids, bool offset_grids,
+                                          bool stock_grids, bool parts, bool stocks, bool parameters,
+                                          uint32_t options) const
 {
     if (path == nullptr)
         return;

@@ -146,7 +146,7 @@ TNestSheetResult* TTrueShapeOptimizer::FindSheet(int32_t sheet)
     return static_cast<TNestSheetResult*>(node->item);
 }
 
-void TTrueShapeOptimizer::GetSheetHandle(int32_t sheet, void*& handle) {}
+void TTrueShapeOptimizer::GetSheetHandle(int32_t /* sheet */, void*& /* handle */) {}
 
 void TTrueShapeOptimizer::GetSheetStock(int32_t sheet, int32_t& kind, int32_t& stock,
                                         uint64_t& stock_user_value)

@@ -8,7 +8,7 @@
 #include "nesting/part_order.h"
 
 #include "bench/nesting/bench_parts.h"
-#include "nesting/part_fixtures.h"
+#include "tests/support/nesting/part_fixtures.h"
 
 #include <benchmark/benchmark.h>
 

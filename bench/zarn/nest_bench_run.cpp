@@ -2,8 +2,8 @@
 
 #ifdef ZARN_BENCH_HAVE_NESTING
 
-#include "nesting/outline_checks.h"
 #include "nesting/true_shape_optimizer.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,9 @@
 namespace
 {
 
-// Relative tolerances of the checks: positions within 1e-5 of the sheet's
-// short side, piece areas within 1e-6 of the part's.
+// Tolerance of the checks, relative: positions within 1e-5 of the sheet's
+// short side.
 const double k_position_tol = 1e-5;
-const double k_area_tol = 1e-6;
-const int k_arc_steps_per_turn = 720;
 
 struct t_nest_bench_context
 {
@@ -23,17 +21,6 @@ struct t_nest_bench_context
     const t_nest_instance* instance;
     t_nest_bench_result* result;
 };
-
-std::vector<t_point> circle_ring(double cx, double cy, double r)
-{
-    std::vector<t_point> ring;
-    for (int k = 0; k < k_arc_steps_per_turn; ++k)
-    {
-        const double a = 6.283185307179586 * k / k_arc_steps_per_turn;
-        ring.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    return ring;
-}
 
 // Reads every sheet and piece; runs inside the finish slot, the only place
 // where the results exist.
@@ -45,53 +32,15 @@ void read_results(void* data)
     result.finished = true;
     optimizer.get_NumberOfSheets(result.sheets);
     optimizer.get_NumberOfPlacedParts(result.placed);
-    for (int32_t s = 0; s < result.sheets; ++s)
+    result.layout = ReadLayout(optimizer);
+    for (const TCheckSheet& sheet : result.layout.sheets)
     {
-        t_checked_sheet sheet;
-        sheet.length = context.instance->sheet_length;
-        sheet.width = context.instance->sheet_width;
-        int32_t count = 0, stock = -1;
-        uint64_t stock_value = 0;
-        optimizer.GetSheetPieceCount(s, count, stock, stock_value);
-        for (int32_t i = 0; i < count; ++i)
+        for (const TCheckPiece& piece : sheet.pieces)
         {
-            int32_t kind = -1, vertex_count = 0, holes = 0, part = -1;
-            double cx = 0.0, cy = 0.0, r = 0.0, angle = 0.0, x = 0.0, y = 0.0;
-            uint8_t mirrored = 0;
-            uint64_t part_value = 0;
-            optimizer.GetPiece(s, i, kind, vertex_count, cx, cy, r, angle, mirrored, holes, x, y, stock, part,
-                               stock_value, part_value);
-            t_checked_piece piece;
-            piece.part = part;
-            if (kind == 1)
-                piece.ring = circle_ring(cx, cy, r);
-            else
-            {
-                std::vector<t_outline_edge> edges(static_cast<size_t>(std::max(vertex_count, 0)));
-                bool any_arc = false;
-                for (int32_t v = 0; v < vertex_count; ++v)
-                {
-                    uint8_t is_arc = 0, direction = 0;
-                    uint64_t vertex_value = 0;
-                    t_outline_edge& e = edges[v];
-                    optimizer.GetPieceVertex(s, i, v, is_arc, e.x, e.y, e.cx, e.cy, direction, stock, part,
-                                             stock_value, part_value, vertex_value);
-                    e.arc = is_arc != 0;
-                    e.direction = direction;
-                    any_arc = any_arc || e.arc;
-                }
-                if (any_arc)
-                    piece.ring = sample_outline(make_outline(edges), k_arc_steps_per_turn);
-                else
-                    for (const t_outline_edge& e : edges)
-                        piece.ring.emplace_back(e.x, e.y);
-            }
-            for (const t_point& p : piece.ring)
+            for (const t_point& p : piece.outline)
                 result.used_length = std::max(result.used_length, p.x);
-            result.placed_area += std::fabs(polyline_area(piece.ring));
-            sheet.pieces.push_back(piece);
+            result.placed_area += std::fabs(polyline_area(piece.outline));
         }
-        result.layout.push_back(sheet);
     }
 }
 
@@ -152,11 +101,13 @@ bool run_nest_bench(const t_nest_instance& instance, const t_nest_bench_settings
     if (!result.finished)
         result.valid = "the run did not finish";
     if (result.valid.empty())
-        result.valid = check_pieces_inside(result.layout, tol);
-    if (result.valid.empty())
-        result.valid = check_no_overlap(result.layout, tol);
-    if (result.valid.empty())
-        result.valid = check_piece_counts(result.layout, result.placed, part_areas, k_area_tol);
+    {
+        // Piece areas against the instance's own outlines, not the engine's.
+        result.layout.part_area = part_areas;
+        const std::vector<std::string> failures = CheckLayout(result.layout, 0.0, tol);
+        if (!failures.empty())
+            result.valid = failures.front();
+    }
     return true;
 }
 

@@ -2,7 +2,7 @@
 #define ZARN_BENCH_ZARN_NEST_BENCH_RUN_H
 
 #include "bench/zarn/bench_instance.h"
-#include "bench/zarn/nest_layout_checks.h"
+#include "tests/support/nesting/layout_checks.h"
 
 #include <cstdint>
 #include <string>
@@ -23,8 +23,8 @@ struct t_nest_bench_result
     int32_t placed = 0;       // placed parts as the component reports them
     double placed_area = 0.0; // area of the placed pieces' outlines
     double used_length = 0.0; // largest x of any placed piece (strip instances)
-    std::vector<t_checked_sheet> layout;
-    std::string valid; // empty when every check passed, else the first fault
+    TCheckLayout layout;      // every sheet, piece and hole as the component reports them
+    std::string valid;        // empty when every check passed, else the first fault
 };
 
 // Whether this build carries a nesting component that the bench can drive.

@@ -2,7 +2,7 @@
 
 #ifdef ZARN_BENCH_HAVE_RECTANGULAR
 
-#include "rectangular/layout_checks.h"
+#include "tests/support/rectangular/layout_checks.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <algorithm>

@@ -24,7 +24,7 @@ bool TRectangularParameters::WriteXml(pugi::xml_node element) const
     append_int_child(element, "first_direction_multi_stages", first_direction_multi_stages);
     append_int_child(element, "number_of_stages", number_of_stages);
     append_int_child(element, "only_pieces_of_the_same_size_in_a_strip",
-                   only_pieces_of_the_same_size_in_a_strip);
+                     only_pieces_of_the_same_size_in_a_strip);
     append_int_child(element, "single_piece_strips", static_cast<int8_t>(single_piece_strips));
     append_int_child(element, "waste_type", static_cast<int8_t>(waste_type));
     append_int_child(element, "which_optimization_engine", static_cast<int8_t>(which_optimization_engine));

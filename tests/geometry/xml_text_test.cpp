@@ -19,9 +19,10 @@ const double k_inf = std::numeric_limits<double>::infinity();
 
 // "%lf" of the largest double: every file writer may produce it.
 const char* const k_largest_fixed =
-    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458"
-    "953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304"
-    "583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368.000000";
+    "179769313486231570814527423731704356798070567525844996598917476803157260780028"
+    "538760589558632766878171540458953514382464234321326889464182768467546703537516"
+    "986049910576551282076245490090389328944075868508455133942304583236903222948165"
+    "808559332123348274797826204144723168738177180919299881250404026184124858368.000000";
 
 // Every case runs once in the "C" locale and once in a decimal-comma locale
 // (skipped when that locale is not installed): the module must not notice.
@@ -193,8 +194,8 @@ struct ChildCase
     int32_t int_or;   // read_int_or(.., 7)
     uint8_t flag_or;  // read_flag_or(.., 1)
     uint8_t digit_or_zero;
-    uint8_t digit_keep;      // starting from 9
-    int8_t char_minus_zero;  // read_char_minus_zero_keep starting from 9
+    uint8_t digit_keep;     // starting from 9
+    int8_t char_minus_zero; // read_char_minus_zero_keep starting from 9
 };
 
 TEST_P(XmlTextLocale, ChildReadersKeepTheirQuirks)
@@ -252,8 +253,9 @@ TEST_P(XmlTextLocale, AppendedChildrenHoldTheFormattedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, XmlTextLocale, ::testing::Values("C", "de_DE.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& info)
-                         { return std::string(info.param) == "C" ? std::string("C") : std::string("de_DE"); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "C" ? std::string("C") : std::string("de_DE");
+                         });
 
 // The writers replaced "%lf" and "%lg" under a "C" locale: the bytes must not move.
 class XmlTextAgainstPrintf : public ::testing::Test
@@ -269,11 +271,11 @@ class XmlTextAgainstPrintf : public ::testing::Test
 };
 
 const double k_printf_values[] = {
-    0.0,       -0.0,        1.0,          -1.0,         12.5,        0.1,          2.0 / 3.0,   1e-7,
-    -1e-7,     5e-7,        4.9999e-7,    0.0078125,    0.0000125,   1.0000005,    2.5,         1234567.8901234,
-    123456.7,  1234567.0,   999999.5,     999994.9,     9.999995,    0.0001,       0.00001,     0.000099999995,
-    1e15,      1e16 + 2.0,  1e22,         1e100,        1e300,       DBL_MAX,      DBL_MIN,     4.9406564584124654e-324,
-    -3.14159,  100000.0,    1000000.0,    0.1 + 0.2,    -2.5e-5,     123.456,      7e-5,        65536.0,
+    0.0,      -0.0,       1.0,       -1.0,      12.5,      0.1,       2.0 / 3.0, 1e-7,
+    -1e-7,    5e-7,       4.9999e-7, 0.0078125, 0.0000125, 1.0000005, 2.5,       1234567.8901234,
+    123456.7, 1234567.0,  999999.5,  999994.9,  9.999995,  0.0001,    0.00001,   0.000099999995,
+    1e15,     1e16 + 2.0, 1e22,      1e100,     1e300,     DBL_MAX,   DBL_MIN,   4.9406564584124654e-324,
+    -3.14159, 100000.0,   1000000.0, 0.1 + 0.2, -2.5e-5,   123.456,   7e-5,      65536.0,
 };
 
 TEST_F(XmlTextAgainstPrintf, FormatRealGivesTheBytesOfPercentLf)

@@ -1,8 +1,8 @@
 #include "nesting/cutter_offset.h"
 #include "nesting/nest_polygon.h"
 
-#include "outline_checks.h"
-#include "part_fixtures.h"
+#include "tests/support/nesting/outline_checks.h"
+#include "tests/support/nesting/part_fixtures.h"
 
 #include <gtest/gtest.h>
 

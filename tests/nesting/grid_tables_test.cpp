@@ -3,8 +3,8 @@
 #include "nesting/part_order.h"
 #include "nesting/placement_scans.h"
 
-#include "outline_checks.h"
-#include "part_fixtures.h"
+#include "tests/support/nesting/outline_checks.h"
+#include "tests/support/nesting/part_fixtures.h"
 
 #include <gtest/gtest.h>
 

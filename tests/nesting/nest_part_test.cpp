@@ -1,6 +1,6 @@
 #include "nesting/nest_part.h"
 
-#include "outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include <gtest/gtest.h>
 

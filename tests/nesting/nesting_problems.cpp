@@ -65,7 +65,8 @@ void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TTestStock& sheet)
     const int32_t holes = sheet.hole_side > 0.0 ? 1 : 0;
     if (sheet.circle)
     {
-        o.SetStock(index, 1, 0, holes, sheet.priority, user, sheet.length, sheet.length, sheet.length, sheet.trim);
+        o.SetStock(index, 1, 0, holes, sheet.priority, user, sheet.length, sheet.length, sheet.length,
+                   sheet.trim);
     }
     else
     {

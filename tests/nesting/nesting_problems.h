@@ -1,7 +1,7 @@
 #ifndef ZARN_TESTS_NESTING_NESTING_PROBLEMS_H
 #define ZARN_TESTS_NESTING_NESTING_PROBLEMS_H
 
-#include "layout_checks.h"
+#include "tests/support/nesting/layout_checks.h"
 #include "nesting/true_shape_optimizer.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "layout_checks.h"
+#include "tests/support/nesting/layout_checks.h"
 #include "nesting_problems.h"
 
 #include "nesting/true_shape_optimizer.h"

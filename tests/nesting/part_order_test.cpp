@@ -1,7 +1,7 @@
 #include "nesting/part_order.h"
 
-#include "outline_checks.h"
-#include "part_fixtures.h"
+#include "tests/support/nesting/outline_checks.h"
+#include "tests/support/nesting/part_fixtures.h"
 
 #include <gtest/gtest.h>
 

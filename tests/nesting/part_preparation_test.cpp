@@ -3,8 +3,8 @@
 #include "nesting/part_preparation.h"
 #include "nesting/nesting_parameters.h"
 
-#include "outline_checks.h"
-#include "part_fixtures.h"
+#include "tests/support/nesting/outline_checks.h"
+#include "tests/support/nesting/part_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "grid_builders.h"
-#include "outline_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include "geometry/item_shape.h"
 

@@ -50,7 +50,8 @@ TEST(TrueShapeOptimizerDumps, ProblemXmlHoldsSectionsInOrderWithRunsOfEqualParts
     std::vector<std::string> names;
     for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
         names.push_back(c.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"version", "parts", "stock", "technical_parameters", "results"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"version", "parts", "stock", "technical_parameters", "results"}));
     EXPECT_STREQ(root.child("version").text().get(), "2020.10.30.0");
     std::vector<int> quantities;
     for (pugi::xml_node row = root.child("parts").child("row"); row; row = row.next_sibling("row"))
@@ -88,16 +89,29 @@ TEST(TrueShapeOptimizerDumps, TextDumpFollowsTheFlags)
         std::vector<std::string> absent;
     };
     const Case cases[] = {
-        {"parts: an equal neighbour is only a separator", true, false, false, 0,
+        {"parts: an equal neighbour is only a separator",
+         true,
+         false,
+         false,
+         0,
          {"2020.10.30.0\n", "PARTS" + sep + "\n", "optimizer.parts count=4\n", "PART #0\n", "PART #2\n",
           "PART #3\n"},
          {"PART #1\n", "STOCKS", "CutterDiameter", "SOLUTION"}},
         {"bit 8 dumps every part", true, false, false, 256, {"PART #1\n"}, {}},
-        {"stocks and parameters", false, true, true, 0,
-         {"STOCKS" + sep + "\n", "optimizer.stock count=1\n", "STOCK #0\n", "  CutterDiameter=",
-          "  OptimizationStartingDirection="},
+        {"stocks and parameters",
+         false,
+         true,
+         true,
+         0,
+         {"STOCKS" + sep + "\n", "optimizer.stock count=1\n", "STOCK #0\n",
+          "  CutterDiameter=", "  OptimizationStartingDirection="},
          {"PARTS", "SOLUTION"}},
-        {"a low option bit adds the solution heading", false, false, false, 1, {sep + "\nSOLUTION\n" + sep + "\n"},
+        {"a low option bit adds the solution heading",
+         false,
+         false,
+         false,
+         1,
+         {sep + "\nSOLUTION\n" + sep + "\n"},
          {"PARTS"}},
     };
     for (const auto& c : cases)

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "layout_checks.h"
+#include "tests/support/rectangular/layout_checks.h"
 #include "rectangular/rectangular_optimizer.h"
 
 struct TReadLayout

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "controller_stub.h"
-#include "layout_checks.h"
+#include "tests/support/rectangular/layout_checks.h"
 #include "rectangular/rectangular_optimizer.h"
 
 namespace

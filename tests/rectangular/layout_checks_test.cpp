@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "layout_checks.h"
+#include "tests/support/rectangular/layout_checks.h"
 
 using layout_checks::TCheckLayout;
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout_checks.h"
+#include "tests/support/rectangular/layout_checks.h"
 #include "rectangular/rectangular_core.h"
 
 namespace

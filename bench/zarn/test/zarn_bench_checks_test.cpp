@@ -1,10 +1,9 @@
-// The bench's instance readers and nesting layout checks on small made-up
-// cases: a checker that passes a wrong layout would make a fast wrong engine
-// look good.
+// The bench's instance readers on small made-up files. The layout checks it
+// uses are tested with the tests' support library.
 
 #include "bench/zarn/bench_instance.h"
-#include "bench/zarn/nest_layout_checks.h"
-#include "nesting/outline_checks.h"
+#include "bench/zarn/first_fit_decreasing.h"
+#include "tests/support/nesting/outline_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,80 +14,6 @@
 
 namespace
 {
-
-const double k_tol = 1e-6;
-
-std::vector<t_point> rect(double x1, double y1, double x2, double y2)
-{
-    return {t_point(x1, y1), t_point(x2, y1), t_point(x2, y2), t_point(x1, y2)};
-}
-
-std::vector<t_checked_sheet> sheet_with(const std::vector<std::vector<t_point>>& rings)
-{
-    t_checked_sheet sheet;
-    sheet.length = 100.0;
-    sheet.width = 50.0;
-    for (size_t i = 0; i < rings.size(); ++i)
-        sheet.pieces.push_back({static_cast<int32_t>(i), rings[i]});
-    return std::vector<t_checked_sheet>{sheet};
-}
-
-struct t_overlap_case
-{
-    const char* name;
-    std::vector<std::vector<t_point>> rings;
-    bool overlap;
-};
-
-TEST(NestLayoutChecks, OverlapCases)
-{
-    const std::vector<t_overlap_case> cases = {
-        // Apart and touching along an edge or at a corner is a valid layout.
-        {"apart", {rect(0, 0, 10, 10), rect(20, 0, 30, 10)}, false},
-        {"edge_touch", {rect(0, 0, 10, 10), rect(10, 0, 20, 10)}, false},
-        {"corner_touch", {rect(0, 0, 10, 10), rect(10, 10, 20, 20)}, false},
-        // Overlaps within the tolerance are rounding, not faults.
-        {"within_tolerance", {rect(0, 0, 10, 10), rect(10 - 0.1 * k_tol, 0, 20, 10)}, false},
-        // One piece wholly inside another: a vertex lies deep inside.
-        {"nested", {rect(0, 0, 30, 30), rect(10, 10, 20, 20)}, true},
-        // The same piece placed twice: no vertex is deep inside, only the inner point.
-        {"duplicate", {rect(0, 0, 10, 10), rect(0, 0, 10, 10)}, true},
-        // A plus sign: no vertex inside the other, only the edges cross.
-        {"plus", {rect(0, 4, 20, 6), rect(9, 0, 11, 20)}, true},
-        // An L around a square that pokes into its bay by a little.
-        {"bay",
-         {{t_point(0, 0), t_point(30, 0), t_point(30, 10), t_point(10, 10), t_point(10, 30), t_point(0, 30)},
-          rect(9, 11, 20, 20)},
-         true},
-    };
-    for (const t_overlap_case& c : cases)
-    {
-        const std::string fault = check_no_overlap(sheet_with(c.rings), k_tol);
-        EXPECT_EQ(!fault.empty(), c.overlap) << c.name << ": " << fault;
-    }
-}
-
-TEST(NestLayoutChecks, PiecesInsideTheSheet)
-{
-    EXPECT_EQ(check_pieces_inside(sheet_with({rect(0, 0, 100, 50)}), k_tol), "");
-    EXPECT_NE(check_pieces_inside(sheet_with({rect(90, 0, 100.5, 10)}), k_tol), "");
-    EXPECT_NE(check_pieces_inside(sheet_with({rect(-1, 0, 10, 10)}), k_tol), "");
-}
-
-TEST(NestLayoutChecks, CountsAddUp)
-{
-    const std::vector<double> areas = {100.0, 100.0};
-    std::vector<t_checked_sheet> sheets = sheet_with({rect(0, 0, 10, 10), rect(20, 0, 30, 10)});
-    EXPECT_EQ(check_piece_counts(sheets, 2, areas, 1e-9), "");
-    // The component reports a count that the sheets do not hold.
-    EXPECT_NE(check_piece_counts(sheets, 3, areas, 1e-9), "");
-    // One part record on two places.
-    sheets[0].pieces[1].part = 0;
-    EXPECT_NE(check_piece_counts(sheets, 2, areas, 1e-9), "");
-    // A piece whose outline is not its part's (here half of it).
-    sheets = sheet_with({rect(0, 0, 10, 10), rect(20, 0, 30, 5)});
-    EXPECT_NE(check_piece_counts(sheets, 2, areas, 1e-9), "");
-}
 
 std::string write_temp(const std::string& name, const std::string& text)
 {
@@ -166,6 +91,40 @@ TEST(BenchInstance, RectangularCsv)
     EXPECT_FALSE(read_rect_instance(bad, instance, error));
     EXPECT_NE(error.find("row 3"), std::string::npos) << error;
     EXPECT_FALSE(read_rect_instance(write_temp("x.csv", "ID,WIDTH,HEIGHT\n"), instance, error));
+}
+
+TEST(BenchInstance, BarTextReadsCountLengthAndPieces)
+{
+    t_bar_instance instance;
+    std::string error;
+    ASSERT_TRUE(read_bar_instance(write_temp("Small_bar.txt", "4\n100\n60\n 50\n40 30\n"), instance, error))
+        << error;
+    EXPECT_EQ("Small_bar", instance.name);
+    EXPECT_EQ(100, instance.bar_length);
+    EXPECT_EQ((std::vector<int32_t>{60, 50, 40, 30}), instance.lengths);
+    EXPECT_EQ(2, first_fit_decreasing_bars(instance)) << "60 + 40 and 50 + 30";
+
+    struct t_bad
+    {
+        const char* name;
+        const char* text;
+    };
+    const std::vector<t_bad> cases = {
+        {"empty", ""},
+        {"count only", "3\n"},
+        {"a length missing", "3\n100\n10\n20\n"},
+        {"a length too many", "1\n100\n10\n20\n"},
+        {"a negative length", "2\n100\n10\n-20\n"},
+        {"a decimal length", "2\n100\n10\n2.5\n"},
+        {"a zero bar", "1\n0\n10\n"},
+        {"a length past 2^30", "1\n100\n99999999999\n"},
+    };
+    for (const t_bad& c : cases)
+    {
+        EXPECT_FALSE(read_bar_instance(write_temp("bad_bar.txt", c.text), instance, error)) << c.name;
+        EXPECT_NE(error, "") << c.name;
+    }
+    EXPECT_FALSE(read_bar_instance(::testing::TempDir() + "missing_bar.txt", instance, error));
 }
 
 } // namespace

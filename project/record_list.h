@@ -1,0 +1,144 @@
+#ifndef ZARN_PROJECT_RECORD_LIST_H
+#define ZARN_PROJECT_RECORD_LIST_H
+
+#include "project/record_block.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+
+// What the parts list and the stock list share: records of type T held by
+// value in one new[] block of capacity records (null when capacity is 0), of
+// which the first count are the list; the others are default records or
+// left-overs of a removal. saved is 1 while the list equals its file (or is
+// new and untouched) and 0 after any change. Every change that adds or removes
+// a record makes a new block of deep copies. Copies are deep and not saved.
+template <typename T> struct t_record_list
+{
+    T* items;
+    int32_t count;
+    uint8_t saved;
+    int32_t capacity;
+
+    // Empty, saved.
+    t_record_list() : items(nullptr), count(0), saved(1), capacity(0) {}
+    t_record_list(const t_record_list& other) : t_record_list() { *this = other; }
+    // A new block of copies; not saved. Assigning a list to itself does nothing.
+    t_record_list& operator=(const t_record_list& other)
+    {
+        if (this == &other)
+            return *this;
+        take_block(new_record_block(other.items, other.count, other.count), other.count, other.count);
+        saved = 0;
+        return *this;
+    }
+    ~t_record_list() { delete[] items; }
+
+    // Releases every record; saved stays 1 only for a list already empty and saved.
+    void clear()
+    {
+        const bool was_empty_and_saved = count == 0 && saved == 1;
+        take_block(nullptr, 0, 0);
+        saved = was_empty_and_saved ? 1 : 0;
+    }
+
+    // A copy of record at the end, in a block one longer than count.
+    void append(const T& record)
+    {
+        T* block = new_record_block(items, count, count + 1);
+        block[count] = record;
+        take_block(block, count + 1, count + 1);
+        saved = 0;
+    }
+
+    // An index outside [0, count) does nothing; the last record only lowers count.
+    void remove_at(int32_t index)
+    {
+        if (index < 0 || index >= count)
+            return;
+        saved = 0;
+        if (index == count - 1)
+        {
+            --count;
+            return;
+        }
+        T* block = new_record_block(items, index, count - 1);
+        for (int32_t i = index + 1; i < count; ++i)
+            block[i - 1] = items[i];
+        take_block(block, count - 1, count - 1);
+    }
+
+    // A new block n records longer than count (n < 1 does nothing); count unchanged.
+    void reserve(int32_t n)
+    {
+        if (n < 1)
+            return;
+        take_block(new_record_block(items, count, count + n), count + n, count);
+        saved = 0;
+    }
+
+    // The records' round_to_denominator one by one up to the first that changed.
+    bool round_to_denominator(int32_t n)
+    {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            if (items[i].round_to_denominator(n))
+            {
+                saved = 0;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // One record per "row" child of node, each read into a default record,
+    // row_index its position. saved is not touched. Returns 1.
+    int32_t read_xml(pugi::xml_node node)
+    {
+        take_block(nullptr, 0, 0);
+        int32_t rows = 0;
+        for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
+            ++rows;
+        if (rows == 0)
+            return 1;
+        take_block(new_record_block<T>(nullptr, 0, rows), rows, rows);
+        int32_t i = 0;
+        for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"), ++i)
+        {
+            items[i].read_xml(row);
+            items[i].row_index = i;
+        }
+        return 1;
+    }
+
+  protected:
+    // One "row" per record below node, written by the given row writer.
+    int32_t write_rows(pugi::xml_node node, int32_t (T::*write_row)(pugi::xml_node) const) const
+    {
+        for (int32_t i = 0; i < count; ++i)
+            (items[i].*write_row)(node.append_child("row"));
+        return 1;
+    }
+
+    // Copies of other's records after the own ones, in a new block.
+    void append_copies(const t_record_list& other)
+    {
+        const int32_t total = count + other.count;
+        T* block = new_record_block(items, count, total);
+        for (int32_t i = 0; i < other.count; ++i)
+            block[count + i] = other.items[i];
+        take_block(block, total, total);
+        saved = 0;
+    }
+
+    // Makes block, of size records, the list's block, with new_count in use.
+    void take_block(T* block, int32_t size, int32_t new_count)
+    {
+        delete[] items;
+        items = block;
+        capacity = block != nullptr ? size : 0;
+        count = block != nullptr ? new_count : 0;
+    }
+};
+
+#endif

@@ -1,0 +1,33 @@
+#include "project/waste.h"
+
+#include "project/xml_fields.h"
+
+#include <pugixml.hpp>
+
+t_waste::t_waste() = default;
+
+t_waste::~t_waste() = default;
+
+int32_t t_waste::write_xml(pugi::xml_node node) const
+{
+    append_measure_child(node, "length", length);
+    append_measure_child(node, "width", width);
+    append_measure_child(node, "top_x", top.x);
+    append_measure_child(node, "top_y", top.y);
+    append_measure_child(node, "bottom_x", bottom.x);
+    append_measure_child(node, "bottom_y", bottom.y);
+    append_string_child(node, "label", label);
+    return 1;
+}
+
+int32_t t_waste::read_xml(pugi::xml_node node)
+{
+    read_measure_or(node, "length", length, t_measure());
+    read_measure_or(node, "width", width, t_measure());
+    read_measure_or(node, "top_x", top.x, t_measure());
+    read_measure_or(node, "top_y", top.y, t_measure());
+    read_measure_or(node, "bottom_x", bottom.x, t_measure());
+    read_measure_or(node, "bottom_y", bottom.y, t_measure());
+    read_string_keep(node, "label", label);
+    return 1;
+}

@@ -1,0 +1,17 @@
+#ifndef ZARN_PROJECT_XML_DOCUMENT_SAVE_H
+#define ZARN_PROJECT_XML_DOCUMENT_SAVE_H
+
+namespace pugi
+{
+class xml_document;
+}
+
+// Saves doc at path as the data files are written: one tab per level, the
+// default format flags. The document goes into a new temporary file in the
+// same folder, which is flushed to disk and then renamed over path, so a save
+// that fails at any point (no folder, no room, a write error) returns false
+// and leaves a file already at path byte for byte as it was; the temporary
+// file is removed. A replaced file keeps its permission bits.
+bool save_xml_document(const pugi::xml_document& doc, const char* path);
+
+#endif
