@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make ninja-build pkg-config ccache libgtest-dev libgmock-dev
           libwxgtk3.2-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth locales
-          clang-format git python3)
+          clang-format git python3 python3-ezdxf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -61,15 +61,17 @@ function(zarn_require_wxbase)
   target_link_libraries(zarn_wxbase INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY])
+# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY]
+#               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # and linked to LIBS and zarn_test_support; every case is a CTest test
 # labelled <folder>. GUI tests run each under its
 # own xvfb-run. WX_WITHOUT_DISPLAY tests use the GUI library's drawing and
 # fonts without a display; like GUI tests they get the leak suppressions of
-# the system's font and GUI libraries.
+# the system's font and GUI libraries. FIXTURES names a CTest fixture whose
+# setup step every case of a plain test needs (files it writes, for instance).
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES" "LIBS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
@@ -100,6 +102,10 @@ function(zarn_add_test folder)
       ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
       DISCOVERY_TIMEOUT 60)
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+    set(properties LABELS ${folder})
+    if(ARG_FIXTURES)
+      list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

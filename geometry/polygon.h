@@ -119,10 +119,12 @@ struct t_polygon
     bool is_outside_circle(const t_circle& circle, double tol) const;
 
     // XML element below node: "num_vertices", then one "vertex" per vertex with "x",
-    // "y" and, for an arc edge, "is_arc" and "arc". The reader returns 0 on a missing
-    // element (keeping what it read) and on a count that is negative or disagrees
-    // with the "vertex" elements present (leaving the polygon empty). It sets
-    // neither arc points nor area, perimeter or box: see update_arcs_from_vertices.
+    // "y" and, for an arc edge, "is_arc" and "arc". The reader reads the first
+    // "num_vertices" vertices; a missing, zero or negative count gives an empty
+    // polygon and 1. It returns 0 on a missing element (keeping what it read,
+    // the count and zeros after it) and on a count beyond the "vertex" elements
+    // present (leaving the polygon empty). It sets neither arc points nor area,
+    // perimeter or box: see update_arcs_from_vertices.
     int32_t write_xml(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
 

@@ -58,19 +58,16 @@ bool read_arc(pugi::xml_node vertex, t_arc& a)
 int32_t t_polygon::read_xml(pugi::xml_node node)
 {
     reallocate(0);
-    const pugi::xml_node num = node.child("num_vertices");
-    if (!num)
+    const int32_t n = read_int_or(node, "num_vertices", 0);
+    if (n < 1)
         return 1;
-    const int32_t n = text_to_int(num.child_value());
-    // The count must match the elements present: a damaged or crafted file must not
-    // decide an allocation by itself.
+    // A count beyond the "vertex" elements present would make up vertices at the
+    // origin (and let a damaged file decide an allocation): nothing is read.
     int32_t present = 0;
-    for (pugi::xml_node v = node.child("vertex"); v; v = v.next_sibling("vertex"))
+    for (pugi::xml_node v = node.child("vertex"); v && present < n; v = v.next_sibling("vertex"))
         ++present;
-    if (n < 0 || n != present)
+    if (present < n)
         return 0;
-    if (n == 0)
-        return 1;
     reallocate(n);
     pugi::xml_node v = node.child("vertex");
     for (int32_t i = 0; i < n; ++i, v = v.next_sibling("vertex"))

@@ -54,6 +54,21 @@ struct t_shape
     bool circles_overlap(const t_shape& other, double tol) const;
     double circle_gap(const t_shape& other) const;
 
+    // Cutter offsetting of the outline. Defined with the nesting engine's
+    // offsetting (nesting/shape_offset.cpp), so only code linked with the nesting
+    // library can call them. Both write a new shape, owned by the caller, to out.
+    // The shapes' boxes and a circle's area are left to the caller.
+    // make_offset_copy: out holds this outline grown by distance, this shape is
+    // unchanged: a polygon through OffsetPolygon (debug polygons into dump_folder,
+    // null for none; a distance not above tol gives a plain copy), a circle with
+    // its radius grown, never below 0. An empty shape gives an empty copy.
+    void make_offset_copy(t_shape*& out, const char* dump_folder, double distance, double tol,
+                          double angle_tol) const;
+    // offset_in_place: this outline shrinks by distance (a polygon through
+    // OffsetPolygonWithoutDumps, a circle's radius, never below 0) and out holds a
+    // copy of the shrunk outline.
+    void offset_in_place(t_shape*& out, double distance, double tol, double angle_tol);
+
     // XML element: a child "polygon" and/or "circle" below node. The reader replaces
     // the outline by what it finds, updates the box and returns 1.
     int32_t write_xml(pugi::xml_node node) const;

@@ -1,5 +1,7 @@
 #include "nesting/layout_evaluation.h"
 
+#include "nesting/evaluation_frame.h"
+
 #include "geometry/tolerance.h"
 #include "nesting/part_order.h"
 #include "nesting/placement_scans.h"
@@ -60,13 +62,16 @@ void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirr
                                  piece.position.x, y, parameters.precision);
 }
 
-void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
-                      const TNestStock& stock, const int32_t* candidates, int32_t count,
-                      const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
-                      TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale)
+TEvaluationFrame::TEvaluationFrame(TSheetSolution& solution_, const TNestPartList& parts_,
+                                   const int32_t* part_order, const TNestStock& stock,
+                                   const TNestingParameters& parameters_, TNestGridSet& plain,
+                                   TNestGridSet& offset_, TNestGridList& sheet_grids, TRasterGrid& occupancy_,
+                                   double resolution_, double scale_)
+    : solution(solution_), parts(parts_), parameters(parameters_),
+      scanned(parameters_.cutter_type != 0 ? plain : offset_), offset(offset_), occupancy(occupancy_),
+      height(0.0), resolution(resolution_), scale(scale_),
+      cells(parameters_.cutter_type == 1 ? cutter_cells(parameters_) : 0), group_of(parts_.count, -1)
 {
-    const double tol = parameters.precision;
-    double height = 0.0;
     if (stock.type == 1 && stock.initial_circle != nullptr)
         height = 2.0 * stock.initial_circle->radius;
     else if (stock.normalised_polygon != nullptr)
@@ -75,18 +80,53 @@ void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, cons
     clear_placements(solution);
     if (stock.index_grid >= 0 && stock.index_grid < sheet_grids.count)
         occupancy = sheet_grids.grids[stock.index_grid];
-
-    TNestGridSet& scanned = parameters.cutter_type != 0 ? plain : offset;
     reset_hints(scanned.variants);
     reset_hints(scanned.pairs);
-
-    // Group number of every part index, from the group numbers of the order.
-    std::vector<int32_t> group_of(parts.count, -1);
     for (int32_t k = 0; part_order != nullptr && parts.group_numbers != nullptr && k < parts.count; ++k)
         group_of[part_order[k]] = parts.group_numbers[k];
-    std::vector<uint8_t> done(count > 0 ? count : 0, 0);
+}
 
-    const int32_t cells = parameters.cutter_type == 1 ? cutter_cells(parameters) : 0;
+bool TEvaluationFrame::SameGroup(int32_t a, int32_t b) const
+{
+    return group_of[a] >= 0 && group_of[a] == group_of[b];
+}
+
+bool TEvaluationFrame::RowOnSheet(int32_t row) const
+{
+    // Plainly below the sheet height, without the precision: the scan only
+    // offers rows of the sheet raster, and a row exactly at the height is off it.
+    return row * resolution < height;
+}
+
+void TEvaluationFrame::Record(const TNestPart& part, const TNestOrientation& orientation, int32_t column,
+                              int32_t row)
+{
+    RecordPlacement(part, orientation.relative_rotation_index, orientation.mirrored,
+                    solution.pieces[solution.placed], column, parameters, solution.extent, row * resolution,
+                    scale);
+    ++solution.placed;
+    solution.placed_area += part.area;
+}
+
+void TEvaluationFrame::Stamp(const TNestGridList& grids, int32_t grid_index, int32_t column, int32_t row)
+{
+    if (parameters.cutter_type == 1)
+    {
+        row -= cells;
+        column -= static_cast<int32_t>(std::trunc(resolution * cells * scale));
+    }
+    if (grid_index >= 0 && grid_index < grids.count)
+        TRasterGrid::StampAt(occupancy, grids.grids[grid_index], column, row);
+}
+
+void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
+                      const TNestStock& stock, const int32_t* candidates, int32_t count,
+                      const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
+                      TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale)
+{
+    TEvaluationFrame frame(solution, parts, part_order, stock, parameters, plain, offset, sheet_grids,
+                           occupancy, resolution, scale);
+    std::vector<uint8_t> done(count > 0 ? count : 0, 0);
     for (int32_t pass = 0; pass < 2 && solution.placed < count; ++pass)
     {
         for (int32_t i = 0; i < count; ++i)
@@ -96,12 +136,8 @@ void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, cons
             const int32_t position = solution.order[i];
             const int32_t part_index = candidates[position];
             const TNestPart& part = parts.parts[part_index];
-            if (i > 0 && !done[i - 1])
-            {
-                const int32_t before = candidates[solution.order[i - 1]];
-                if (group_of[part_index] >= 0 && group_of[part_index] == group_of[before])
-                    continue;
-            }
+            if (i > 0 && !done[i - 1] && frame.SameGroup(part_index, candidates[solution.order[i - 1]]))
+                continue;
             if (part.index_grid == nullptr || part.num_positions_1x < 1)
                 continue;
             const int32_t first = part.index_grid[0].grid_index;
@@ -110,30 +146,20 @@ void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, cons
             int32_t j = 0;
             bool found = false;
             if (solution.scan_mode == 0)
-                found = ScanLowestBottom(occupancy, part.type, part.num_positions_1x, first, scanned.variants,
-                                         solution.genes[position], pass, parameters, column, row, j,
-                                         resolution, height);
+                found = ScanLowestBottom(occupancy, part.type, part.num_positions_1x, first,
+                                         frame.scanned.variants, solution.genes[position], pass, parameters,
+                                         column, row, j, resolution, frame.height);
             else if (solution.scan_mode == 1)
-                found = ScanLowestTop(occupancy, part.type, part.num_positions_1x, first, scanned.variants,
-                                      solution.genes[position], pass, parameters, column, row, j, resolution,
-                                      height);
+                found = ScanLowestTop(occupancy, part.type, part.num_positions_1x, first,
+                                      frame.scanned.variants, solution.genes[position], pass, parameters,
+                                      column, row, j, resolution, frame.height);
             else
                 continue;
-            const double y = row * resolution;
-            if (!found || compare_with_tolerance(y, height, tol) >= 0)
+            if (!found || !frame.RowOnSheet(row))
                 continue;
             const TNestOrientation& orientation = part.index_grid[j];
-            RecordPlacement(part, orientation.relative_rotation_index, orientation.mirrored,
-                            solution.pieces[solution.placed], column, parameters, solution.extent, y, scale);
-            ++solution.placed;
-            solution.placed_area += part.area;
-            if (parameters.cutter_type == 1)
-            {
-                row -= cells;
-                column -= static_cast<int32_t>(std::trunc(resolution * cells * scale));
-            }
-            if (orientation.grid_index >= 0 && orientation.grid_index < offset.variants.count)
-                TRasterGrid::StampAt(occupancy, offset.variants.grids[orientation.grid_index], column, row);
+            frame.Record(part, orientation, column, row);
+            frame.Stamp(offset.variants, orientation.grid_index, column, row);
             done[i] = 1;
         }
     }

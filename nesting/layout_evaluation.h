@@ -23,6 +23,20 @@ void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, cons
                       const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
                       TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale);
 
+// EvaluateSolution for layouts that place copies of a part two at a time: one
+// pass over the order in which every scan considers all orientations (the genes
+// are not read). When the next order position holds another copy of the same
+// part and the part has a pair grid, the pair grid is scanned first (the scan
+// of the layout's scan mode); a pair that fits places both copies from the pair
+// record, the second at the record's offset, and stamps the pair grid.
+// Otherwise the part is placed alone. Copies after a part that found no place
+// are skipped as in EvaluateSolution.
+void EvaluateSolutionWithPairs(TSheetSolution& solution, const TNestPartList& parts,
+                               const int32_t* part_order, const TNestStock& stock, const int32_t* candidates,
+                               int32_t count, const TNestingParameters& parameters, TNestGridSet& plain,
+                               TNestGridSet& offset, TNestGridList& sheet_grids, TRasterGrid& occupancy,
+                               double resolution, double scale);
+
 // Writes the placement of part in a kept rotation into piece (position
 // column / scale, y) and widens extent by the part's grown outline box there.
 void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirrored, TNestPlacedPiece& piece,
@@ -35,6 +49,20 @@ void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirr
 // placed.
 bool FillCirclePattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
                        const int32_t* candidates, int32_t count, const TNestingParameters& parameters);
+// The pattern fill of polygon parts on a circle stock: when every candidate is
+// the same polygon part, its outline has three vertices or more and the stock is
+// a circle without holes, the parts are laid out in a grid whose cell is the
+// length of the outline's first edge (vertex 0 to 1) by that of its second
+// (vertex 1 to 2), widened like the circle pitch by the cutter (2 x
+// cutter_diameter with cutter_type 0, once with 1; other types place nothing).
+// Rows run from y = 0 and cells from x = 0; a cell is used when all four of its
+// corners lie in the stock's usable circle (radius less the trim margin, its box
+// at the origin). Every part is placed unturned at its cell's lower left
+// corner. Returns true when the fill applied. It does not apply, leaving nothing
+// placed, when the outline's box does not fit the cell (the cell would not keep
+// the parts apart). starting_direction 1 exchanges the two edge lengths.
+bool FillOutlinePattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
+                        const int32_t* candidates, int32_t count, const TNestingParameters& parameters);
 // One grid of circles: staggered rows (staggered true) or a square grid.
 void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNestStock& stock,
                  const int32_t* candidates, int32_t count, bool staggered,

@@ -3,6 +3,8 @@
 #include "geometry/tolerance.h"
 #include "nesting/cutter_offset.h"
 
+#include <memory>
+
 // Replaces target's vertex and edge arrays by copies of source's; area, perimeter
 // and box of target stay as they were.
 static void replace_outline(t_polygon& target, const t_polygon& source)
@@ -87,6 +89,17 @@ void TNestPolygon::OffsetInPlace(const char* dump_folder, double distance, doubl
     }
     delete grown;
     delete raw;
+}
+
+void TNestPolygon::OffsetInPlaceWithoutDumps(double distance, double tol, double angle_tol)
+{
+    if (compare_with_tolerance(distance, 0.0, tol) < 1)
+        return;
+    std::unique_ptr<TNestPolygon> shrunk(OffsetPolygonWithoutDumps(*this, distance, tol, angle_tol));
+    replace_outline(*this, *shrunk);
+    for (int32_t i = 0; i < count; ++i)
+        if (arcs[i].is_arc)
+            arcs[i].update_sweep();
 }
 
 void TNestPolygon::Dump(FILE* out) const

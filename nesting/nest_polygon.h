@@ -34,6 +34,10 @@ struct TNestPolygon : public t_polygon
     // outline's and recomputes every arc's sweep; box, area, perimeter and inflated
     // box are left to the caller. dump_folder: see OffsetPolygon (null: no files).
     void OffsetInPlace(const char* dump_folder, double distance, double tol, double angle_tol);
+    // Shrinks the outline by distance with OffsetPolygonWithoutDumps, likewise
+    // nothing when the distance is not above tol; box, area, perimeter and
+    // inflated box are left to the caller.
+    void OffsetInPlaceWithoutDumps(double distance, double tol, double angle_tol);
 
     // Debug text: the polygon's text form, then the four inflated values.
     void Dump(FILE* out) const;

@@ -72,6 +72,18 @@ class TNestingEngine
                            const TNestCallback& progress_slot, TSheetSolution& best, uint8_t& no_improvement,
                            const uint8_t& stop, double scale_factor);
 
+    // The search by sorting that no run uses: 2 x optimization_level members,
+    // the first half with shuffled orders and random scan modes, evaluated with
+    // pairs (EvaluateSolutionWithPairs); each generation adds a mutated copy of
+    // every member (order exchanges, a scan flip with chance 0.3), sorts all of
+    // them best first and keeps the first half; four generations without a
+    // better first member set no_improvement. Arguments as for SearchSheetOrders.
+    void SearchSheetOrdersSorted(const TNestPartList& part_list, const TNestStock& stock,
+                                 const TNestingParameters& params, const int32_t* candidates, int32_t count,
+                                 TNestProgressFunction progress, const TNestCallback& progress_slot,
+                                 TSheetSolution& best, uint8_t& no_improvement, const uint8_t& stop,
+                                 double scale_factor);
+
     void ReleaseOrders();
     void ReleaseWork();
 

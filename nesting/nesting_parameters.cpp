@@ -52,20 +52,36 @@ bool TNestingParameters::WriteXml(pugi::xml_node element) const
     return true;
 }
 
+namespace
+{
+
+// A single-digit code: the default when the child is missing; the first
+// character's code minus that of '0' when it has text; kept when it is empty.
+void ReadCode(pugi::xml_node element, const char* name, int8_t if_missing, int8_t& field)
+{
+    if (!element.child(name))
+    {
+        field = if_missing;
+        return;
+    }
+    read_char_minus_zero_keep(element, name, field);
+}
+
+} // namespace
+
 bool TNestingParameters::ReadXml(pugi::xml_node element)
 {
-    // A missing child keeps the field; the single-digit codes also keep it on
-    // an empty child.
-    read_int_keep(element, "optimization_level", optimization_level);
-    read_real_keep(element, "resolution", resolution);
-    read_real_keep(element, "cutter_diameter", cutter_diameter);
-    read_real_keep(element, "precision", precision);
-    read_char_minus_zero_keep(element, "starting_direction", starting_direction);
-    read_char_minus_zero_keep(element, "starting_corner", starting_corner);
-    read_char_minus_zero_keep(element, "rotation_center", rotation_center);
-    read_char_minus_zero_keep(element, "cutter_type", cutter_type);
-    read_int_keep(element, "random_seed", random_seed);
-    allow_part_in_part = read_flag_or(element, "allow_part_in_part", allow_part_in_part);
-    read_int_keep(element, "num_threads", num_threads);
+    const TNestingParameters defaults;
+    optimization_level = read_int_or(element, "optimization_level", defaults.optimization_level);
+    resolution = read_real_or(element, "resolution", defaults.resolution);
+    cutter_diameter = read_real_or(element, "cutter_diameter", defaults.cutter_diameter);
+    precision = read_real_or(element, "precision", defaults.precision);
+    ReadCode(element, "starting_direction", defaults.starting_direction, starting_direction);
+    ReadCode(element, "starting_corner", defaults.starting_corner, starting_corner);
+    ReadCode(element, "rotation_center", defaults.rotation_center, rotation_center);
+    ReadCode(element, "cutter_type", defaults.cutter_type, cutter_type);
+    random_seed = read_int_or(element, "random_seed", defaults.random_seed);
+    allow_part_in_part = read_flag_or(element, "allow_part_in_part", defaults.allow_part_in_part);
+    num_threads = read_int_or(element, "num_threads", defaults.num_threads);
     return true;
 }

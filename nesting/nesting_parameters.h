@@ -33,8 +33,12 @@ struct TNestingParameters
     // Appends one child per field to element (the caller's "true_shape").
     // Always true. Numbers use a decimal point whatever the locale.
     bool WriteXml(pugi::xml_node element) const;
-    // Reads the children of a "true_shape" element; a missing child keeps the
-    // field. Always true.
+    // Reads the children of a "true_shape" element. A missing child gives the
+    // field's default (a fresh record's value), never what the record held
+    // before; a present but empty child reads 0, except the four single-digit
+    // codes (rotation_center, starting_corner, starting_direction, cutter_type),
+    // which then keep their value. offset_parameter is not stored and stays.
+    // Always true.
     bool ReadXml(pugi::xml_node element);
 };
 

@@ -30,6 +30,12 @@ void ApplyRotationStrategy(const TNestPart* parts, const int32_t* candidates, in
 // For m from n down to 2: exchange order[rand() % m] and order[m - 1].
 void ShuffleOrder(int32_t* order, int32_t n);
 
+// ShuffleOrder within consecutive blocks of the order: block b ends at position
+// block_ends[b] (inclusive) and starts after the end of block b - 1 (at 0 for
+// the first). Ends that do not rise or lie beyond n - 1 are cut to what
+// remains; positions after the last end stay.
+void ShuffleOrderInBlocks(int32_t* order, int32_t n, const int32_t* block_ends, int32_t num_blocks);
+
 // Sorts members lo..hi best first (more placed area, then lower extent).
 void SortSolutions(TSheetSolution* members, int32_t lo, int32_t hi, const TNestingParameters& parameters);
 

@@ -105,6 +105,7 @@ struct ReadCase
     const char* xml;
     int32_t result;
     int32_t count;
+    double last_x; // x of the last vertex read, when count > 0
 };
 
 TEST(GeometryXml, PolygonReaderTable)
@@ -113,28 +114,36 @@ TEST(GeometryXml, PolygonReaderTable)
         {"three straight vertices",
          "<p><num_vertices>3</num_vertices><vertex><x>0</x><y>0</y></vertex>"
          "<vertex><x>1</x><y>0</y></vertex><vertex><x>0</x><y>1</y></vertex></p>",
-         1, 3},
-        {"num_vertices missing: empty polygon, success", "<p><vertex><x>0</x><y>0</y></vertex></p>", 1, 0},
-        {"num_vertices 0", "<p><num_vertices>0</num_vertices></p>", 1, 0},
-        {"count above the vertices present fails without allocating",
-         "<p><num_vertices>5</num_vertices><vertex><x>0</x><y>0</y></vertex></p>", 0, 0},
-        {"absurd count fails cleanly", "<p><num_vertices>2000000000</num_vertices></p>", 0, 0},
-        {"negative count fails", "<p><num_vertices>-3</num_vertices></p>", 0, 0},
-        {"count below the vertices present fails",
-         "<p><num_vertices>1</num_vertices><vertex><x>0</x><y>0</y></vertex><vertex><x>1</x><y>0</y></"
-         "vertex></p>",
-         0, 0},
-        {"vertex without y", "<p><num_vertices>1</num_vertices><vertex><x>4</x></vertex></p>", 0, 1},
+         1, 3, 0},
+        {"num_vertices missing: empty polygon, success", "<p><vertex><x>0</x><y>0</y></vertex></p>", 1, 0, 0},
+        {"num_vertices 0", "<p><num_vertices>0</num_vertices></p>", 1, 0, 0},
+        {"a negative count gives an empty polygon and succeeds",
+         "<p><num_vertices>-3</num_vertices><vertex><x>0</x><y>0</y></vertex></p>", 1, 0, 0},
+        {"count above the vertices present fails and leaves the polygon empty, not padded at the origin",
+         "<p><num_vertices>5</num_vertices><vertex><x>0</x><y>0</y></vertex><vertex><x>2</x><y>0</y></vertex>"
+         "<vertex><x>2</x><y>2</y></vertex><vertex><x>0</x><y>2</y></vertex></p>",
+         0, 0, 0},
+        {"absurd count fails without allocating", "<p><num_vertices>2000000000</num_vertices></p>", 0, 0, 0},
+        {"count below the vertices present reads that many",
+         "<p><num_vertices>2</num_vertices><vertex><x>5</x><y>0</y></vertex><vertex><x>6</x><y>0</y></vertex>"
+         "<vertex><x>7</x><y>1</y></vertex></p>",
+         1, 2, 6},
+        {"vertex without y", "<p><num_vertices>1</num_vertices><vertex><x>4</x></vertex></p>", 0, 1, 4},
         {"not a number reads as 0", "<p><num_vertices>1</num_vertices><vertex><x>abc</x><y></y></vertex></p>",
-         1, 1},
+         1, 1, 0},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.why);
         pugi::xml_document doc;
         t_polygon p = make_straight_polygon({{9, 9}, {8, 8}});
-        EXPECT_EQ(p.read_xml(parse(doc, c.xml)), c.result) << c.why;
-        EXPECT_EQ(p.count, c.count) << c.why;
-        EXPECT_EQ(p.vertices == nullptr, c.count == 0) << c.why;
+        EXPECT_EQ(p.read_xml(parse(doc, c.xml)), c.result);
+        EXPECT_EQ(p.count, c.count);
+        EXPECT_EQ(p.vertices == nullptr, c.count == 0);
+        if (c.count > 0 && p.vertices != nullptr)
+        {
+            EXPECT_EQ(p.vertices[c.count - 1].x, c.last_x);
+        }
     }
 }
 

@@ -273,3 +273,138 @@ TEST(LayoutEvaluation, RoundedCutterKeepsPiecesApart)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(CirclePattern, CirclesThatFitExactlyAreNotLostToRounding)
+{
+    // Three pitches of 0.1 add up to 0.30000000000000004: compared without the
+    // precision the third circle of every row and the third row would be lost.
+    CircleSheet sheet(12, 0.05, rectangle(0, 0, 0.3, 0.3));
+    TNestingParameters p;
+    TSheetSolution square;
+    square.Allocate(sheet.parts.parts, sheet.candidates.data(), 12);
+    FillPattern(square, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 12, false, p);
+    EXPECT_EQ(square.placed, 9);
+    EXPECT_EQ(check_circles(square, 0.05, 0.3, 0.3), "");
+}
+
+// Equal square parts of side 5 (first two edges 5 and 5) on a circle stock.
+struct OutlinePatternSheet
+{
+    TNestPartList parts;
+    TNestStockList stocks;
+    std::vector<int32_t> candidates;
+
+    OutlinePatternSheet(int32_t n, const t_polygon& outline, double radius, double trim)
+    {
+        parts.Allocate(n);
+        for (int32_t i = 0; i < n; ++i)
+        {
+            parts.parts[i] = *polygon_part(outline, {0});
+            parts.parts[i].index = i;
+            candidates.push_back(i);
+        }
+        stocks.Allocate(1);
+        TNestStock& stock = *stocks.Stock(0);
+        stock.type = 1;
+        stock.initial_circle = new t_circle(40, 40, radius);
+        stock.TrimMargin = trim;
+        stock.ComputeAreas(k_tol);
+    }
+};
+
+TEST(OutlinePattern, CellsFillTheCircleRowByRow)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t parts;
+        double radius;
+        double trim;
+        double cutter;
+        int8_t cutter_type;
+        int32_t placed;
+    };
+    // Circle of usable radius 15 about (15, 15): a cell lies inside when its
+    // corners farther from the centre do; 5-cells from x, y = 5 to 25 qualify
+    // (corners at most 10 + 10 off the centre axis), 6-cells from 6 to 24.
+    const std::vector<Case> cases = {
+        {"sixteen cells of 5 x 5", 20, 15, 0, 0.0, 0, 16},
+        {"fewer parts than cells", 10, 15, 0, 0.0, 0, 10},
+        {"the trim margin makes the circle smaller", 20, 20, 5, 0.0, 0, 16},
+        {"cutter_type 0 widens a cell by twice the cutter", 20, 15, 0, 0.5, 0, 9},
+        {"cutter_type 1 widens it once", 20, 15, 0, 1.0, 1, 9},
+        {"other cutter types place nothing", 20, 15, 0, 0.0, 2, 0},
+    };
+    for (const Case& c : cases)
+    {
+        OutlinePatternSheet sheet(c.parts, rectangle(0, 0, 5, 5), c.radius, c.trim);
+        TNestingParameters p;
+        p.cutter_diameter = c.cutter;
+        p.cutter_type = c.cutter_type;
+        TSheetSolution s;
+        s.Allocate(sheet.parts.parts, sheet.candidates.data(), c.parts);
+        ASSERT_TRUE(
+            FillOutlinePattern(s, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), c.parts, p))
+            << c.why;
+        EXPECT_EQ(s.placed, c.placed) << c.why;
+        EXPECT_NEAR(s.placed_area, 25.0 * c.placed, 1e-9) << c.why;
+    }
+
+    OutlinePatternSheet sheet(10, rectangle(0, 0, 5, 5), 15, 0);
+    TNestingParameters p;
+    TSheetSolution s;
+    s.Allocate(sheet.parts.parts, sheet.candidates.data(), 10);
+    ASSERT_TRUE(FillOutlinePattern(s, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 10, p));
+    const double expected[4][2] = {{5, 5}, {10, 5}, {20, 5}, {5, 10}};
+    const int32_t at[4] = {0, 1, 3, 4};
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_NEAR(s.pieces[at[k]].position.x, expected[k][0], 1e-12) << k;
+        EXPECT_NEAR(s.pieces[at[k]].position.y, expected[k][1], 1e-12) << k;
+        EXPECT_EQ(s.pieces[at[k]].rotation_index, 0);
+    }
+    EXPECT_NEAR(s.extent.max.x, 25.0, 1e-9);
+    EXPECT_NEAR(s.extent.max.y, 20.0, 1e-9);
+}
+
+TEST(OutlinePattern, AppliesOnlyToEqualPolygonPartsOnAPlainCircle)
+{
+    TNestingParameters p;
+    TSheetSolution s;
+    const t_polygon square = rectangle(0, 0, 5, 5);
+
+    OutlinePatternSheet mixed(3, square, 15, 0);
+    mixed.parts.parts[2] = *polygon_part(rectangle(0, 0, 5, 6), {0});
+    s.Allocate(mixed.parts.parts, mixed.candidates.data(), 3);
+    EXPECT_FALSE(FillOutlinePattern(s, mixed.parts, *mixed.stocks.Stock(0), mixed.candidates.data(), 3, p));
+
+    OutlinePatternSheet holed(3, square, 15, 0);
+    TNestStock& stock = *holed.stocks.Stock(0);
+    stock.num_holes = 1;
+    stock.holes = new t_item_shape[1];
+    stock.holes[0].shape.circle = new t_circle(40, 40, 2);
+    EXPECT_FALSE(FillOutlinePattern(s, holed.parts, stock, holed.candidates.data(), 3, p));
+
+    CircleSheet rectangle_stock(3, 5.0, rectangle(0, 0, 100, 50));
+    EXPECT_FALSE(FillOutlinePattern(s, rectangle_stock.parts, *rectangle_stock.stocks.Stock(0),
+                                    rectangle_stock.candidates.data(), 3, p))
+        << "circle parts on a rectangle";
+
+    // An outline whose first two edges are shorter than its box would let the
+    // cells overlap the parts.
+    const t_polygon l_from_inner_corner = make_outline({{5, 2, false, 0, 0, 0},
+                                                        {2, 2, false, 0, 0, 0},
+                                                        {2, 5, false, 0, 0, 0},
+                                                        {0, 5, false, 0, 0, 0},
+                                                        {0, 0, false, 0, 0, 0},
+                                                        {5, 0, false, 0, 0, 0}});
+    OutlinePatternSheet l_parts(3, l_from_inner_corner, 15, 0);
+    EXPECT_FALSE(
+        FillOutlinePattern(s, l_parts.parts, *l_parts.stocks.Stock(0), l_parts.candidates.data(), 3, p));
+    EXPECT_EQ(s.placed, 0);
+}
+
+} // namespace

@@ -88,10 +88,30 @@ struct ReadCase
     void (*check)(const TNestingParameters&);
 };
 
+// A record holding a value other than the default in every stored field, as
+// one read from an earlier file would.
+TNestingParameters StaleRecord()
+{
+    TNestingParameters p;
+    p.optimization_level = 9;
+    p.resolution = 0.5;
+    p.cutter_diameter = 3.0;
+    p.precision = 0.01;
+    p.starting_direction = 1;
+    p.starting_corner = 2;
+    p.rotation_center = 0;
+    p.cutter_type = 1;
+    p.random_seed = 77;
+    p.allow_part_in_part = 0;
+    p.num_threads = 6;
+    p.offset_parameter = 0.3;
+    return p;
+}
+
 TEST(NestingParameters, ReaderQuirks)
 {
     const std::vector<ReadCase> cases = {
-        {"no children keeps every default", "<true_shape/>",
+        {"missing children give the defaults, not the values read before", "<true_shape/>",
          [](const TNestingParameters& p)
          {
              EXPECT_EQ(p.optimization_level, 1);
@@ -101,10 +121,11 @@ TEST(NestingParameters, ReaderQuirks)
              EXPECT_EQ(p.starting_direction, 0);
              EXPECT_EQ(p.starting_corner, 0);
              EXPECT_EQ(p.rotation_center, 1);
-             EXPECT_EQ(p.cutter_type, 1) << "missing: the value before reading stays";
+             EXPECT_EQ(p.cutter_type, 0);
              EXPECT_EQ(p.random_seed, 0);
              EXPECT_EQ(p.allow_part_in_part, 1);
              EXPECT_EQ(p.num_threads, 2);
+             EXPECT_DOUBLE_EQ(p.offset_parameter, 0.3) << "not stored, so never read";
          }},
         {"single-digit fields read only their first character",
          "<true_shape><starting_corner>12</starting_corner></true_shape>",
@@ -118,14 +139,27 @@ TEST(NestingParameters, ReaderQuirks)
         {"a negative allow_part_in_part reads as 0",
          "<true_shape><allow_part_in_part>-3</allow_part_in_part></true_shape>",
          [](const TNestingParameters& p) { EXPECT_EQ(p.allow_part_in_part, 0); }},
-        {"an empty single-digit field keeps the value it had",
-         "<true_shape><cutter_type></cutter_type></true_shape>",
-         [](const TNestingParameters& p) { EXPECT_EQ(p.cutter_type, 1); }},
-        {"an empty numeric field reads as 0", "<true_shape><optimization_level/><resolution/></true_shape>",
+        {"empty single-digit fields keep the values they had",
+         "<true_shape><cutter_type></cutter_type><starting_corner/><starting_direction/><rotation_center/>"
+         "</true_shape>",
+         [](const TNestingParameters& p)
+         {
+             EXPECT_EQ(p.cutter_type, 1);
+             EXPECT_EQ(p.starting_corner, 2);
+             EXPECT_EQ(p.starting_direction, 1);
+             EXPECT_EQ(p.rotation_center, 0);
+         }},
+        {"empty numeric fields read as 0",
+         "<true_shape><optimization_level/><resolution/><precision/><random_seed/><allow_part_in_part/>"
+         "<num_threads/></true_shape>",
          [](const TNestingParameters& p)
          {
              EXPECT_EQ(p.optimization_level, 0);
              EXPECT_EQ(p.resolution, 0.0);
+             EXPECT_EQ(p.precision, 0.0);
+             EXPECT_EQ(p.random_seed, 0);
+             EXPECT_EQ(p.allow_part_in_part, 0);
+             EXPECT_EQ(p.num_threads, 0);
          }},
         {"text that is no number reads as 0",
          "<true_shape><cutter_diameter>abc</cutter_diameter></true_shape>",
@@ -136,8 +170,7 @@ TEST(NestingParameters, ReaderQuirks)
         SCOPED_TRACE(c.why);
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(c.xml));
-        TNestingParameters p;
-        p.cutter_type = 1; // the empty-element case checks that this survives
+        TNestingParameters p = StaleRecord();
         EXPECT_TRUE(p.ReadXml(doc.child("true_shape")));
         c.check(p);
     }

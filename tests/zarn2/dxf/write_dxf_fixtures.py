@@ -1,0 +1,297 @@
+#!/usr/bin/python3
+"""Writes the DXF files of the DXF import tests into the folder named by the
+first argument. The files come from an independent writer, ezdxf (Debian's
+python3-ezdxf); malformed files are text edits of its output."""
+
+import io
+import os
+import re
+import struct
+import sys
+import zlib
+
+try:
+    import ezdxf
+except ImportError:
+    sys.stderr.write("write_dxf_fixtures.py: the Python module ezdxf is missing; "
+                     "install python3-ezdxf (./test.sh does)\n")
+    sys.exit(1)
+
+OUT = sys.argv[1]
+
+
+def new_doc():
+    return ezdxf.new("R2000")
+
+
+def dxf_text(doc):
+    stream = io.StringIO()
+    doc.write(stream)
+    return stream.getvalue()
+
+
+def save_text(name, text):
+    with open(os.path.join(OUT, name), "w", encoding="cp1252", newline="") as f:
+        f.write(text)
+
+
+def save_bytes(name, data):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(data)
+
+
+def save(name, doc):
+    save_text(name, dxf_text(doc))
+
+
+def replace_once(text, old, new, start=0):
+    at = text.index(old, start)
+    return text[:at] + new + text[at + len(old):]
+
+
+def set_value(pairs, code, value):
+    """The pairs with the value of the first group of that code replaced."""
+    return re.sub(r"(?m)^( *%s\n)[^\n]*\n" % code, lambda m: m.group(1) + value + "\n", pairs, count=1)
+
+
+def entity_span(text, name):
+    """Start and end of the entity's pairs after its "0 / name" pair."""
+    start = text.index("\n" + name + "\n") + len(name) + 2
+    end = text.index("  0\n", start)
+    return start, end
+
+
+def edit_entity(text, name, change):
+    start, end = entity_span(text, name)
+    return text[:start] + change(text[start:end]) + text[end:]
+
+
+# ---- Entity collection ----------------------------------------------------
+
+def arc_angles():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_arc(center=(0, 0), radius=2, start_angle=30, end_angle=30)
+    msp.add_arc(center=(5, 5), radius=1, start_angle=350, end_angle=10)
+    save("arc_angles.dxf", doc)
+
+
+def two_lwpolylines():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (1, 0), (1, 1)])
+    msp.add_polyline2d([])
+    msp.add_lwpolyline([(5, 0), (6, 0)])
+    save("two_lwpolylines.dxf", doc)
+
+
+def spline_chains():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (1, 0), (2, 1)], dxfattribs={"layer": "P"})
+    planar = msp.add_spline([(0, 0), (3, 3), (6, 0)])
+    planar.dxf.flags = 8
+    kept = msp.add_open_spline([(0, 0), (2, 2), (4, 0), (6, 2)], degree=3, dxfattribs={"layer": "S"})
+    kept.fit_points = [(0, 0), (6, 2)]
+    kept.dxf.flags = 1032
+    save("spline_chains.dxf", doc)
+
+
+def inserts():
+    for name, scale in (("insert_rotated.dxf", 1), ("insert_scaled.dxf", 2)):
+        doc = new_doc()
+        block = doc.blocks.new("PIECE")
+        block.add_line((0, 0), (1, 0))
+        block.add_arc(center=(0, 0), radius=1, start_angle=0, end_angle=90)
+        doc.modelspace().add_blockref("PIECE", (10, 0), dxfattribs={
+            "rotation": 90, "layer": "INS", "xscale": scale, "yscale": scale, "zscale": scale})
+        save(name, doc)
+
+
+def nested_insert():
+    doc = new_doc()
+    inner = doc.blocks.new("INNER")
+    inner.add_line((0, 0), (1, 0))
+    outer = doc.blocks.new("OUTER")
+    outer.add_line((0, 0), (0, 1))
+    outer.add_blockref("INNER", (5, 5))
+    outer.add_line((2, 2), (3, 3))
+    save("nested_insert.dxf", doc)
+
+
+def duplicate_blocks():
+    doc = new_doc()
+    doc.blocks.new("DUP1").add_line((0, 0), (1, 0))
+    doc.blocks.new("DUP2").add_line((0, 0), (0, 1))
+    doc.modelspace().add_blockref("DUP1", (0, 0))
+    # Two definitions of one name: ezdxf refuses to write them, an edit does.
+    save_text("duplicate_blocks.dxf", dxf_text(doc).replace("DUP2", "DUP1"))
+
+
+def layer_order():
+    doc = new_doc()
+    doc.layers.add("ZETA")
+    doc.layers.add("ALPHA")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (1, 0), dxfattribs={"layer": "ALPHA"})
+    msp.add_circle((0, 0), 1, dxfattribs={"layer": "ZETA"})
+    msp.add_arc(center=(0, 0), radius=1, start_angle=0, end_angle=90, dxfattribs={"layer": "ALPHA"})
+    msp.add_lwpolyline([(0, 0), (1, 1)], dxfattribs={"layer": "ZETA"})
+    save("layer_order.dxf", doc)
+
+
+# ---- Contours, holes and the store ----------------------------------------
+
+def square_lines_gap():
+    doc = new_doc()
+    msp = doc.modelspace()
+    # Every corner misses its neighbour by 0.005.
+    msp.add_line((0, 0), (10, 0))
+    msp.add_line((10, 0.005), (10, 10))
+    msp.add_line((9.995, 10), (0, 10))
+    msp.add_line((0, 9.995), (0, 0.005))
+    save("square_lines_gap.dxf", doc)
+
+
+def bulged_squares():
+    for name, bulge in (("bulge_square_ccw.dxf", 1), ("bulge_square_cw.dxf", -1)):
+        doc = new_doc()
+        doc.modelspace().add_lwpolyline([(0, 0, bulge), (2, 0, 0), (2, 2, 0), (0, 2, 0)], format="xyb",
+                                        close=True)
+        save(name, doc)
+    doc = new_doc()
+    doc.modelspace().add_lwpolyline([(0, 0, 1), (2, 0, 0), (2, 2, 0)], format="xyb")
+    save("open_bulged.dxf", doc)
+
+
+def closed_polylines():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (4, 0), (4, 3), (0, 3)], close=True)
+    msp.add_lwpolyline([(10, 0), (14, 0), (14, 3), (10, 3), (10, 0)], close=True)
+    save("closed_polylines.dxf", doc)
+
+
+def holes():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_circle((0, 0), 5)
+    msp.add_circle((0, 0), 2)
+    save("concentric_circles.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (20, 0), (20, 20), (0, 20)], close=True)
+    msp.add_circle((10, 10), 6)
+    msp.add_lwpolyline([(8, 8), (12, 8), (12, 12), (8, 12)], close=True)
+    save("island.dxf", doc)
+
+
+def mixed_layers():
+    doc = new_doc()
+    doc.layers.add("A")
+    doc.layers.add("B")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "B"})
+    msp.add_line((10, 0), (10, 10), dxfattribs={"layer": "A"})
+    msp.add_line((10, 10), (0, 10), dxfattribs={"layer": "A"})
+    msp.add_line((0, 10), (0, 0), dxfattribs={"layer": "A"})
+    save("mixed_layers.dxf", doc)
+
+
+def circles_in_inches():
+    doc = new_doc()
+    doc.header["$INSUNITS"] = 1
+    msp = doc.modelspace()
+    msp.add_circle((0, 0), 10)
+    msp.add_circle((0, 0), 3)
+    msp.add_circle((50, 0), 1.5)
+    save("circles_inches.dxf", doc)
+
+
+def open_then_closed():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_line((20, 0), (30, 0))
+    for a, b in (((0, 0), (10, 0)), ((10, 0), (10, 10)), ((10, 10), (0, 10)), ((0, 10), (0, 0))):
+        msp.add_line(a, b)
+    save("open_then_closed.dxf", doc)
+
+
+def ghost_layer():
+    doc = new_doc()
+    doc.modelspace().add_lwpolyline([(0, 0), (3, 0), (3, 3)], close=True, dxfattribs={"layer": "GHOST"})
+    save("ghost_layer.dxf", doc)
+
+
+def mutual_inside():
+    # Two outlines of two major arcs each, turned a quarter against each other:
+    # every vertex of one lies inside the other.
+    b = 1 + 2 ** 0.5  # a 270 degree arc
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(-1, 0, b), (1, 0, b)], format="xyb", close=True)
+    msp.add_lwpolyline([(0, -1, b), (0, 1, b)], format="xyb", close=True)
+    save("mutual_inside.dxf", doc)
+
+
+# ---- Malformed files --------------------------------------------------------
+
+def tiny_png():
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    header = struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\x00\x00"))
+            + chunk(b"IEND", b""))
+
+
+def malformed():
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0, 0.5), (4, 0, 0), (4, 3, 0), (0, 3, 0)], format="xyb", close=True)
+    msp.add_open_spline([(0, 0), (2, 2), (4, 0), (6, 2)], degree=3)
+    msp.add_leader([(0, 0), (1, 1), (2, 1)])
+    base = dxf_text(doc)
+    save_text("faulty_base.dxf", base)
+
+    count = " 90\n4\n"
+    bulge = " 42\n0.5\n"
+    first_x = " 10\n"
+    edits = {
+        "bulge_before_vertex.dxf": lambda e: replace_once(e.replace(bulge, ""), first_x, bulge + first_x),
+        "count_after_vertex.dxf": lambda e: replace_once(e.replace(count, ""), " 20\n", count + " 20\n"),
+        "no_vertex_count.dxf": lambda e: e.replace(count, ""),
+        "huge_vertex_count.dxf": lambda e: e.replace(count, " 90\n2147483647\n"),
+        "letter_in_code.dxf": lambda e: replace_once(e, first_x, " 1O\n"),
+        "long_layer_name.dxf": lambda e: e.replace("  8\n0\n", "  8\n" + "L" * 2000 + "\n"),
+    }
+    for name, change in edits.items():
+        save_text(name, edit_entity(base, "LWPOLYLINE", change))
+    # An LWPOLYLINE with no group of its own: dxflib would repeat the last one.
+    start, end = entity_span(base, "LWPOLYLINE")
+    save_text("bare_lwpolyline.dxf", base[:start] + base[end:])
+    for entity, code in (("SPLINE", "72"), ("SPLINE", "73"), ("SPLINE", "74"), ("LEADER", "76")):
+        save_text("huge_count_%s.dxf" % code,
+                  edit_entity(base, entity, lambda e: set_value(e, code, "1000000000")))
+
+    assert base.endswith("  0\nEOF\n")
+    save_text("no_eof.dxf", base[:-len("  0\nEOF\n")])
+    save_text("odd_line_count.dxf", base[:-len("EOF\n")])
+    start, end = entity_span(base, "LWPOLYLINE")
+    save_text("cut_inside_entity.dxf", base[:base.rindex(" 20\n", start, end)])
+    save_bytes("nul_in_value.dxf",
+               edit_entity(base, "LWPOLYLINE", lambda e: e.replace("  8\n0\n", "  8\n\0garbage\n"))
+               .encode("cp1252"))
+    save_bytes("png_renamed.dxf", tiny_png())
+    save_text("empty.dxf", "")
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for write in (arc_angles, two_lwpolylines, spline_chains, inserts, nested_insert, duplicate_blocks,
+                  layer_order, square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers,
+                  circles_in_inches, open_then_closed, ghost_layer, mutual_inside, malformed):
+        write()
+
+
+main()

@@ -1,0 +1,50 @@
+#ifndef ZARN_ZARN2_DXF_CONTOUR_CONTAINMENT_H
+#define ZARN_ZARN2_DXF_CONTOUR_CONTAINMENT_H
+
+#include "geometry/arc.h"
+#include "geometry/point.h"
+
+#include <vector>
+
+struct t_circle;
+struct t_dxf_chain;
+struct t_dxf_circle;
+struct t_list;
+
+// Which linked contour or circle of a DXF import lies inside which. Contours
+// are t_dxf_chain records whose vertices carry the arc edge that leaves them;
+// only vertices are tested, so crossing outlines may count as inside. Layers
+// compare byte for byte. Pure functions of their arguments.
+
+// A contour cut for point tests: every arc edge split where it passes the top
+// and the bottom of its circle, so that every piece is monotone in y. Piece k
+// runs from points[k] to points[k + 1], the last back to points[0].
+struct t_split_contour
+{
+    std::vector<t_point> points;
+    std::vector<t_arc> pieces;
+
+    explicit t_split_contour(const t_dxf_chain& contour);
+
+    // Even-odd count along the ray from p towards +x; an edge counts when p's
+    // height lies in the half-open range from its lower to its higher end.
+    bool contains(const t_point& p) const;
+};
+
+// Every vertex of inner inside outer.
+bool contour_inside_contour(const t_dxf_chain& inner, const t_split_contour& outer);
+// Every vertex within the radius (+1e-6) of the centre.
+bool contour_inside_circle(const t_dxf_chain& contour, const t_circle& circle);
+// The centres closer than the outer radius minus the inner one (strictly).
+bool circle_inside_circle(const t_circle& inner, const t_circle& outer);
+// No vertex of the contour nearer the centre than the radius (+1e-6), and the
+// centre inside the contour.
+bool circle_inside_contour(const t_circle& circle, const t_dxf_chain& contour, const t_split_contour& split);
+
+// Inside at least one other member of the list on the item's own layer.
+bool contour_inside_contour_list(const t_dxf_chain& item, const t_list& contours);
+bool contour_inside_circle_list(const t_dxf_chain& item, const t_list& circles);
+bool circle_inside_contour_list(const t_dxf_circle& item, const t_list& contours);
+bool circle_inside_circle_list(const t_dxf_circle& item, const t_list& circles);
+
+#endif
