@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds zarn_bench (Release) and prints one Markdown table: every nesting and
-# rectangular instance of the public benchmark data at optimisation levels 1
-# and 10 (and 100 with --level100), each run in its own process.
+# Builds zarn_bench (Release) and prints one Markdown table: every nesting,
+# rectangular and bar instance of the public benchmark data at optimisation
+# levels 1 and 10 (and 100 with --level100), each run in its own process.
 #
 #   bench/run.sh [--level100] [--jobs N] [--data DIR] [--timeout SECONDS]
 #
 # Figures: nesting strips give the density, irr-hand1 the sheets used, gcut the
-# covered area, the 2bp files the sheets used. ratio: ours against the best
+# covered area, the 2bp files the sheets used, the bar files the bars used
+# (and the bars of first-fit decreasing). ratio: ours against the best
 # known (1 = equal, below 1 worse); none for the follow-contour type, which is
 # not a guillotine cut.
 set -euo pipefail
@@ -51,6 +52,10 @@ for f in "$data"/rectangular/*_items.csv; do
   for type in edge contour stages; do
     for level in "${levels[@]}"; do runs+=("--type $type --level $level $f"); done
   done
+done
+for f in "$data"/bar/*.txt; do
+  [ -f "$f" ] || continue
+  for level in "${levels[@]}"; do runs+=("--level $level $f"); done
 done
 if [ -f "$data/rectangular/gcut1.txt_items.csv" ]; then
   runs+=("--kerf --type edge --level 1 $data/rectangular/gcut1.txt_items.csv")

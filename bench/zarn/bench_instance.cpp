@@ -1,5 +1,6 @@
 #include "bench/zarn/bench_instance.h"
 
+#include "geometry/xml_text.h"
 #include "tests/support/nesting/outline_checks.h"
 
 #include <nlohmann/json.hpp>
@@ -300,6 +301,18 @@ bool read_csv_rects(const std::string& path, std::vector<t_bench_rect>& rects, b
     return true;
 }
 
+// One whole number of a BPPLIB file: digits only, from 1 to 2^30.
+bool parse_bar_number(const std::string& token, int32_t& value)
+{
+    if (token.empty() || token.size() > 10 || token.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int64_t v = text_to_int64(token.c_str());
+    if (v < 1 || v > (int64_t(1) << 30))
+        return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
 } // namespace
 
 int32_t t_nest_instance::copy_count() const
@@ -374,5 +387,46 @@ bool read_rect_instance(const std::string& items_path, t_rect_instance& instance
     instance.sheet_length = bins[0].length;
     instance.sheet_width = bins[0].width;
     instance.fill = has_profit;
+    return true;
+}
+
+bool read_bar_instance(const std::string& path, t_bar_instance& instance, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        error = "cannot read " + path;
+        return false;
+    }
+    instance = t_bar_instance();
+    instance.name = base_name(path);
+    std::vector<std::string> tokens;
+    std::string token;
+    while (in >> token)
+        tokens.push_back(token);
+    int32_t count = 0;
+    if (tokens.size() < 2 || !parse_bar_number(tokens[0], count) ||
+        !parse_bar_number(tokens[1], instance.bar_length))
+    {
+        error = path + ": expected the piece count and the bar length, whole numbers from 1 to 2^30";
+        return false;
+    }
+    if (tokens.size() - 2 != static_cast<size_t>(count))
+    {
+        error = path + ": " + std::to_string(count) + " lengths announced, " +
+                std::to_string(tokens.size() - 2) + " given";
+        return false;
+    }
+    for (size_t i = 2; i < tokens.size(); ++i)
+    {
+        int32_t length = 0;
+        if (!parse_bar_number(tokens[i], length))
+        {
+            error = path + ": length " + std::to_string(i - 1) + " (\"" + tokens[i] +
+                    "\") is not a whole number from 1 to 2^30";
+            return false;
+        }
+        instance.lengths.push_back(length);
+    }
     return true;
 }

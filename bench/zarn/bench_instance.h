@@ -56,11 +56,22 @@ struct t_rect_instance
     bool fill = false;
 };
 
+// A one-dimensional bin-packing instance in the BPPLIB text form: the count
+// n, the bar length, then n piece lengths, separated by blanks or line breaks.
+struct t_bar_instance
+{
+    std::string name;
+    int32_t bar_length = 0;
+    std::vector<int32_t> lengths;
+};
+
 // Readers: true on success; otherwise error holds a one-line reason and the
 // instance is unspecified. The file name without folders and without a
 // .json or .txt ending (nor _items.csv) becomes the instance name.
 bool read_nest_instance(const std::string& path, t_nest_instance& instance, std::string& error);
 // items_path names the *_items.csv file; its *_bins.csv neighbour holds the sheet.
 bool read_rect_instance(const std::string& items_path, t_rect_instance& instance, std::string& error);
+// Every number is a whole number from 1 to 2^30, and exactly n lengths follow.
+bool read_bar_instance(const std::string& path, t_bar_instance& instance, std::string& error);
 
 #endif

@@ -5,14 +5,17 @@
 //   zarn_bench [--header] [--level N] [--seed N] [--rows N]
 //              [--type edge|contour|stages] [--kerf] [INSTANCE]
 //
-// INSTANCE is a nesting instance (.json, strip or bin packing) or a
-// rectangular *_items.csv with its *_bins.csv beside it. Exit status: 0 when
-// the row was printed and its layouts are valid (or the engine is not in this
-// build), 1 when a layout is invalid, 2 on bad arguments or input.
+// INSTANCE is a nesting instance (.json, strip or bin packing), a
+// rectangular *_items.csv with its *_bins.csv beside it, or a bar instance
+// (.txt, BPPLIB). Exit status: 0 when the row was printed and its layouts are
+// valid (or the engine is not in this build), 1 when a layout is invalid, 2 on
+// bad arguments or input.
 
+#include "bench/zarn/bar_bench_run.h"
 #include "bench/zarn/bench_instance.h"
 #include "bench/zarn/bench_table.h"
 #include "bench/zarn/best_known.h"
+#include "bench/zarn/first_fit_decreasing.h"
 #include "bench/zarn/nest_bench_run.h"
 #include "bench/zarn/rect_bench_run.h"
 #include "bench/zarn/run_usage.h"
@@ -43,7 +46,8 @@ struct t_bench_options
 void usage()
 {
     std::fprintf(stderr, "usage: zarn_bench [--header] [--level N] [--seed N] [--rows N] "
-                         "[--type edge|contour|stages] [--kerf] [INSTANCE.json | INSTANCE_items.csv]\n");
+                         "[--type edge|contour|stages] [--kerf] [INSTANCE.json | INSTANCE_items.csv | "
+                         "INSTANCE.txt]\n");
 }
 
 bool parse_int(const char* text, int32_t low, int32_t high, int32_t& value)
@@ -310,6 +314,44 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
     return result.valid.empty() ? 0 : 1;
 }
 
+// Bars used against the optimum and against first-fit decreasing, which the
+// driver computes itself.
+int run_bar(const t_bench_options& options, t_bench_row& row)
+{
+    t_bar_instance instance;
+    std::string error;
+    if (!read_bar_instance(options.instance, instance, error))
+    {
+        std::fprintf(stderr, "zarn_bench: %s\n", error.c_str());
+        return 2;
+    }
+    row.instance = instance.name;
+    row.settings = "bar, level " + std::to_string(options.level) + ", seed " + std::to_string(options.seed) +
+                   ", blade 0, one bar per piece";
+    t_bar_bench_settings settings;
+    settings.level = options.level;
+    settings.seed = options.seed;
+    t_bar_bench_result result;
+    const int32_t ffd = first_fit_decreasing_bars(instance);
+    const t_run_usage usage;
+    if (!run_bar_bench(instance, settings, result))
+    {
+        row.ours = std::string(k_not_available) + " (first-fit decreasing " + std::to_string(ffd) + ")";
+        set_best(row, instance.name, 0.0, 0, false);
+        return 0;
+    }
+    row.cpu_seconds = usage.cpu_seconds();
+    row.peak_mib = t_run_usage::peak_mib();
+    const int32_t pieces = static_cast<int32_t>(instance.lengths.size());
+    if (result.valid.empty() && result.placed != pieces)
+        result.valid =
+            std::to_string(pieces - result.placed) + " of " + std::to_string(pieces) + " pieces unplaced";
+    row.ours = std::to_string(result.bars) + " bars (first-fit decreasing " + std::to_string(ffd) + ")";
+    set_best(row, instance.name, result.bars, 0, true);
+    row.valid = result.valid.empty() ? "yes" : "no: " + result.valid;
+    return result.valid.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,12 +372,14 @@ int main(int argc, char** argv)
         status = options.kerf ? 2 : run_nesting(options, row);
     else if (ends_with(options.instance, "_items.csv"))
         status = run_rectangular(options, row);
+    else if (ends_with(options.instance, ".txt"))
+        status = options.kerf ? 2 : run_bar(options, row);
     else
-        std::fprintf(stderr, "zarn_bench: %s is neither a .json nor an _items.csv instance\n",
+        std::fprintf(stderr, "zarn_bench: %s is neither a .json, an _items.csv nor a .txt instance\n",
                      options.instance.c_str());
     if (status != 2)
         std::fputs(bench_table_row(row).c_str(), stdout);
-    else if (options.kerf && ends_with(options.instance, ".json"))
+    else if (options.kerf && (ends_with(options.instance, ".json") || ends_with(options.instance, ".txt")))
         std::fprintf(stderr, "zarn_bench: --kerf applies to rectangular instances\n");
     return status;
 }

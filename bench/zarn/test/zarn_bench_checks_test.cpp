@@ -2,6 +2,7 @@
 // uses are tested with the tests' support library.
 
 #include "bench/zarn/bench_instance.h"
+#include "bench/zarn/first_fit_decreasing.h"
 #include "tests/support/nesting/outline_checks.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,40 @@ TEST(BenchInstance, RectangularCsv)
     EXPECT_FALSE(read_rect_instance(bad, instance, error));
     EXPECT_NE(error.find("row 3"), std::string::npos) << error;
     EXPECT_FALSE(read_rect_instance(write_temp("x.csv", "ID,WIDTH,HEIGHT\n"), instance, error));
+}
+
+TEST(BenchInstance, BarTextReadsCountLengthAndPieces)
+{
+    t_bar_instance instance;
+    std::string error;
+    ASSERT_TRUE(read_bar_instance(write_temp("Small_bar.txt", "4\n100\n60\n 50\n40 30\n"), instance, error))
+        << error;
+    EXPECT_EQ("Small_bar", instance.name);
+    EXPECT_EQ(100, instance.bar_length);
+    EXPECT_EQ((std::vector<int32_t>{60, 50, 40, 30}), instance.lengths);
+    EXPECT_EQ(2, first_fit_decreasing_bars(instance)) << "60 + 40 and 50 + 30";
+
+    struct t_bad
+    {
+        const char* name;
+        const char* text;
+    };
+    const std::vector<t_bad> cases = {
+        {"empty", ""},
+        {"count only", "3\n"},
+        {"a length missing", "3\n100\n10\n20\n"},
+        {"a length too many", "1\n100\n10\n20\n"},
+        {"a negative length", "2\n100\n10\n-20\n"},
+        {"a decimal length", "2\n100\n10\n2.5\n"},
+        {"a zero bar", "1\n0\n10\n"},
+        {"a length past 2^30", "1\n100\n99999999999\n"},
+    };
+    for (const t_bad& c : cases)
+    {
+        EXPECT_FALSE(read_bar_instance(write_temp("bad_bar.txt", c.text), instance, error)) << c.name;
+        EXPECT_NE(error, "") << c.name;
+    }
+    EXPECT_FALSE(read_bar_instance(::testing::TempDir() + "missing_bar.txt", instance, error));
 }
 
 } // namespace

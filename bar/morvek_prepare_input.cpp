@@ -1,0 +1,126 @@
+// The input preparation: the four stock orders of the heuristics, the usable
+// stock and pieces, and the demand order every heuristic follows.
+
+#include "bar/morvek.h"
+#include "bar/record_sorts.h"
+#include "geometry/tolerance.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr int32_t k_cost_objective = 1;
+constexpr int32_t k_utility_objective = 2;
+constexpr double k_record_tolerance = 1e-6;
+
+// Copies the whole array of source (length records, also those behind its
+// count) into target, whose count becomes source's. The material and utility
+// objectives price a bar by its length.
+void copy_stock(const TRepositoryTable& source, int32_t length, TRepositoryTable& target,
+                bool price_by_length)
+{
+    target.Allocate(length);
+    for (int32_t i = 0; i < length; ++i)
+    {
+        target.records[i] = source.records[i];
+        if (price_by_length)
+            target.records[i].cost = target.records[i].length;
+    }
+    target.count = source.count;
+}
+
+bool same_stock(const TRepositoryPiece& a, const TRepositoryPiece& b)
+{
+    return a.length == b.length && is_equal(a.cost, b.cost, k_record_tolerance) && a.group == b.group;
+}
+
+// Keeps of every run of identical neighbours no more items than there are
+// pieces: the items that stay move to the front in their order, the others
+// behind them, and the count covers the staying ones.
+void drop_copies_beyond_need(TRepositoryTable& stock, int32_t pieces)
+{
+    if (stock.count == 0)
+        return;
+    std::vector<uint8_t> stays(static_cast<size_t>(stock.count), 1);
+    int32_t run = 1;
+    for (int32_t i = 1; i < stock.count; ++i)
+    {
+        run = same_stock(stock.records[i], stock.records[i - 1]) ? run + 1 : 1;
+        stays[static_cast<size_t>(i)] = run <= pieces ? 1 : 0;
+    }
+    std::vector<TRepositoryPiece> ordered;
+    ordered.reserve(static_cast<size_t>(stock.count));
+    for (int32_t pass = 1; pass >= 0; --pass)
+        for (int32_t i = 0; i < stock.count; ++i)
+            if (stays[static_cast<size_t>(i)] == pass)
+                ordered.push_back(stock.records[i]);
+    int32_t staying = 0;
+    for (int32_t i = 0; i < stock.count; ++i)
+    {
+        stock.records[i] = ordered[static_cast<size_t>(i)];
+        staying += stays[static_cast<size_t>(i)];
+    }
+    stock.count = staying;
+}
+
+} // namespace
+
+void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
+                           TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
+                           TRepositoryTable& stock_by_unit_cost, TDemandTable& demand)
+{
+    const bool price_by_length = OptimizationType != k_cost_objective;
+    const int32_t input_count = input.count;
+    copy_stock(input, input_count, stock_rising, price_by_length);
+    if (stock_rising.count > 1)
+        SortStockByLengthFalling(stock_rising.records, 0, stock_rising.count - 1, tolerance);
+
+    // Stock shorter than the shortest piece and pieces longer than the longest
+    // stock can never be used; they are cut off the counts.
+    if (demand.count > 0 && stock_rising.count > 0)
+    {
+        while (stock_rising.count > 0 &&
+               stock_rising.records[stock_rising.count - 1].length < demand.records[0].length)
+            --stock_rising.count;
+        if (stock_rising.count > 0)
+            while (demand.count > 0 &&
+                   demand.records[demand.count - 1].length > stock_rising.records[0].length)
+                --demand.count;
+    }
+    drop_copies_beyond_need(stock_rising, demand.count);
+    if (demand.count > 1)
+        SortDemandByGroupAndLength(demand.records, 0, demand.count - 1);
+
+    copy_stock(stock_rising, input_count, stock_falling, price_by_length);
+    if (stock_falling.count > 1)
+        SortStockFalling(stock_falling.records, 0, stock_falling.count - 1, tolerance);
+    if (stock_rising.count >= 2)
+        SortStockRising(stock_rising.records, 0, stock_rising.count - 1, tolerance);
+
+    AllStockCostsEqual = 1;
+    if (OptimizationType == k_cost_objective)
+    {
+        copy_stock(stock_rising, input_count, stock_by_cost, false);
+        copy_stock(stock_rising, input_count, stock_by_unit_cost, false);
+        if (stock_by_cost.count > 1)
+        {
+            SortStockByCost(stock_by_cost.records, 0, stock_by_cost.count - 1, tolerance);
+            SortStockByUnitCost(stock_by_unit_cost.records, 0, stock_by_unit_cost.count - 1, tolerance);
+        }
+        // Exact on purpose: the sorts treat costs within tolerance as equal,
+        // but any difference makes the cost heuristics worth running.
+        for (int32_t i = 1; i < stock_by_cost.count; ++i)
+            if (stock_by_cost.records[i].cost != stock_by_cost.records[i - 1].cost)
+                AllStockCostsEqual = 0;
+    }
+
+    AllUtilitiesEqual = 1;
+    if (OptimizationType == k_utility_objective && demand.count >= 2)
+    {
+        SortDemandByGroupAndUtility(demand.records, 0, demand.count - 1);
+        for (int32_t i = 1; i < demand.count; ++i)
+            if (demand.records[i].utility != demand.records[i - 1].utility)
+                AllUtilitiesEqual = 0;
+    }
+}

@@ -1,0 +1,41 @@
+#include "bar/squared_pieces.h"
+
+#include "bar/demand_piece.h"
+#include "bar/mitre_geometry.h"
+#include "geometry/tolerance.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace
+{
+
+int32_t clamped_length(double length)
+{
+    if (!(length < static_cast<double>(std::numeric_limits<int32_t>::max())))
+        return std::numeric_limits<int32_t>::max();
+    if (length < static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(length);
+}
+
+} // namespace
+
+void BuildSquaredCopy(const TDemandTable& pieces, TDemandTable& squared, int32_t blade_width,
+                      double space_between_cuts, double tolerance)
+{
+    squared.CopyFrom(pieces);
+    const double space = std::trunc(space_between_cuts);
+    for (int32_t i = 0; i < squared.count; ++i)
+    {
+        TDemandPiece& piece = squared.records[i];
+        const double a = SharpestEndAngle(piece, tolerance);
+        const double w = blade_width != 0 ? blade_width / std::cos((90.0 - a) * k_pi / 180.0) : 0.0;
+        const double t = std::trunc(w);
+        const double e = compare_with_tolerance(w, t, tolerance) > 0 ? t + 1.0 : t;
+        piece.length = clamped_length(static_cast<double>(piece.length) + e - blade_width + space);
+        piece.angle1 = 90.0;
+        piece.angle2 = 90.0;
+    }
+}

@@ -1,0 +1,60 @@
+#ifndef ZARN_TESTS_BAR_BAR_RUN_FIXTURE_H
+#define ZARN_TESTS_BAR_BAR_RUN_FIXTURE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TMorvek;
+
+// Filling an engine the way the controller does, and running it with a finish
+// callback that checks the result and copies it out.
+
+struct t_test_piece
+{
+    int32_t length;
+    double angle1 = 90.0;
+    double angle2 = 90.0;
+};
+
+struct t_test_stock
+{
+    int32_t length;
+    double cost = 1.0;
+    int32_t group = 0;
+};
+
+// One record per piece (user data = index), utility 0, group 0.
+void set_pieces(TMorvek& engine, const std::vector<t_test_piece>& pieces);
+// Square pieces of the given lengths.
+void set_square_pieces(TMorvek& engine, const std::vector<int32_t>& lengths);
+// One record per bar (user data = 1000 + index).
+void set_stock(TMorvek& engine, const std::vector<t_test_stock>& stock);
+
+// One result bar as the getters report it.
+struct t_read_bar
+{
+    int32_t number = -1;
+    int32_t repository_index = -1;
+    int32_t stock_length = 0;
+    int32_t stock_group = 0;
+    double waste = 0.0;
+    std::vector<int32_t> demand_indices; // in bar order
+    std::vector<int32_t> lengths;        // of those demand records
+};
+
+struct t_bar_run
+{
+    int32_t finish_calls = 0;
+    int32_t placed = -1;
+    std::string fault; // of check_bar_result, empty when valid
+    std::vector<t_read_bar> bars;
+};
+
+// Reads every bar of the result (inside a finish or sweep-pass callback).
+std::vector<t_read_bar> read_bars(const TMorvek& engine);
+// Optimize with a finish callback that checks and reads the result; the other
+// slots stay as the caller set them.
+t_bar_run run_checked(TMorvek& engine);
+
+#endif

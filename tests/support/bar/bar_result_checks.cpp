@@ -1,0 +1,146 @@
+#include "tests/support/bar/bar_result_checks.h"
+
+#include "bar/morvek.h"
+#include "geometry/xml_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double k_total_tolerance = 1e-6;
+constexpr double k_square_tolerance = 1e-5;
+
+std::string at_bar(int32_t bar)
+{
+    return "bar " + std::to_string(bar) + ": ";
+}
+
+std::string real_text(double v)
+{
+    char text[k_real_text_size];
+    format_real(text, sizeof text, v);
+    return text;
+}
+
+bool is_square(double angle1, double angle2)
+{
+    return std::fabs(angle1 - 90.0) <= k_square_tolerance && std::fabs(angle2 - 90.0) <= k_square_tolerance;
+}
+
+} // namespace
+
+std::string check_bar_result(const TMorvek& engine)
+{
+    int32_t bars = -1, placed = -1, demand_count = 0, repository_count = 0, blade = 0;
+    engine.get_NumberOfBars(bars);
+    engine.get_NumberOfPlacedPieces(placed);
+    engine.get_NumberOfDemandPieces(demand_count);
+    engine.get_NumberOfRepositoryPieces(repository_count);
+    engine.get_BladeWidth(blade);
+    if (bars < 0 || placed < 0)
+        return "the counts were not written";
+    std::vector<int32_t> bar_of_piece(static_cast<size_t>(demand_count), -1);
+    std::vector<int32_t> bar_of_record(static_cast<size_t>(repository_count), -1);
+    int64_t pieces_in_bars = 0;
+    double waste_sum = 0.0, cost_sum = 0.0;
+    for (int32_t b = 0; b < bars; ++b)
+    {
+        int32_t count = -1, repository = -1;
+        uint64_t record_data = 0;
+        engine.GetBar(b, count, repository, record_data);
+        if (count < 0 || repository < 0 || repository >= repository_count)
+            return at_bar(b) + "no repository record (index " + std::to_string(repository) + ")";
+        if (bar_of_record[static_cast<size_t>(repository)] != -1)
+            return at_bar(b) + "repository record " + std::to_string(repository) + " is cut twice";
+        bar_of_record[static_cast<size_t>(repository)] = b;
+        int32_t stock_length = 0, group = 0;
+        double stock_cost = 0.0;
+        uint64_t stock_data = 0;
+        engine.GetRepositoryPiece2(repository, stock_length, stock_cost, group, stock_data);
+        if (stock_data != record_data)
+            return at_bar(b) + "GetBar and GetRepositoryPiece2 disagree on the user data";
+        int32_t use = -2;
+        uint64_t use_data = 0;
+        engine.GetRepositoryPieceUse(repository, use, use_data);
+        if (use != b)
+            return at_bar(b) + "GetRepositoryPieceUse names bar " + std::to_string(use);
+        double waste = -1.0, cost = -1.0;
+        int32_t ignored_index = 0;
+        uint64_t ignored_data = 0;
+        engine.GetBarWaste(b, waste, ignored_index, ignored_data);
+        engine.GetBarCost(b, cost, ignored_index, ignored_data);
+        waste_sum += waste;
+        cost_sum += cost;
+        int64_t lengths = 0;
+        bool square = true;
+        for (int32_t p = 0; p < count; ++p)
+        {
+            int32_t piece_repository = -1, demand = -1;
+            uint8_t ox = 0, oy = 0, oz = 0;
+            uint64_t piece_record_data = 0, demand_data = 0;
+            engine.GetBarPiece(b, p, piece_repository, demand, ox, oy, oz, piece_record_data, demand_data);
+            if (demand < 0 || demand >= demand_count)
+                return at_bar(b) + "piece " + std::to_string(p) + " names no demand record";
+            if (bar_of_piece[static_cast<size_t>(demand)] != -1)
+                return at_bar(b) + "demand record " + std::to_string(demand) + " is also in bar " +
+                       std::to_string(bar_of_piece[static_cast<size_t>(demand)]);
+            bar_of_piece[static_cast<size_t>(demand)] = b;
+            int32_t placed_bar = -2, placed_repository = -2;
+            uint64_t placed_demand_data = 0, placed_record_data = 0;
+            engine.GetDemandPiecePlacement(demand, placed_bar, placed_demand_data, placed_repository,
+                                           placed_record_data);
+            if (placed_bar != b || placed_repository != repository)
+                return at_bar(b) + "GetDemandPiecePlacement of demand record " + std::to_string(demand) +
+                       " names bar " + std::to_string(placed_bar) + " and record " +
+                       std::to_string(placed_repository);
+            int32_t length = 0;
+            double angle1 = 0.0, angle2 = 0.0;
+            uint64_t data = 0;
+            engine.GetDemandPiece(demand, length, angle1, angle2, data);
+            lengths += length;
+            square = square && is_square(angle1, angle2);
+        }
+        pieces_in_bars += count;
+        if (square && count > 0 && lengths + static_cast<int64_t>(count - 1) * blade > stock_length)
+            return at_bar(b) + "its square pieces and blades take " +
+                   std::to_string(lengths + static_cast<int64_t>(count - 1) * blade) + " of " +
+                   std::to_string(stock_length);
+    }
+    for (int32_t d = 0; d < demand_count; ++d)
+    {
+        if (bar_of_piece[static_cast<size_t>(d)] != -1)
+            continue;
+        int32_t placed_bar = -2, placed_repository = -2;
+        uint64_t demand_data = 0, record_data = 0;
+        engine.GetDemandPiecePlacement(d, placed_bar, demand_data, placed_repository, record_data);
+        if (placed_bar != -1 || placed_repository != -1)
+            return "demand record " + std::to_string(d) + " is in no bar but placed at bar " +
+                   std::to_string(placed_bar) + ", record " + std::to_string(placed_repository);
+    }
+    for (int32_t r = 0; r < repository_count; ++r)
+    {
+        if (bar_of_record[static_cast<size_t>(r)] != -1)
+            continue;
+        int32_t use = -1;
+        uint64_t data = 0;
+        engine.GetRepositoryPieceUse(r, use, data);
+        if (use != -1)
+            return "repository record " + std::to_string(r) + " is cut by no bar but used by bar " +
+                   std::to_string(use);
+    }
+    if (pieces_in_bars != placed)
+        return "get_NumberOfPlacedPieces gives " + std::to_string(placed) + ", the bars hold " +
+               std::to_string(pieces_in_bars);
+    double total_waste = 0.0, total_cost = 0.0;
+    engine.get_TotalWaste(total_waste);
+    engine.get_TotalCost(total_cost);
+    if (std::fabs(total_waste - waste_sum) > k_total_tolerance)
+        return "get_TotalWaste gives " + real_text(total_waste) + ", the bars " + real_text(waste_sum);
+    if (std::fabs(total_cost - cost_sum) > k_total_tolerance)
+        return "get_TotalCost gives " + real_text(total_cost) + ", the bars " + real_text(cost_sum);
+    return "";
+}

@@ -1,0 +1,23 @@
+#ifndef ZARN_TESTS_SUPPORT_BAR_BAR_RESULT_CHECKS_H
+#define ZARN_TESTS_SUPPORT_BAR_BAR_RESULT_CHECKS_H
+
+#include <string>
+
+class TMorvek;
+
+// The validity of a bar engine's result, read through its getters; call it
+// inside the finish (or sweep-pass) callback, the only time a result exists.
+// It holds when:
+//  - every placed demand record lies in exactly one bar, and
+//    GetDemandPiecePlacement names that bar and its repository record (and
+//    -1, -1 for a piece in no bar);
+//  - no repository record is cut twice, and GetRepositoryPieceUse gives each
+//    record's bar (-1 for records not cut);
+//  - get_NumberOfPlacedPieces equals the pieces in the bars;
+//  - get_TotalWaste and get_TotalCost equal the sums over the bars within 1e-6;
+//  - a bar of square pieces holds their lengths plus one BladeWidth between
+//    neighbours within its stock length.
+// Returns an empty text when all hold, else the first fault in words.
+std::string check_bar_result(const TMorvek& engine);
+
+#endif
