@@ -94,7 +94,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_mirror, "Зеркально"),
     ZARN_TEXT(g_txt_mirroring, "Зеркальное отражение"),
     ZARN_TEXT(g_txt_move_piece, "Перемещение части."),
-    ZARN_TEXT(g_txt_multiple_stages, "Многоэтапный"),
+    ZARN_TEXT(g_txt_multiple_stages, "Многоэтапный раскрой"),
     ZARN_TEXT(g_txt_name, "Название"),
     ZARN_TEXT(g_txt_no, "Нет"),
     ZARN_TEXT(g_txt_number_pieces, "Количество деталей"),
