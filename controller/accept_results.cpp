@@ -2,6 +2,8 @@
 
 #include "geometry/list.h"
 #include "project/bar_result.h"
+#include "project/component_stock_changes.h"
+#include "project/edge_band_stock_changes.h"
 #include "project/nest_sheet.h"
 #include "project/sheet_result.h"
 #include "project/technical_parameters.h"
@@ -269,8 +271,35 @@ void t_optimizer::apply_results(bool by_row)
     merge_equal_stock(*stock);
     remove_used_up(*stock);
 
+    if (!by_row)
+        book_components_and_bands();
+
     parts->saved = 0;
     stock->saved = 0;
+}
+
+void t_optimizer::book_components_and_bands()
+{
+    // The copies are made by assignment so that undo gives back the pending
+    // marks exactly as they were.
+    if (component_stock_changes != nullptr)
+    {
+        saved_component_usage = new t_component_usage_list(component_usage);
+        saved_component_stock_changes = new t_component_stock_changes();
+        *saved_component_stock_changes = *component_stock_changes;
+        for (int32_t i = 0; i < component_usage.count; ++i)
+        {
+            const t_named_quantity& used = *component_usage.items[i];
+            component_stock_changes->subtract(used.name.text, used.quantity);
+        }
+        component_usage.clear();
+    }
+    if (edge_band_stock_changes != nullptr)
+    {
+        saved_edge_band_stock_changes = new t_edge_band_stock_changes(*edge_band_stock_changes);
+        for (int32_t i = 0; i < edge_bands.count; ++i)
+            edge_band_stock_changes->subtract(edge_bands.items[i].name.text, edge_bands.items[i].quantity);
+    }
 }
 
 void t_optimizer::undo_accept_results()
@@ -280,6 +309,19 @@ void t_optimizer::undo_accept_results()
     parts->saved = 0;
     stock->saved = 0;
     restore_lists();
+    if (saved_component_stock_changes != nullptr && saved_component_usage != nullptr)
+    {
+        component_usage = *saved_component_usage;
+        *component_stock_changes = *saved_component_stock_changes;
+    }
+    if (saved_edge_band_stock_changes != nullptr)
+        *edge_band_stock_changes = *saved_edge_band_stock_changes;
+    delete saved_component_usage;
+    saved_component_usage = nullptr;
+    delete saved_component_stock_changes;
+    saved_component_stock_changes = nullptr;
+    delete saved_edge_band_stock_changes;
+    saved_edge_band_stock_changes = nullptr;
 }
 
 void t_optimizer::undo_accept_lists()

@@ -4,6 +4,8 @@
 #include "geometry/list.h"
 #include "nesting/true_shape_optimizer.h"
 #include "project/bar_result.h"
+#include "project/component_stock_changes.h"
+#include "project/edge_band_stock_changes.h"
 #include "project/nest_sheet.h"
 #include "project/sheet_result.h"
 #include "project/technical_parameters.h"
@@ -31,9 +33,11 @@ template <typename T> void delete_records(t_list& list)
 } // namespace
 
 t_optimizer::t_optimizer()
-    : saved_parts(nullptr), saved_stock(nullptr), scale_1d(1.0), scale_2d(1.0), digits_2d(0), digits_1d(0),
-      placed_count_2d(0), layout_count_2d(0), placed_count_1d(0), bar_count_1d(0), sheet_count_nest(0),
-      placed_count_nest(0), progress(nullptr), rect_engine(nullptr), bar_engine(nullptr),
+    : saved_parts(nullptr), saved_stock(nullptr), saved_component_stock_changes(nullptr),
+      saved_component_usage(nullptr), saved_edge_band_stock_changes(nullptr), scale_1d(1.0), scale_2d(1.0),
+      digits_2d(0), digits_1d(0), placed_count_2d(0), layout_count_2d(0), placed_count_1d(0), bar_count_1d(0),
+      sheet_count_nest(0), placed_count_nest(0), edge_band_stock_changes(nullptr),
+      component_stock_changes(nullptr), progress(nullptr), rect_engine(nullptr), bar_engine(nullptr),
       nest_engine(nullptr), first_fractional_item(k_item_none), first_decimal_item(k_item_none),
       stop_requested(1), seconds_rectangular(0.0), seconds_bar(0.0), seconds_true_shape(0.0), grouped_2d(0),
       grouped_nest(0), parts(nullptr), stock(nullptr), parameters(nullptr), results_2d(nullptr),
@@ -66,6 +70,8 @@ t_optimizer::t_optimizer()
 
     parts = new t_parts_list();
     stock = new t_stock_list();
+    edge_band_stock_changes = new t_edge_band_stock_changes();
+    component_stock_changes = new t_component_stock_changes();
     parameters = new t_technical_parameters();
     results_2d = new t_list();
     results_1d = new t_list();
@@ -95,6 +101,11 @@ t_optimizer::~t_optimizer()
     delete parameters;
     parameters = nullptr;
     drop_undo_copies();
+    delete edge_band_stock_changes;
+    edge_band_stock_changes = nullptr;
+    delete component_stock_changes;
+    component_stock_changes = nullptr;
+    edge_bands.clear();
 }
 
 void t_optimizer::stop()
@@ -200,6 +211,12 @@ void t_optimizer::drop_undo_copies()
     saved_parts = nullptr;
     delete saved_stock;
     saved_stock = nullptr;
+    delete saved_component_usage;
+    saved_component_usage = nullptr;
+    delete saved_component_stock_changes;
+    saved_component_stock_changes = nullptr;
+    delete saved_edge_band_stock_changes;
+    saved_edge_band_stock_changes = nullptr;
 }
 
 // ---- engine hooks ----------------------------------------------------------

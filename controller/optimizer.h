@@ -2,6 +2,8 @@
 #define ZARN_CONTROLLER_OPTIMIZER_H
 
 #include "controller/run_outcome.h"
+#include "project/component_usage_list.h"
+#include "project/edge_band_list.h"
 #include "project/garbage_waste_list.h"
 #include "project/material_statistics_list.h"
 #include "project/parts_list.h"
@@ -14,6 +16,8 @@
 class TMorvek;
 class TRectangularOptimizer;
 class TTrueShapeOptimizer;
+struct t_component_stock_changes;
+struct t_edge_band_stock_changes;
 struct t_list;
 struct t_technical_parameters;
 
@@ -34,9 +38,13 @@ struct t_technical_parameters;
 class t_optimizer
 {
   public:
-    // ---- undo copies of an accepted result: null when nothing is accepted
+    // ---- undo copies of an accepted result, owned: null when nothing is
+    // accepted (saved_parts decides)
     t_parts_list* saved_parts;
     t_stock_list* saved_stock;
+    t_component_stock_changes* saved_component_stock_changes;
+    t_component_usage_list* saved_component_usage;
+    t_edge_band_stock_changes* saved_edge_band_stock_changes;
 
     // ---- integer units of the last rectangular and bar material
     double scale_1d;
@@ -53,6 +61,11 @@ class t_optimizer
     int32_t bar_count_1d;
     int32_t sheet_count_nest;
     int32_t placed_count_nest;
+
+    // ---- bookings of accepted results, owned; made empty by the constructor
+    t_edge_band_stock_changes* edge_band_stock_changes; // band lengths taken
+    t_component_stock_changes* component_stock_changes; // component quantities taken
+    t_component_usage_list component_usage;             // components the job uses
 
     // The function the current run reports to; null until the first run, and
     // a null function is none.
@@ -105,6 +118,7 @@ class t_optimizer
     t_garbage_waste_list garbage_waste_1d;
     t_reused_waste_list reused_waste_2d;
     t_reused_waste_list reused_waste_1d;
+    t_edge_band_list edge_bands; // band lengths the rectangular results use
     t_material_statistics_list material_statistics_2d;
     t_material_statistics_list material_statistics_1d;
     t_material_statistics_list material_statistics_nest;
@@ -210,6 +224,9 @@ class t_optimizer
     void drop_undo_copies();
     // The body of both accepting operations (accept_results.cpp).
     void apply_results(bool by_row);
+    // Takes the job's components and band lengths off their stock changes,
+    // keeping copies for the undo.
+    void book_components_and_bands();
     // Gives parts and stock back their saved records and clears the accepted flags.
     void restore_lists();
 };

@@ -3,6 +3,8 @@
 #include "controller_fixtures.h"
 #include "geometry/list.h"
 #include "project/bar_result.h"
+#include "project/component_stock_changes.h"
+#include "project/edge_band_stock_changes.h"
 #include "project/nest_sheet.h"
 #include "project/sheet_result.h"
 #include "project/technical_parameters.h"
@@ -341,4 +343,82 @@ TEST(AcceptResults, ByRowBooksThePartAtTheRowWithoutMatchingOrLimit)
     expect_parts(*optimizer.parts, {{300, 200, 1}, {1000, 0, 5}, {50, 50, 4}});
     expect_stock(*optimizer.stock, {{2000, 1000, 3}, {6000, 40, 3}, {500, 500, 3}});
     EXPECT_EQ(nullptr, optimizer.saved_parts);
+}
+
+TEST(AcceptResults, BooksTheJobsComponentsAndBandsAndUndoGivesThemBack)
+{
+    t_optimizer optimizer;
+    t_named_quantity hinge;
+    hinge.name = "hinge";
+    hinge.quantity = 4.0;
+    optimizer.component_usage.add_or_merge(hinge);
+    t_named_quantity handle;
+    handle.name = "Handle";
+    handle.quantity = 2.0;
+    optimizer.component_usage.add_or_merge(handle);
+    // A handle taken before: the new booking is added to it.
+    optimizer.component_stock_changes->subtract("HANDLE", decimal(1));
+    optimizer.component_stock_changes->pending = 0;
+    optimizer.edge_bands.append_usage(t_string("ABS"), decimal(2400));
+    optimizer.edge_bands.append_usage(t_string("PVC"), mixed(10, 1, 2));
+
+    optimizer.accept_results();
+
+    EXPECT_EQ(0, optimizer.component_usage.count) << "the job's components are booked once";
+    const t_component_stock_changes& components = *optimizer.component_stock_changes;
+    ASSERT_EQ(2, components.count);
+    EXPECT_STREQ("HANDLE", components.items[0]->name.text);
+    EXPECT_DOUBLE_EQ(-3.0, components.items[0]->quantity.to_double());
+    EXPECT_STREQ("hinge", components.items[1]->name.text);
+    EXPECT_DOUBLE_EQ(-4.0, components.items[1]->quantity.to_double());
+    const t_edge_band_stock_changes& bands = *optimizer.edge_band_stock_changes;
+    ASSERT_EQ(2, bands.count);
+    EXPECT_STREQ("ABS", bands.items[0].name.text);
+    EXPECT_DOUBLE_EQ(-2400.0, bands.items[0].quantity.to_double());
+    EXPECT_DOUBLE_EQ(-10.5, bands.items[1].quantity.to_double());
+    EXPECT_EQ(2, optimizer.edge_bands.count) << "the band summary itself stays";
+
+    optimizer.undo_accept_results();
+
+    ASSERT_EQ(2, optimizer.component_usage.count);
+    EXPECT_STREQ("hinge", optimizer.component_usage.items[0]->name.text);
+    EXPECT_DOUBLE_EQ(4.0, optimizer.component_usage.items[0]->quantity.to_double());
+    ASSERT_EQ(1, optimizer.component_stock_changes->count);
+    EXPECT_DOUBLE_EQ(-1.0, optimizer.component_stock_changes->items[0]->quantity.to_double());
+    EXPECT_EQ(0, optimizer.component_stock_changes->pending) << "nothing new awaits writing";
+    EXPECT_EQ(0, optimizer.edge_band_stock_changes->count);
+    EXPECT_EQ(nullptr, optimizer.saved_component_usage);
+    EXPECT_EQ(nullptr, optimizer.saved_component_stock_changes);
+    EXPECT_EQ(nullptr, optimizer.saved_edge_band_stock_changes);
+
+    // The variant by row books neither, and its undo leaves them alone.
+    optimizer.accept_results_by_row();
+    EXPECT_EQ(2, optimizer.component_usage.count);
+    EXPECT_EQ(0, optimizer.edge_band_stock_changes->count);
+    optimizer.undo_accept_lists();
+    EXPECT_EQ(nullptr, optimizer.saved_parts);
+}
+
+TEST(AcceptResults, ARunDropsEveryUndoCopy)
+{
+    t_optimizer optimizer;
+    optimizer.parts->append(make_part(300, 200, 1, "wood"));
+    t_named_quantity hinge;
+    hinge.name = "hinge";
+    hinge.quantity = 4.0;
+    optimizer.component_usage.add_or_merge(hinge);
+    optimizer.accept_results();
+    ASSERT_NE(nullptr, optimizer.saved_component_usage);
+    ASSERT_NE(nullptr, optimizer.saved_edge_band_stock_changes);
+
+    optimizer.run(nullptr);
+
+    EXPECT_EQ(nullptr, optimizer.saved_parts);
+    EXPECT_EQ(nullptr, optimizer.saved_stock);
+    EXPECT_EQ(nullptr, optimizer.saved_component_usage);
+    EXPECT_EQ(nullptr, optimizer.saved_component_stock_changes);
+    EXPECT_EQ(nullptr, optimizer.saved_edge_band_stock_changes);
+    optimizer.undo_accept_results();
+    EXPECT_EQ(0, optimizer.component_usage.count) << "after a run the booking stays";
+    EXPECT_EQ(1, optimizer.component_stock_changes->count);
 }

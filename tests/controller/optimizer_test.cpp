@@ -294,6 +294,7 @@ TEST(Optimizer, ClearResultsKeepsCountsAndOutcome)
     optimizer.used_stock_nest.append(make_stock(10, 10, 1, "metal"));
     optimizer.placed_count_2d = 7;
     optimizer.outcome.code = k_outcome_not_placed;
+    optimizer.edge_bands.append_usage(t_string("ABS"), decimal(2400));
 
     optimizer.clear_results();
 
@@ -305,12 +306,19 @@ TEST(Optimizer, ClearResultsKeepsCountsAndOutcome)
     EXPECT_EQ(0, optimizer.used_stock_nest.count);
     EXPECT_EQ(7, optimizer.placed_count_2d);
     EXPECT_EQ(k_outcome_not_placed, optimizer.outcome.code);
+    EXPECT_EQ(1, optimizer.edge_bands.count)
+        << "the band summary stays until a rectangular phase rebuilds it";
 }
 
 TEST(Optimizer, DestructionFreesEveryResultRecordOnce)
 {
     // AddressSanitizer reports a leak or a double free here.
     t_optimizer* optimizer = new t_optimizer();
+    optimizer->edge_bands.append_usage(t_string("ABS"), decimal(100));
+    t_named_quantity hinge;
+    hinge.name = "hinge";
+    hinge.quantity = 2.0;
+    optimizer->component_usage.add_or_merge(hinge);
     t_part part = make_part(100, 50, 1, "wood");
     for (int i = 0; i < 3; ++i)
     {
