@@ -41,6 +41,16 @@ bool TCutLine::operator==(const TCutLine& other) const
            thickness == other.thickness;
 }
 
+bool TCutLine::WriteXml(pugi::xml_node) const
+{
+    return true;
+}
+
+bool TCutLine::ReadXml(pugi::xml_node)
+{
+    return true;
+}
+
 void TCutLine::Dump(FILE* file) const
 {
     std::fprintf(file, "topX = %d topY = %d BottomX = %d BottomY = %d thick = %d\n", x1, y1, x2, y2,

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <pugixml.hpp>
+
 // A guillotine cut: the segment (x1, y1)-(x2, y2) in engine units and the
 // material the saw takes after it: a vertical cut at x occupies x .. x + thickness,
 // a horizontal cut at y occupies y .. y + thickness.
@@ -28,6 +30,9 @@ struct TCutLine
     // Equal x1, y1, x2, y2 and thickness.
     bool operator==(const TCutLine& other) const;
     bool operator!=(const TCutLine& other) const { return !(*this == other); }
+    // A cut has no file form: both write and read nothing and return true.
+    bool WriteXml(pugi::xml_node element) const;
+    bool ReadXml(pugi::xml_node element);
     // "topX = %d topY = %d BottomX = %d BottomY = %d thick = %d\n".
     void Dump(FILE* file) const;
 };

@@ -45,3 +45,8 @@ bool WriteStockRowsXml(const TRectStockTable& table, pugi::xml_node element)
     }
     return true;
 }
+
+bool ReadStockRowsXml(TRectStockTable&, pugi::xml_node)
+{
+    return true;
+}

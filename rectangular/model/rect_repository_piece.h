@@ -42,5 +42,7 @@ struct TRectStockTable
 
 // Appends one "row" per sheet (length, width, grain, trim, price, priority, id); true.
 bool WriteStockRowsXml(const TRectStockTable& table, pugi::xml_node element);
+// Stock rows are not read back from files: reads nothing, the table stays; true.
+bool ReadStockRowsXml(TRectStockTable& table, pugi::xml_node element);
 
 #endif

@@ -26,12 +26,21 @@ TRectSheetSolution::~TRectSheetSolution()
 
 TRectSheetSolution& TRectSheetSolution::operator=(const TRectSheetSolution& source)
 {
-    layout = source.layout;
     if (&source == this)
         return *this;
+    AssignExceptOrderedCuts(source);
     delete[] ordered_cuts;
     ordered_cuts = CopyRecords(source.ordered_cuts, source.num_ordered_cuts);
     num_ordered_cuts = source.num_ordered_cuts;
+    return *this;
+}
+
+void TRectSheetSolution::AssignExceptOrderedCuts(const TRectSheetSolution& source)
+{
+    if (&source == this)
+        return;
+    // A member-wise copy would hand the layout's arrays to two owners.
+    layout = source.layout;
     covered_area_by_parts_full = source.covered_area_by_parts_full;
     covered_area_percent = source.covered_area_percent;
     area_max1 = source.area_max1;
@@ -44,12 +53,41 @@ TRectSheetSolution& TRectSheetSolution::operator=(const TRectSheetSolution& sour
     index_repository = source.index_repository;
     last_x = source.last_x;
     last_y = source.last_y;
-    return *this;
+}
+
+void TRectSheetSolution::AllocateArrays()
+{
+    delete[] layout.cuts;
+    delete[] ordered_cuts;
+    delete[] layout.wastes;
+    delete[] layout.pieces;
+    layout.cuts = layout.num_cuts > 0 ? new TCutLine[layout.num_cuts] : nullptr;
+    ordered_cuts = num_ordered_cuts > 0 ? new TCutLine[num_ordered_cuts] : nullptr;
+    layout.wastes = layout.num_wastes > 0 ? new TWasteRect[layout.num_wastes] : nullptr;
+    layout.pieces = layout.num_pieces > 0 ? new TPlacedPiece[layout.num_pieces] : nullptr;
+    covered_area_by_parts_full = 0.0;
+    covered_area_percent = 0.0;
+    area_max1 = 0.0;
+    area_max2 = 0.0;
+    area_max3 = 0.0;
+}
+
+void TRectSheetSolution::GrowWasteArray(int32_t n)
+{
+    layout.wastes = GrowRecords(layout.wastes, layout.num_wastes, n);
+}
+
+void TRectSheetSolution::DetachArrays()
+{
+    layout.cuts = nullptr;
+    ordered_cuts = nullptr;
+    layout.wastes = nullptr;
+    layout.pieces = nullptr;
 }
 
 void TRectSheetSolution::AddWasteSlot()
 {
-    layout.wastes = GrowRecords(layout.wastes, layout.num_wastes, 1);
+    GrowWasteArray(1);
 }
 
 void TRectSheetSolution::AddCutSlot()

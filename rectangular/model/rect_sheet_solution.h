@@ -31,6 +31,19 @@ struct TRectSheetSolution
     ~TRectSheetSolution();
     // The layout and the ordered cut list are copied deep, then every total.
     TRectSheetSolution& operator=(const TRectSheetSolution& source);
+    // As operator= but the ordered cut list stays as it was.
+    void AssignExceptOrderedCuts(const TRectSheetSolution& source);
+
+    // New arrays for the counts already stored (cuts, ordered cuts, free
+    // rectangles, pieces), every record in its init state, in place of any held;
+    // covered area, covered percent and the three largest waste areas 0.
+    void AllocateArrays();
+    // Room for n more free rectangles (initialised); the count is unchanged.
+    void GrowWasteArray(int32_t n);
+    // Sets the four array pointers to null without freeing them, for a caller
+    // that has taken the arrays over; the counts stay (AllocateArrays gives new
+    // arrays of those sizes).
+    void DetachArrays();
 
     // Replaces the waste array by one with room for one more record (initialised);
     // the count is unchanged, the caller fills the new record and raises it.

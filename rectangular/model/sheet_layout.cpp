@@ -95,6 +95,16 @@ void TSheetLayout::SwapArrays(TPlacedPiece*& piece_holder, TCutLine*& cut_holder
     waste_holder = w;
 }
 
+bool TSheetLayout::WriteXml(pugi::xml_node) const
+{
+    return true;
+}
+
+bool TSheetLayout::ReadXml(pugi::xml_node)
+{
+    return true;
+}
+
 void TSheetLayout::Dump(FILE* file) const
 {
     std::fprintf(file, "L = %d W = %d\n", sheet_length, sheet_width);

@@ -42,6 +42,10 @@ struct TSheetLayout
     void Clear();
     // Exchanges the three array pointers with the given ones; counts untouched.
     void SwapArrays(TPlacedPiece*& piece_holder, TCutLine*& cut_holder, TWasteRect*& waste_holder);
+    // A layout has no file form of its own: both write and read nothing and
+    // return true.
+    bool WriteXml(pugi::xml_node element) const;
+    bool ReadXml(pugi::xml_node element);
     // Debug print: sheet size, piece count, the cuts and the free rectangles.
     void Dump(FILE* file) const;
 };

@@ -29,6 +29,11 @@ bool TWasteRect::WriteXml(pugi::xml_node element) const
     return true;
 }
 
+bool TWasteRect::ReadXml(pugi::xml_node)
+{
+    return true;
+}
+
 void TWasteRect::Dump(FILE* file) const
 {
     std::fprintf(file, "topX = %d topY = %d BottomX = %d BottomY = %d W = %d H = %d\n", x1, y1, x2, y2,

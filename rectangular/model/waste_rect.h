@@ -31,6 +31,8 @@ struct TWasteRect
 
     // Children "length", "width", "top_x", "top_y", "bottom_x", "bottom_y" ("%d"); true.
     bool WriteXml(pugi::xml_node element) const;
+    // Reads nothing: a free rectangle is not read back from files. True.
+    bool ReadXml(pugi::xml_node element);
     // "topX = %d topY = %d BottomX = %d BottomY = %d W = %d H = %d\n" (the last two
     // are length and width).
     void Dump(FILE* file) const;

@@ -98,6 +98,43 @@ bool MergeSideBySide(TWasteRect& s, int32_t s_index, TWasteRect& x, TCutLine* cu
 
 } // namespace
 
+bool MergeStackedWastes(TWasteRect& s, TWasteRect& lower, TCutLine* cuts, int32_t& num_cuts,
+                        TWasteRect* rects, int32_t num_rects, TWasteRect& pending, int32_t c, int32_t max_cut)
+{
+    if (!(lower.length == s.length && s.width >= 1 && static_cast<int64_t>(s.width) + lower.width <= max_cut))
+        return false;
+    if (s.left_cut < 0 || lower.left_cut < 0 || s.bottom_cut < 0 || lower.top_cut != s.bottom_cut ||
+        lower.bottom_cut < 0)
+        return false;
+    const TCutLine& s_left = cuts[s.left_cut];
+    const TCutLine& lower_left = cuts[lower.left_cut];
+    const TCutLine& s_bottom = cuts[s.bottom_cut];
+    const TCutLine& lower_bottom = cuts[lower.bottom_cut];
+    if (s_left.x1 != lower_left.x1 || std::abs(s_left.y2 - lower_left.y1) > c ||
+        std::abs(s.y2 - lower.y1) > c)
+        return false;
+    if (lower_bottom.x1 != s_bottom.x1 || lower_bottom.x2 != s_bottom.x2)
+        return false;
+    // Kept as the layouts were always decoded: this last condition asks a
+    // vertical and a horizontal cut for the same x range, which no two cuts of
+    // positive length have, so the merge only ever joins rectangles whose bottom
+    // cut has no length.
+    if (s_left.x1 != s_bottom.x1 || s_left.x2 != s_bottom.x2)
+        return false;
+
+    cuts[s.bottom_cut].x2 = s_left.x2;
+    TCutLine& left = cuts[s.left_cut];
+    left.y2 = lower_left.y2;
+    left.cut_count = Max32(left.cut_count, lower_left.cut_count);
+    s.bottom_cut = lower.bottom_cut;
+    s.y2 = lower.y2;
+    s.width = s.y2 - s.y1;
+    const int32_t removed = lower.left_cut;
+    MakeEmpty(lower);
+    RemoveCut(cuts, num_cuts, rects, num_rects, &pending, 1, removed, s.left_cut);
+    return true;
+}
+
 void TEdgeCandidate::Reset(int32_t sheet_length, int32_t sheet_width)
 {
     index = -1;
@@ -480,11 +517,20 @@ void PlaceBlock(const TEdgeDecodeContext& ctx, int32_t p, const TEdgeCandidate& 
 
     if (r.length >= 1 && r.width >= 1 && source >= 0 && ctx.rects[source].length >= 1)
     {
+        // At most one merge per placement: the stacked one first below the
+        // block's row (direction 0), after the side-by-side one otherwise.
         TWasteRect& s = ctx.rects[source];
         TWasteRect& beside = direction == 0 ? n : r;
-        if (MergeSideBySide(s, source, beside, ctx.cuts, layout.num_cuts, ctx.rects, layout.num_wastes, n, c,
-                            ctx.m))
+        bool merged = direction == 0 && MergeStackedWastes(s, r, ctx.cuts, layout.num_cuts, ctx.rects,
+                                                           layout.num_wastes, n, c, ctx.m);
+        if (!merged && MergeSideBySide(s, source, beside, ctx.cuts, layout.num_cuts, ctx.rects,
+                                       layout.num_wastes, n, c, ctx.m))
+        {
             n.source_rect = source;
+            merged = true;
+        }
+        if (!merged && direction == 1)
+            MergeStackedWastes(s, n, ctx.cuts, layout.num_cuts, ctx.rects, layout.num_wastes, n, c, ctx.m);
     }
 
     if (n.length >= 1 && n.width >= 1)

@@ -43,6 +43,18 @@ bool ChooseSplitByGene(const TWasteRect& r, int32_t block_length, int32_t block_
                        const TRectangularParameters& params, int32_t rect_index, TEdgeCandidate& best,
                        uint8_t direction_gene);
 
+// The stacked merge of the decoder: joins free rectangle s with `lower`, the
+// remainder right below it, when they are equally long, their left cuts lie on
+// one line and meet within the kerf c, lower's top cut is s's bottom cut, lower
+// has a bottom cut over the x range of s's bottom cut, their joint width stays
+// within max_cut, and s's left cut and bottom cut share their x range. s then
+// reaches down to lower's bottom cut, its left cut is extended over lower's
+// (which is removed from the cut list; references in rects[0 .. num_rects) and
+// in pending follow) and lower is emptied. True when merged.
+bool MergeStackedWastes(TWasteRect& s, TWasteRect& lower, TCutLine* cuts, int32_t& num_cuts,
+                        TWasteRect* rects, int32_t num_rects, TWasteRect& pending, int32_t c,
+                        int32_t max_cut);
+
 // Decodes individual into a guillotine layout of sheet (its size and trims):
 // writes pieces, cuts and free rectangles into the three buffers (room for the
 // individual's capacity: capacity pieces, 6 x capacity + 2 cuts, 8 x capacity +

@@ -162,7 +162,9 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
                               const TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity,
                               TFactorPairTable& table, void (*progress)(void*), void* context)
 {
-    if (capacity <= 0 || n < 1)
+    // Only a sheet that can hold no piece ends the run before it starts; without
+    // pieces the result still gets the sheet's size.
+    if (capacity <= 0)
         return;
     result.layout.sheet_length = sheet.length;
     result.layout.sheet_width = sheet.width;

@@ -25,7 +25,8 @@ class TEvolutionarySearch
     // Fills result (allocated for at least n offered pieces) with the best
     // layout found for the n pieces on sheet (size and trims). variant (0..4)
     // picks the first individual's order at level 1; capacity bounds the
-    // pieces per sheet (0: returns at once, result untouched); table is
+    // pieces per sheet (0: returns at once, result untouched; without pieces
+    // the run still goes through and the result gets the sheet's size); table is
     // extended to n. progress(context) is called once before the generations
     // and once at the top of each; it may call Stop.
     void Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,

@@ -36,4 +36,16 @@ bool OrderCutsByRegion(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb,
 bool OrderStripCutsFirst(TSheetLayout& layout, int32_t sheet_length, int32_t sheet_width,
                          uint8_t first_direction);
 
+// Compacts a staged layout band by band, from the region (xa, ya)-(xb, yb)
+// inwards: the cuts of `stage` that run across the whole region (horizontal
+// ones when along_y, else vertical) divide it into bands. Each such cut moves
+// back to the farthest piece edge of the band before it, and everything of the
+// region behind the cut moves back with it; what that band held beyond the
+// edge (free rectangles, cuts that no longer divide anything) is cut back or
+// dropped. Each band is then compacted the same way with the next stage
+// across. The room gained at the region's far end becomes one free rectangle.
+// Pieces keep their sizes and their order; no engine run asks for it.
+void CompactStageBands(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int32_t stage,
+                       bool along_y);
+
 #endif

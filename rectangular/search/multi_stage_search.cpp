@@ -141,8 +141,8 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
                             const TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity,
                             TFactorPairTable& table, void (*progress)(void*), void* context)
 {
-    if (n < 1)
-        return;
+    // No early end: without pieces the result still gets the sheet and its one
+    // free rectangle.
     if (capacity < 0)
         capacity = 0;
     result.layout.sheet_length = sheet.length;

@@ -27,7 +27,8 @@ class TMultiStageSearch
     // (0..4) picks the first individual's order at level 1; capacity bounds
     // the pieces per sheet; table (for the block decoder) is extended to n.
     // progress(context) is called twice before the generations and once at
-    // the end of each; it may call Stop. With no pieces nothing is touched.
+    // the end of each; it may call Stop. Without pieces the result is the empty
+    // sheet with its one free rectangle.
     void Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,
              const TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity, TFactorPairTable& table,
              void (*progress)(void*), void* context);

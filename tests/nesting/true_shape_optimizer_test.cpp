@@ -127,7 +127,7 @@ double CutterType(TTrueShapeOptimizer& o)
     return v;
 }
 
-TEST(TrueShapeOptimizer, ParameterSettersClampAsSpecified)
+TEST(TrueShapeOptimizer, ParameterSettersClampOrRefuseOutOfRangeValues)
 {
     const std::vector<TClampCase> cases = {
         {"level below 1 becomes 1", [](TTrueShapeOptimizer& o) { o.set_OptimizationLevel(-4); }, Level, 1},

@@ -293,6 +293,80 @@ TEST(EdgeToEdgeDecoder, EqualHeightNeighboursMergeTheirRemaindersSideBySide)
     }
 }
 
+TCutLine Kerf(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    TCutLine c;
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.thickness = 4;
+    return c;
+}
+
+TWasteRect FreeRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t top, int32_t left, int32_t bottom)
+{
+    TWasteRect r;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    r.length = x2 - x1;
+    r.width = y2 - y1;
+    r.top_cut = top;
+    r.left_cut = left;
+    r.bottom_cut = bottom;
+    r.right_cut = -1;
+    return r;
+}
+
+TEST(EdgeToEdgeDecoder, StackedMergeOnlyJoinsRectanglesWhoseBottomCutHasNoLength)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t bottom_from, bottom_to; // x range of both rectangles' bottom cuts
+        bool merged;
+    };
+    // s (104, 0)-(500, 200) above lower (104, 204)-(500, 400), kerf 4: left cuts
+    // at x = 100 meeting within the kerf, lower's top cut is s's bottom cut.
+    const std::vector<Case> cases = {
+        {"bottom cuts along the rectangles: left unchanged", 104, 500, false},
+        {"bottom cuts of no length on the left cut's line", 100, 100, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TCutLine cuts[4] = {Kerf(100, 0, 100, 200), Kerf(c.bottom_from, 200, c.bottom_to, 200),
+                            Kerf(100, 204, 100, 400), Kerf(c.bottom_from, 400, c.bottom_to, 400)};
+        cuts[2].cut_count = 3;
+        int32_t num_cuts = 4;
+        TWasteRect rects[2] = {FreeRect(104, 0, 500, 200, -1, 0, 1), FreeRect(104, 204, 500, 400, 1, 2, 3)};
+        TWasteRect pending = FreeRect(600, 0, 700, 100, 3, 2, -1);
+        const TWasteRect s_before = rects[0];
+        const bool merged =
+            MergeStackedWastes(rects[0], rects[1], cuts, num_cuts, rects, 2, pending, 4, 1000);
+        EXPECT_EQ(merged, c.merged);
+        if (!merged)
+        {
+            EXPECT_EQ(num_cuts, 4);
+            EXPECT_TRUE(rects[0] == s_before && rects[0].bottom_cut == 1 && rects[0].left_cut == 0);
+            EXPECT_EQ(rects[1].y2, 400);
+            EXPECT_EQ(cuts[0].y2, 200);
+            continue;
+        }
+        EXPECT_EQ(num_cuts, 3) << "lower's left cut is gone";
+        EXPECT_EQ(rects[0].y2, 400);
+        EXPECT_EQ(rects[0].width, 400);
+        EXPECT_EQ(rects[0].bottom_cut, 2) << "lower's bottom cut, one place down";
+        EXPECT_EQ(cuts[0].y2, 400) << "s's left cut reaches down over lower's";
+        EXPECT_EQ(cuts[0].cut_count, 3);
+        EXPECT_EQ(rects[1].length + rects[1].width, 0) << "lower is emptied";
+        EXPECT_EQ(pending.top_cut, 2) << "references follow the removal";
+        EXPECT_EQ(pending.left_cut, 0) << "a reference to the removed cut goes to s's left cut";
+    }
+}
+
 TEST(EdgeToEdgeDecoder, ManyMixedPiecesGiveASoundLayout)
 {
     DecodeFixture f(2440, 1220, 4);

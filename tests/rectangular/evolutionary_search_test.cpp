@@ -7,51 +7,12 @@
 #include <vector>
 
 #include "search_layout_checks.h"
+#include "search_test_pieces.h"
 
 namespace
 {
 
-std::vector<TRectDemandPiece> MakePieces(const std::vector<std::vector<int32_t>>& groups)
-{
-    // Each group: length, width, allow_rotation, count. Equal pieces adjacent.
-    std::vector<TRectDemandPiece> pieces;
-    for (const std::vector<int32_t>& g : groups)
-        for (int32_t k = 0; k < g[3]; ++k)
-        {
-            TRectDemandPiece p;
-            p.length = g[0];
-            p.width = g[1];
-            p.allow_rotation = static_cast<uint8_t>(g[2]);
-            p.index = static_cast<int32_t>(pieces.size());
-            p.id = 1000 + pieces.size();
-            p.fit_count = 1;
-            pieces.push_back(p);
-        }
-    return pieces;
-}
-
-TRectRepositoryPiece MakeSheet(int32_t length, int32_t width)
-{
-    TRectRepositoryPiece sheet;
-    sheet.length = length;
-    sheet.width = width;
-    return sheet;
-}
-
-struct ProgressLog
-{
-    int32_t calls = 0;
-    int32_t stop_at = -1; // call number that stops the search
-    TEvolutionarySearch* search = nullptr;
-};
-
-void CountProgress(void* context)
-{
-    ProgressLog* log = static_cast<ProgressLog*>(context);
-    ++log->calls;
-    if (log->calls == log->stop_at)
-        log->search->Stop();
-}
+using ProgressLog = SearchProgressLog<TEvolutionarySearch>;
 
 // One search run on a fresh search object and result record.
 struct SearchRun
@@ -80,7 +41,7 @@ struct SearchRun
         result.Allocate();
         result.Reset();
         log.search = &search;
-        search.Run(result, pieces.data(), n, sheet, 0, capacity < 0 ? n : capacity, table, CountProgress,
+        search.Run(result, pieces.data(), n, sheet, 0, capacity < 0 ? n : capacity, table, ProgressLog::Count,
                    &log);
     }
 };
@@ -132,7 +93,7 @@ const std::vector<std::vector<int32_t>> k_mixed = {
 
 TEST(EvolutionarySearch, SameSeedGivesTheSameSoundLayout)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed);
+    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed, 1000);
     TRectRepositoryPiece sheet = MakeSheet(2440, 1220);
     sheet.trim.right = 10;
     sheet.trim.bottom = 10;
@@ -165,20 +126,30 @@ TEST(EvolutionarySearch, SameSeedGivesTheSameSoundLayout)
 
 TEST(EvolutionarySearch, ZeroCapacityReturnsWithoutTouchingTheResult)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{100, 100, 1, 3}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{100, 100, 1, 3}}, 1000);
     SearchRun run;
     run.Run(pieces, MakeSheet(1000, 500), 1, 3, 0, 0);
     EXPECT_EQ(run.log.calls, 0);
     EXPECT_EQ(run.result.layout.sheet_length, 0);
     EXPECT_EQ(run.result.layout.num_pieces, 0);
-    EXPECT_EQ(run.result.piece_sheet[0], -1);
+}
+
+TEST(EvolutionarySearch, NoPiecesStillRunAndSetTheSheetSize)
+{
+    SearchRun run;
+    run.Run({}, MakeSheet(1000, 500), 1, 2, 0, 3);
+    EXPECT_EQ(run.result.layout.sheet_length, 1000);
+    EXPECT_EQ(run.result.layout.sheet_width, 500);
+    EXPECT_EQ(run.result.layout.num_pieces, 0);
+    EXPECT_EQ(run.log.calls, 1) << "the first population was decoded";
+    EXPECT_EQ(run.search.stop_flag, 1) << "the run went through to its end";
 }
 
 TEST(EvolutionarySearch, EndsAfterTheGenerationLimitWithoutImprovement)
 {
     // One piece as long as the sheet: every individual decodes alike, so no
     // generation improves and the loop calls progress G + 1 times.
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{1000, 250, 0, 1}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{1000, 250, 0, 1}}, 1000);
     for (int32_t limit : {1, 3, 6})
     {
         SearchRun run;
@@ -190,7 +161,7 @@ TEST(EvolutionarySearch, EndsAfterTheGenerationLimitWithoutImprovement)
 
 TEST(EvolutionarySearch, StopFromProgressEndsTheRunWithItsBest)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed);
+    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed, 1000);
     const TRectRepositoryPiece sheet = MakeSheet(2440, 1220);
     SearchRun run;
     run.log.stop_at = 2; // the first call inside the generation loop
@@ -202,7 +173,7 @@ TEST(EvolutionarySearch, StopFromProgressEndsTheRunWithItsBest)
 
 TEST(EvolutionarySearch, AFullSheetEndsBeforeTheFirstGeneration)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{500, 500, 1, 2}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{500, 500, 1, 2}}, 1000);
     const TRectRepositoryPiece sheet = MakeSheet(1000, 500);
     SearchRun run;
     run.Run(pieces, sheet, 1, 10, 0, -1, 0, 0);
@@ -228,7 +199,7 @@ TEST(EvolutionarySearch, MutationDrawsAndProtectedGenes)
         {"slot 10 also exchanges two order places", 0.04, 10, 4},
         {"negative rate: no step", -0.5, 12, 0},
     };
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{300, 200, 0, 6}, {150, 100, 1, 4}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{300, 200, 0, 6}, {150, 100, 1, 4}}, 1000);
     for (const Case& c : cases)
     {
         TEdgeIndividual ind;

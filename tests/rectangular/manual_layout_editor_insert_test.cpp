@@ -63,29 +63,6 @@ TEST_F(ManualLayoutEditorInsert, InsertionCutsBeyondThePieceByTheBreakRule)
     }
 }
 
-TEST_F(ManualLayoutEditorInsert, TrimDistancesTakeTheBreakOfTheirAxis)
-{
-    // Top and left trims of 10, kerf 5, break length 20 and break width 8: the
-    // piece keeps max(10, 5 + 20) from the left edge and max(10, 5 + 8) from the top.
-    editor.set_CutterThickness(5);
-    editor.set_MinimalBreakLength(20);
-    editor.set_MinimalBreakWidth(8);
-    LoadLayout(editor, EmptySheet(1000, 600));
-    editor.SetSheet(1000, 600, 10, 10, 0, 0);
-    uint8_t ok = 0;
-    editor.CanInsertPiece(50, 50, 250, 150, 0, ok);
-    ASSERT_EQ(ok, 1);
-    Insert(editor, {50, 50, 250, 150}, 0);
-    EditLayout after = ReadLayout(editor);
-    ASSERT_EQ(after.pieces.size(), 1u);
-    EXPECT_EQ(after.pieces[0].r, (EditRect{25, 13, 225, 113}));
-    EXPECT_TRUE(IsValidLayout(after, true));
-    EXPECT_TRUE(ContainsCut(after, {20, 0, 20, 113, 5})) << "left trim strip, beside the piece";
-    EXPECT_TRUE(ContainsCut(after, {25, 8, 225, 8, 5})) << "top trim strip, along the piece";
-    EXPECT_TRUE(ContainsWaste(after, {0, 0, 20, 113}));
-    EXPECT_TRUE(ContainsWaste(after, {25, 0, 225, 8}));
-}
-
 TEST_F(ManualLayoutEditorInsert, AutomaticDirectionCutsAcrossTheShorterSideFirst)
 {
     // A waste 800 long and 1200 wide: horizontal first (direction 1).
@@ -164,6 +141,7 @@ TEST_F(ManualLayoutEditorInsert, PieceSnapsToTheCornerOfTheQuarterItsCornerLiesI
         {"high x, low y", {500, 10, 700, 110}, {800, 0, 1000, 100}},
         {"high x, high y, whatever the position there", {700, 400, 900, 500}, {800, 500, 1000, 600}},
         {"low x, high y (the centre counts as high)", {499, 300, 699, 400}, {0, 500, 200, 600}},
+        {"given reversed along x: the corner still decides", {300, 0, 100, 100}, {0, 0, 200, 100}},
     };
     for (const Case& c : cases)
     {
@@ -185,24 +163,58 @@ TEST_F(ManualLayoutEditorInsert, PieceSnapsToTheCornerOfTheQuarterItsCornerLiesI
 
 TEST_F(ManualLayoutEditorInsert, TrimsKeepTheirDistanceAndAreCutOffAlongThePiece)
 {
-    // Top and left trims of 10, kerf 5, no breaks: the piece keeps 10 from both
-    // edges and thin strips with their cuts are cut off along it.
-    editor.set_CutterThickness(5);
-    EditLayout l = EmptySheet(1000, 600);
-    LoadLayout(editor, l);
-    editor.SetSheet(1000, 600, 10, 10, 0, 0);
-    uint8_t ok = 0;
-    editor.CanInsertPiece(50, 50, 250, 150, 0, ok);
-    ASSERT_EQ(ok, 1);
-    Insert(editor, {50, 50, 250, 150}, 0);
-    EditLayout after = ReadLayout(editor);
-    ASSERT_EQ(after.pieces.size(), 1u);
-    EXPECT_EQ(after.pieces[0].r, (EditRect{10, 10, 210, 110}));
-    EXPECT_TRUE(IsValidLayout(after, true));
-    EXPECT_TRUE(ContainsCut(after, {5, 0, 5, 110, 5})) << "trim cut on the left, beside the piece";
-    EXPECT_TRUE(ContainsCut(after, {10, 5, 210, 5, 5})) << "trim cut on top, along the piece";
-    EXPECT_TRUE(ContainsWaste(after, {0, 0, 5, 110}));
-    EXPECT_TRUE(ContainsWaste(after, {10, 0, 210, 5}));
+    // Top and left trims of 10, kerf 5, a piece 200 x 100 asked for at (50, 50):
+    // it keeps from each trimmed edge the trim or the kerf plus the break of
+    // that axis, whichever is larger, and thin strips with their cuts are cut
+    // off beside and along it.
+    struct Case
+    {
+        const char* why;
+        int32_t break_length, break_width;
+        EditRect piece;
+        EditCut left_cut, top_cut;
+        EditRect left_strip, top_strip;
+    };
+    const std::vector<Case> cases = {
+        {"no breaks: the trims alone",
+         0,
+         0,
+         {10, 10, 210, 110},
+         {5, 0, 5, 110, 5},
+         {10, 5, 210, 5, 5},
+         {0, 0, 5, 110},
+         {10, 0, 210, 5}},
+        {"breaks 20 along x and 8 along y: kerf and break where they are larger",
+         20,
+         8,
+         {25, 13, 225, 113},
+         {20, 0, 20, 113, 5},
+         {25, 8, 225, 8, 5},
+         {0, 0, 20, 113},
+         {25, 0, 225, 8}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TManualLayoutEditor e;
+        e.set_CutterThickness(5);
+        e.set_MinimalBreakLength(c.break_length);
+        e.set_MinimalBreakWidth(c.break_width);
+        LoadLayout(e, EmptySheet(1000, 600));
+        e.SetSheet(1000, 600, 10, 10, 0, 0);
+        uint8_t ok = 0;
+        e.CanInsertPiece(50, 50, 250, 150, 0, ok);
+        ASSERT_EQ(ok, 1);
+        Insert(e, {50, 50, 250, 150}, 0);
+        EditLayout after = ReadLayout(e);
+        ASSERT_EQ(after.pieces.size(), 1u);
+        EXPECT_EQ(after.pieces[0].r, c.piece);
+        EXPECT_TRUE(IsValidLayout(after, true));
+        EXPECT_TRUE(ContainsCut(after, c.left_cut)) << "trim cut on the left, beside the piece";
+        EXPECT_TRUE(ContainsCut(after, c.top_cut)) << "trim cut on top, along the piece";
+        EXPECT_TRUE(ContainsWaste(after, c.left_strip));
+        EXPECT_TRUE(ContainsWaste(after, c.top_strip));
+    }
 }
 
 TEST_F(ManualLayoutEditorInsert, NoWasteFitsOrTypeOneRefusesAndStillNotifies)
@@ -224,19 +236,6 @@ TEST_F(ManualLayoutEditorInsert, NoWasteFitsOrTypeOneRefusesAndStillNotifies)
     EXPECT_EQ(ok, 0) << "follow-contour layouts take no insertion";
     editor.RemovePiece(0);
     EXPECT_EQ(ReadLayout(editor).pieces.size(), 2u) << "but pieces can still be deleted";
-}
-
-TEST_F(ManualLayoutEditorInsert, ReversedInOneAxisStillPlacesAValidPiece)
-{
-    Load(EmptySheet(1000, 600));
-    uint8_t ok = 0;
-    editor.CanInsertPiece(300, 0, 100, 200, 0, ok); // x reversed only
-    ASSERT_EQ(ok, 1);
-    Insert(editor, {300, 0, 100, 200}, 0);
-    EditLayout after = ReadLayout(editor);
-    ASSERT_EQ(after.pieces.size(), 1u);
-    EXPECT_EQ(after.pieces[0].r, (EditRect{0, 0, 200, 200}));
-    EXPECT_TRUE(IsValidLayout(after, true));
 }
 
 TEST_F(ManualLayoutEditorInsert, RefusedMoveRestoresEverythingAndCallsNoCallback)

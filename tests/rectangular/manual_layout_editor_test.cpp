@@ -10,7 +10,7 @@
 #include "rectangular/editor/manual_layout_editor.h"
 #include "rectangular/manual_layout_editor_fixture.h"
 
-TEST(ManualLayoutEditorParameters, SettersClampAsDocumented)
+TEST(ManualLayoutEditorParameters, SettersClampOutOfRangeValues)
 {
     struct Case
     {

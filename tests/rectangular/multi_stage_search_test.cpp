@@ -7,43 +7,12 @@
 #include <vector>
 
 #include "search_layout_checks.h"
+#include "search_test_pieces.h"
 
 namespace
 {
 
-std::vector<TRectDemandPiece> MakePieces(const std::vector<std::vector<int32_t>>& groups)
-{
-    // Each group: length, width, allow_rotation, count. Equal pieces adjacent.
-    std::vector<TRectDemandPiece> pieces;
-    for (const std::vector<int32_t>& g : groups)
-        for (int32_t k = 0; k < g[3]; ++k)
-        {
-            TRectDemandPiece p;
-            p.length = g[0];
-            p.width = g[1];
-            p.allow_rotation = static_cast<uint8_t>(g[2]);
-            p.index = static_cast<int32_t>(pieces.size());
-            p.id = 2000 + pieces.size();
-            p.fit_count = 1;
-            pieces.push_back(p);
-        }
-    return pieces;
-}
-
-struct ProgressLog
-{
-    int32_t calls = 0;
-    int32_t stop_at = -1;
-    TMultiStageSearch* search = nullptr;
-};
-
-void CountProgress(void* context)
-{
-    ProgressLog* log = static_cast<ProgressLog*>(context);
-    ++log->calls;
-    if (log->calls == log->stop_at)
-        log->search->Stop();
-}
+using ProgressLog = SearchProgressLog<TMultiStageSearch>;
 
 struct StageRun
 {
@@ -74,17 +43,9 @@ struct StageRun
         result.Allocate();
         result.Reset();
         log.search = &search;
-        search.Run(result, pieces.data(), n, sheet, 0, n, table, CountProgress, &log);
+        search.Run(result, pieces.data(), n, sheet, 0, n, table, ProgressLog::Count, &log);
     }
 };
-
-TRectRepositoryPiece MakeSheet(int32_t length, int32_t width)
-{
-    TRectRepositoryPiece sheet;
-    sheet.length = length;
-    sheet.width = width;
-    return sheet;
-}
 
 bool SameLayout(const TSheetLayout& a, const TSheetLayout& b)
 {
@@ -105,7 +66,7 @@ const std::vector<std::vector<int32_t>> k_mixed = {
 
 TEST(MultiStageSearch, SameSeedGivesTheSameSoundStagedLayout)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed);
+    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed, 2000);
     TRectRepositoryPiece sheet = MakeSheet(2440, 1220);
     sheet.trim.right = 10;
     sheet.trim.bottom = 10;
@@ -143,11 +104,25 @@ TEST(MultiStageSearch, SameSeedGivesTheSameSoundStagedLayout)
     }
 }
 
+TEST(MultiStageSearch, NoPiecesGiveTheEmptySheet)
+{
+    StageRun run;
+    run.Run({}, MakeSheet(1000, 500), 1, 2, 0, 2, 0, 0);
+    EXPECT_EQ(run.result.layout.sheet_length, 1000);
+    EXPECT_EQ(run.result.layout.sheet_width, 500);
+    EXPECT_EQ(run.result.layout.num_pieces, 0);
+    ASSERT_EQ(run.result.layout.num_wastes, 1);
+    EXPECT_EQ(run.result.layout.wastes[0].x2, 1000);
+    EXPECT_EQ(run.result.layout.wastes[0].y2, 500);
+    EXPECT_EQ(run.log.calls, 2 + 2) << "two calls before the generations, one per generation";
+    EXPECT_EQ(run.search.stop_flag, 1);
+}
+
 TEST(MultiStageSearch, ProgressTwiceBeforeTheGenerationsThenOncePerGeneration)
 {
     // One piece as long as the sheet: no generation can improve, so the run
     // ends after G generations.
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{1000, 250, 0, 1}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{1000, 250, 0, 1}}, 2000);
     for (int32_t limit : {0, 1, 4})
     {
         StageRun run;
@@ -159,7 +134,7 @@ TEST(MultiStageSearch, ProgressTwiceBeforeTheGenerationsThenOncePerGeneration)
 
 TEST(MultiStageSearch, StopInsideProgressEndsTheRun)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed);
+    const std::vector<TRectDemandPiece> pieces = MakePieces(k_mixed, 2000);
     StageRun run;
     run.log.stop_at = 3; // the end of the first generation
     run.Run(pieces, MakeSheet(2440, 1220), 2, 50, 4, 2, 0, 0);
@@ -169,7 +144,7 @@ TEST(MultiStageSearch, StopInsideProgressEndsTheRun)
 
 TEST(MultiStageSearch, AFullSheetDoesNotEndTheSearchEarly)
 {
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{500, 500, 1, 2}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{500, 500, 1, 2}}, 2000);
     StageRun run;
     run.Run(pieces, MakeSheet(1004, 500), 1, 2, 0, 2, 0, 0); // the two pieces fill the sheet with the kerf
     EXPECT_EQ(run.result.layout.num_pieces, 2);
@@ -192,7 +167,7 @@ TEST(MultiStageSearch, MutationDrawsAndProtectedGenes)
         {"n x rate = 2.0: three steps", 0.2, 4, 6},
         {"slot 5 also exchanges two order places", 0.04, 5, 4},
     };
-    const std::vector<TRectDemandPiece> pieces = MakePieces({{300, 200, 255, 6}, {150, 100, 1, 4}});
+    const std::vector<TRectDemandPiece> pieces = MakePieces({{300, 200, 255, 6}, {150, 100, 1, 4}}, 2000);
     for (const Case& c : cases)
     {
         TStageIndividual ind;

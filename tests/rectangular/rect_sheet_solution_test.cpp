@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,87 @@ TEST(RectSheetSolution, AssignmentCopiesEverythingDeep)
     EXPECT_EQ(copy.layout.num_pieces, 2);
     TRectSheetSolution constructed(source);
     EXPECT_EQ(constructed.ordered_cuts[0].x1, 100);
+}
+
+TEST(RectSheetSolution, AssignmentKeepingTheOrderedCutsCopiesTheLayoutDeep)
+{
+    TRectSheetSolution source;
+    Fill(source, {3000, 2000, 2, 4, 12.5, 7.5e5, 700, 800, 1e5, 5e4, 3});
+    source.layout.pieces[1].x2 = 77;
+    SetCuts(source.layout, {StageCut(false, 100, 1), StageCut(false, 300, 1)});
+    source.BuildOrderedCuts();
+    source.area_max3 = 5.0;
+    source.cut_waste = 1.0;
+    source.garbage_waste = 2.0;
+    source.waste_surface = 3.0;
+    source.cut_length = 4.0;
+    source.index_repository = 6;
+    TRectSheetSolution target;
+    SetCuts(target.layout, {StageCut(true, 50, 0)});
+    target.BuildOrderedCuts();
+
+    target.AssignExceptOrderedCuts(source);
+    EXPECT_TRUE(target.layout == source.layout);
+    EXPECT_NE(target.layout.pieces, source.layout.pieces) << "one owner per array";
+    EXPECT_NE(target.layout.cuts, source.layout.cuts);
+    EXPECT_NE(target.layout.wastes, source.layout.wastes);
+    EXPECT_EQ(target.layout.pieces[1].x2, 77);
+    EXPECT_EQ(target.layout.offered_count, 4);
+    ASSERT_EQ(target.num_ordered_cuts, 1) << "the ordered cut list stays";
+    EXPECT_EQ(target.ordered_cuts[0].y1, 50);
+    EXPECT_EQ(target.last_x, 700);
+    EXPECT_EQ(target.last_y, 800);
+    EXPECT_EQ(target.covered_area_percent, 12.5);
+    EXPECT_EQ(target.covered_area_by_parts_full, 7.5e5);
+    EXPECT_EQ(target.area_max1 + target.area_max2 + target.area_max3, 1e5 + 5e4 + 5.0);
+    EXPECT_EQ(target.cut_waste + target.garbage_waste + target.waste_surface + target.cut_length, 10.0);
+    EXPECT_EQ(target.index_repository, 6);
+    target.AssignExceptOrderedCuts(target);
+    EXPECT_EQ(target.layout.num_pieces, 2) << "assigning to itself changes nothing";
+}
+
+TEST(RectSheetSolution, ArraysAllocateForTheStoredCountsGrowAndDetach)
+{
+    TRectSheetSolution s;
+    s.layout.num_cuts = 2;
+    s.num_ordered_cuts = 1;
+    s.layout.num_wastes = 3;
+    s.layout.num_pieces = 2;
+    s.covered_area_by_parts_full = 9.0;
+    s.covered_area_percent = 9.0;
+    s.area_max1 = s.area_max2 = s.area_max3 = 9.0;
+    s.cut_waste = 9.0;
+    s.AllocateArrays();
+    ASSERT_NE(s.layout.cuts, nullptr);
+    ASSERT_NE(s.ordered_cuts, nullptr);
+    ASSERT_NE(s.layout.pieces, nullptr);
+    ASSERT_NE(s.layout.wastes, nullptr);
+    EXPECT_EQ(s.layout.wastes[2].source_rect, -1) << "records in their init state";
+    EXPECT_EQ(s.covered_area_by_parts_full + s.covered_area_percent + s.area_max1 + s.area_max2 + s.area_max3,
+              0.0);
+    EXPECT_EQ(s.cut_waste, 9.0) << "only the first five totals are cleared";
+    s.layout.pieces[1].x2 = 5;
+    s.AllocateArrays();
+    EXPECT_EQ(s.layout.pieces[1].x2, 0) << "arrays held before are replaced (and freed)";
+
+    s.layout.wastes[2].x2 = 8;
+    s.GrowWasteArray(4);
+    EXPECT_EQ(s.layout.num_wastes, 3);
+    EXPECT_EQ(s.layout.wastes[2].x2, 8);
+    EXPECT_EQ(s.layout.wastes[6].source_rect, -1) << "room for four more";
+
+    std::unique_ptr<TCutLine[]> cuts(s.layout.cuts);
+    std::unique_ptr<TCutLine[]> ordered(s.ordered_cuts);
+    std::unique_ptr<TWasteRect[]> wastes(s.layout.wastes);
+    std::unique_ptr<TPlacedPiece[]> pieces(s.layout.pieces);
+    s.DetachArrays();
+    EXPECT_EQ(s.layout.cuts, nullptr);
+    EXPECT_EQ(s.ordered_cuts, nullptr);
+    EXPECT_EQ(s.layout.wastes, nullptr);
+    EXPECT_EQ(s.layout.pieces, nullptr);
+    EXPECT_EQ(s.layout.num_wastes, 3) << "the counts stay";
+    s.AllocateArrays();
+    EXPECT_EQ(s.layout.wastes[2].x2, 0);
 }
 
 TEST(RectSheetSolution, AddSlotsGrowCapacityNotCount)

@@ -76,7 +76,7 @@ void Prepare(TRectangularCore& core, SheetProbe& probe, int32_t length, int32_t 
 
 } // namespace
 
-TEST(RectangularCore, SettersKeepOrRefuseValuesAsDocumented)
+TEST(RectangularCore, SettersKeepInRangeValuesAndRefuseOrClampTheOthers)
 {
     TRectangularCore core;
     core.set_MutationRate(0.3);

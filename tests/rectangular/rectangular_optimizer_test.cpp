@@ -47,7 +47,7 @@ TEST(RectangularOptimizer, ConstructionGivesVersionDefaultsAndEmptyCallbacks)
     EXPECT_EQ(0, value);
 }
 
-TEST(RectangularOptimizer, SettersClampAsDocumented)
+TEST(RectangularOptimizer, SettersClampOutOfRangeValues)
 {
     struct Case
     {
