@@ -13,25 +13,6 @@
 namespace
 {
 
-// Switches the whole process to a German locale, whose numbers use a decimal
-// comma, as the GUI does for a German user; restores the previous one.
-class t_german_locale
-{
-  public:
-    t_german_locale() : m_previous(std::setlocale(LC_ALL, nullptr))
-    {
-        m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~t_german_locale() { std::setlocale(LC_ALL, m_previous.c_str()); }
-    t_german_locale(const t_german_locale&) = delete;
-    t_german_locale& operator=(const t_german_locale&) = delete;
-    bool active() const { return m_active; }
-
-  private:
-    std::string m_previous;
-    bool m_active;
-};
-
 TEST(SettingsLocale, FilesHoldDecimalPointsAndReadBackExactlyUnderACommaLocale)
 {
     t_german_locale german;

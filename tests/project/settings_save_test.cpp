@@ -9,44 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
 {
-
-// While it lives, no file of the process may grow beyond limit bytes; a write
-// past it fails with EFBIG instead of raising SIGXFSZ.
-class t_file_size_limit
-{
-  public:
-    explicit t_file_size_limit(rlim_t limit)
-    {
-        m_ok = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
-        m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lowered = m_previous;
-        lowered.rlim_cur = limit;
-        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~t_file_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_old_handler);
-    }
-    t_file_size_limit(const t_file_size_limit&) = delete;
-    t_file_size_limit& operator=(const t_file_size_limit&) = delete;
-    bool ok() const { return m_ok; }
-
-  private:
-    struct rlimit m_previous;
-    void (*m_old_handler)(int);
-    bool m_ok;
-};
 
 struct Writer
 {

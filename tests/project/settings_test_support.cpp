@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,4 +80,29 @@ pugi::xml_node parse_element(pugi::xml_document& doc, const char* text)
     const pugi::xml_parse_result result = doc.load_string(text);
     EXPECT_TRUE(result) << "test XML does not parse: " << text;
     return doc.document_element();
+}
+
+t_file_size_limit::t_file_size_limit(rlim_t limit)
+{
+    m_ok = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
+    m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit lowered = m_previous;
+    lowered.rlim_cur = limit;
+    m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+}
+
+t_file_size_limit::~t_file_size_limit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_old_handler);
+}
+
+t_german_locale::t_german_locale() : m_previous(std::setlocale(LC_ALL, nullptr))
+{
+    m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+t_german_locale::~t_german_locale()
+{
+    std::setlocale(LC_ALL, m_previous.c_str());
 }

@@ -3,6 +3,8 @@
 
 #include <pugixml.hpp>
 
+#include <sys/resource.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,5 +42,38 @@ std::vector<std::string> child_names(pugi::xml_node node);
 // Parses text into doc and returns its document element (fails the test when
 // the text does not parse).
 pugi::xml_node parse_element(pugi::xml_document& doc, const char* text);
+
+// While it lives, no file of the process may grow beyond limit bytes; a write
+// past it fails with EFBIG instead of raising SIGXFSZ.
+class t_file_size_limit
+{
+  public:
+    explicit t_file_size_limit(rlim_t limit);
+    ~t_file_size_limit();
+    t_file_size_limit(const t_file_size_limit&) = delete;
+    t_file_size_limit& operator=(const t_file_size_limit&) = delete;
+    bool ok() const { return m_ok; }
+
+  private:
+    struct rlimit m_previous;
+    void (*m_old_handler)(int);
+    bool m_ok;
+};
+
+// Switches the whole process to a German locale, whose numbers use a decimal
+// comma, as the GUI does for a German user; restores the previous one.
+class t_german_locale
+{
+  public:
+    t_german_locale();
+    ~t_german_locale();
+    t_german_locale(const t_german_locale&) = delete;
+    t_german_locale& operator=(const t_german_locale&) = delete;
+    bool active() const { return m_active; }
+
+  private:
+    std::string m_previous;
+    bool m_active;
+};
 
 #endif

@@ -1,0 +1,47 @@
+#ifndef ZARN_PROJECT_PARTS_TEXT_H
+#define ZARN_PROJECT_PARTS_TEXT_H
+
+#include <cstdint>
+
+struct t_parts_list;
+
+// The parts list as separated text, one part per line, no quoting. Measures
+// and reals are written and read in the thread's numeric locale, as the
+// grids show them. A text cell holding the separator or a line break is
+// written with a blank in its place. Every export goes through a temporary
+// file beside path: it returns 0, leaving an existing file as it was, when
+// the file cannot be made or written, else 1. Paths are UTF-8.
+
+// The columns of the text exchange, each followed by the separator, then a
+// line feed: length, width, quantity, material, allow_rotation, label, the
+// band names (top, left, bottom, right), the grindings (the same order),
+// customer, rotation_step ("%lf"), allow_mirror, color. No mark, no header.
+// The saved byte is left alone.
+int32_t export_parts_text(const t_parts_list& parts, const char* path, char separator);
+
+// Reads the columns above by position: one part per line of at least 5
+// bytes, in lines read in pieces of at most 9,999 bytes. allow_rotation is 1
+// when its number is above 0, else 0; a field that does not parse leaves
+// what the parser leaves (0 for an integer). The last three columns are read
+// only when present and not empty, so the older fifteen-column files read as
+// before. row_index stays -1, grain -1; the saved byte is left alone. Returns
+// 0, leaving the list as it was, when the file cannot be opened, else 1.
+int32_t import_parts_text(t_parts_list& parts, const char* path, char separator);
+
+// Further forms. The rectangular one starts with the byte-order mark and a
+// header of the current language's captions; its last cell has no separator
+// after it.
+// length, width, quantity, material, grain, label, four band names, four
+// grindings, customer.
+int32_t export_parts_text_rectangular(const t_parts_list& parts, const char* path, char separator);
+// length, width, quantity.
+int32_t export_parts_text_short(const t_parts_list& parts, const char* path, char separator);
+// length, quantity, width, material, label, angle_1, angle_2 ("%lf"), customer.
+int32_t export_parts_text_linear(const t_parts_list& parts, const char* path, char separator);
+
+// Lines of exactly three fields: length, width, quantity. A line of at least
+// 5 bytes with another number of fields ends the import with 0, keeping the
+// parts read before it.
+int32_t import_parts_text_short(t_parts_list& parts, const char* path, char separator);
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef ZARN_PROJECT_REPLACING_FILE_H
+#define ZARN_PROJECT_REPLACING_FILE_H
+
+#include <cstdio>
+#include <string>
+
+// A file written in full or not at all. The constructor opens a new temporary
+// file beside path (same folder, so the rename below stays on one file
+// system); the writer fills file(); commit() flushes it to disk, closes it and
+// renames it over path. When anything fails, or commit() is never called, the
+// temporary file is removed and a file already at path stays byte for byte as
+// it was. A replaced file keeps its permission bits. A path naming something
+// other than a regular file (a device, a pipe) is written in place, since
+// renaming over it would replace it; commit() then reports whether every
+// byte was written. One writer, one thread; not copyable.
+class t_replacing_file
+{
+  public:
+    explicit t_replacing_file(const char* path);
+    ~t_replacing_file();
+    t_replacing_file(const t_replacing_file&) = delete;
+    t_replacing_file& operator=(const t_replacing_file&) = delete;
+
+    // The stream to write to; null when the temporary file could not be made
+    // (no folder, no permission, an empty or null path, a folder at path).
+    FILE* file() const { return m_file; }
+    // True when every byte reached the disk and path now names the new file.
+    // The stream is closed either way; a second call returns false.
+    bool commit();
+
+  private:
+    void discard();
+
+    std::string m_path;
+    std::string m_temporary;
+    FILE* m_file;
+};
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef ZARN_PROJECT_TEXT_LINES_H
+#define ZARN_PROJECT_TEXT_LINES_H
+
+#include <cstdint>
+#include <cstdio>
+
+// The record lines of a text import, read with the C library's line reader
+// into a buffer of k_text_line_size bytes (text_field.h): a longer line comes
+// in pieces, each a line of its own, and only lines of at least
+// k_shortest_text_record bytes (line feed included) hold a record.
+
+// The number of record lines from the current position to the end.
+int32_t count_text_records(FILE* file, char* line);
+// Reads the next record line into line, skipping shorter ones; false at the end.
+bool next_text_record(FILE* file, char* line);
+
+#endif
