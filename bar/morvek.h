@@ -1,6 +1,7 @@
 #ifndef ZARN_BAR_MORVEK_H
 #define ZARN_BAR_MORVEK_H
 
+#include "bar/bar_filler.h"
 #include "bar/bar_solution.h"
 #include "bar/demand_piece.h"
 #include "bar/heuristic_statistics.h"
@@ -146,7 +147,7 @@ class TMorvek
                      uint8_t& ox, uint8_t& oy, uint8_t& oz, uint64_t& repository_user_data,
                      uint64_t& demand_user_data) const;
     // Both outputs are set to 0.0 first; for a piece of the bar, its start
-    // along the bar and the length it occupies there.
+    // along the bar and the length it occupies there (morvek_mitres.cpp).
     void GetBarPiecePosition(int32_t bar, int32_t piece, double& start, double& length) const;
     // Not idle-gated; -1 for a bad index.
     int32_t GetBarNumber(int32_t bar) const;
@@ -195,6 +196,11 @@ class TMorvek
     // Recomputes a solution found for squared substitutes with the real
     // pieces.
     void ReevaluateSolution(TBarSolution& solution, const TDemandTable& pieces);
+    // 1 when the bar's junctions need no other order: fewer than two pieces,
+    // or a square start and every far end equal (within the engine's
+    // tolerance) to the next start, turns applied. The last far end is not
+    // examined. Angles come from the engine's demand table.
+    uint8_t BarAnglesMatched(const TBarPiece* pieces, int32_t count) const;
     // First fit and best fit with the engine's piece limit and blade.
     void FirstFitFillEngine(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
     void BestFitFill(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
@@ -231,6 +237,7 @@ class TMorvek
     int32_t TrialPieces = 0; // work field of the bar-by-bar heuristics
     TDemandTable demand_table;
     TRepositoryTable repository_table;
+    TBarFiller filler; // the engine copies its settings into it before each use
     int32_t MaxGarbageWaste = 0;
     int32_t MinReusedWaste = 0;
     int32_t StepsWithoutImprovement = 0;

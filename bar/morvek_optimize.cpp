@@ -138,6 +138,7 @@ void TMorvek::StartRun(TDemandTable& demand_copy)
     idle.store(0, std::memory_order_relaxed);
     demand_copy.CopyFrom(demand_table);
     std::srand(static_cast<unsigned>(RandomSeed));
+    filler.RandomSeed = RandomSeed;
     for (THeuristicStatistics& row : HeuristicStatistics)
         row = THeuristicStatistics();
     WinningHeuristic = -1;

@@ -142,14 +142,6 @@ void TMorvek::GetBarPiece(int32_t bar, int32_t piece, int32_t& repository_index,
         demand_user_data = demand_table.records[placed.demand_index].user_data;
 }
 
-void TMorvek::GetBarPiecePosition(int32_t bar, int32_t piece, double& start, double& length) const
-{
-    start = 0.0;
-    length = 0.0;
-    static_cast<void>(bar);
-    static_cast<void>(piece);
-}
-
 int32_t TMorvek::GetBarNumber(int32_t bar) const
 {
     const TBar* b = BarAtIndex(bar);

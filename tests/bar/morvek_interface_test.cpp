@@ -226,14 +226,19 @@ TEST(MorvekInterface, TableSettersIgnoreBadIndicesAndMissingTables)
     EXPECT_EQ(90.0, angle1);
 
     engine.set_NumberOfRepositoryPieces(2);
-    engine.SetRepositoryPiece2(0, -1, 5.0, 1, 3);
-    engine.SetRepositoryPiece2(2, 100, 5.0, 1, 3);
-    engine.SetRepositoryPiece2(1, 6000, -3.5, 2, 4);
     double cost = -7.0;
     int32_t group = -7;
     engine.GetRepositoryPiece2(0, length, cost, group, data);
-    EXPECT_EQ(0, length) << "a negative length stores nothing";
     EXPECT_EQ(1.0, cost) << "a default stock record costs 1";
+    engine.SetRepositoryPiece2(0, 4000, 2.5, 1, 3);
+    engine.SetRepositoryPiece2(0, -1, 5.0, 7, 9);
+    engine.SetRepositoryPiece2(2, 100, 5.0, 1, 3);
+    engine.SetRepositoryPiece2(1, 6000, -3.5, 2, 4);
+    engine.GetRepositoryPiece2(0, length, cost, group, data);
+    EXPECT_EQ(4000, length) << "a negative length leaves the record as it was";
+    EXPECT_EQ(2.5, cost);
+    EXPECT_EQ(1, group);
+    EXPECT_EQ(3u, data);
     engine.GetRepositoryPiece2(1, length, cost, group, data);
     EXPECT_EQ(6000, length);
     EXPECT_EQ(-3.5, cost) << "any cost is taken";

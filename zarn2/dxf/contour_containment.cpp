@@ -157,3 +157,68 @@ bool circle_inside_circle_list(const t_dxf_circle& item, const t_list& circles)
     }
     return false;
 }
+
+namespace
+{
+// Slack of the box corners in the nesting test.
+constexpr double k_box_tolerance = 1e-6;
+
+t_bounding_box contour_box(const t_dxf_chain& contour)
+{
+    t_bounding_box box;
+    chain_bounding_box(contour, box.min.x, box.min.y, box.max.x, box.max.y);
+    if (contour.vertices.count > 0)
+    {
+        box.L = box.max.x - box.min.x;
+        box.W = box.max.y - box.min.y;
+    }
+    return box;
+}
+
+t_bounding_box circle_box(const t_circle& circle)
+{
+    const double r = circle.radius;
+    return t_bounding_box(2.0 * r, 2.0 * r, circle.centre.x - r, circle.centre.y - r, circle.centre.x + r,
+                          circle.centre.y + r);
+}
+} // namespace
+
+int32_t outermost_item_index(const t_list& contours, const t_list& circles)
+{
+    std::vector<t_bounding_box> boxes;
+    for (const t_list_node* node = contours.head; node != nullptr; node = node->next)
+        boxes.push_back(contour_box(*static_cast<const t_dxf_chain*>(node->item)));
+    for (const t_list_node* node = circles.head; node != nullptr; node = node->next)
+        boxes.push_back(circle_box(static_cast<const t_dxf_circle*>(node->item)->circle));
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        bool inside_another = false;
+        for (size_t j = 0; j < boxes.size() && !inside_another; ++j)
+            inside_another = j != i && boxes_nested(boxes[i], boxes[j]);
+        if (!inside_another)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool boxes_nested(const t_bounding_box& inner, const t_bounding_box& outer)
+{
+    return inner.is_inside(outer, k_box_tolerance);
+}
+
+bool point_in_chain(const t_point& p, const t_dxf_chain& chain)
+{
+    t_polygon polygon;
+    chain_to_polygon(polygon, chain);
+    return polygon.contains_point(p);
+}
+
+bool contour_inside_anything(const t_dxf_chain& item, const t_list& contours, const t_list& circles)
+{
+    return contour_inside_contour_list(item, contours) || contour_inside_circle_list(item, circles);
+}
+
+bool circle_inside_anything(const t_dxf_circle& item, const t_list& contours, const t_list& circles)
+{
+    return circle_inside_contour_list(item, contours) || circle_inside_circle_list(item, circles);
+}

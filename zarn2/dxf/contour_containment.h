@@ -2,6 +2,7 @@
 #define ZARN_ZARN2_DXF_CONTOUR_CONTAINMENT_H
 
 #include "geometry/arc.h"
+#include "geometry/bounding_box.h"
 #include "geometry/point.h"
 
 #include <vector>
@@ -46,5 +47,25 @@ bool contour_inside_contour_list(const t_dxf_chain& item, const t_list& contours
 bool contour_inside_circle_list(const t_dxf_chain& item, const t_list& circles);
 bool circle_inside_contour_list(const t_dxf_circle& item, const t_list& contours);
 bool circle_inside_circle_list(const t_dxf_circle& item, const t_list& circles);
+
+// Tests the import does not run itself, kept for callers that sort outlines
+// by their boxes or test against plain straight chains.
+
+// The index of the first item whose box lies in no other item's box, any
+// layer: the contours count first in list order (0 .. contours.count - 1),
+// then the circles (contours.count + k for circle k). -1 when there is none:
+// both lists empty, or every item inside another's box (two equal boxes lie
+// in each other). Contour boxes take their arc edges in; circle boxes are
+// centre -/+ radius.
+int32_t outermost_item_index(const t_list& contours, const t_list& circles);
+// inner lies in outer, edges touching included (corner slack 2e-6).
+bool boxes_nested(const t_bounding_box& inner, const t_bounding_box& outer);
+// Even-odd test of p against the chain's vertices joined by straight edges
+// (arc edges taken as chords), with the half-open height rule above. An empty
+// chain holds nothing.
+bool point_in_chain(const t_point& p, const t_dxf_chain& chain);
+// Inside a same-layer member of either list (the list tests above).
+bool contour_inside_anything(const t_dxf_chain& item, const t_list& contours, const t_list& circles);
+bool circle_inside_anything(const t_dxf_circle& item, const t_list& contours, const t_list& circles);
 
 #endif

@@ -54,6 +54,19 @@ struct t_imported_vertex
     double sweep = 0.0;
 };
 
+// The short form of an imported vertex: its position and, for an arc edge,
+// the centre, radius and direction (all 0 for a straight edge).
+struct t_imported_vertex_short
+{
+    double x = 0.0;
+    double y = 0.0;
+    uint8_t is_arc = 0;
+    double centre_x = 0.0;
+    double centre_y = 0.0;
+    double radius = 0.0;
+    uint8_t direction = 0; // 1 clockwise
+};
+
 // The imported-shapes store: turns a DXF file into nesting parts, outer
 // outlines with their holes, grouped by layer. import_dxf reads the file with
 // t_dxf_parser, links loose pieces into closed contours within the linking
@@ -116,6 +129,11 @@ class t_shape_importer
     bool get_hole_vertex(const char* group, int32_t part, int32_t hole, int32_t vertex,
                          t_imported_vertex& out) const;
     bool get_hole_bounds(const char* group, int32_t part, int32_t hole, t_bounding_box& out) const;
+    // The vertex getters above without the angles and the sweep.
+    bool get_part_vertex_short(const char* group, int32_t part, int32_t vertex,
+                               t_imported_vertex_short& out) const;
+    bool get_hole_vertex_short(const char* group, int32_t part, int32_t hole, int32_t vertex,
+                               t_imported_vertex_short& out) const;
 
   private:
     // shape_importer.cpp

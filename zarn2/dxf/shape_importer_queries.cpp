@@ -99,6 +99,19 @@ bool bounds_of(const t_outline_ref& ref, t_bounding_box& out)
     return true;
 }
 
+void shorten(const t_imported_vertex& full, t_imported_vertex_short& out)
+{
+    t_imported_vertex_short vertex;
+    vertex.x = full.x;
+    vertex.y = full.y;
+    vertex.is_arc = full.is_arc;
+    vertex.centre_x = full.centre_x;
+    vertex.centre_y = full.centre_y;
+    vertex.radius = full.radius;
+    vertex.direction = full.direction;
+    out = vertex;
+}
+
 // A new shape holding a copy of the outline's vertices and arc edges, or of
 // its circle's centre and radius; no box computed.
 t_shape* new_shape(const t_outline_ref& ref)
@@ -241,4 +254,24 @@ bool t_shape_importer::get_hole_bounds(const char* group, int32_t part, int32_t 
 {
     const TNestPart* found = find_part(group, part);
     return found != nullptr && bounds_of(hole_outline(*found, hole), out);
+}
+
+bool t_shape_importer::get_part_vertex_short(const char* group, int32_t part, int32_t vertex,
+                                             t_imported_vertex_short& out) const
+{
+    t_imported_vertex full;
+    if (!get_part_vertex(group, part, vertex, full))
+        return false;
+    shorten(full, out);
+    return true;
+}
+
+bool t_shape_importer::get_hole_vertex_short(const char* group, int32_t part, int32_t hole, int32_t vertex,
+                                             t_imported_vertex_short& out) const
+{
+    t_imported_vertex full;
+    if (!get_hole_vertex(group, part, hole, vertex, full))
+        return false;
+    shorten(full, out);
+    return true;
 }

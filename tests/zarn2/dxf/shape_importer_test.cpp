@@ -204,4 +204,76 @@ TEST(ShapeImporter, GettersAnswerForExistingOutlinesOnlyAndLeaveOutputsOtherwise
                 });
 }
 
+TEST(ShapeImporter, ShortVertexGettersGivePositionAndArcWithoutAngles)
+{
+    import_file(fixture_path("bulge_square_cw.dxf"), k_default_linking, 0,
+                [](t_shape_importer& importer)
+                {
+                    t_imported_vertex_short v;
+                    ASSERT_TRUE(importer.get_part_vertex_short("0", 0, 0, v));
+                    EXPECT_EQ(point_text(v.x, v.y), "(0,0)");
+                    EXPECT_EQ(v.is_arc, 1);
+                    EXPECT_EQ(point_text(v.centre_x, v.centre_y), "(1,0)");
+                    EXPECT_DOUBLE_EQ(v.radius, 1.0);
+                    EXPECT_EQ(v.direction, 1);
+                    ASSERT_TRUE(importer.get_part_vertex_short("0", 0, 1, v));
+                    EXPECT_EQ(point_text(v.x, v.y), "(2,0)");
+                    EXPECT_EQ(v.is_arc, 0) << "a straight edge clears the arc fields";
+                    EXPECT_EQ(v.radius, 0.0);
+                    EXPECT_EQ(v.direction, 0);
+                });
+    import_file(fixture_path("bulged_hole.dxf"), k_default_linking, 0,
+                [](t_shape_importer& importer)
+                {
+                    t_imported_outline hole;
+                    ASSERT_TRUE(importer.get_hole_info("0", 0, 0, hole));
+                    ASSERT_EQ(hole.type, k_imported_polygon);
+                    int arcs = 0;
+                    for (int32_t i = 0; i < hole.vertex_count; ++i)
+                    {
+                        SCOPED_TRACE(i);
+                        t_imported_vertex_short v;
+                        t_imported_vertex full;
+                        ASSERT_TRUE(importer.get_hole_vertex_short("0", 0, 0, i, v));
+                        ASSERT_TRUE(importer.get_hole_vertex("0", 0, 0, i, full));
+                        EXPECT_EQ(point_text(v.x, v.y), point_text(full.x, full.y));
+                        EXPECT_EQ(v.is_arc, full.is_arc);
+                        if (v.is_arc == 0)
+                            continue;
+                        ++arcs;
+                        EXPECT_EQ(point_text(v.centre_x, v.centre_y), "(10,8)");
+                        EXPECT_DOUBLE_EQ(v.radius, 2.0);
+                        EXPECT_EQ(v.direction, full.direction);
+                    }
+                    EXPECT_EQ(arcs, 1) << "the hole's one bulged edge";
+
+                    struct Miss
+                    {
+                        const char* why;
+                        int32_t part;
+                        int32_t hole;
+                        int32_t vertex;
+                    };
+                    const std::vector<Miss> misses = {
+                        {"vertex past the end", 0, 0, hole.vertex_count},
+                        {"negative vertex", 0, 0, -1},
+                        {"no such hole", 0, 1, 0},
+                        {"no such part", 1, 0, 0},
+                    };
+                    for (const auto& m : misses)
+                    {
+                        t_imported_vertex_short v;
+                        v.x = 99.0;
+                        EXPECT_FALSE(importer.get_hole_vertex_short("0", m.part, m.hole, m.vertex, v))
+                            << m.why;
+                        EXPECT_EQ(v.x, 99.0) << m.why;
+                    }
+                    t_imported_vertex_short v;
+                    v.x = 99.0;
+                    EXPECT_FALSE(importer.get_part_vertex_short("nope", 0, 0, v));
+                    EXPECT_FALSE(importer.get_part_vertex_short("0", 0, 4, v));
+                    EXPECT_EQ(v.x, 99.0);
+                });
+}
+
 } // namespace

@@ -186,6 +186,12 @@ def holes():
     msp.add_lwpolyline([(8, 8), (12, 8), (12, 12), (8, 12)], close=True)
     save("island.dxf", doc)
 
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (20, 0), (20, 20), (0, 20)], close=True)
+    msp.add_lwpolyline([(8, 8, -1), (12, 8, 0), (12, 12, 0), (8, 12, 0)], format="xyb", close=True)
+    save("bulged_hole.dxf", doc)
+
 
 def mixed_layers():
     doc = new_doc()

@@ -1,0 +1,200 @@
+#include "bar/pattern_generator.h"
+
+#include "bar/cutting_pattern.h"
+#include "bar/demand_group.h"
+#include "bar/greedy_knapsack.h"
+#include "bar/knapsack_memory.h"
+#include "bar/repository_group.h"
+#include "geometry/list.h"
+#include "geometry/tolerance.h"
+
+#include <memory>
+#include <new>
+
+namespace
+{
+constexpr double k_positive_dual_tolerance = 1e-6;
+constexpr double k_greedy_gain_tolerance = 1e-6;
+constexpr double k_exact_gain_tolerance = 1e-5;
+constexpr double k_cell_tolerance = 1e-6;
+constexpr double k_unreached = -1.0;
+
+int64_t Min64(int64_t a, int64_t b)
+{
+    return a < b ? a : b;
+}
+
+// Pieces of a group of the given length that fit into room; none for a
+// length below 1.
+int64_t PiecesThatFit(double room, int32_t length)
+{
+    return length >= 1 ? static_cast<int64_t>(room / length) : 0;
+}
+
+// A fill's remnant strictly between the garbage limit and the reusable size
+// is neither garbage nor a usable offcut.
+bool RemnantInsideWindow(int64_t remnant, int32_t MaxGarbageWaste, int32_t MinReusedWaste)
+{
+    return MaxGarbageWaste < remnant && remnant < MinReusedWaste;
+}
+} // namespace
+
+void TPatternGenerator::BuildInitialPatterns(const TDemandGroup* groups, int32_t group_count,
+                                             const TRepositoryGroup* stocks, int32_t stock_count,
+                                             t_list& patterns, int32_t MaxGarbageWaste,
+                                             int32_t MinReusedWaste) const
+{
+    const bool no_window = MaxGarbageWaste == 0 && MinReusedWaste == 0;
+    for (int32_t d = 0; d < group_count; ++d)
+    {
+        const int32_t length_d = groups[d].length;
+        int32_t s = -1;
+        for (int32_t k = 0; k < stock_count && s < 0; ++k)
+        {
+            const int64_t t = static_cast<int64_t>(stocks[k].length) - length_d;
+            if (t >= 0 && t >= MinReusedWaste && (MaxGarbageWaste == 0 || t <= MaxGarbageWaste))
+                s = k;
+        }
+        if (s < 0)
+            continue;
+
+        TCuttingPattern* pattern = new TCuttingPattern(group_count);
+        pattern->stock_index = s;
+        pattern->utilized_part_length = 0.0;
+        pattern->leftover = stocks[s].length;
+        if (no_window)
+        {
+            // Group d first, then the others in cyclic order into what is left.
+            for (int32_t k = 0; k < group_count; ++k)
+            {
+                const int32_t i = (d + k) % group_count;
+                const int64_t c = Min64(PiecesThatFit(pattern->leftover, groups[i].length), groups[i].count);
+                pattern->parts_quantity[i] = static_cast<int32_t>(c);
+                pattern->utilized_part_length += static_cast<double>(c) * groups[i].length;
+                pattern->leftover -= static_cast<double>(c) * groups[i].length;
+            }
+        }
+        else
+        {
+            const int64_t c = Min64(Min64(PiecesThatFit(stocks[s].length, length_d), groups[d].count),
+                                    static_cast<int64_t>(1));
+            pattern->parts_quantity[d] = static_cast<int32_t>(c);
+            pattern->utilized_part_length += static_cast<double>(c) * length_d;
+        }
+        pattern->leftover = stocks[s].length - pattern->utilized_part_length;
+        patterns.append(pattern);
+    }
+}
+
+bool TPatternGenerator::PriceGreedy(const double* duals, const TDemandGroup* groups, int32_t group_count,
+                                    const TRepositoryGroup& stock, TCuttingPattern& pattern,
+                                    double& value) const
+{
+    std::unique_ptr<int32_t[]> lengths(new int32_t[group_count > 0 ? group_count : 1]);
+    for (int32_t i = 0; i < group_count; ++i)
+        lengths[i] = groups[i].length;
+    pattern.Clear();
+    int32_t used = 0;
+    const double fill_value =
+        FillGreedyKnapsack(group_count, duals, lengths.get(), stock.length, pattern.parts_quantity, used);
+    pattern.utilized_part_length = used;
+    pattern.leftover = static_cast<double>(stock.length) - used;
+    pattern.shadow_cost = fill_value;
+    value = fill_value;
+    return compare_with_tolerance(fill_value, stock.cost, k_greedy_gain_tolerance) > 0;
+}
+
+bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* groups, int32_t group_count,
+                                   const TRepositoryGroup& stock, TCuttingPattern& pattern, double& value,
+                                   int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const
+{
+    const int32_t L = stock.length;
+    if (L < 0)
+        return false;
+    const int64_t cells = static_cast<int64_t>(L) + 1;
+    if (!KnapsackMemoryAllowed(cells))
+        return false;
+    std::unique_ptr<double[]> best(new (std::nothrow) double[cells]);
+    std::unique_ptr<int32_t[]> from(new (std::nothrow) int32_t[cells]);
+    std::unique_ptr<int32_t[]> reached(new (std::nothrow) int32_t[cells]);
+    if (!best || !from || !reached)
+        return false;
+
+    best[0] = 0.0;
+    from[0] = -1;
+    for (int64_t c = 1; c < cells; ++c)
+    {
+        best[c] = k_unreached;
+        from[c] = -1;
+    }
+    reached[0] = 0;
+    int64_t reached_count = 1;
+    double best_value = -1.0;
+    int64_t best_cell = -1;
+
+    for (int32_t j = 0; j < group_count; ++j)
+    {
+        const int32_t length = groups[j].length;
+        if (length < 1 || compare_with_tolerance(duals[j], 0.0, k_positive_dual_tolerance) <= 0)
+            continue;
+        // Cells reached during this scan are scanned too, so a group can be
+        // used any number of times.
+        for (int64_t k = 0; k < reached_count; ++k)
+        {
+            const int64_t r = reached[k];
+            const int64_t c = r + length;
+            if (c > L)
+                continue;
+            const bool was_unreached = is_equal(best[c], k_unreached, k_cell_tolerance);
+            if (was_unreached)
+                reached[reached_count++] = static_cast<int32_t>(c);
+            if (was_unreached || best[r] + duals[j] - best[c] > k_cell_tolerance)
+            {
+                best[c] = best[r] + duals[j];
+                from[c] = j;
+                // A cell whose remnant the window refuses still feeds the
+                // recursion; it only never becomes the answer.
+                if (best[c] > best_value && !RemnantInsideWindow(L - c - static_cast<int64_t>(BladeWidth),
+                                                                 MaxGarbageWaste, MinReusedWaste))
+                {
+                    best_value = best[c];
+                    best_cell = c;
+                }
+            }
+        }
+    }
+
+    if (best_cell < 0 || compare_with_tolerance(best_value, stock.cost, k_exact_gain_tolerance) <= 0)
+        return false;
+    pattern.Clear();
+    pattern.shadow_cost = best_value;
+    for (int64_t cell = best_cell; cell > 0;)
+    {
+        const int32_t j = from[cell];
+        pattern.parts_quantity[j] += 1;
+        pattern.utilized_part_length += groups[j].length;
+        cell -= groups[j].length;
+    }
+    pattern.leftover = static_cast<double>(L) - pattern.utilized_part_length;
+    value = best_value;
+    return true;
+}
+
+int32_t TPatternGenerator::PricePattern(const double* duals, const TDemandGroup* groups, int32_t group_count,
+                                        const TRepositoryGroup* stocks, int32_t stock_count,
+                                        TCuttingPattern& pattern, int32_t MaxGarbageWaste,
+                                        int32_t MinReusedWaste, int32_t BladeWidth) const
+{
+    // The stock groups come shortest first: the longest bars are priced first.
+    if (MaxGarbageWaste == 0 && MinReusedWaste == 0)
+    {
+        for (int32_t s = stock_count - 1; s >= 0; --s)
+            if (PriceGreedy(duals, groups, group_count, stocks[s], pattern, pattern.shadow_cost))
+                return s;
+    }
+    for (int32_t s = stock_count - 1; s >= 0; --s)
+        if (PriceExact(duals, groups, group_count, stocks[s], pattern, pattern.shadow_cost, MaxGarbageWaste,
+                       MinReusedWaste, BladeWidth))
+            return s;
+    return -1;
+}
