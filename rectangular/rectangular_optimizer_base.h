@@ -55,6 +55,13 @@ class TRectangularOptimizerBase
     // One complete solution, sheet after sheet.
     void FillSolution(TSolution& solution, int32_t level, int32_t variant, const TRectStockTable& sorted,
                       const TRectDemandTable& sorted_pieces, TFactorPairTable& table);
+    // Edge-to-edge and follow-contour runs only, inside a run (the sorted
+    // tables built, the breaks normalised): a production plan of repeated
+    // homogeneous sheets chosen by a linear programme into the spare
+    // solution, then the pieces and sheets it leaves over filled by
+    // FillSolution at level 1 as one stock group; the spare solution ends with
+    // the plan's sheets followed by those. No caller yet.
+    void PlanByColumnGeneration(TFactorPairTable& table);
 
     // Per sheet (sheet acceptance): installs callbacks, parameters, breaks,
     // trims and the generation limit into the core.
