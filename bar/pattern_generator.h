@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
+class TMorvek;
+struct TBarSolution;
 struct TCuttingPattern;
 struct TDemandGroup;
+struct TDemandTable;
 struct TRepositoryGroup;
+struct TRepositoryTable;
 struct t_list;
 struct t_list_node;
 struct TPatternSearch;
@@ -23,6 +27,21 @@ struct TPatternSearch;
 class TPatternGenerator
 {
   public:
+    // ---- Bars from patterns (pattern_bar_generation.cpp) ----
+
+    // Appends to solution (reset by the caller) bars cut by patterns for the
+    // pieces of demand (longest first) from stock (shortest first); engine
+    // fills what the patterns leave. For now no bar is added.
+    void GenerateBars(TBarSolution& solution, const TDemandTable& demand, const TRepositoryTable& stock,
+                      int32_t BladeWidth, int32_t OptimizationLevel, int32_t MaxGarbageWaste,
+                      int32_t MinReusedWaste, TMorvek& engine) const;
+    // The same with the bars of pool (a t_list of owned TBar pointers, copies
+    // of earlier heuristics' bars) as the patterns; the bars it takes leave
+    // the pool. For now no bar is added and the pool stays as it is.
+    void SelectPooledBars(TBarSolution& solution, const TDemandTable& demand, const TRepositoryTable& stock,
+                          int32_t BladeWidth, int32_t OptimizationLevel, int32_t MaxGarbageWaste,
+                          int32_t MinReusedWaste, TMorvek& engine, t_list& pool) const;
+
     // ---- Starting patterns and pricing (pattern_pricing.cpp) ----
 
     // Appends one starting pattern per demand group that some stock group
