@@ -42,7 +42,12 @@ std::vector<int32_t> primes_up_to(int32_t n)
 int64_t distinct_orders(int32_t count, const std::vector<int32_t>& runs, const std::vector<int32_t>& primes,
                         int64_t bound)
 {
-    std::vector<int32_t> exponents(static_cast<size_t>(count > 1 ? count + 1 : 2), 0);
+    // Indexed by the prime itself: the list serves both tables and may run
+    // past this one's count.
+    int32_t largest = count > 1 ? count : 1;
+    if (!primes.empty() && primes.back() > largest)
+        largest = primes.back();
+    std::vector<int32_t> exponents(static_cast<size_t>(largest) + 1, 0);
     std::vector<int32_t> divided(exponents.size(), 0);
     const int32_t prime_count = static_cast<int32_t>(primes.size());
     for (int32_t k = 2; k <= count; ++k)

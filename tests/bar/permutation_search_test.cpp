@@ -159,3 +159,87 @@ TEST(PermutationSearch, TheEvaluationBoundEndsTheWholeSearch)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ExhaustiveOrderSearch, KeepsTheBestFirstFitOverAllOrdersWithinTheBound)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<int32_t> pieces;
+        int32_t bars; // -1: the search is refused and work stays empty
+    };
+    const Case cases[] = {
+        {"some order of 600, 500, 400, 500 first fit fills two bars", {600, 500, 400, 500}, 2},
+        {"more pieces than stock items: the order counts share primes beyond the stock's count",
+         {100, 200, 300, 400, 500},
+         2},
+        {"ten distinct pieces have more orders than the bound", {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TMorvek engine;
+        std::vector<t_test_piece> pieces;
+        for (int32_t length : c.pieces)
+            pieces.push_back({length});
+        TDemandTable demand;
+        fill_demand(demand, pieces);
+        TRepositoryTable stock;
+        fill_stock(stock, std::vector<t_test_stock>(3, {1000}));
+        TBarSolution work;
+        ready_solution(work, stock.count, demand.count);
+        engine.ExhaustiveOrderSearch(work, demand, stock);
+        EXPECT_EQ("", check_bar_solution(work, demand, 0));
+        EXPECT_EQ(c.bars < 0 ? 0 : c.bars, work.bars.count);
+    }
+}
+
+TEST(MergeBars, TwoPartlyUsedBarsMoveToOneShorterUncutItem)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<t_test_stock> stock;
+        bool merged;
+        int32_t stock_index; // of the one bar left when merged
+    };
+    const Case cases[] = {
+        {"an uncut 800 holds 300 + 400", {{1000}, {1000}, {800}}, true, 2},
+        {"the only uncut item is too short", {{1000}, {1000}, {650}}, false, -1},
+        {"no uncut item is shorter than both bars together", {{1000}, {1000}}, false, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TMorvek engine;
+        const std::vector<t_test_piece> pieces = {{300}, {400}};
+        TDemandTable demand;
+        fill_demand(demand, pieces);
+        TRepositoryTable stock;
+        fill_stock(stock, c.stock);
+        TBarSolution solution;
+        ready_solution(solution, stock.count, demand.count);
+        append_test_bar(solution, demand, 0, 1000, {0}, 700.0);
+        append_test_bar(solution, demand, 1, 1000, {1}, 600.0);
+        EXPECT_EQ(c.merged, engine.MergeBars(solution, stock));
+        EXPECT_EQ("", check_bar_solution(solution, demand, 0));
+        if (!c.merged)
+        {
+            EXPECT_EQ(2, solution.bars.count);
+            continue;
+        }
+        ASSERT_EQ(1, solution.bars.count);
+        const TBar& bar = *solution.BarAt(solution.bars.head);
+        EXPECT_EQ(c.stock_index, bar.stock_index);
+        ASSERT_EQ(2, bar.num_utilized);
+        EXPECT_EQ(1, bar.pieces[0].demand_index) << "the second bar's pieces come first";
+        EXPECT_EQ(0, bar.pieces[1].demand_index);
+        EXPECT_EQ(100.0, bar.waste);
+        EXPECT_EQ(800, solution.utilized_stock_length);
+    }
+}
+
+} // namespace
