@@ -21,6 +21,17 @@ t_nest_sheet::~t_nest_sheet()
     delete[] holes;
 }
 
+void t_nest_sheet::allocate_pieces()
+{
+    delete[] pieces;
+    pieces = nullptr;
+    if (num_pieces < 1)
+        num_pieces = 0;
+    else
+        pieces = new t_nest_part[num_pieces];
+    quantity = 1;
+}
+
 bool t_nest_sheet::equals(const t_nest_sheet& other, double tol) const
 {
     if (!main_shape.equals(other.main_shape, tol) || num_holes != other.num_holes ||

@@ -45,6 +45,11 @@ struct t_nest_sheet
     t_nest_sheet& operator=(const t_nest_sheet&) = delete;
     ~t_nest_sheet();
 
+    // A new array of num_pieces default parts in place of the old one (freed;
+    // none, and num_pieces 0, for a count below 1), and quantity 1: the
+    // layout of one sheet whose parts the caller fills in.
+    void allocate_pieces();
+
     // Sheet outlines equal within tol, as many holes and parts, material and
     // label equal without regard to case, trim and solution_cost within tol,
     // priority equal, holes and parts equal one by one in order.

@@ -77,3 +77,16 @@ void t_placed_piece::to_part(t_part& out, uint8_t add_band_thickness, uint8_t su
         out.width -= out.grinding.bottom;
     }
 }
+
+bool t_placed_piece::operator==(const t_placed_piece& other) const
+{
+    return length == other.length && width == other.width && top.equals(other.top) &&
+           bottom.equals(other.bottom) && allow_rotation == other.allow_rotation &&
+           edge_band.equals(other.edge_band) && grinding.equals(other.grinding) && grain == other.grain &&
+           color == other.color;
+}
+
+bool t_placed_piece::operator!=(const t_placed_piece& other) const
+{
+    return !(*this == other);
+}

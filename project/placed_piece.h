@@ -61,14 +61,25 @@ struct t_placed_piece
     // out not named here stay as they were.
     void to_part(t_part& out, uint8_t add_band_thickness, uint8_t subtract_grinding) const;
 
+    // The same rectangle cut with the same part properties: sizes and corners
+    // (within 1e-6), allow_rotation, banding, grinding, grain and colour.
+    // Label, customer, row_index and the two turn flags are not compared.
+    bool operator==(const t_placed_piece& other) const;
+    bool operator!=(const t_placed_piece& other) const;
+
+    // The short form: children "length", "width", "top_x", "top_y",
+    // "bottom_x", "bottom_y", "allow_rotation", "rotated", "label",
+    // "customer", "color", "row_index". It leaves out the grain, banding,
+    // grinding and manual turn, so a piece read back from it may no longer
+    // match its part; layouts are stored with write_xml_full.
+    int32_t write_xml(pugi::xml_node node) const;
     // Children "length", "width", "top_x", "top_y", "bottom_x", "bottom_y",
     // "grain", "allow_rotation", "rotated", "manually_rotated", "label",
     // "customer", "edge_band", "grinding", "color", "row_index": every field,
     // so that a piece read back still matches its part. The reader also takes
-    // the older short form (no grain, banding, grinding or manual turn): a
-    // missing grain reads 0, a missing allow_rotation 255, missing flags 0;
-    // label, customer, banding and grinding are read only when present.
-    // Each returns 1.
+    // the short form: a missing grain reads 0, a missing allow_rotation 255,
+    // missing flags 0; label, customer, banding and grinding are read only
+    // when present. Each returns 1.
     int32_t write_xml_full(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
 };

@@ -25,6 +25,23 @@ uint8_t rotation_byte(int32_t value)
 }
 } // namespace
 
+int32_t t_placed_piece::write_xml(pugi::xml_node node) const
+{
+    append_measure_child(node, "length", length);
+    append_measure_child(node, "width", width);
+    append_measure_child(node, "top_x", top.x);
+    append_measure_child(node, "top_y", top.y);
+    append_measure_child(node, "bottom_x", bottom.x);
+    append_measure_child(node, "bottom_y", bottom.y);
+    append_int_child(node, "allow_rotation", allow_rotation);
+    append_int_child(node, "rotated", rotated);
+    append_string_child(node, "label", label);
+    append_string_child(node, "customer", customer);
+    append_int_child(node, "color", color);
+    append_int_child(node, "row_index", row_index);
+    return 1;
+}
+
 int32_t t_placed_piece::write_xml_full(pugi::xml_node node) const
 {
     append_measure_child(node, "length", length);

@@ -32,14 +32,22 @@ t_replacing_file::t_replacing_file(const char* path) : m_file(nullptr)
     if (path == nullptr || path[0] == '\0')
         return;
     m_path = path;
+    struct stat old_file;
+    const bool exists = stat(path, &old_file) == 0;
+    // A rename over a device or a pipe would replace the device itself: those
+    // are written in place, and commit reports whether every byte went.
+    if (exists && !S_ISREG(old_file.st_mode))
+    {
+        m_file = std::fopen(path, "wb");
+        return;
+    }
     const int fd = open_temporary_beside(m_path, m_temporary);
     if (fd < 0)
     {
         m_temporary.clear();
         return;
     }
-    struct stat old_file;
-    if (stat(path, &old_file) == 0 && S_ISREG(old_file.st_mode))
+    if (exists)
         fchmod(fd, old_file.st_mode & 07777);
     m_file = fdopen(fd, "wb");
     if (m_file == nullptr)
@@ -61,11 +69,14 @@ bool t_replacing_file::commit()
 {
     if (m_file == nullptr)
         return false;
+    const bool in_place = m_temporary.empty();
     bool written = std::fflush(m_file) == 0 && std::ferror(m_file) == 0;
     // The rename must not reach the disk before the data it points to.
-    written = written && fsync(fileno(m_file)) == 0;
+    written = written && (in_place || fsync(fileno(m_file)) == 0);
     written = std::fclose(m_file) == 0 && written;
     m_file = nullptr;
+    if (in_place)
+        return written;
     if (written && std::rename(m_temporary.c_str(), m_path.c_str()) == 0)
     {
         m_temporary.clear();

@@ -9,8 +9,10 @@
 // system); the writer fills file(); commit() flushes it to disk, closes it and
 // renames it over path. When anything fails, or commit() is never called, the
 // temporary file is removed and a file already at path stays byte for byte as
-// it was. A replaced file keeps its permission bits. One writer, one thread;
-// not copyable.
+// it was. A replaced file keeps its permission bits. A path naming something
+// other than a regular file (a device, a pipe) is written in place, since
+// renaming over it would replace it; commit() then reports whether every
+// byte was written. One writer, one thread; not copyable.
 class t_replacing_file
 {
   public:
@@ -20,7 +22,7 @@ class t_replacing_file
     t_replacing_file& operator=(const t_replacing_file&) = delete;
 
     // The stream to write to; null when the temporary file could not be made
-    // (no folder, no permission, an empty or null path).
+    // (no folder, no permission, an empty or null path, a folder at path).
     FILE* file() const { return m_file; }
     // True when every byte reached the disk and path now names the new file.
     // The stream is closed either way; a second call returns false.

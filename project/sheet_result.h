@@ -51,6 +51,20 @@ struct t_sheet_result
     // area_covered to 0.
     void clear_arrays();
 
+    // sheet_result_arrays.cpp: reshaping the arrays and moving the layout.
+    // Each resize makes a new array of n default records (none for n < 1)
+    // holding copies of the first min(count, n) records; nothing happens when
+    // n is the count already. The totals are left as they were.
+    void resize_pieces(int32_t n);
+    void resize_cuts(int32_t n);
+    void resize_wastes(int32_t n);
+    // Default pieces and cuts in the same numbers, and a single default waste
+    // in place of the wastes.
+    void reset_arrays();
+    // Adds dx to every x and dy to every y of the pieces, cuts, wastes and
+    // the usable corners; each moved measure becomes a decimal value.
+    void translate(double dx, double dy);
+
     // The same layout: equal used sheets (within tol), as many pieces and
     // cuts, every piece of other matched by its own untaken piece of this one
     // (corners within tol, banding, grinding, label and customer without
@@ -62,12 +76,14 @@ struct t_sheet_result
     // Children "board" (the used sheet), "num_pieces", "pieces", "num_cuts",
     // "cuts", "num_wastes", "wastes", then the totals "area_covered",
     // "quantity", "garbage_waste", "waste_surface", "cut_length",
-    // "cut_waste", "solution_cost". Pieces are written in their full form.
-    // The reader sizes each array by the elements present (the stored counts
-    // are never read), takes the used sheet from "board", else from the older
+    // "cut_waste", "solution_cost". Pieces are written in their full form by
+    // both writers (write_xml is write_xml_full). The reader takes both piece
+    // forms, sizes each array by the elements present (the stored counts are
+    // never read), takes the used sheet from "board", else from the older
     // "sheet", else from the layout element itself, and reads missing totals
     // and a missing quantity as 0. accepted is left alone. Each returns 1.
     int32_t write_xml(pugi::xml_node node) const;
+    int32_t write_xml_full(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
 };
 

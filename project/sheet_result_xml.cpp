@@ -8,10 +8,15 @@
 
 int32_t t_sheet_result::write_xml(pugi::xml_node node) const
 {
-    sheet.write_xml(node.append_child("board"));
-    append_int_child(node, "num_pieces", num_pieces);
     // The full form: the short one loses the grain, banding, grinding and
     // manual turn, and a piece read back from it no longer matches its part.
+    return write_xml_full(node);
+}
+
+int32_t t_sheet_result::write_xml_full(pugi::xml_node node) const
+{
+    sheet.write_xml(node.append_child("board"));
+    append_int_child(node, "num_pieces", num_pieces);
     write_child_records(node.append_child("pieces"), "piece", pieces, num_pieces,
                         &t_placed_piece::write_xml_full);
     append_int_child(node, "num_cuts", num_cuts);

@@ -4,10 +4,45 @@
 #include "project/sheet_result.h"
 #include "texts/ui_text_table.h"
 
-#include <clocale>
+#include <locale.h>
 
 namespace
 {
+
+// While it lives, the calling thread writes numbers in the numeric locale
+// of the environment (LC_ALL, LC_NUMERIC, LANG); the process's locale and
+// other threads are untouched. When the environment names no locale that
+// can be loaded, the thread's locale stays as it was.
+class t_environment_numeric_scope
+{
+  public:
+    t_environment_numeric_scope() : m_previous(static_cast<locale_t>(0)), m_own(static_cast<locale_t>(0))
+    {
+        locale_t base = duplocale(uselocale(static_cast<locale_t>(0)));
+        if (base == static_cast<locale_t>(0))
+            return;
+        m_own = newlocale(LC_NUMERIC_MASK, "", base);
+        if (m_own == static_cast<locale_t>(0))
+        {
+            freelocale(base);
+            return;
+        }
+        m_previous = uselocale(m_own);
+    }
+    ~t_environment_numeric_scope()
+    {
+        if (m_own == static_cast<locale_t>(0))
+            return;
+        uselocale(m_previous);
+        freelocale(m_own);
+    }
+    t_environment_numeric_scope(const t_environment_numeric_scope&) = delete;
+    t_environment_numeric_scope& operator=(const t_environment_numeric_scope&) = delete;
+
+  private:
+    locale_t m_previous;
+    locale_t m_own;
+};
 
 // The measure's text and a ";".
 void write_measure_cell(FILE* file, const t_measure& value)
@@ -82,9 +117,10 @@ void write_cuts(const t_sheet_result& layout, FILE* file)
 void write_sheet_text_block(const t_sheet_result& layout, FILE* file, uint8_t with_pieces,
                             uint8_t with_wastes, uint8_t with_cuts)
 {
-    // kept: the block goes to the user's spreadsheet, so its decimal
-    // separators follow the user's locale; the locale is not set back.
-    std::setlocale(LC_NUMERIC, "");
+    // The block goes to the user's spreadsheet, so its decimal separators
+    // follow the user's locale; only this thread switches, and only while the
+    // block is written, so the worker and every later file keep theirs.
+    const t_environment_numeric_scope user_numbers;
     std::fprintf(file, "%s;%s;%s;%s;%s;\n", g_txt_length, g_txt_width, g_txt_quantity, g_txt_label,
                  g_txt_priority);
     write_measure_cell(file, layout.sheet.length);

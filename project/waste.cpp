@@ -8,6 +8,17 @@ t_waste::t_waste() = default;
 
 t_waste::~t_waste() = default;
 
+bool t_waste::operator!=(const t_waste& other) const
+{
+    return width != other.width || length != other.length || !top.equals(other.top) ||
+           !bottom.equals(other.bottom) || !label.equals_nocase(other.label);
+}
+
+bool t_waste::operator==(const t_waste& other) const
+{
+    return !(*this != other);
+}
+
 int32_t t_waste::write_xml(pugi::xml_node node) const
 {
     append_measure_child(node, "length", length);

@@ -29,6 +29,11 @@ struct t_waste
     t_waste& operator=(const t_waste& other) = default;
     ~t_waste();
 
+    // A different rectangle: sizes or corners apart (beyond 1e-6), or a
+    // label that differs without regard to case. == is its negation.
+    bool operator!=(const t_waste& other) const;
+    bool operator==(const t_waste& other) const;
+
     // Children "length", "width", "top_x", "top_y", "bottom_x", "bottom_y",
     // "label". Missing measures read 0, a missing label keeps the label.
     // Each returns 1.

@@ -1,3 +1,4 @@
+#include "project/bar_piece_group.h"
 #include "project/bar_result.h"
 #include "project/item_kind.h"
 #include "project/part.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -402,6 +404,118 @@ TEST(BarResult, ToStockItem)
     EXPECT_EQ(item.grain, 0);
     EXPECT_EQ(item.use_it, 1);
     EXPECT_EQ(item.kind, k_item_sheet);
+}
+
+// "count x length label" per group, in order.
+std::vector<std::string> described_groups(const t_bar_piece_group* groups, int32_t n)
+{
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < n; ++i)
+        texts.push_back(std::to_string(groups[i].count) + " x " + groups[i].length.to_string().text + " " +
+                        groups[i].label.text);
+    return texts;
+}
+
+TEST(BarPieceGroup, GroupsRunsOfLikeNeighbours)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<PieceSpec> pieces;
+        void (*change)(t_bar_result&);
+        std::vector<std::string> groups;
+    };
+    const auto same = [](t_bar_result&) {};
+    const std::vector<Case> cases = {
+        {"a run and a single",
+         {{500, "", 90, 90}, {500, "", 90, 90}, {300, "door", 90, 90}},
+         same,
+         {"2 x 500 ", "1 x 300 door"}},
+        {"equal pieces apart are runs of their own",
+         {{500, "", 90, 90}, {300, "", 90, 90}, {500, "", 90, 90}},
+         same,
+         {"1 x 500 ", "1 x 300 ", "1 x 500 "}},
+        {"labels in other case group",
+         {{500, "door", 90, 90}, {500, "DOOR", 90, 90}},
+         same,
+         {"2 x 500 door"}},
+        {"another label splits", {{500, "a", 90, 90}, {500, "b", 90, 90}}, same, {"1 x 500 a", "1 x 500 b"}},
+        {"an angle within 1e-6 groups", {{500, "", 45, 90}, {500, "", 45.0000001, 90}}, same, {"2 x 500 "}},
+        {"another angle splits", {{500, "", 45, 90}, {500, "", 90, 45}}, same, {"1 x 500 ", "1 x 500 "}},
+        {"another customer splits",
+         {{500, "", 90, 90}, {500, "", 90, 90}},
+         [](t_bar_result& b) { b.pieces[1].customer = "Jones"; },
+         {"1 x 500 ", "1 x 500 "}},
+        {"a length as a fraction of the same value groups",
+         {{500.5, "", 90, 90}, {0, "", 90, 90}},
+         [](t_bar_result& b) { b.pieces[1].length = t_measure(1, 2, 500.0); },
+         {"2 x 500.5 "}},
+        // Unlike piece equality, the turns and the colour do not part a run.
+        {"turns and colour do not split",
+         {{500, "", 90, 90}, {500, "", 90, 90}},
+         [](t_bar_result& b)
+         {
+             b.pieces[1].rotated_oz = 1;
+             b.pieces[1].color = 0;
+             b.pieces[1].original_a1 = 45;
+         },
+         {"2 x 500 "}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_bar_result bar = bar_of(c.pieces);
+        c.change(bar);
+        int32_t n = -1;
+        const std::unique_ptr<t_bar_piece_group[]> groups(group_bar_pieces(bar.pieces, bar.num_pieces, n));
+        EXPECT_EQ(described_groups(groups.get(), n), c.groups);
+    }
+}
+
+TEST(BarPieceGroup, GroupTakesTheFirstPiecesValues)
+{
+    t_bar_result bar = bar_of({{1250, "rail", 45, 135}, {1250, "RAIL", 45, 135}});
+    bar.pieces[0].customer = "Smith";
+    bar.pieces[1].customer = "SMITH";
+    int32_t n = 0;
+    const std::unique_ptr<t_bar_piece_group[]> groups(group_bar_pieces(bar.pieces, bar.num_pieces, n));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(groups[0].count, 2);
+    EXPECT_EQ(groups[0].length, 1250.0);
+    EXPECT_STREQ(groups[0].label.text, "rail");
+    EXPECT_STREQ(groups[0].customer.text, "Smith");
+    EXPECT_EQ(groups[0].a1, 45.0);
+    EXPECT_EQ(groups[0].a2, 135.0);
+
+    const t_bar_piece_group fresh;
+    EXPECT_EQ(fresh.count, 0);
+    EXPECT_EQ(fresh.a1, 90.0);
+    EXPECT_EQ(fresh.a2, 90.0);
+}
+
+TEST(BarPieceGroup, NoPiecesGiveNoGroups)
+{
+    struct Case
+    {
+        const char* why;
+        bool with_pieces;
+        int32_t count;
+    };
+    const std::vector<Case> cases = {
+        {"a count of 0", true, 0},
+        {"a negative count", true, -2},
+        {"no array", false, 3},
+    };
+    const t_bar_result bar = bar_of({{500, "", 90, 90}});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        int32_t n = 7;
+        const std::unique_ptr<t_bar_piece_group[]> groups(
+            group_bar_pieces(c.with_pieces ? bar.pieces : nullptr, c.count, n));
+        EXPECT_EQ(groups, nullptr);
+        EXPECT_EQ(n, 0);
+    }
 }
 
 } // namespace

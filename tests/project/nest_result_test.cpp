@@ -417,4 +417,44 @@ TEST(NestSheet, Equality)
     }
 }
 
+TEST(NestSheet, AllocatePiecesMakesTheLayoutOfOneSheet)
+{
+    struct Case
+    {
+        const char* why;
+        bool with_parts;
+        int32_t preset;
+        int32_t pieces;
+    };
+    const std::vector<Case> cases = {
+        {"an empty layout of three parts", false, 3, 3},
+        {"a filled layout gets fresh parts in place of its own", true, 2, 2},
+        {"a count of 0 leaves no array", true, 0, 0},
+        {"a negative count is none", false, -4, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_nest_sheet sheet;
+        if (c.with_parts)
+            fill_layout(sheet);
+        sheet.num_pieces = c.preset;
+        sheet.allocate_pieces();
+        EXPECT_EQ(sheet.quantity, 1);
+        ASSERT_EQ(sheet.num_pieces, c.pieces);
+        EXPECT_EQ(sheet.pieces == nullptr, c.pieces == 0);
+        for (int32_t i = 0; i < sheet.num_pieces; ++i)
+        {
+            const t_nest_part& part = sheet.pieces[i];
+            EXPECT_EQ(part.main_shape.polygon, nullptr);
+            EXPECT_EQ(part.main_shape.circle, nullptr);
+            EXPECT_EQ(part.holes, nullptr);
+            EXPECT_EQ(part.num_holes, 0);
+            EXPECT_STREQ(part.label.text, "");
+            EXPECT_EQ(part.mirrored, 1);
+            EXPECT_EQ(part.index, -1);
+        }
+    }
+}
+
 } // namespace

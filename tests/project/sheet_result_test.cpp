@@ -240,6 +240,143 @@ TEST(SheetResult, WrittenInTheStoredOrder)
     EXPECT_EQ(child_names(node.child("pieces").child("piece")), piece);
 }
 
+// Both layout writers store pieces in the full form, so a layout read back
+// from either still knows its pieces' parts.
+TEST(SheetResult, BothWritersKeepEveryStoredField)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t (t_sheet_result::*write)(pugi::xml_node) const;
+    };
+    const std::vector<Case> cases = {
+        {"the writer the project file uses", &t_sheet_result::write_xml},
+        {"the full writer", &t_sheet_result::write_xml_full},
+    };
+    const t_sheet_result layout = full_layout();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        pugi::xml_document doc;
+        pugi::xml_node node = doc.append_child("layout");
+        EXPECT_EQ((layout.*c.write)(node), 1);
+        EXPECT_STREQ(node.child("pieces").child("piece").child_value("grain"), "-1");
+        t_sheet_result read;
+        read.read_xml(node);
+        expect_same_stored_layout(layout, read);
+        EXPECT_TRUE(read.pieces[0].matches_part(part_of_full_piece()));
+    }
+}
+
+TEST(PlacedPiece, ShortFormHoldsTheSizesPlaceAndTexts)
+{
+    const t_placed_piece piece = full_piece();
+    pugi::xml_document doc;
+    pugi::xml_node node = doc.append_child("piece");
+    EXPECT_EQ(piece.write_xml(node), 1);
+    const std::vector<std::string> expected = {"length",   "width",    "top_x",          "top_y",
+                                               "bottom_x", "bottom_y", "allow_rotation", "rotated",
+                                               "label",    "customer", "color",          "row_index"};
+    EXPECT_EQ(child_names(node), expected);
+    EXPECT_STREQ(node.child_value("allow_rotation"), "255");
+
+    t_placed_piece read;
+    read.read_xml(node);
+    expect_same_measure(read.length, piece.length, "length");
+    expect_same_measure(read.bottom.y, piece.bottom.y, "bottom y");
+    EXPECT_EQ(read.allow_rotation, 255);
+    EXPECT_EQ(read.rotated, 1);
+    EXPECT_STREQ(read.customer.text, "Smith & Sons");
+    EXPECT_EQ(read.color, 0x123456);
+    EXPECT_EQ(read.row_index, 7);
+    // What the short form does not hold reads as a piece without it.
+    EXPECT_EQ(read.grain, 0);
+    EXPECT_EQ(read.manually_rotated, 0);
+    EXPECT_TRUE(read.edge_band.equals(t_part_edge_bands()));
+    EXPECT_TRUE(read.grinding.equals(t_grinding()));
+}
+
+TEST(PlacedPiece, EqualityComparesRectangleAndPartProperties)
+{
+    struct Case
+    {
+        const char* why;
+        void (*change)(t_placed_piece&);
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {"a copy", [](t_placed_piece&) {}, true},
+        {"other label, customer and row",
+         [](t_placed_piece& p)
+         {
+             p.label = "shelf";
+             p.customer = "Jones";
+             p.row_index = 2;
+         },
+         true},
+        {"other turn flags",
+         [](t_placed_piece& p)
+         {
+             p.rotated = 0;
+             p.manually_rotated = 0;
+         },
+         true},
+        {"the same length as a decimal", [](t_placed_piece& p) { p.length = 600.5; }, true},
+        {"a corner 1e-7 off", [](t_placed_piece& p) { p.top.x = 10.0000001; }, true},
+        {"another length", [](t_placed_piece& p) { p.length = 601; }, false},
+        {"another width", [](t_placed_piece& p) { p.width = 399; }, false},
+        {"another top corner", [](t_placed_piece& p) { p.top.y = 21; }, false},
+        {"another bottom corner", [](t_placed_piece& p) { p.bottom.x = 611; }, false},
+        {"another allow_rotation", [](t_placed_piece& p) { p.allow_rotation = 1; }, false},
+        {"another banding", [](t_placed_piece& p) { p.edge_band.top_name = "PVC"; }, false},
+        {"another grinding", [](t_placed_piece& p) { p.grinding.left = 1; }, false},
+        {"another grain", [](t_placed_piece& p) { p.grain = 1; }, false},
+        {"another colour", [](t_placed_piece& p) { p.color = 0; }, false},
+    };
+    const t_placed_piece base = full_piece();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_placed_piece other = base;
+        c.change(other);
+        EXPECT_EQ(base == other, c.equal);
+        EXPECT_EQ(other == base, c.equal);
+        EXPECT_EQ(base != other, !c.equal);
+    }
+}
+
+TEST(Waste, InequalityComparesRectangleAndLabel)
+{
+    struct Case
+    {
+        const char* why;
+        void (*change)(t_waste&);
+        bool differs;
+    };
+    const std::vector<Case> cases = {
+        {"a copy", [](t_waste&) {}, false},
+        {"the label in other case", [](t_waste& w) { w.label = "OFFCUT"; }, false},
+        {"the same size as a fraction", [](t_waste& w) { w.length = t_measure(2, 2, 99.0); }, false},
+        {"another length", [](t_waste& w) { w.length = 101; }, true},
+        {"another width", [](t_waste& w) { w.width = 41; }, true},
+        {"another top x", [](t_waste& w) { w.top.x = 1; }, true},
+        {"another top y", [](t_waste& w) { w.top.y = 1; }, true},
+        {"another bottom x", [](t_waste& w) { w.bottom.x = 99; }, true},
+        {"another bottom y", [](t_waste& w) { w.bottom.y = 39; }, true},
+        {"another label", [](t_waste& w) { w.label = "scrap"; }, true},
+    };
+    const t_waste base = full_layout().wastes[0];
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_waste other = base;
+        c.change(other);
+        EXPECT_EQ(base != other, c.differs);
+        EXPECT_EQ(other != base, c.differs);
+        EXPECT_EQ(base == other, !c.differs);
+    }
+}
+
 TEST(SheetResult, EmptyLayoutWritesCountsAndReadsNoArrays)
 {
     const t_sheet_result empty;
@@ -655,6 +792,167 @@ TEST(UsedSheet, ToStockItem)
     EXPECT_EQ(item.quantity, 1);
     EXPECT_EQ(item.use_it, 1);
     EXPECT_EQ(item.kind, k_item_sheet);
+}
+
+bool is_default_cut(const t_cut& cut)
+{
+    return cut.top_x == 0.0 && cut.top_y == 0.0 && cut.bottom_x == 0.0 && cut.bottom_y == 0.0 &&
+           cut.thickness == 0.0 && cut.level == 0;
+}
+
+bool same_cut(const t_cut& a, const t_cut& b)
+{
+    return a.top_x == b.top_x && a.top_y == b.top_y && a.bottom_x == b.bottom_x && a.bottom_y == b.bottom_y &&
+           a.thickness == b.thickness && a.level == b.level;
+}
+
+// Each array is null exactly when empty, starts with copies of the
+// original's records and continues with default ones.
+void expect_kept_then_default(const t_sheet_result& layout, const t_sheet_result& original)
+{
+    EXPECT_EQ(layout.pieces == nullptr, layout.num_pieces == 0);
+    EXPECT_EQ(layout.cuts == nullptr, layout.num_cuts == 0);
+    EXPECT_EQ(layout.wastes == nullptr, layout.num_wastes == 0);
+    for (int32_t i = 0; i < layout.num_pieces; ++i)
+    {
+        SCOPED_TRACE("piece " + std::to_string(i));
+        if (i < original.num_pieces)
+            expect_same_piece(layout.pieces[i], original.pieces[i]);
+        else
+            expect_same_piece(layout.pieces[i], t_placed_piece());
+    }
+    for (int32_t i = 0; i < layout.num_cuts; ++i)
+    {
+        SCOPED_TRACE("cut " + std::to_string(i));
+        EXPECT_TRUE(i < original.num_cuts ? same_cut(layout.cuts[i], original.cuts[i])
+                                          : is_default_cut(layout.cuts[i]));
+    }
+    for (int32_t i = 0; i < layout.num_wastes; ++i)
+    {
+        SCOPED_TRACE("waste " + std::to_string(i));
+        EXPECT_TRUE(i < original.num_wastes ? layout.wastes[i] == original.wastes[i]
+                                            : layout.wastes[i] == t_waste());
+        EXPECT_STREQ(layout.wastes[i].label.text,
+                     i < original.num_wastes ? original.wastes[i].label.text : "");
+    }
+}
+
+TEST(SheetResult, ResizeKeepsTheFirstRecords)
+{
+    struct Case
+    {
+        const char* why;
+        void (t_sheet_result::*resize)(int32_t);
+        int32_t t_sheet_result::*count;
+        int32_t n;
+        int32_t expected;
+    };
+    // full_layout() holds 2 pieces, 2 cuts and 1 waste.
+    const std::vector<Case> cases = {
+        {"fewer pieces keep the first", &t_sheet_result::resize_pieces, &t_sheet_result::num_pieces, 1, 1},
+        {"more pieces add default ones", &t_sheet_result::resize_pieces, &t_sheet_result::num_pieces, 4, 4},
+        {"no pieces leave no array", &t_sheet_result::resize_pieces, &t_sheet_result::num_pieces, 0, 0},
+        {"a negative count is none", &t_sheet_result::resize_pieces, &t_sheet_result::num_pieces, -3, 0},
+        {"more cuts add default ones", &t_sheet_result::resize_cuts, &t_sheet_result::num_cuts, 5, 5},
+        {"fewer cuts keep the first", &t_sheet_result::resize_cuts, &t_sheet_result::num_cuts, 1, 1},
+        {"more wastes add default ones", &t_sheet_result::resize_wastes, &t_sheet_result::num_wastes, 3, 3},
+        {"no wastes leave no array", &t_sheet_result::resize_wastes, &t_sheet_result::num_wastes, 0, 0},
+    };
+    const t_sheet_result original = full_layout();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_sheet_result layout(original);
+        (layout.*c.resize)(c.n);
+        EXPECT_EQ(layout.*c.count, c.expected);
+        expect_kept_then_default(layout, original);
+        // The totals are not the resize's business.
+        expect_same_measure(layout.area_covered, original.area_covered, "area covered");
+        EXPECT_EQ(layout.solution_cost, original.solution_cost);
+    }
+}
+
+TEST(SheetResult, ResizeToTheSameCountChangesNothing)
+{
+    t_sheet_result layout = full_layout();
+    const t_placed_piece* pieces = layout.pieces;
+    const t_cut* cuts = layout.cuts;
+    const t_waste* wastes = layout.wastes;
+    layout.resize_pieces(2);
+    layout.resize_cuts(2);
+    layout.resize_wastes(1);
+    EXPECT_EQ(layout.pieces, pieces);
+    EXPECT_EQ(layout.cuts, cuts);
+    EXPECT_EQ(layout.wastes, wastes);
+
+    t_sheet_result empty;
+    empty.resize_pieces(0);
+    empty.resize_wastes(-1);
+    EXPECT_EQ(empty.pieces, nullptr);
+    EXPECT_EQ(empty.num_wastes, 0);
+}
+
+TEST(SheetResult, ResetArraysLeavesDefaultRecordsAndOneWaste)
+{
+    struct Case
+    {
+        const char* why;
+        t_sheet_result layout;
+        int32_t pieces, cuts;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a full layout keeps its numbers of pieces and cuts", full_layout(), 2, 2});
+    cases.push_back({"an empty layout gets a waste all the same", t_sheet_result(), 0, 0});
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        c.layout.reset_arrays();
+        EXPECT_EQ(c.layout.num_pieces, c.pieces);
+        EXPECT_EQ(c.layout.num_cuts, c.cuts);
+        ASSERT_EQ(c.layout.num_wastes, 1);
+        expect_kept_then_default(c.layout, t_sheet_result());
+    }
+}
+
+TEST(SheetResult, TranslateMovesEveryCornerAsDecimals)
+{
+    t_sheet_result layout = full_layout();
+    layout.translate(10.5, -20.0);
+
+    struct Case
+    {
+        const char* why;
+        const t_measure& moved;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"a piece's top x", layout.pieces[0].top.x, 20.5},
+        {"a piece's top y, a fraction before", layout.pieces[0].top.y, 0.1875},
+        {"a piece's bottom x", layout.pieces[0].bottom.x, 621.0},
+        {"a piece's bottom y", layout.pieces[0].bottom.y, 400.1875},
+        {"the second piece", layout.pieces[1].bottom.x, 1010.5},
+        {"a cut's start x", layout.cuts[0].top_x, 620.5},
+        {"a cut's start y", layout.cuts[0].top_y, -20.0},
+        {"a cut's end y", layout.cuts[0].bottom_y, 2050.5},
+        {"the second cut's end x", layout.cuts[1].bottom_x, 620.5},
+        {"a waste's top", layout.wastes[0].top.y, -20.0},
+        {"a waste's bottom", layout.wastes[0].bottom.x, 110.5},
+        {"the usable area's top", layout.sheet.usable_top.x, 10.5},
+        {"the usable area's bottom", layout.sheet.usable_bottom.y, 2050.5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        EXPECT_DOUBLE_EQ(c.moved.to_double(), c.expected);
+        EXPECT_EQ(c.moved.numerator, 0);
+        EXPECT_EQ(c.moved.denominator, 1);
+    }
+    // Sizes, thickness and the sheet stay as they were.
+    const t_sheet_result original = full_layout();
+    expect_same_measure(layout.pieces[0].length, original.pieces[0].length, "piece length");
+    expect_same_measure(layout.wastes[0].width, original.wastes[0].width, "waste width");
+    expect_same_measure(layout.cuts[0].thickness, original.cuts[0].thickness, "cut thickness");
+    expect_same_measure(layout.sheet.width, original.sheet.width, "sheet width");
 }
 
 } // namespace

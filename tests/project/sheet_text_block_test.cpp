@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,7 +14,7 @@
 namespace
 {
 
-// The block lets LC_NUMERIC follow the environment; each test sets it back.
+// Each test sets LC_NUMERIC back to the program's own.
 class SheetTextBlock : public ::testing::Test
 {
   protected:
@@ -126,26 +127,96 @@ TEST_F(SheetTextBlock, EmptyTablesKeepTheirCaptions)
               "\n");
 }
 
-// The block is for the user's spreadsheet: decimals follow the environment's
-// locale, unlike the program's files.
-TEST_F(SheetTextBlock, DecimalsFollowTheEnvironmentsLocale)
+// Sets LC_ALL in the environment for the life of the object.
+class t_environment_locale
 {
-    const char* previous = std::getenv("LC_ALL");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+  public:
+    explicit t_environment_locale(const char* name)
+    {
+        const char* previous = std::getenv("LC_ALL");
+        m_had = previous != nullptr;
+        m_saved = m_had ? previous : "";
+        setenv("LC_ALL", name, 1);
+    }
+    ~t_environment_locale()
+    {
+        if (m_had)
+            setenv("LC_ALL", m_saved.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    t_environment_locale(const t_environment_locale&) = delete;
+    t_environment_locale& operator=(const t_environment_locale&) = delete;
+
+  private:
+    bool m_had;
+    std::string m_saved;
+};
+
+bool locale_installed(const char* name)
+{
+    const locale_t probe = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+    if (probe == static_cast<locale_t>(0))
+        return false;
+    freelocale(probe);
+    return true;
+}
+
+std::string formatted_here(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+// The block is for the user's spreadsheet: decimals follow the environment's
+// locale, unlike the program's files. Only the writing thread switches, and
+// only while it writes: the process's locale, which every other thread
+// (the worker among them) formats with, stays as it was.
+TEST_F(SheetTextBlock, DecimalsFollowTheEnvironmentWithoutChangingTheProcess)
+{
+    struct Case
+    {
+        const char* why;
+        const char* environment;
+        const char* sheet_line;
+    };
+    const std::vector<Case> cases = {
+        {"a German environment writes decimal commas", "de_DE.UTF-8", "1200,5;600 1/4;0;;0;\n"},
+        {"the C environment writes points", "C", "1200.5;600 1/4;0;;0;\n"},
+        {"a locale that is not installed leaves the thread's own", "xx_YY.UTF-8", "1200.5;600 1/4;0;;0;\n"},
+    };
+    if (!locale_installed("de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     t_sheet_result layout;
     layout.sheet.length = 1200.5;
     layout.sheet.width = t_measure(1, 4, 600.0);
-    const std::string text = block_of(layout, 0, 0, 0);
-    const bool german = std::string(std::setlocale(LC_NUMERIC, nullptr)).rfind("de_DE", 0) == 0;
-    if (previous != nullptr)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    if (!german)
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::setlocale(LC_NUMERIC, "C");
+        std::string text;
+        {
+            const t_environment_locale environment(c.environment);
+            text = block_of(layout, 0, 0, 0);
+        }
+        EXPECT_EQ(text, std::string("Length;Width;Quantity;Label;Priority;\n") + c.sheet_line);
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_EQ(formatted_here(0.5), "0.5");
+    }
+}
+
+// A process that runs in a user locale keeps it too.
+TEST_F(SheetTextBlock, ProcessLocaleOfTheUserIsKept)
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    EXPECT_EQ(text, "Length;Width;Quantity;Label;Priority;\n"
-                    "1200,5;600 1/4;0;;0;\n");
+    {
+        const t_environment_locale environment("C");
+        EXPECT_EQ(block_of(t_sheet_result(), 0, 0, 0), "Length;Width;Quantity;Label;Priority;\n0;0;0;;0;\n");
+    }
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.UTF-8");
+    EXPECT_EQ(formatted_here(0.5), "0,5");
 }
 
 } // namespace

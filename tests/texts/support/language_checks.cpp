@@ -255,11 +255,14 @@ void run_check(const t_sequence_check& check, t_findings& findings)
                           findings);
             return;
         }
+        // The tail lies inside the buffer (the row fits it), past the current text's NUL;
+        // compared in place, since the capacity belongs to the buffer's first byte.
         const std::size_t end = strnlen(check.buffer, message_capacity(check.buffer)) + 1;
-        if (end < row->size)
+        if (end < row->size && std::memcmp(check.buffer + end, row->text + end, row->size - end) != 0)
         {
-            expect_prefix(check.buffer + end, row->text + end, row->size - end,
-                          what + " keeps the tail of the " + check.language + " text", findings);
+            findings.push_back(what + " keeps the tail of the " + check.language + " text: expected \"" +
+                               quoted_bytes(row->text + end, row->size - end) + "\", found \"" +
+                               quoted_bytes(check.buffer + end, row->size - end) + "\"");
         }
         return;
     }

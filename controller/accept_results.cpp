@@ -1,0 +1,343 @@
+#include "controller/optimizer.h"
+
+#include "geometry/list.h"
+#include "project/bar_result.h"
+#include "project/component_stock_changes.h"
+#include "project/edge_band_stock_changes.h"
+#include "project/nest_sheet.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+// Sizes and prices not above this count as none.
+constexpr double k_size_tolerance = 1e-6;
+
+// The item at index, null when index lies outside the list (results read from
+// a file carry no stock index).
+template <typename T> T* record_at(t_record_list<T>& list, int32_t index)
+{
+    return index >= 0 && index < list.count ? &list.items[index] : nullptr;
+}
+
+// price / whole, 0 when whole is no size at all, so that an offcut of a
+// stock item without that size gets no price rather than an infinite one.
+double price_per(double price, const t_measure& whole)
+{
+    const double size = whole.to_double();
+    return size > k_size_tolerance ? price / size : 0.0;
+}
+
+// Books count pieces against the parts in list order: every part of the
+// material (case ignored) that matches gives up as many as it still needs,
+// up to what is left. A part never goes below 0; what finds no part is
+// dropped.
+template <typename Matches>
+void book_pieces(t_parts_list& parts, int32_t count, const t_string& material, Matches matches)
+{
+    int32_t rest = count;
+    for (int32_t i = 0; i < parts.count && rest > 0; ++i)
+    {
+        t_part& part = parts.items[i];
+        if (!matches(part) || !part.material.equals_nocase(material))
+            continue;
+        const int32_t booked = std::min(std::max(part.quantity, 0), rest);
+        part.quantity -= booked;
+        rest -= booked;
+    }
+}
+
+// count pieces taken off the part at row, with no lower limit; nothing for a
+// row outside the list.
+void book_by_row(t_parts_list& parts, int32_t row, int32_t count)
+{
+    if (t_part* part = record_at(parts, row))
+        part->quantity -= count;
+}
+
+// The stock item a result was cut from: the one at its stock index, else the
+// one the result itself describes.
+t_stock_item source_of(t_stock_list& stock, const t_sheet_result& layout)
+{
+    t_stock_item source;
+    if (const t_stock_item* item = record_at(stock, layout.sheet.stock_index))
+        source = *item;
+    else
+        layout.sheet.to_stock_item(source);
+    return source;
+}
+
+t_stock_item source_of(t_stock_list& stock, const t_bar_result& bar)
+{
+    t_stock_item source;
+    if (const t_stock_item* item = record_at(stock, bar.stock_index))
+        source = *item;
+    else
+        bar.to_stock_item(source);
+    return source;
+}
+
+// A waste of a rectangular layout that reaches the minimal useful size both
+// ways (equal within 1e-6 counts) becomes an offcut, priced by its share of
+// the stock item's area.
+void add_sheet_offcuts(t_stock_list& offcuts, t_stock_list& stock, const t_sheet_result& layout,
+                       const t_measure& minimal_useful_size)
+{
+    const t_stock_item source = source_of(stock, layout);
+    for (int32_t i = 0; i < layout.num_wastes; ++i)
+    {
+        const t_waste& waste = layout.wastes[i];
+        if (!(waste.length >= minimal_useful_size && waste.width >= minimal_useful_size &&
+              waste.length > 0.0 && waste.width > 0.0))
+            continue;
+        t_stock_item offcut;
+        offcut.length = waste.length; // along x
+        offcut.width = waste.width;   // along y
+        offcut.quantity = layout.quantity;
+        offcut.grain = source.grain;
+        offcut.row_index = layout.sheet.stock_index;
+        offcut.id = layout.sheet.id;
+        offcut.price = price_per(price_per(source.price, source.length), source.width) *
+                       offcut.length.to_double() * offcut.width.to_double();
+        offcut.label = "";
+        offcut.material = layout.sheet.material;
+        offcuts.append(offcut);
+    }
+}
+
+// A bar leftover that reaches the minimal useful size (equal within 1e-6
+// counts) becomes an offcut, priced by its share of the stock bar's length
+// (of its width for a stock item without length).
+void add_bar_offcut(t_stock_list& offcuts, t_stock_list& stock, const t_bar_result& bar,
+                    const t_measure& minimal_useful_size, bool with_width)
+{
+    if (!(bar.waste >= minimal_useful_size && bar.waste > 0.0))
+        return;
+    const t_stock_item source = source_of(stock, bar);
+    t_stock_item offcut;
+    offcut.length = bar.waste;
+    offcut.width = with_width ? bar.width : t_measure();
+    offcut.quantity = bar.quantity;
+    offcut.grain = source.grain;
+    offcut.row_index = bar.stock_index;
+    if (source.length > k_size_tolerance)
+        offcut.price = price_per(source.price, source.length) * offcut.length.to_double();
+    else
+        offcut.price = price_per(source.price, source.width) * offcut.width.to_double();
+    offcut.label = "";
+    offcut.material = bar.material;
+    offcuts.append(offcut);
+}
+
+// Removes every record of quantity exactly 0, keeping the order of the others.
+template <typename T> void remove_used_up(t_record_list<T>& list)
+{
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        if (list.items[i].quantity == 0)
+            list.remove_at(i);
+    }
+}
+
+// Each item takes the quantities of the later items equal to it except in
+// quantity, which are left at 0.
+void merge_equal_stock(t_stock_list& stock)
+{
+    for (int32_t i = 0; i + 1 < stock.count; ++i)
+    {
+        t_stock_item& item = stock.items[i];
+        if (item.quantity == 0)
+            continue;
+        for (int32_t j = i + 1; j < stock.count; ++j)
+        {
+            if (item.same_except_quantity(stock.items[j]))
+            {
+                item.quantity += stock.items[j].quantity;
+                stock.items[j].quantity = 0;
+            }
+        }
+    }
+}
+
+// list takes the records of saved, whose shell is deleted with the records
+// list held before.
+template <typename L> void restore_records(L& list, L*& saved)
+{
+    std::swap(list.items, saved->items);
+    std::swap(list.count, saved->count);
+    std::swap(list.capacity, saved->capacity);
+    delete saved;
+    saved = nullptr;
+}
+
+template <typename T> void set_accepted(t_list& results, uint8_t accepted)
+{
+    for (t_list_node* node = results.head; node != nullptr; node = node->next)
+        static_cast<T*>(node->item)->accepted = accepted;
+}
+
+} // namespace
+
+void t_optimizer::accept_results()
+{
+    if (saved_parts != nullptr)
+        return;
+    apply_results(false);
+}
+
+void t_optimizer::accept_results_by_row()
+{
+    if (saved_parts != nullptr)
+        return;
+    apply_results(true);
+}
+
+void t_optimizer::apply_results(bool by_row)
+{
+    saved_parts = new t_parts_list(*parts);
+    saved_stock = new t_stock_list(*stock);
+
+    for (t_list_node* node = results_2d->head; node != nullptr; node = node->next)
+    {
+        t_sheet_result& layout = *static_cast<t_sheet_result*>(node->item);
+        layout.accepted = 1;
+        if (t_stock_item* item = record_at(*stock, layout.sheet.stock_index))
+            item->quantity -= layout.quantity;
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+        {
+            const t_placed_piece& piece = layout.pieces[i];
+            if (by_row)
+                book_by_row(*parts, piece.row_index, layout.quantity);
+            else
+                book_pieces(*parts, layout.quantity, layout.sheet.material,
+                            [&piece](const t_part& part) { return piece.matches_part(part); });
+        }
+    }
+
+    if (!by_row)
+    {
+        for (t_list_node* node = results_nest->head; node != nullptr; node = node->next)
+        {
+            const t_nest_sheet& layout = *static_cast<const t_nest_sheet*>(node->item);
+            if (t_stock_item* item = record_at(*stock, layout.index))
+                item->quantity -= layout.quantity;
+            for (int32_t i = 0; i < layout.num_pieces; ++i)
+            {
+                const t_nest_part& placed = layout.pieces[i];
+                const t_parts_list& all_parts = *parts;
+                book_pieces(*parts, layout.quantity, layout.material,
+                            [&placed, &all_parts](const t_part& part)
+                            { return placed.is_part(part, all_parts); });
+            }
+        }
+    }
+
+    for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
+    {
+        t_bar_result& bar = *static_cast<t_bar_result*>(node->item);
+        bar.accepted = 1;
+        for (int32_t i = 0; i < bar.num_pieces; ++i)
+        {
+            const t_bar_piece& piece = bar.pieces[i];
+            if (by_row)
+                book_by_row(*parts, piece.row_index, bar.quantity);
+            else
+                book_pieces(*parts, bar.quantity, bar.material,
+                            [&piece](const t_part& part) { return piece.matches_part(part); });
+        }
+        if (t_stock_item* item = record_at(*stock, bar.stock_index))
+            item->quantity -= bar.quantity;
+    }
+
+    // The offcuts are made after all the booking, from the stock items as
+    // they are now; only quantities have changed.
+    t_stock_list offcuts;
+    for (t_list_node* node = results_2d->head; node != nullptr; node = node->next)
+        add_sheet_offcuts(offcuts, *stock, *static_cast<const t_sheet_result*>(node->item),
+                          parameters->rectangular.minimal_useful_size);
+    for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
+        add_bar_offcut(offcuts, *stock, *static_cast<const t_bar_result*>(node->item),
+                       parameters->linear.minimal_useful_size, !by_row);
+
+    // The order of these steps decides which rows survive and where the
+    // offcuts go: parts at 0 leave first, then the offcuts join the stock
+    // and merge into equal items, and only then do used-up items leave.
+    remove_used_up(*parts);
+    stock->append_list(offcuts);
+    merge_equal_stock(*stock);
+    remove_used_up(*stock);
+
+    if (!by_row)
+        book_components_and_bands();
+
+    parts->saved = 0;
+    stock->saved = 0;
+}
+
+void t_optimizer::book_components_and_bands()
+{
+    // The copies are made by assignment so that undo gives back the pending
+    // marks exactly as they were.
+    if (component_stock_changes != nullptr)
+    {
+        saved_component_usage = new t_component_usage_list(component_usage);
+        saved_component_stock_changes = new t_component_stock_changes();
+        *saved_component_stock_changes = *component_stock_changes;
+        for (int32_t i = 0; i < component_usage.count; ++i)
+        {
+            const t_named_quantity& used = *component_usage.items[i];
+            component_stock_changes->subtract(used.name.text, used.quantity);
+        }
+        component_usage.clear();
+    }
+    if (edge_band_stock_changes != nullptr)
+    {
+        saved_edge_band_stock_changes = new t_edge_band_stock_changes(*edge_band_stock_changes);
+        for (int32_t i = 0; i < edge_bands.count; ++i)
+            edge_band_stock_changes->subtract(edge_bands.items[i].name.text, edge_bands.items[i].quantity);
+    }
+}
+
+void t_optimizer::undo_accept_results()
+{
+    if (saved_parts == nullptr)
+        return;
+    parts->saved = 0;
+    stock->saved = 0;
+    restore_lists();
+    if (saved_component_stock_changes != nullptr && saved_component_usage != nullptr)
+    {
+        component_usage = *saved_component_usage;
+        *component_stock_changes = *saved_component_stock_changes;
+    }
+    if (saved_edge_band_stock_changes != nullptr)
+        *edge_band_stock_changes = *saved_edge_band_stock_changes;
+    delete saved_component_usage;
+    saved_component_usage = nullptr;
+    delete saved_component_stock_changes;
+    saved_component_stock_changes = nullptr;
+    delete saved_edge_band_stock_changes;
+    saved_edge_band_stock_changes = nullptr;
+}
+
+void t_optimizer::undo_accept_lists()
+{
+    if (saved_parts == nullptr)
+        return;
+    restore_lists();
+    parts->saved = 0;
+    stock->saved = 0;
+}
+
+void t_optimizer::restore_lists()
+{
+    restore_records(*parts, saved_parts);
+    if (saved_stock != nullptr)
+        restore_records(*stock, saved_stock);
+    set_accepted<t_sheet_result>(*results_2d, 0);
+    set_accepted<t_bar_result>(*results_1d, 0);
+}

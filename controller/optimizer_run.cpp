@@ -1,0 +1,207 @@
+#include "controller/optimizer.h"
+
+#include "controller/integer_scale.h"
+#include "project/technical_parameters.h"
+
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+
+namespace
+{
+
+// clock() ticks per second as the phase times count them.
+constexpr double k_clock_ticks_per_second = 1000000.0;
+
+// The whole part of value is not an integer within tolerance. kept: the
+// whole part is cut toward zero, so 1.9999999 counts as a decimal while
+// 2.0000001 does not.
+bool has_decimals(const t_measure& value, double tolerance)
+{
+    return std::fabs(value.whole - static_cast<double>(saturate_to_int32(value.whole))) > tolerance;
+}
+
+} // namespace
+
+t_run_outcome t_optimizer::run(t_progress_function progress_function)
+{
+    running = true;
+    stop_requested = 0;
+    // A new run ends any chance to undo an accepted result.
+    drop_undo_copies();
+    clear_results();
+    seconds_rectangular = 0.0;
+    seconds_bar = 0.0;
+    seconds_true_shape = 0.0;
+
+    const double decimal_value = find_first_decimal_value();
+    const t_measure fractional_value = find_first_fractional_value();
+
+    t_run_outcome result;
+    if (first_fractional_item != k_item_none && first_decimal_item != k_item_none)
+    {
+        result.code = k_outcome_mixed_numbers;
+        result.items[0] = first_decimal_item;
+        result.items[1] = first_fractional_item;
+        result.values[0] = fractional_value;
+        result.reals[0] = decimal_value;
+    }
+    else
+    {
+        t_run_outcome rectangular;
+        t_run_outcome bar;
+        t_run_outcome true_shape;
+
+        std::clock_t start = std::clock();
+        rectangular = run_rectangular_phase(progress_function);
+        seconds_rectangular = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+
+        if (!stop_requested)
+        {
+            start = std::clock();
+            bar = run_bar_phase(progress_function);
+            seconds_bar = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+        }
+        if (!stop_requested)
+        {
+            start = std::clock();
+            true_shape = run_true_shape_phase(progress_function);
+            seconds_true_shape = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+        }
+        result = combine_phase_outcomes(rectangular, bar, true_shape);
+    }
+
+    stop_requested = 1;
+    outcome = result;
+    // Last: whoever sees the run ended may read the outcome and the results.
+    running = false;
+    return result;
+}
+
+double t_optimizer::find_first_decimal_value()
+{
+    first_decimal_item = k_item_none;
+    const t_parameters_2d& p2 = parameters->rectangular;
+    const t_parameters_1d& p1 = parameters->linear;
+    const double tolerance = p2.precision;
+
+    for (int32_t i = 0; i < parts->count; ++i)
+    {
+        const t_part& part = parts->items[i];
+        const t_measure* values[] = {&part.length,        &part.width,          &part.grinding.top,
+                                     &part.grinding.left, &part.grinding.right, &part.grinding.bottom};
+        for (const t_measure* value : values)
+        {
+            if (has_decimals(*value, tolerance))
+            {
+                first_decimal_item = i;
+                return value->whole;
+            }
+        }
+    }
+    for (int32_t i = 0; i < stock->count; ++i)
+    {
+        const t_stock_item& item = stock->items[i];
+        const t_measure* values[] = {&item.length,    &item.width,      &item.trim.top,
+                                     &item.trim.left, &item.trim.right, &item.trim.bottom};
+        for (const t_measure* value : values)
+        {
+            if (has_decimals(*value, tolerance))
+            {
+                first_decimal_item = parts->count + i;
+                return value->whole;
+            }
+        }
+    }
+
+    struct t_parameter_value
+    {
+        int32_t item;
+        const t_measure* value;
+        double tolerance;
+    };
+    const t_parameter_value parameter_values[] = {
+        {k_item_2d_cutter_thickness, &p2.cutter_thickness, tolerance},
+        {k_item_2d_maximal_cut_length, &p2.maximal_cut_length, tolerance},
+        {k_item_2d_minimal_break_width, &p2.minimal_break_width, tolerance},
+        {k_item_2d_minimal_useful_size, &p2.minimal_useful_size, tolerance},
+        {k_item_2d_size_tolerance, &p2.size_tolerance, tolerance},
+        {k_item_2d_edge_band_tolerance, &p2.edge_band_tollerance, tolerance},
+        {k_item_1d_cutter_thickness, &p1.cutter_thickness, p1.precision},
+        {k_item_1d_minimal_useful_size, &p1.minimal_useful_size, p1.precision},
+        {k_item_1d_waste_less_equal_to, &p1.waste_less_equal_to, p1.precision},
+        {k_item_1d_waste_greater_equal_to, &p1.waste_greater_equal_to, p1.precision},
+    };
+    for (const t_parameter_value& p : parameter_values)
+    {
+        if (has_decimals(*p.value, p.tolerance))
+        {
+            first_decimal_item = p.item;
+            return p.value->whole;
+        }
+    }
+    return 0.0;
+}
+
+t_measure t_optimizer::find_first_fractional_value()
+{
+    first_fractional_item = k_item_none;
+    const t_parameters_2d& p2 = parameters->rectangular;
+    const t_parameters_1d& p1 = parameters->linear;
+
+    for (int32_t i = 0; i < parts->count; ++i)
+    {
+        const t_part& part = parts->items[i];
+        const t_measure* values[] = {&part.length,        &part.width,           &part.grinding.top,
+                                     &part.grinding.left, &part.grinding.bottom, &part.grinding.right};
+        for (const t_measure* value : values)
+        {
+            if (value->numerator != 0)
+            {
+                first_fractional_item = i;
+                return *value;
+            }
+        }
+    }
+    for (int32_t i = 0; i < stock->count; ++i)
+    {
+        const t_stock_item& item = stock->items[i];
+        const t_measure* values[] = {&item.length,    &item.width,       &item.trim.top,
+                                     &item.trim.left, &item.trim.bottom, &item.trim.right};
+        for (const t_measure* value : values)
+        {
+            if (value->numerator != 0)
+            {
+                first_fractional_item = parts->count + i;
+                return *value;
+            }
+        }
+    }
+
+    struct t_parameter_value
+    {
+        int32_t item;
+        const t_measure* value;
+    };
+    const t_parameter_value parameter_values[] = {
+        {k_item_2d_cutter_thickness, &p2.cutter_thickness},
+        {k_item_2d_maximal_cut_length, &p2.maximal_cut_length},
+        {k_item_2d_minimal_break_width, &p2.minimal_break_width},
+        {k_item_2d_minimal_useful_size, &p2.minimal_useful_size},
+        {k_item_2d_size_tolerance, &p2.size_tolerance},
+        {k_item_2d_edge_band_tolerance, &p2.edge_band_tollerance},
+        {k_item_1d_cutter_thickness, &p1.cutter_thickness},
+        {k_item_1d_minimal_useful_size, &p1.minimal_useful_size},
+        {k_item_1d_waste_less_equal_to, &p1.waste_less_equal_to},
+        {k_item_1d_waste_greater_equal_to, &p1.waste_greater_equal_to},
+    };
+    for (const t_parameter_value& p : parameter_values)
+    {
+        if (p.value->numerator != 0)
+        {
+            first_fractional_item = p.item;
+            return *p.value;
+        }
+    }
+    return t_measure();
+}

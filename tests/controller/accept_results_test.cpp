@@ -1,0 +1,415 @@
+#include "controller/optimizer.h"
+
+#include "controller_fixtures.h"
+#include "geometry/list.h"
+#include "project/bar_result.h"
+#include "project/component_stock_changes.h"
+#include "project/edge_band_stock_changes.h"
+#include "project/nest_sheet.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// What a list row must hold afterwards.
+struct Row
+{
+    double length;
+    double width;
+    int32_t quantity;
+};
+
+void expect_parts(const t_parts_list& parts, const std::vector<Row>& rows)
+{
+    ASSERT_EQ(static_cast<int32_t>(rows.size()), parts.count);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE("part row " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(rows[i].length, parts.items[i].length.to_double());
+        EXPECT_DOUBLE_EQ(rows[i].width, parts.items[i].width.to_double());
+        EXPECT_EQ(rows[i].quantity, parts.items[i].quantity);
+    }
+}
+
+void expect_stock(const t_stock_list& stock, const std::vector<Row>& rows)
+{
+    ASSERT_EQ(static_cast<int32_t>(rows.size()), stock.count);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE("stock row " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(rows[i].length, stock.items[i].length.to_double());
+        EXPECT_DOUBLE_EQ(rows[i].width, stock.items[i].width.to_double());
+        EXPECT_EQ(rows[i].quantity, stock.items[i].quantity);
+    }
+}
+
+} // namespace
+
+struct AcceptCase
+{
+    const char* why;
+    std::function<void(t_optimizer&)> fill;
+    std::vector<Row> parts;
+    std::vector<Row> stock;
+};
+
+TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
+{
+    const std::vector<AcceptCase> cases = {
+        {"six placed pieces take 3 from the first equal row and 3 of the 5 from the second",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(300, 200, 3, "wood"));
+             o.parts->append(make_part(300, 200, 5, "wood"));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, o.parts->items[0],
+                                             {{0, 0, 0, 0}, {300, 0, 0, 0}, {600, 0, 0, 0}}, {}));
+         },
+         {{300, 200, 2}},
+         {{2000, 1000, 2}}},
+        {"a piece of another material or size books nothing, and a part never goes below 0",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(300, 200, 1, "glass"));
+             o.parts->append(make_part(300, 201, 1, "wood"));
+             o.parts->append(make_part(300, 200, 1, "WOOD"));
+             o.stock->append(make_stock(2000, 1000, 1, "wood"));
+             number_rows(o);
+             o.results_2d->append(
+                 new_layout(0, 2000, 1000, "wood", 3, o.parts->items[0], {{0, 0, 0, 0}}, {}));
+         },
+         {{300, 200, 1}, {300, 201, 1}},
+         {{2000, 1000, -2}}},
+        {"a reusable waste becomes an offcut row after the stock, quantity from the sheet",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(400, 400, 2, "wood"));
+             o.stock->append(make_stock(2000, 1000, 5, "wood"));
+             number_rows(o);
+             o.parameters->rectangular.minimal_useful_size = 300.0;
+             o.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, o.parts->items[0], {{0, 0, 0, 0}},
+                                             {{1600, 400, 400, 600}, {400, 0, 200, 200}}));
+         },
+         {},
+         {{2000, 1000, 3}, {400, 600, 2}}},
+        {"a waste 299.9999995 wide still reaches a minimal useful size of 300",
+         [](t_optimizer& o)
+         {
+             o.stock->append(make_stock(2000, 1000, 1, "wood"));
+             number_rows(o);
+             o.parameters->rectangular.minimal_useful_size = 300.0;
+             o.results_2d->append(new_layout(0, 2000, 1000, "wood", 1, make_part(1, 1, 1, "wood"), {},
+                                             {{0, 0, 299.9999995, 500}, {0, 500, 299.99, 500}}));
+         },
+         {},
+         {{299.9999995, 500, 1}}},
+        {"an offcut equal to a stock item merges into it, and the used-up sheet leaves",
+         [](t_optimizer& o)
+         {
+             o.stock->append(make_stock(2000, 1000, 2, "wood"));
+             t_stock_item offcut = make_stock(400, 600, 1, "wood");
+             offcut.price = 12.0;
+             o.stock->append(offcut);
+             number_rows(o);
+             o.stock->items[0].price = 100.0;
+             o.parameters->rectangular.minimal_useful_size = 300.0;
+             o.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, make_part(1, 1, 1, "wood"), {},
+                                             {{1600, 400, 400, 600}}));
+         },
+         {},
+         {{400, 600, 3}}},
+        {"a bar leftover of 1500 becomes an offcut of the bar's quantity and width",
+         [](t_optimizer& o)
+         {
+             t_part piece = make_part(1000, 0, 9, "pipe");
+             piece.label = "A";
+             o.parts->append(piece);
+             o.stock->append(make_stock(6000, 40, 10, "pipe"));
+             number_rows(o);
+             o.parameters->linear.minimal_useful_size = 1000.0;
+             o.results_1d->append(new_bar(0, 6000, 40, "pipe", 3, {piece, piece}, 1500));
+         },
+         {{1000, 0, 3}},
+         {{6000, 40, 7}, {1500, 40, 3}}},
+        {"a bar leftover below the minimal useful size stays scrap",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(1000, 0, 1, "pipe"));
+             o.stock->append(make_stock(6000, 0, 1, "pipe"));
+             number_rows(o);
+             o.parameters->linear.minimal_useful_size = 1000.0;
+             o.results_1d->append(new_bar(0, 6000, 0, "pipe", 1, {o.parts->items[0]}, 999.99));
+         },
+         {},
+         {}},
+        {"true-shape sheets book parts equal to the placed part's own and give no offcuts",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(50, 50, 4, "metal"));
+             o.parts->append(make_part(80, 50, 4, "metal"));
+             o.parts->append(make_part(50, 50, 4, "metal"));
+             o.stock->append(make_stock(500, 300, 4, "metal"));
+             number_rows(o);
+             o.parameters->rectangular.minimal_useful_size = 1.0;
+             o.results_nest->append(new_nest_layout(0, "metal", 3, {2, 2}));
+         },
+         {{80, 50, 4}, {50, 50, 2}},
+         {{500, 300, 1}}},
+        {"results read from a file carry no stock index: the stock stays, the pieces are booked",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(300, 200, 2, "wood"));
+             o.stock->append(make_stock(2000, 1000, 1, "wood"));
+             number_rows(o);
+             o.results_2d->append(
+                 new_layout(-1, 2000, 1000, "wood", 1, o.parts->items[0], {{0, 0, 0, 0}}, {}));
+             o.results_nest->append(new_nest_layout(-1, "wood", 1, {}));
+             o.results_1d->append(new_bar(-1, 6000, 0, "wood", 1, {}, 0));
+         },
+         {{300, 200, 1}},
+         {{2000, 1000, 1}}},
+    };
+    for (const AcceptCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        c.fill(optimizer);
+        optimizer.accept_results();
+        expect_parts(*optimizer.parts, c.parts);
+        expect_stock(*optimizer.stock, c.stock);
+        EXPECT_EQ(0, optimizer.parts->saved);
+        EXPECT_EQ(0, optimizer.stock->saved);
+    }
+}
+
+TEST(AcceptResults, OffcutsTakeTheirFieldsFromTheResultAndItsStockItem)
+{
+    t_optimizer optimizer;
+    t_stock_item sheet = make_stock(2000, 1000, 5, "Wood");
+    sheet.price = 100.0;
+    sheet.grain = 1;
+    sheet.label = "board";
+    optimizer.stock->append(sheet);
+    t_stock_item bar = make_stock(3000, 0, 5, "pipe");
+    bar.price = 30.0;
+    bar.grain = 0;
+    optimizer.stock->append(bar);
+    number_rows(optimizer);
+    optimizer.parameters->rectangular.minimal_useful_size = 300.0;
+    optimizer.parameters->linear.minimal_useful_size = 1000.0;
+    t_sheet_result* layout =
+        new_layout(0, 2000, 1000, "Wood", 2, make_part(1, 1, 1, "Wood"), {}, {{1600, 400, 400, 600}});
+    layout->sheet.id = 17;
+    optimizer.results_2d->append(layout);
+    optimizer.results_1d->append(new_bar(1, 3000, 0, "pipe", 3, {}, 1500));
+
+    optimizer.accept_results();
+
+    ASSERT_EQ(4, optimizer.stock->count);
+    const t_stock_item& sheet_offcut = optimizer.stock->items[2];
+    EXPECT_DOUBLE_EQ(400, sheet_offcut.length.to_double()) << "the extent along x";
+    EXPECT_DOUBLE_EQ(600, sheet_offcut.width.to_double()) << "the extent along y";
+    EXPECT_EQ(2, sheet_offcut.quantity);
+    EXPECT_NEAR(12.0, sheet_offcut.price, 1e-9) << "100 / 2000 / 1000 x 400 x 600";
+    EXPECT_EQ(1, sheet_offcut.grain);
+    EXPECT_EQ(17, sheet_offcut.id);
+    EXPECT_EQ(0, sheet_offcut.row_index);
+    EXPECT_STREQ("", sheet_offcut.label.text);
+    EXPECT_STREQ("Wood", sheet_offcut.material.text);
+    EXPECT_EQ(1, sheet_offcut.use_it);
+
+    const t_stock_item& bar_offcut = optimizer.stock->items[3];
+    EXPECT_DOUBLE_EQ(1500, bar_offcut.length.to_double());
+    EXPECT_EQ(3, bar_offcut.quantity);
+    EXPECT_NEAR(15.0, bar_offcut.price, 1e-9) << "30 / 3000 x 1500";
+    EXPECT_EQ(0, bar_offcut.grain);
+    EXPECT_EQ(-1, bar_offcut.id);
+    EXPECT_EQ(1, bar_offcut.row_index);
+    EXPECT_STREQ("pipe", bar_offcut.material.text);
+
+    EXPECT_EQ(1, layout->accepted);
+    EXPECT_EQ(1, static_cast<t_bar_result*>(optimizer.results_1d->first_item())->accepted);
+}
+
+TEST(AcceptResults, AnOffcutOfAStockItemWithoutSizeGetsNoPrice)
+{
+    // A bar stock item of no length prices by its width; with no width
+    // either there is nothing to share the price by.
+    t_optimizer optimizer;
+    t_stock_item bar = make_stock(0, 0, 2, "pipe");
+    bar.price = 30.0;
+    optimizer.stock->append(bar);
+    number_rows(optimizer);
+    optimizer.results_1d->append(new_bar(0, 0, 0, "pipe", 1, {}, 1500));
+    optimizer.accept_results();
+    ASSERT_EQ(2, optimizer.stock->count);
+    EXPECT_EQ(0.0, optimizer.stock->items[1].price);
+}
+
+TEST(AcceptResults, UndoRestoresEveryListAndAcceptTwiceDoesNothing)
+{
+    t_optimizer optimizer;
+    optimizer.parts->append(make_part(300, 200, 3, "wood"));
+    optimizer.parts->append(make_part(500, 100, 1, "wood"));
+    optimizer.parts->append(make_part(300, 200, 5, "wood"));
+    optimizer.stock->append(make_stock(2000, 1000, 2, "wood"));
+    optimizer.stock->append(make_stock(2500, 1250, 1, "wood"));
+    number_rows(optimizer);
+    optimizer.parts->saved = 1;
+    optimizer.stock->saved = 1;
+    optimizer.parameters->rectangular.minimal_useful_size = 300.0;
+    optimizer.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, optimizer.parts->items[0],
+                                            {{0, 0, 0, 0}, {300, 0, 0, 0}, {600, 0, 0, 0}},
+                                            {{1600, 400, 400, 600}}));
+
+    const std::vector<Row> parts_before = {{300, 200, 3}, {500, 100, 1}, {300, 200, 5}};
+    const std::vector<Row> stock_before = {{2000, 1000, 2}, {2500, 1250, 1}};
+    const std::vector<Row> parts_accepted = {{500, 100, 1}, {300, 200, 2}};
+    const std::vector<Row> stock_accepted = {{2500, 1250, 1}, {400, 600, 2}};
+
+    optimizer.undo_accept_results();
+    expect_parts(*optimizer.parts, parts_before);
+    EXPECT_EQ(1, optimizer.parts->saved) << "an undo without an accepted state does nothing";
+
+    optimizer.accept_results();
+    expect_parts(*optimizer.parts, parts_accepted);
+    expect_stock(*optimizer.stock, stock_accepted);
+    optimizer.accept_results();
+    expect_parts(*optimizer.parts, parts_accepted);
+    expect_stock(*optimizer.stock, stock_accepted);
+
+    optimizer.undo_accept_results();
+    expect_parts(*optimizer.parts, parts_before);
+    expect_stock(*optimizer.stock, stock_before);
+    EXPECT_EQ(0, optimizer.parts->saved);
+    EXPECT_EQ(0, optimizer.stock->saved);
+    EXPECT_EQ(nullptr, optimizer.saved_parts);
+    EXPECT_EQ(nullptr, optimizer.saved_stock);
+    EXPECT_EQ(0, static_cast<t_sheet_result*>(optimizer.results_2d->first_item())->accepted);
+    for (int32_t i = 0; i < optimizer.parts->count; ++i)
+        EXPECT_EQ(i, optimizer.parts->items[i].row_index) << "every record comes back whole";
+
+    // Accept, undo, accept: the second accept applies the results anew.
+    optimizer.accept_results();
+    expect_parts(*optimizer.parts, parts_accepted);
+    expect_stock(*optimizer.stock, stock_accepted);
+}
+
+TEST(AcceptResults, ByRowBooksThePartAtTheRowWithoutMatchingOrLimit)
+{
+    t_optimizer optimizer;
+    optimizer.parts->append(make_part(300, 200, 1, "wood"));
+    optimizer.parts->append(make_part(1000, 0, 5, "pipe"));
+    optimizer.parts->append(make_part(50, 50, 4, "metal"));
+    optimizer.stock->append(make_stock(2000, 1000, 3, "wood"));
+    optimizer.stock->append(make_stock(6000, 40, 3, "pipe"));
+    optimizer.stock->append(make_stock(500, 500, 3, "metal"));
+    number_rows(optimizer);
+    optimizer.parameters->linear.minimal_useful_size = 1000.0;
+    // A piece that matches no part still books its row: 1 - 2 = -1 stays.
+    t_part other = make_part(310, 210, 1, "glass");
+    other.row_index = 0;
+    optimizer.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, other, {{0, 0, 0, 0}}, {}));
+    t_part piece = optimizer.parts->items[1];
+    optimizer.results_1d->append(new_bar(1, 6000, 40, "pipe", 2, {piece}, 1500));
+    optimizer.results_nest->append(new_nest_layout(2, "metal", 1, {2}));
+    t_part stray = piece;
+    stray.row_index = 99;
+    optimizer.results_1d->append(new_bar(-1, 6000, 40, "pipe", 1, {stray}, 0));
+
+    optimizer.accept_results_by_row();
+
+    expect_parts(*optimizer.parts, {{300, 200, -1}, {1000, 0, 3}, {50, 50, 4}});
+    expect_stock(*optimizer.stock, {{2000, 1000, 1}, {6000, 40, 1}, {500, 500, 3}, {1500, 0, 2}});
+
+    optimizer.undo_accept_lists();
+    expect_parts(*optimizer.parts, {{300, 200, 1}, {1000, 0, 5}, {50, 50, 4}});
+    expect_stock(*optimizer.stock, {{2000, 1000, 3}, {6000, 40, 3}, {500, 500, 3}});
+    EXPECT_EQ(nullptr, optimizer.saved_parts);
+}
+
+TEST(AcceptResults, BooksTheJobsComponentsAndBandsAndUndoGivesThemBack)
+{
+    t_optimizer optimizer;
+    t_named_quantity hinge;
+    hinge.name = "hinge";
+    hinge.quantity = 4.0;
+    optimizer.component_usage.add_or_merge(hinge);
+    t_named_quantity handle;
+    handle.name = "Handle";
+    handle.quantity = 2.0;
+    optimizer.component_usage.add_or_merge(handle);
+    // A handle taken before: the new booking is added to it.
+    optimizer.component_stock_changes->subtract("HANDLE", decimal(1));
+    optimizer.component_stock_changes->pending = 0;
+    optimizer.edge_bands.append_usage(t_string("ABS"), decimal(2400));
+    optimizer.edge_bands.append_usage(t_string("PVC"), mixed(10, 1, 2));
+
+    optimizer.accept_results();
+
+    EXPECT_EQ(0, optimizer.component_usage.count) << "the job's components are booked once";
+    const t_component_stock_changes& components = *optimizer.component_stock_changes;
+    ASSERT_EQ(2, components.count);
+    EXPECT_STREQ("HANDLE", components.items[0]->name.text);
+    EXPECT_DOUBLE_EQ(-3.0, components.items[0]->quantity.to_double());
+    EXPECT_STREQ("hinge", components.items[1]->name.text);
+    EXPECT_DOUBLE_EQ(-4.0, components.items[1]->quantity.to_double());
+    const t_edge_band_stock_changes& bands = *optimizer.edge_band_stock_changes;
+    ASSERT_EQ(2, bands.count);
+    EXPECT_STREQ("ABS", bands.items[0].name.text);
+    EXPECT_DOUBLE_EQ(-2400.0, bands.items[0].quantity.to_double());
+    EXPECT_DOUBLE_EQ(-10.5, bands.items[1].quantity.to_double());
+    EXPECT_EQ(2, optimizer.edge_bands.count) << "the band summary itself stays";
+
+    optimizer.undo_accept_results();
+
+    ASSERT_EQ(2, optimizer.component_usage.count);
+    EXPECT_STREQ("hinge", optimizer.component_usage.items[0]->name.text);
+    EXPECT_DOUBLE_EQ(4.0, optimizer.component_usage.items[0]->quantity.to_double());
+    ASSERT_EQ(1, optimizer.component_stock_changes->count);
+    EXPECT_DOUBLE_EQ(-1.0, optimizer.component_stock_changes->items[0]->quantity.to_double());
+    EXPECT_EQ(0, optimizer.component_stock_changes->pending) << "nothing new awaits writing";
+    EXPECT_EQ(0, optimizer.edge_band_stock_changes->count);
+    EXPECT_EQ(nullptr, optimizer.saved_component_usage);
+    EXPECT_EQ(nullptr, optimizer.saved_component_stock_changes);
+    EXPECT_EQ(nullptr, optimizer.saved_edge_band_stock_changes);
+
+    // The variant by row books neither, and its undo leaves them alone.
+    optimizer.accept_results_by_row();
+    EXPECT_EQ(2, optimizer.component_usage.count);
+    EXPECT_EQ(0, optimizer.edge_band_stock_changes->count);
+    optimizer.undo_accept_lists();
+    EXPECT_EQ(nullptr, optimizer.saved_parts);
+}
+
+TEST(AcceptResults, ARunDropsEveryUndoCopy)
+{
+    t_optimizer optimizer;
+    optimizer.parts->append(make_part(300, 200, 1, "wood"));
+    t_named_quantity hinge;
+    hinge.name = "hinge";
+    hinge.quantity = 4.0;
+    optimizer.component_usage.add_or_merge(hinge);
+    optimizer.accept_results();
+    ASSERT_NE(nullptr, optimizer.saved_component_usage);
+    ASSERT_NE(nullptr, optimizer.saved_edge_band_stock_changes);
+
+    optimizer.run(nullptr);
+
+    EXPECT_EQ(nullptr, optimizer.saved_parts);
+    EXPECT_EQ(nullptr, optimizer.saved_stock);
+    EXPECT_EQ(nullptr, optimizer.saved_component_usage);
+    EXPECT_EQ(nullptr, optimizer.saved_component_stock_changes);
+    EXPECT_EQ(nullptr, optimizer.saved_edge_band_stock_changes);
+    optimizer.undo_accept_results();
+    EXPECT_EQ(0, optimizer.component_usage.count) << "after a run the booking stays";
+    EXPECT_EQ(1, optimizer.component_stock_changes->count);
+}

@@ -1,0 +1,58 @@
+#ifndef ZARN_TESTS_CONTROLLER_CONTROLLER_FIXTURES_H
+#define ZARN_TESTS_CONTROLLER_CONTROLLER_FIXTURES_H
+
+#include "geometry/measure.h"
+#include "project/part.h"
+#include "project/stock_item.h"
+
+#include <cstdint>
+#include <vector>
+
+struct t_bar_result;
+struct t_nest_sheet;
+class t_optimizer;
+struct t_sheet_result;
+
+// Measures made on the spot: a decimal value, and a whole value with a
+// proper fraction (96 1/2 is mixed(96, 1, 2)).
+t_measure decimal(double value);
+t_measure mixed(double whole, int32_t numerator, int32_t denominator);
+
+// A used sheet part of that size, quantity and material.
+t_part make_part(double length, double width, int32_t quantity, const char* material);
+// A used sheet stock item of that size, quantity and material, price 0.
+t_stock_item make_stock(double length, double width, int32_t quantity, const char* material);
+
+// Numbers the controller's parts and stock 0 upward, as the grids do before
+// a run: the phases find a result's part and stock item by that number.
+void number_rows(t_optimizer& optimizer);
+
+// A rectangle of a rectangular layout in the sheet's frame.
+struct t_rect
+{
+    double x;
+    double y;
+    double length; // along x
+    double width;  // along y
+};
+
+// A rectangular layout of quantity sheets cut from the stock item at
+// stock_index (length x width, of that material): one placed piece per entry
+// of pieces, made from part (its sizes, label, colour and so on, unturned)
+// and placed at that rectangle's corner, and one waste per entry of wastes.
+// New; the caller owns it.
+t_sheet_result* new_layout(int32_t stock_index, double length, double width, const char* material,
+                           int32_t quantity, const t_part& part, const std::vector<t_rect>& pieces,
+                           const std::vector<t_rect>& wastes);
+
+// A bar of quantity equal bars cut from the stock item at stock_index, with
+// one piece per part and the leftover given. New; the caller owns it.
+t_bar_result* new_bar(int32_t stock_index, double length, double width, const char* material,
+                      int32_t quantity, const std::vector<t_part>& pieces, double leftover);
+
+// A true-shape layout of quantity sheets on the stock item at stock_index,
+// with one placed part per entry of part_indexes. New; the caller owns it.
+t_nest_sheet* new_nest_layout(int32_t stock_index, const char* material, int32_t quantity,
+                              const std::vector<int32_t>& part_indexes);
+
+#endif

@@ -1,0 +1,266 @@
+#include "controller/nesting_thread.h"
+
+#include "controller/optimizer.h"
+#include "controller_fixtures.h"
+#include "geometry/list.h"
+#include "project/nest_sheet.h"
+#include "project/technical_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace
+{
+
+wxDEFINE_EVENT(EVT_TEST_TIMEOUT, wxThreadEvent);
+
+// The owner of a worker: counts what arrives and ends the event loop at the
+// finished event (or when the watchdog gives up).
+class RunEvents : public wxEvtHandler
+{
+  public:
+    explicit RunEvents(wxEventLoopBase& loop) : loop(loop)
+    {
+        Bind(EVT_NESTING_PROGRESS, &RunEvents::on_progress, this);
+        Bind(EVT_NESTING_FINISHED, &RunEvents::on_finished, this);
+        Bind(EVT_TEST_TIMEOUT, &RunEvents::on_timeout, this);
+    }
+
+    int progress_events = 0;
+    int finished_events = 0;
+    int progress_after_finished = 0;
+    int finished_id = 0;
+    bool timed_out = false;
+    // Asked to stop at progress event number stop_at_event, as the progress
+    // dialog's Cancel does; null: never.
+    t_optimizer* stop_at_progress = nullptr;
+    int stop_at_event = 0;
+
+  private:
+    wxEventLoopBase& loop;
+
+    void on_progress(wxThreadEvent&)
+    {
+        ++progress_events;
+        if (finished_events > 0)
+            ++progress_after_finished;
+        if (stop_at_progress != nullptr && progress_events == stop_at_event)
+            stop_at_progress->stop();
+    }
+    void on_finished(wxThreadEvent& event)
+    {
+        ++finished_events;
+        finished_id = event.GetId();
+        loop.ScheduleExit();
+    }
+    void on_timeout(wxThreadEvent&)
+    {
+        timed_out = true;
+        loop.ScheduleExit();
+    }
+};
+
+// Reads the registered slot under its lock.
+t_nesting_thread* read_slot(t_nesting_thread** slot, wxCriticalSection& lock)
+{
+    wxCriticalSectionLocker locker(lock);
+    return *slot;
+}
+
+} // namespace
+
+TEST(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
+{
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    ASSERT_NE(nullptr, loop);
+
+    t_optimizer optimizer;
+    optimizer.parts->append(make_part(1000, 300.5, 1, "wood"));
+    t_stock_item item = make_stock(2000, 1000, 1, "wood");
+    item.length = mixed(96, 1, 2);
+    optimizer.stock->append(item);
+    t_optimizer* previous = g_optimizer;
+    g_optimizer = &optimizer;
+
+    t_nesting_thread* worker_thread = nullptr;
+    wxCriticalSection thread_lock;
+    register_worker_slot(&worker_thread, &thread_lock);
+
+    RunEvents owner(*loop);
+    t_nesting_thread* thread = new t_nesting_thread();
+    EXPECT_EQ(nullptr, thread->owner);
+    thread->owner = &owner;
+    {
+        wxCriticalSectionLocker locker(thread_lock);
+        worker_thread = thread;
+    }
+
+    // Ends a loop that waits in vain.
+    std::atomic<bool> done(false);
+    std::thread watchdog(
+        [&owner, &done]
+        {
+            for (int i = 0; i < 300 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done)
+                wxQueueEvent(&owner, new wxThreadEvent(EVT_TEST_TIMEOUT));
+        });
+
+    ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Run());
+    loop->Run();
+
+    // The destructor clears the slot on the worker thread, before or after
+    // the finished event was handled.
+    for (int i = 0; i < 300 && read_slot(&worker_thread, thread_lock) != nullptr; ++i)
+        wxMilliSleep(10);
+    done = true;
+    watchdog.join();
+    // Anything queued after the finished event is handled now.
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+
+    EXPECT_FALSE(owner.timed_out);
+    EXPECT_EQ(nullptr, read_slot(&worker_thread, thread_lock));
+    EXPECT_EQ(0, owner.progress_events) << "a refused run reports no progress";
+    EXPECT_EQ(1, owner.finished_events);
+    EXPECT_EQ(-1, owner.finished_id);
+    EXPECT_EQ(k_outcome_mixed_numbers, optimizer.outcome.code);
+    EXPECT_EQ(1, optimizer.stop_requested);
+    EXPECT_FALSE(optimizer.is_running());
+
+    register_worker_slot(nullptr, nullptr);
+    g_optimizer = previous;
+}
+
+TEST(NestingThread, ProgressWithoutARegisteredWorkerGoesNowhere)
+{
+    // No slot, then a slot without a worker: nothing to queue to, no crash.
+    register_worker_slot(nullptr, nullptr);
+    post_progress_event();
+    t_nesting_thread* worker_thread = nullptr;
+    wxCriticalSection thread_lock;
+    register_worker_slot(&worker_thread, &thread_lock);
+    post_progress_event();
+    register_worker_slot(nullptr, nullptr);
+}
+
+namespace
+{
+
+// Runs optimizer on a worker owned by owner and handles its events until the
+// finished event (or the watchdog); then waits until the worker has gone.
+void run_on_worker(t_optimizer& optimizer, RunEvents& owner, wxEventLoopBase& loop)
+{
+    t_optimizer* previous = g_optimizer;
+    g_optimizer = &optimizer;
+    t_nesting_thread* worker_thread = nullptr;
+    wxCriticalSection thread_lock;
+    register_worker_slot(&worker_thread, &thread_lock);
+
+    t_nesting_thread* thread = new t_nesting_thread();
+    thread->owner = &owner;
+    {
+        wxCriticalSectionLocker locker(thread_lock);
+        worker_thread = thread;
+    }
+    std::atomic<bool> done(false);
+    std::thread watchdog(
+        [&owner, &done]
+        {
+            for (int i = 0; i < 1200 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done)
+                wxQueueEvent(&owner, new wxThreadEvent(EVT_TEST_TIMEOUT));
+        });
+    ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Run());
+    loop.Run();
+    for (int i = 0; i < 3000 && read_slot(&worker_thread, thread_lock) != nullptr; ++i)
+        wxMilliSleep(10);
+    done = true;
+    watchdog.join();
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+    EXPECT_EQ(nullptr, read_slot(&worker_thread, thread_lock));
+    register_worker_slot(nullptr, nullptr);
+    g_optimizer = previous;
+}
+
+// The true-shape sample as the grids hand it over, searched quickly.
+void load_quick_sample(t_optimizer& optimizer)
+{
+    optimizer.load_sample_true_shape_project();
+    number_rows(optimizer);
+    optimizer.parameters->true_shape.optimization_level = 1;
+    optimizer.parameters->true_shape.resolution = 2.0;
+}
+
+int32_t nested_pieces(const t_optimizer& optimizer)
+{
+    int32_t total = 0;
+    for (t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        total += sheet.quantity * sheet.num_pieces;
+    }
+    return total;
+}
+
+} // namespace
+
+TEST(NestingThread, ATrueShapeRunQueuesProgressAndThenOneFinishedEvent)
+{
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    t_optimizer optimizer;
+    load_quick_sample(optimizer);
+    RunEvents owner(*loop);
+    run_on_worker(optimizer, owner, *loop);
+
+    EXPECT_FALSE(owner.timed_out);
+    EXPECT_GE(owner.progress_events, 1);
+    EXPECT_EQ(1, owner.finished_events);
+    EXPECT_EQ(0, owner.progress_after_finished);
+    EXPECT_FALSE(optimizer.is_running());
+    EXPECT_EQ(155, nested_pieces(optimizer)) << "the sample's sheets take every part";
+    EXPECT_EQ(k_outcome_done, optimizer.outcome.code);
+}
+
+TEST(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
+{
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    t_optimizer optimizer;
+    load_quick_sample(optimizer);
+    RunEvents owner(*loop);
+    owner.stop_at_progress = &optimizer;
+    // The rectangular and bar phases report once per part record and once
+    // at their end; then the true-shape phase reports for its first record
+    // and hands the material to the engine, whose reports come next.
+    owner.stop_at_event = 2 * (optimizer.parts->count + 1) + 2;
+    run_on_worker(optimizer, owner, *loop);
+
+    EXPECT_FALSE(owner.timed_out);
+    EXPECT_EQ(1, owner.finished_events);
+    EXPECT_FALSE(optimizer.is_running());
+    EXPECT_EQ(1, optimizer.stop_requested);
+    // The engine's best so far (here before its first sheet) is in the
+    // lists, and the summary agrees.
+    int32_t produced = 0;
+    for (int32_t i = 0; i < optimizer.produced_parts_nest.count; ++i)
+        produced += optimizer.produced_parts_nest.items[i].quantity;
+    EXPECT_EQ(nested_pieces(optimizer), produced);
+    EXPECT_LT(nested_pieces(optimizer), 155);
+    EXPECT_EQ(k_outcome_not_placed, optimizer.outcome.code) << "the stopped material left parts unplaced";
+}

@@ -1,0 +1,89 @@
+#ifndef ZARN_TESTS_ZARN2_VIEW_VIEW_TEST_PROMPTS_H
+#define ZARN_TESTS_ZARN2_VIEW_VIEW_TEST_PROMPTS_H
+
+#include "zarn2/view/view_prompts.h"
+
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Message boxes and file choices answered on the spot: the boxes are
+// recorded, the file choice returns the path the test set (empty: cancel).
+struct ViewPrompts
+{
+    struct Box
+    {
+        std::string message;
+        std::string caption;
+        long style;
+    };
+    static std::vector<Box>& boxes()
+    {
+        static std::vector<Box> shown;
+        return shown;
+    }
+    static std::vector<std::string>& default_names()
+    {
+        static std::vector<std::string> asked;
+        return asked;
+    }
+    static wxString& answer()
+    {
+        static wxString path;
+        return path;
+    }
+    static int record_box(const wxString& message, const wxString& caption, long style, wxWindow*)
+    {
+        boxes().push_back({message.utf8_string(), caption.utf8_string(), style});
+        return wxOK;
+    }
+    static wxString choose(wxWindow*, const wxString&, const wxString&, const wxString& default_name)
+    {
+        default_names().push_back(default_name.utf8_string());
+        return answer();
+    }
+
+    ViewPrompts()
+    {
+        boxes().clear();
+        default_names().clear();
+        answer().clear();
+        set_view_message_box(record_box);
+        set_save_file_chooser(choose);
+    }
+    ~ViewPrompts()
+    {
+        set_view_message_box(nullptr);
+        set_save_file_chooser(nullptr);
+    }
+    ViewPrompts(const ViewPrompts&) = delete;
+    ViewPrompts& operator=(const ViewPrompts&) = delete;
+};
+
+// Answers every modal dialog with what answer returns (wxID_NONE: show it
+// and run its modal loop); counts them.
+class ModalAnswer : public wxModalDialogHook
+{
+  public:
+    explicit ModalAnswer(std::function<int(wxDialog*)> answer) : m_answer(std::move(answer)) { Register(); }
+    ~ModalAnswer() override { Unregister(); }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    int calls = 0;
+
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++calls;
+        return m_answer(dialog);
+    }
+
+  private:
+    std::function<int(wxDialog*)> m_answer;
+};
+
+#endif
