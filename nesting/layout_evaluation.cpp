@@ -21,6 +21,10 @@ void reset_hints(TNestGridList& list)
     }
 }
 
+// Direction code of extend_by_placed_item that takes an item's size as it
+// lies: the layouts are measured in the engine's frame, where every size is.
+const int32_t k_sides_as_given = 0;
+
 // Whole raster rows of the rounded cutter distance.
 int32_t cutter_cells(const TNestingParameters& parameters)
 {
@@ -58,8 +62,11 @@ void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirr
         size[0] = part.offset_polygons[rotation_index].box.L;
         size[1] = part.offset_polygons[rotation_index].box.W;
     }
-    extent.extend_by_placed_item(size, parameters.starting_corner, parameters.starting_direction,
-                                 piece.position.x, y, parameters.precision);
+    // The prepared outlines are already turned to the starting corner: their
+    // boxes lie in the engine's frame, like the position, so the sides are
+    // taken as they are (direction 0), never exchanged a second time.
+    extent.extend_by_placed_item(size, parameters.starting_corner, k_sides_as_given, piece.position.x, y,
+                                 parameters.precision);
 }
 
 TEvaluationFrame::TEvaluationFrame(TSheetSolution& solution_, const TNestPartList& parts_,
@@ -224,8 +231,8 @@ void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNe
             piece.rotation_index = 0;
             piece.mirrored = 0;
             piece.kind = first.type;
-            solution.extent.extend_by_placed_item(size, parameters.starting_corner,
-                                                  parameters.starting_direction, x, y, tol);
+            solution.extent.extend_by_placed_item(size, parameters.starting_corner, k_sides_as_given, x, y,
+                                                  tol);
             ++solution.placed;
             solution.placed_area += first.area;
             x += pitch;
