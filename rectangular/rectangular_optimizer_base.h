@@ -1,6 +1,7 @@
 #ifndef ZARN_RECTANGULAR_RECTANGULAR_OPTIMIZER_BASE_H
 #define ZARN_RECTANGULAR_RECTANGULAR_OPTIMIZER_BASE_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "rectangular/search/factor_pair_table.h"
@@ -105,7 +106,7 @@ class TRectangularOptimizerBase
     TRectStockTable sorted_stock;
     TRectStockTable work_stock;
     int32_t generation_limit;
-    uint8_t idle;
+    std::atomic<uint8_t> idle; // 1 idle or stop asked (Stop may come from another thread), 0 running
     int32_t stock_group_count;
     int32_t* stock_group_last;
     int32_t placed_piece_total;
@@ -123,6 +124,8 @@ class TRectangularOptimizerBase
     void RunCore(int32_t variant, TFactorPairTable& table);
     // Reads the core's work layout into a sheet candidate's summary.
     void FillCandidate(TRectSheetSolution& candidate) const;
+    // The engine's own check of the result's layouts before they are reported.
+    void TakeOffInvalidPieces();
 };
 
 #endif
