@@ -293,8 +293,14 @@ int run_kerf(const t_bench_options& options, const t_rect_instance& instance, t_
     add_rect_layouts(digest, zero.layouts);
     add_rect_layouts(digest, real.layouts);
     row.layout = digest.text();
+    // Covered areas of the pieces as each run's sheet holds them (the blade
+    // run's pieces are the shrunk ones).
     row.ours = "blade " + std::to_string(blade) + " run places " + std::to_string(real.placed) +
-               ", blade 0 placed " + std::to_string(zero.placed);
+               " covering " + fixed_text(real.covered, 0) + " of " +
+               fixed_text(static_cast<double>(shrunk.sheet_length) * shrunk.sheet_width, 0) +
+               ", blade 0 placed " + std::to_string(zero.placed) + " covering " +
+               fixed_text(zero.covered, 0) + " of " +
+               fixed_text(static_cast<double>(instance.sheet_length) * instance.sheet_width, 0);
     std::string fault = zero.valid.empty() ? shrink_check(zero, blade) : "blade 0 run: " + zero.valid;
     if (fault.empty() && !real.valid.empty())
         fault = "blade " + std::to_string(blade) + " run: " + real.valid;
