@@ -55,4 +55,7 @@ void t_print_direction_selector_window::apply_texts()
     directions->SetString(k_print_as_it_is, wxString::FromUTF8(g_txt_as_it));
     directions->SetString(k_print_rotated, wxString::FromUTF8(g_txt_rotated));
     directions->SetString(k_print_automatic, wxString::FromUTF8(g_txt_automatic));
+    // sized for the texts it was made with: every item shows whole
+    directions->SetInitialSize();
+    Fit();
 }

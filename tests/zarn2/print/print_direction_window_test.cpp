@@ -79,11 +79,13 @@ TEST_F(PrintDirectionWindowTest, KeepsTheLastChoiceAndItsTextsUntilAskedToChange
         EXPECT_EQ(script.shown, 2);
     }
 
-    std::strcpy(g_txt_rotated, "Gedreht");
+    std::strcpy(g_txt_rotated, "Um eine Vierteldrehung gedreht");
     std::strcpy(g_txt_print, "Drucken");
     EXPECT_EQ(direction_box(dialog)->GetString(1), "Rotated") << "texts stay those of the creation";
     dialog->apply_texts();
-    EXPECT_EQ(direction_box(dialog)->GetString(1), "Gedreht");
+    EXPECT_EQ(direction_box(dialog)->GetString(1), "Um eine Vierteldrehung gedreht");
+    EXPECT_GE(direction_box(dialog)->GetSize().x, direction_box(dialog)->GetBestSize().x)
+        << "a longer item shows whole";
     EXPECT_EQ(dialog->GetTitle(), "Drucken");
     EXPECT_EQ(dialog->get_direction(), k_print_rotated) << "new texts keep the choice";
 }
