@@ -350,7 +350,7 @@ bool InsideSheet(const TShape& piece, const TSheetArea& sheet, double tol)
 } // namespace
 
 std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNestStock& stock,
-                                       double precision, double resolution)
+                                       double precision, double resolution, double x_unit)
 {
     // Chords may leave the arcs by a hundredth of a raster row; the raster
     // rounds placements far more coarsely than that.
@@ -377,7 +377,9 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
     shapes.reserve(static_cast<size_t>(sheet.count > 0 ? sheet.count : 0));
     for (int32_t i = 0; i < sheet.count; i++)
         shapes.push_back(PieceShape(sheet.pieces[i], error, worst));
-    const double tol = std::max(precision, worst);
+    // Placements are rounded to whole x units along the rows; two pieces may
+    // share that much without sharing material a cutter could tell apart.
+    const double tol = std::max(std::max(precision, worst), std::isfinite(x_unit) ? x_unit : 0.0);
 
     std::vector<int32_t> invalid;
     std::vector<int32_t> kept;

@@ -13,10 +13,12 @@ struct TNestStock;
 // piece kept before it (a piece may lie in another's hole). Outlines are
 // compared as closed polylines; arcs are cut into chords fine enough for the
 // tolerance, and an overlap or a stick-out only counts when it is deeper than
-// max(precision, the chords' own error). Returns, in sheet order, the
+// max(precision, x_unit, the chords' own error). Returns, in sheet order, the
 // positions of the pieces that fail; the sheet itself is not changed.
-// precision: the engine's tolerance; resolution: its raster row height.
+// precision: the engine's tolerance; resolution: its raster row height;
+// x_unit: the length of one of the raster's x units, the finest step a
+// placement is rounded to along the rows.
 std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNestStock& stock,
-                                       double precision, double resolution);
+                                       double precision, double resolution, double x_unit);
 
 #endif

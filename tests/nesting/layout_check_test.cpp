@@ -1,0 +1,65 @@
+#include "nesting/layout_check.h"
+#include "nesting/nest_sheet_result.h"
+#include "nesting/nest_stock.h"
+
+#include "tests/support/nesting/part_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A sheet of a job measured in large units (two million long): one raster x
+// unit is 1e8-th of the longest stock, 0.02 here.
+constexpr double k_length = 2e6;
+constexpr double k_height = 1e6;
+constexpr double k_x_unit = k_length / 1e8;
+constexpr double k_precision = 1e-6;
+
+void PlaceRectangle(TNestPlacedPiece& piece, double x0, double y0, double x1, double y1)
+{
+    piece.kind = 0;
+    piece.polygon = new t_polygon(rectangle(x0, y0, x1, y1));
+}
+
+} // namespace
+
+TEST(EngineLayoutCheck, OverlapsCountOnlyBeyondTheRastersRounding)
+{
+    TNestStock stock;
+    stock.type = 0;
+    stock.initial_polygon = new t_polygon(rectangle(0, 0, k_length, k_height));
+    stock.ComputeAreas(k_precision);
+
+    struct Case
+    {
+        const char* reason;
+        double second_left; // the second piece lies beside the first, which ends at 500000
+        double second_right;
+        double x_unit;
+        std::vector<int32_t> invalid;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"pieces that touch", 500000.0, 900000.0, k_x_unit, {}},
+        {"a shared sliver below one x unit is the placement's rounding", 499999.99, 900000.0, k_x_unit, {}},
+        {"an overlap of many x units is real", 499990.0, 900000.0, k_x_unit, {1}},
+        {"past the sheet's end by less than one x unit", 1600000.0, k_length + 0.01, k_x_unit, {}},
+        {"past the sheet's end by a whole length unit", 1600000.0, k_length + 1.0, k_x_unit, {1}},
+        {"without a usable x unit the precision alone holds", 499999.99, 900000.0, nan, {1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        TNestSheetResult sheet;
+        sheet.AllocatePieces(2);
+        PlaceRectangle(sheet.pieces[0], 0.0, 0.0, 500000.0, 400000.0);
+        PlaceRectangle(sheet.pieces[1], c.second_left, 100000.0, c.second_right, 300000.0);
+        EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1e4, c.x_unit), c.invalid);
+    }
+}
