@@ -1,9 +1,409 @@
 #include "zarn2/entry/parts_grid.h"
 
-t_parts_grid::t_parts_grid(wxWindow* parent) : wxGrid(parent, wxID_ANY), modified(0) {}
+#include "geometry/list.h"
+#include "geometry/number_text.h"
+#include "geometry/xml_text.h"
+#include "project/grid_columns.h"
+#include "project/interface_layout.h"
+#include "project/interface_store.h"
+#include "project/nest_sheet.h"
+#include "project/parts_list.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/entry/grid_cells.h"
+#include "zarn2/entry/shape_cell_renderer.h"
+#include "zarn2/print/grid_rows.h"
+#include "zarn2/render/gui_font.h"
 
-void t_parts_grid::clear_rows() {}
+#include <wx/settings.h>
 
-void t_parts_grid::load_list(const t_parts_list&) {}
+#include <climits>
+#include <cmath>
+#include <vector>
 
-void t_parts_grid::store_column_widths() {}
+namespace
+{
+constexpr int k_start_rows = 50;
+constexpr int k_default_col_width = 65;
+constexpr int k_row_label_width = 35;
+constexpr int k_min_col_width = 30;
+constexpr int k_min_row_height = 20;
+constexpr double k_quarter_turn = 90.0;
+constexpr double k_quarter_turn_tolerance = 1e-6;
+constexpr long k_least_quantity = 1;
+
+// 0x00BBGGRR, red in the low byte.
+int32_t colour_code(const wxColour& colour)
+{
+    return static_cast<int32_t>(colour.Red()) + static_cast<int32_t>(colour.Green()) * 256 +
+           static_cast<int32_t>(colour.Blue()) * 65536;
+}
+
+wxColour colour_of_code(int32_t code)
+{
+    return wxColour(static_cast<unsigned char>(code & 0xff), static_cast<unsigned char>((code >> 8) & 0xff),
+                    static_cast<unsigned char>((code >> 16) & 0xff), wxALPHA_OPAQUE);
+}
+
+bool has_both_sizes(wxGrid& grid, int row, const t_parts_columns& c)
+{
+    return !stripped_cell_text(grid, row, c.Length).empty() &&
+           !stripped_cell_text(grid, row, c.Width).empty();
+}
+} // namespace
+
+t_parts_grid::t_parts_grid(wxWindow* parent, t_interface_store& store_,
+                           const t_technical_parameters& parameters_)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_)
+{
+}
+
+void t_parts_grid::set_up_columns()
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    t_interface_layout& layout = *store.layout;
+    SetWindowVariant(wxWINDOW_VARIANT_LARGE);
+    SetDefaultColSize(k_default_col_width, false);
+    const int columns = layout.PartsColsWidth.count > 1 ? layout.PartsColsWidth.count - 1 : 0;
+    CreateGrid(k_start_rows, columns, wxGridSelectCells);
+
+    const auto valid = [columns](int col) { return col >= 0 && col < columns; };
+    for (int col : {c.Label, c.Customer})
+        if (valid(col))
+        {
+            wxGridCellAttr* attr = new wxGridCellAttr();
+            attr->SetEditor(new wxGridCellTextEditor());
+            SetColAttr(col, attr);
+        }
+    for (int col : {c.Mirror, c.use_it})
+        if (valid(col))
+        {
+            wxGridCellAttr* attr = new wxGridCellAttr();
+            attr->SetEditor(new wxGridCellBoolEditor());
+            attr->SetRenderer(new wxGridCellBoolRenderer());
+            attr->SetReadOnly(true);
+            SetColAttr(col, attr);
+        }
+    if (valid(c.Color))
+    {
+        wxGridCellAttr* attr = new wxGridCellAttr();
+        attr->SetReadOnly(true);
+        SetColAttr(c.Color, attr);
+    }
+    if (valid(c.Shape))
+    {
+        wxGridCellAttr* attr = new wxGridCellAttr();
+        attr->SetRenderer(new MyGridCellRenderer());
+        attr->SetReadOnly(true);
+        SetColAttr(c.Shape, attr);
+    }
+    EnableDragColMove(false);
+    for (int row = 0; row < k_start_rows; ++row)
+    {
+        set_cell_text(*this, row, c.use_it, "1");
+        if (valid(c.Color))
+            SetCellBackgroundColour(row, c.Color, *wxWHITE);
+    }
+    SetRowLabelSize(k_row_label_width);
+    SetColMinimalAcceptableWidth(k_min_col_width);
+    SetRowMinimalAcceptableHeight(k_min_row_height);
+
+    wxFont font = GetFont();
+    apply_font_record(font, store.settings.font_grid);
+    SetLabelFont(font);
+    SetDefaultCellFont(font);
+    AutoSizeRows(false);
+}
+
+void t_parts_grid::apply_column_labels()
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    const std::pair<int, const char*> captions[] = {
+        {c.Shape, g_txt_shape},       {c.Length, g_txt_length},     {c.Width, g_txt_width},
+        {c.Quantity, g_txt_quantity}, {c.Material, g_txt_material}, {c.Rotation, g_txt_rotation_step},
+        {c.Mirror, g_txt_mirroring},  {c.Label, g_txt_label},       {c.Color, g_txt_color},
+        {c.Customer, g_txt_customer}, {c.use_it, g_txt_use_it}};
+    for (const auto& caption : captions)
+        if (caption.first >= 0 && caption.first < GetNumberCols())
+            SetColLabelValue(caption.first, wxString::FromUTF8(caption.second));
+}
+
+bool t_parts_grid::validate_rows()
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    const int32_t round_index = parameters.round_to_fractional_index;
+    for (int row = 0; row < GetNumberRows(); ++row)
+    {
+        // The switch cells keep their texts: blanks there still mean "on".
+        for (int col = 0; col < GetNumberCols(); ++col)
+            if (col != c.use_it && col != c.Mirror)
+                strip_cell(*this, row, col);
+        if (!has_both_sizes(*this, row, c))
+        {
+            // The Shape renderer, and with it the row's shape, stays.
+            for (int col = 0; col < GetNumberCols(); ++col)
+                if (col != c.use_it && col != c.Mirror)
+                    SetCellValue(row, col, wxString());
+            if (c.Color >= 0 && c.Color < GetNumberCols())
+                SetCellBackgroundColour(row, c.Color, *wxWHITE);
+            continue;
+        }
+        if (!validate_dimension_cell(*this, row, c.Length, round_index))
+        {
+            report_invalid_cell(*this, row, c.Length, g_txt_pieces, g_txt_length,
+                                stripped_cell_text(*this, row, c.Length));
+            return false;
+        }
+        if (!validate_dimension_cell(*this, row, c.Width, round_index))
+        {
+            report_invalid_cell(*this, row, c.Width, g_txt_pieces, g_txt_width,
+                                stripped_cell_text(*this, row, c.Width));
+            return false;
+        }
+        const wxString quantity = stripped_cell_text(*this, row, c.Quantity);
+        if (quantity.empty())
+        {
+            set_cell_text(*this, row, c.Quantity, "1");
+            continue;
+        }
+        long count = 0;
+        if (!read_exact_count(quantity, k_least_quantity, &count))
+        {
+            report_invalid_cell(*this, row, c.Quantity, g_txt_pieces, g_txt_quantity, quantity);
+            return false;
+        }
+    }
+    return true;
+}
+
+void t_parts_grid::transfer_to_project(t_parts_list& list)
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    const uint8_t saved = list.saved;
+    list.clear();
+    list.saved = saved;
+    int count = 0;
+    for (int row = 0; row < GetNumberRows(); ++row)
+        if (has_both_sizes(*this, row, c))
+            ++count;
+    if (count == 0)
+        return;
+    list.reserve(count);
+    list.saved = saved;
+    int k = 0;
+    for (int row = 0; row < GetNumberRows(); ++row)
+    {
+        if (!has_both_sizes(*this, row, c))
+            continue;
+        t_part& part = list.items[k];
+        copy_cell_shape(*this, row, c.Shape, part.shape);
+        // Validation ran before: the texts read as they stand.
+        part.length.parse(stripped_cell_text(*this, row, c.Length).utf8_str().data());
+        part.width.parse(stripped_cell_text(*this, row, c.Width).utf8_str().data());
+        part.quantity = text_to_int(stripped_cell_text(*this, row, c.Quantity).utf8_str().data());
+        part.label = stripped_cell_text(*this, row, c.Label).utf8_str().data();
+        part.customer = stripped_cell_text(*this, row, c.Customer).utf8_str().data();
+        part.material = stripped_cell_text(*this, row, c.Material).utf8_str().data();
+        part.allow_mirror = is_switch_on(stripped_cell_text(*this, row, c.Mirror)) ? 1 : 0;
+        part.rotation_step = text_to_real(stripped_cell_text(*this, row, c.Rotation).utf8_str().data());
+        part.allow_rotation =
+            std::fabs(part.rotation_step - k_quarter_turn) <= k_quarter_turn_tolerance ? 1 : 0;
+        part.use_it = is_switch_on(stripped_cell_text(*this, row, c.use_it)) ? 1 : 0;
+        if (c.Color >= 0 && c.Color < GetNumberCols())
+            part.color = colour_code(GetCellBackgroundColour(row, c.Color));
+        part.row_index = k;
+        ++k;
+    }
+    list.count = k;
+}
+
+void t_parts_grid::fill_row(const t_part& part, int row)
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    set_cell_text(*this, row, c.Length, dimension_text(part.length));
+    set_cell_text(*this, row, c.Width, dimension_text(part.width));
+    char number[k_number_text_size];
+    format_int(number, sizeof number, part.quantity);
+    set_cell_text(*this, row, c.Quantity, wxString::FromUTF8(number));
+    set_cell_text(*this, row, c.Label, utf8_text(part.label.text));
+    set_cell_text(*this, row, c.Material, utf8_text(part.material.text));
+    set_cell_text(*this, row, c.Customer, utf8_text(part.customer.text));
+    if (c.Color >= 0 && c.Color < GetNumberCols())
+        SetCellBackgroundColour(row, c.Color, colour_of_code(part.color));
+    format_number(number, part.rotation_step);
+    set_cell_text(*this, row, c.Rotation, wxString::FromUTF8(number));
+    set_cell_text(*this, row, c.Mirror, part.allow_mirror != 0 ? "1" : "");
+    if (c.use_it >= 0 && c.use_it < GetNumberCols())
+    {
+        const bool on = part.use_it != 0;
+        set_cell_text(*this, row, c.use_it, on ? "1" : "");
+        set_row_text_colour(this, row,
+                            wxSystemSettings::GetColour(on ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
+    }
+    if (c.Shape >= 0 && c.Shape < GetNumberCols())
+        put_shape_renderer(*this, row, c.Shape, &part.shape);
+}
+
+void t_parts_grid::load_list(const t_parts_list& list)
+{
+    BeginBatch();
+    if (list.count > GetNumberRows())
+        AppendRows(list.count - GetNumberRows());
+    for (int32_t i = 0; i < list.count; ++i)
+        fill_row(list.items[i], i);
+    wxFont font = GetFont();
+    apply_font_record(font, store.settings.font_grid);
+    SetDefaultCellFont(font);
+    AutoSizeRows(false);
+    EndBatch();
+}
+
+int t_parts_grid::add_part_row(const t_part& part)
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    for (int row = 0; row < GetNumberRows(); ++row)
+        if (stripped_cell_text(*this, row, c.Length).empty() &&
+            stripped_cell_text(*this, row, c.Width).empty())
+        {
+            fill_row(part, row);
+            return row;
+        }
+    AppendRows(1);
+    const int row = GetNumberRows() - 1;
+    fill_row(part, row);
+    return row;
+}
+
+void t_parts_grid::add_part_rows(const t_parts_list& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        add_part_row(list.items[i]);
+}
+
+void t_parts_grid::clear_rows()
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    BeginBatch();
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    for (int row = 0; row < GetNumberRows(); ++row)
+    {
+        for (int col = 0; col < GetNumberCols(); ++col)
+        {
+            SetCellValue(row, col, wxString());
+            SetCellBackgroundColour(row, col, *wxWHITE);
+        }
+        set_row_text_colour(this, row, text);
+        if (c.Shape >= 0 && c.Shape < GetNumberCols())
+            put_shape_renderer(*this, row, c.Shape, nullptr);
+        set_cell_text(*this, row, c.use_it, "1");
+    }
+    EndBatch();
+}
+
+void t_parts_grid::update_row_colours()
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const wxColour normal = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    for (int row = 0; row < GetNumberRows(); ++row)
+    {
+        const wxColour& colour = is_switch_on(stripped_cell_text(*this, row, c.use_it)) ? normal : grey;
+        for (int col = 0; col < GetNumberCols(); ++col)
+            if (col != c.Color)
+                SetCellTextColour(row, col, colour);
+    }
+    ForceRefresh();
+}
+
+void t_parts_grid::mark_unplaced_rows(const t_list& nest_results, const t_list& rectangular_results)
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    t_parts_list left;
+    transfer_to_project(left);
+    // Copies still wanted per record; wider than the records' counts so that
+    // many sheets cannot wrap them.
+    std::vector<long long> wanted(static_cast<size_t>(left.count));
+    for (int32_t k = 0; k < left.count; ++k)
+        wanted[static_cast<size_t>(k)] = left.items[k].quantity;
+    const auto take = [&wanted](int32_t index, int32_t copies)
+    {
+        if (index >= 0 && static_cast<size_t>(index) < wanted.size())
+            wanted[static_cast<size_t>(index)] -= copies;
+    };
+    for (const t_list_node* node = nest_results.head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet* sheet = static_cast<const t_nest_sheet*>(node->item);
+        for (int32_t i = 0; i < sheet->num_pieces; ++i)
+            take(sheet->pieces[i].index, sheet->quantity);
+    }
+    for (const t_list_node* node = rectangular_results.head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result* sheet = static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < sheet->num_pieces; ++i)
+            take(sheet->pieces[i].row_index, sheet->quantity);
+    }
+    int k = 0;
+    for (int row = 0; row < GetNumberRows() && k < left.count; ++row)
+    {
+        if (!has_both_sizes(*this, row, c))
+            continue;
+        if (wanted[static_cast<size_t>(k)] >= 1)
+            for (int col = 0; col < GetNumberCols(); ++col)
+                if (col != c.Color)
+                    SetCellTextColour(row, col, *wxRED);
+        ++k;
+    }
+    ForceRefresh();
+}
+
+void t_parts_grid::apply_column_visibility(const t_grid_columns& parts_columns)
+{
+    const t_parts_columns& c = parts_columns.parts[0];
+    const t_interface_layout& layout = *store.layout;
+    const auto show = [this](int col, uint8_t on)
+    {
+        if (col < 0 || col >= GetNumberCols())
+            return;
+        if (on != 0)
+            ShowCol(col);
+        else
+            HideCol(col);
+    };
+    show(c.Shape, layout.show_parts_shape_column);
+    show(c.Color, layout.show_parts_color_column);
+    show(c.Customer, layout.show_parts_customer_column);
+    show(c.Mirror, layout.show_parts_mirror_column);
+    show(c.Width, layout.show_parts_size_columns);
+    show(c.Length, layout.show_parts_size_columns);
+    show(c.use_it, layout.show_parts_use_it_column);
+}
+
+void t_parts_grid::apply_column_widths()
+{
+    t_interface_layout& layout = *store.layout;
+    apply_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count);
+}
+
+void t_parts_grid::store_column_widths()
+{
+    if (store.layout == nullptr)
+        return;
+    t_interface_layout& layout = *store.layout;
+    store_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count);
+}
+
+bool is_valid_parts_cell(const char* text, int column, const t_grid_columns& parts_columns, double minimum)
+{
+    if (text == nullptr || text[0] == '\0')
+        return true;
+    const t_parts_columns& c = parts_columns.parts[0];
+    if (column == c.Length || column == c.Width)
+        return is_valid_dimension_text(text, minimum);
+    if (column == c.Quantity)
+    {
+        long value = 0;
+        return parse_long_strict(text, &value) && value >= k_least_quantity && value <= INT32_MAX;
+    }
+    return true;
+}

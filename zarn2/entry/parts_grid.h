@@ -5,25 +5,68 @@
 
 #include <cstdint>
 
+struct t_grid_columns;
+struct t_interface_store;
+struct t_list;
+struct t_part;
 struct t_parts_list;
+struct t_technical_parameters;
 
-// The parts (demand) grid of the main window. Its rows, columns and cell
-// operations are still to come: for now the operations the main window calls
-// do nothing. A child of its parent window, destroyed with it. Main thread
-// only.
+// The parts (demand) grid of the main window: one row per part, its columns
+// placed by the parts map of store.columns, its widths, visibility and font
+// from store.layout and store.settings (the layout must be set before
+// set_up_columns). A row's true shape lives in the renderer of its Shape cell.
+// Dimensions are texts in the user's units; nothing is converted. The store
+// and the parameters are the caller's and outlive the grid. A child of its
+// parent window, destroyed with it. Main thread only.
 class t_parts_grid : public wxGrid
 {
   public:
-    explicit t_parts_grid(wxWindow* parent);
+    t_parts_grid(wxWindow* parent, t_interface_store& store, const t_technical_parameters& parameters);
 
     uint8_t modified; // 1 after an edit that is not saved
 
+    // Rows, columns, cell attributes and fonts, once after construction.
+    void set_up_columns();
+    // Column captions from the current message texts.
+    void apply_column_labels();
+    // Strips, blanks rows without both sizes and rewrites sizes and counts
+    // canonically; stops at the first refused cell with a message, selecting
+    // it, and returns false. Rows after it are left alone.
+    bool validate_rows();
+    // Replaces the list's records by one part per row with both sizes; the
+    // list's saved flag is kept.
+    void transfer_to_project(t_parts_list& list);
+    void fill_row(const t_part& part, int row);
+    // Writes record i into row i, adding rows as needed; the caller clears first.
+    void load_list(const t_parts_list& list);
+    // Writes the part into the first row without sizes (or a new last row);
+    // returns that row.
+    int add_part_row(const t_part& part);
+    void add_part_rows(const t_parts_list& list);
     // Empties every row.
     void clear_rows();
-    // Writes record i into row i; the caller clears first.
-    void load_list(const t_parts_list& list);
+    // Greys the rows that are switched off.
+    void update_row_colours();
+    // After a run: paints red the rows whose parts still have copies that no
+    // result sheet holds (true-shape sheets by part index, rectangular ones by
+    // row index; both lists hold their results, t_nest_sheet and
+    // t_sheet_result). Indexes outside the rows are skipped.
+    void mark_unplaced_rows(const t_list& nest_results, const t_list& rectangular_results);
+    void apply_column_visibility(const t_grid_columns& parts_columns);
+    // Widths from the layout (entries below 25 raised there first).
+    void apply_column_widths();
     // Writes the current column widths back into the window layout.
     void store_column_widths();
+
+  private:
+    t_interface_store& store;
+    const t_technical_parameters& parameters;
 };
+
+// The check of one edited parts cell (UTF-8 text of the column's new value):
+// sizes must read as dimensions not below minimum (within 1e-6), a quantity
+// must be a whole number of at least 1; empty texts and other columns pass.
+bool is_valid_parts_cell(const char* text, int column, const t_grid_columns& parts_columns, double minimum);
 
 #endif

@@ -5,25 +5,54 @@
 
 #include <cstdint>
 
+struct t_grid_columns;
+struct t_interface_store;
+struct t_stock_item;
 struct t_stock_list;
+struct t_technical_parameters;
 
-// The stock (inventory) grid of the main window. Its rows, columns and cell
-// operations are still to come: for now the operations the main window calls
-// do nothing. A child of its parent window, destroyed with it. Main thread
-// only.
+// The stock (inventory) grid of the main window: one row per kind of sheet,
+// built like the parts grid (columns from the stock map of store.columns,
+// widths, visibility and font from store.layout and store.settings; a row's
+// shape in the renderer of its Shape cell), with Price and Priority and
+// without colours, mirroring, rotation, customers or unplaced marking. The
+// store and the parameters are the caller's and outlive the grid. A child of
+// its parent window, destroyed with it. Main thread only.
 class t_stock_grid : public wxGrid
 {
   public:
-    explicit t_stock_grid(wxWindow* parent);
+    t_stock_grid(wxWindow* parent, t_interface_store& store, const t_technical_parameters& parameters);
 
     uint8_t modified; // 1 after an edit that is not saved
 
+    void set_up_columns();
+    void apply_column_labels();
+    // As the parts grid's; an empty Quantity, Price or Priority gets its
+    // default ("1", "0", "0") and the row's other cells are still checked.
+    bool validate_rows();
+    // Replaces the list's records by one item per row with both sizes and
+    // marks the list changed (saved 0).
+    void transfer_to_project(t_stock_list& list);
+    void fill_row(const t_stock_item& item, int row);
+    // Writes record i into row i, adding rows as needed; the caller clears first.
+    void load_list(const t_stock_list& list);
+    int add_stock_row(const t_stock_item& item);
+    void add_stock_rows(const t_stock_list& list);
     // Empties every row.
     void clear_rows();
-    // Writes record i into row i; the caller clears first.
-    void load_list(const t_stock_list& list);
+    void apply_column_visibility(const t_grid_columns& stock_columns);
+    void apply_column_widths();
     // Writes the current column widths back into the window layout.
     void store_column_widths();
+
+  private:
+    t_interface_store& store;
+    const t_technical_parameters& parameters;
 };
+
+// The check of one edited stock cell: sizes as in the parts grid, a quantity
+// a whole number of at least 1, a price a number not below 0, a priority a
+// whole number of at least 0; empty texts and other columns pass.
+bool is_valid_stock_cell(const char* text, int column, const t_grid_columns& stock_columns, double minimum);
 
 #endif

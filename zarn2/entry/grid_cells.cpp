@@ -1,0 +1,130 @@
+#include "zarn2/entry/grid_cells.h"
+
+#include "geometry/measure.h"
+#include "geometry/wx/measurement_checks.h"
+#include "geometry/xml_text.h"
+#include "texts/ui_text_table.h"
+
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+namespace
+{
+// The records keep counts in 32 bits: a larger count would wrap.
+constexpr long k_largest_count = INT32_MAX;
+// Widths below this are raised before they are applied (a hidden column is stored as 0).
+constexpr int32_t k_smallest_stored_width = 25;
+constexpr double k_dimension_tolerance = 1e-6;
+} // namespace
+
+wxString stripped_cell_text(wxGrid& grid, int row, int col)
+{
+    if (col < 0 || col >= grid.GetNumberCols() || row < 0 || row >= grid.GetNumberRows())
+        return wxString();
+    wxString text = grid.GetCellValue(row, col);
+    text.Trim(true);
+    return text;
+}
+
+void strip_cell(wxGrid& grid, int row, int col)
+{
+    if (col < 0 || col >= grid.GetNumberCols())
+        return;
+    const wxString text = grid.GetCellValue(row, col);
+    wxString stripped = text;
+    stripped.Trim(true);
+    if (stripped != text)
+        grid.SetCellValue(row, col, stripped);
+}
+
+void set_cell_text(wxGrid& grid, int row, int col, const wxString& text)
+{
+    if (col < 0 || col >= grid.GetNumberCols())
+        return;
+    grid.SetCellValue(row, col, text);
+}
+
+bool is_switch_on(const wxString& stripped)
+{
+    return !stripped.empty() && stripped != "0";
+}
+
+bool read_exact_count(const wxString& text, long minimum, long* value)
+{
+    long read = 0;
+    if (!text.ToLong(&read, 10))
+        return false;
+    char printed[k_int_text_size];
+    format_int(printed, sizeof printed, read);
+    if (text != wxString::FromUTF8(printed))
+        return false;
+    if (read < minimum || read > k_largest_count)
+        return false;
+    *value = read;
+    return true;
+}
+
+bool validate_dimension_cell(wxGrid& grid, int row, int col, int32_t round_index)
+{
+    t_measure value;
+    wxString rewritten;
+    if (parse_measurement_text_positive(stripped_cell_text(grid, row, col), round_index, &value,
+                                        &rewritten) != 0)
+        return false;
+    set_cell_text(grid, row, col, rewritten);
+    return true;
+}
+
+bool is_valid_dimension_text(const char* text, double minimum)
+{
+    if (text == nullptr || text[0] == '\0')
+        return true;
+    t_measure value;
+    if (!value.parse(text))
+        return false;
+    return value.to_double() >= minimum - k_dimension_tolerance;
+}
+
+void report_invalid_cell(wxGrid& grid, int row, int col, const char* list_name, const char* column_caption,
+                         const wxString& text)
+{
+    const wxString message = wxString::FromUTF8(g_txt_invalid_number) + ": " + wxString::FromUTF8(list_name) +
+                             "| " + wxString::FromUTF8(column_caption) + ": " + text;
+    wxMessageBox(message, "Message", wxOK | wxCENTRE);
+    grid.SelectBlock(row, col, row, col, false);
+    grid.MakeCellVisible(row, col);
+}
+
+wxString dimension_text(const t_measure& value)
+{
+    std::unique_ptr<wchar_t[]> text(value.to_wide_text());
+    return wxString(text.get());
+}
+
+wxString utf8_text(const char* text)
+{
+    return text != nullptr ? wxString::FromUTF8(text) : wxString();
+}
+
+void apply_width_list(wxGrid& grid, int32_t* widths, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (widths[i] < k_smallest_stored_width)
+            widths[i] = k_smallest_stored_width;
+    if (count > 0)
+        grid.SetRowLabelSize(widths[0]);
+    for (int col = 0; col < grid.GetNumberCols() && col + 1 < count; ++col)
+        grid.SetColSize(col, widths[col + 1]);
+}
+
+void store_width_list(wxGrid& grid, int32_t* widths, int32_t count)
+{
+    if (count > 0)
+        widths[0] = grid.GetRowLabelSize();
+    for (int col = 0; col < grid.GetNumberCols() && col + 1 < count; ++col)
+        widths[col + 1] = grid.GetColSize(col);
+}

@@ -1,0 +1,80 @@
+#include "zarn2/entry/shape_cell_renderer.h"
+
+#include "project/shape_ref.h"
+#include "zarn2/drawing/drawing.h"
+#include "zarn2/drawing/fit_scale.h"
+#include "zarn2/drawing/shape_drawing.h"
+#include "zarn2/render/drawing_painter.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+// The thumbnail keeps one pixel free on every side of the cell.
+constexpr int32_t k_thumbnail_margin = 1;
+constexpr double k_screen_font_factor = 1.0;
+} // namespace
+
+MyGridCellRenderer::MyGridCellRenderer() : shape(nullptr) {}
+
+MyGridCellRenderer::MyGridCellRenderer(const t_shape_ref& source) : shape(nullptr)
+{
+    if (source.shape != nullptr)
+    {
+        shape = new t_shape_ref();
+        *shape = source;
+    }
+}
+
+MyGridCellRenderer::~MyGridCellRenderer()
+{
+    delete shape;
+}
+
+void MyGridCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row,
+                              int col, bool isSelected)
+{
+    wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    if (shape == nullptr || shape->shape == nullptr)
+        return;
+
+    // Rebuilt on every paint: a cache would have to follow every change of
+    // the shape, and one outline is cheap to draw.
+    t_drawing drawing;
+    build_shape_drawing(shape->shape, drawing);
+    if (drawing.layers.count == 0)
+        return;
+    double scale = 0.0;
+    fit_scale(rect.width - 2, rect.height - 2, k_thumbnail_margin, &scale, drawing);
+    // A point or an empty outline has no size to fit: no thumbnail.
+    if (!std::isfinite(scale) || scale <= 0.0)
+        return;
+    const int32_t offset_x = static_cast<int32_t>(std::trunc(1.0 - drawing.extent.min.x * scale));
+    const int32_t offset_y = static_cast<int32_t>(std::trunc(1.0 - drawing.extent.min.y * scale));
+    paint_drawing_as_is(drawing, dc, rect.x, rect.y, rect.width, rect.height, offset_x, offset_y, scale,
+                        k_screen_font_factor);
+}
+
+bool copy_cell_shape(wxGrid& grid, int row, int col, t_shape_ref& out)
+{
+    wxGridCellRenderer* renderer = grid.GetCellRenderer(row, col); // one reference, released below
+    bool copied = false;
+    const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer);
+    if (shape_renderer != nullptr && shape_renderer->shape != nullptr &&
+        shape_renderer->shape->shape != nullptr)
+    {
+        out = *shape_renderer->shape;
+        copied = true;
+    }
+    if (renderer != nullptr)
+        renderer->DecRef();
+    return copied;
+}
+
+void put_shape_renderer(wxGrid& grid, int row, int col, const t_shape_ref* source)
+{
+    MyGridCellRenderer* renderer =
+        source != nullptr ? new MyGridCellRenderer(*source) : new MyGridCellRenderer();
+    grid.SetCellRenderer(row, col, renderer); // the cell takes the renderer's reference
+}
