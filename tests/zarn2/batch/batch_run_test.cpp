@@ -8,7 +8,10 @@
 #include "project/sheet_result.h"
 #include "project/stock_list.h"
 #include "project/technical_parameters.h"
+#include "controller/optimizer.h"
+#include "zarn2/app/app_paths.h"
 #include "zarn2/app/batch_arguments.h"
+#include "zarn2/app/batch_mode.h"
 
 #include "program_run.h"
 
@@ -191,6 +194,43 @@ TEST(BatchRun, OutputsAreWrittenAndFailuresNamedOnStandardError)
             delete_result_records<t_bar_result>(bars);
             delete_result_records<t_nest_sheet>(nests);
         }
+    }
+}
+
+// The stop check the run calls at every progress step: a stop file that
+// exists stops the run and is left where it is.
+TEST(BatchStopCheck, AStopFileThatExistsStopsTheRunAndIsKept)
+{
+    struct Case
+    {
+        const char* why;
+        const char* stop_file; // in the work folder; "" for none
+        bool make_it;
+        uint8_t expected_stop;
+    };
+    const std::vector<Case> cases = {
+        {"the file exists", "stop.flag", true, 1},
+        {"the file does not exist (yet)", "stop.flag", false, 0},
+        {"no stop file was named", "", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("work");
+        const std::string path = *c.stop_file != '\0' ? work + "/" + c.stop_file : std::string();
+        if (c.make_it)
+            std::ofstream(path) << "";
+        g_stop_file_path = wxString::FromUTF8(path.c_str());
+        g_optimizer = new t_optimizer();
+        g_optimizer->stop_requested = 0;
+
+        batch_stop_check();
+
+        EXPECT_EQ(g_optimizer->stop_requested, c.expected_stop);
+        EXPECT_EQ(exists(path), c.make_it);
+        delete g_optimizer;
+        g_optimizer = nullptr;
+        g_stop_file_path = wxString();
     }
 }
 
