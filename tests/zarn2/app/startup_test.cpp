@@ -92,6 +92,7 @@ TEST(StartUp, FirstStartMakesTheFoldersAsksTheLanguageOnceAndWritesTheSettingsAt
     EXPECT_STREQ(g_interface_store.settings.language.text, "German");
     EXPECT_EQ(g_interface_store.first_start, 0);
     EXPECT_STREQ(g_interface_store.version.text, "2021.12.16.0.beta");
+    EXPECT_GT(g_optimizer->parts->count, 0) << "the true-shape sample";
     EXPECT_FALSE(exists(folders.settings + "/interface.xml")) << "written at exit, not before";
     capture_window(g_main_window, "main_window");
 
