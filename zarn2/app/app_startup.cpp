@@ -48,6 +48,7 @@ void choose_first_language()
     g_interface_store.settings.language =
         g_choose_lang_window->radio_box->GetStringSelection().utf8_str().data();
     g_interface_store.first_start = 0;
+    g_optimizer->load_sample_true_shape_project();
 }
 
 void load_project_argument(const wxString& path)
@@ -59,6 +60,8 @@ void load_project_argument(const wxString& path)
                            g_interface_store.settings, false, nullptr, nullptr))
         return;
     limit_thread_counts(*optimizer.parameters);
+    optimizer.summarize_true_shape_results();
+    optimizer.summarize_rectangular_results();
     optimizer.stop_requested = 1;
     g_layout_view.result_state = 0;
     validate_fonts(g_interface_store.settings);

@@ -9,8 +9,10 @@
 #include "zarn2/app/batch_arguments.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/dxf/results_dxf_export.h"
+#include "zarn2/render/results_pictures.h"
 
 #include <wx/filefn.h>
+#include <wx/image.h>
 
 namespace
 {
@@ -107,7 +109,11 @@ void run_batch_mode(const std::vector<std::string>& arguments)
         !export_results_dxf(dxf_base_name(outputs.dxf).c_str(), *optimizer.results_nest,
                             *optimizer.results_2d, g_interface_store.settings.dxf_export_options))
         report_not_written(outputs.dxf);
-    // Pictures of result sheets are not made yet.
     if (!outputs.picture.empty())
-        report_not_written(outputs.picture);
+    {
+        wxInitAllImageHandlers();
+        if (!export_results_images(wxString::FromUTF8(outputs.picture.c_str()), optimizer.results_nest,
+                                   optimizer.results_2d, g_interface_store.settings))
+            report_not_written(outputs.picture);
+    }
 }

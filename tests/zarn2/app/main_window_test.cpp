@@ -2,6 +2,7 @@
 #include "controller/optimizer.h"
 #include "project/interface_layout.h"
 #include "project/interface_store.h"
+#include "project/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
 #include "zarn2/app/app_globals.h"
@@ -125,6 +126,13 @@ TEST_F(MainWindowTest, ACloseTheSystemForcesGoesOnAfterCancel)
 TEST_F(MainWindowTest, CloseDuringARunReturnsOnlyAfterTheWorkerHasGone)
 {
     t_main_zarn_window* window = make_window();
+    // The true-shape sample at a high level runs far longer than the test.
+    g_optimizer->load_sample_true_shape_project();
+    for (int32_t i = 0; i < g_optimizer->parts->count; ++i)
+        g_optimizer->parts->items[i].row_index = i;
+    for (int32_t i = 0; i < g_optimizer->stock->count; ++i)
+        g_optimizer->stock->items[i].row_index = i;
+    g_optimizer->parameters->true_shape.optimization_level = 1000;
     t_nesting_thread* worker = new t_nesting_thread();
     worker->owner = window;
     {
@@ -132,6 +140,9 @@ TEST_F(MainWindowTest, CloseDuringARunReturnsOnlyAfterTheWorkerHasGone)
         window->worker_thread = worker;
     }
     ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
+    for (int i = 0; i < 500 && !g_optimizer->is_running(); ++i)
+        wxMilliSleep(10);
+    ASSERT_TRUE(g_optimizer->is_running());
     t_message_script messages({});
 
     window->Close();

@@ -1,5 +1,13 @@
 #include "controller/optimizer.h"
+#include "geometry/list.h"
+#include "project/bar_result.h"
 #include "project/interface_file.h"
+#include "project/nest_sheet.h"
+#include "project/parts_list.h"
+#include "project/project_file.h"
+#include "project/result_record_lists.h"
+#include "project/sheet_result.h"
+#include "project/stock_list.h"
 #include "project/interface_store.h"
 #include "project/technical_file.h"
 #include "project/technical_parameters.h"
@@ -9,6 +17,7 @@
 #include "zarn2/app/app_startup.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/window_icon.h"
+#include "zarn2/drawing/layout_display_state.h"
 
 #include "app_test_support.h"
 
@@ -18,6 +27,7 @@
 
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
+#include <wx/thread.h>
 
 #include <string>
 #include <vector>
@@ -82,6 +92,7 @@ TEST(StartUp, FirstStartMakesTheFoldersAsksTheLanguageOnceAndWritesTheSettingsAt
     EXPECT_STREQ(g_interface_store.settings.language.text, "German");
     EXPECT_EQ(g_interface_store.first_start, 0);
     EXPECT_STREQ(g_interface_store.version.text, "2021.12.16.0.beta");
+    EXPECT_GT(g_optimizer->parts->count, 0) << "the true-shape sample";
     EXPECT_FALSE(exists(folders.settings + "/interface.xml")) << "written at exit, not before";
     capture_window(g_main_window, "main_window");
 
@@ -204,6 +215,95 @@ TEST(StartUp, ASettingsFileThatCannotBeWrittenIsReportedAndTheOtherStillWritten)
               "Cannot save interface settings! Please contact us at zarnline@example.org");
     EXPECT_EQ(messages.messages()[0].caption, "Error");
     EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
+}
+
+// Writes a project of one part, one stock item, one result of each sheet
+// kind and thread counts no processor has.
+std::string write_project_with_results(const std::string& folder)
+{
+    const std::string path = folder + "/with_results.xml";
+    t_parts_list parts;
+    t_part part;
+    part.length = t_measure(120);
+    part.width = t_measure(80);
+    parts.append(part);
+    t_stock_list stock;
+    t_stock_item item;
+    item.length = t_measure(1000);
+    item.width = t_measure(500);
+    stock.append(item);
+    t_technical_parameters parameters;
+    parameters.rectangular.num_threads = 100000;
+    parameters.true_shape.num_threads = 100000;
+    parameters.linear.num_threads = 100000;
+    t_list sheets;
+    t_list bars;
+    t_list nests;
+    sheets.append(new t_sheet_result());
+    bars.append(new t_bar_result());
+    nests.append(new t_nest_sheet());
+    EXPECT_TRUE(save_project_file(path.c_str(), parts, true, stock, true, parameters, true, nullptr, &sheets,
+                                  &bars, &nests, true, nullptr, nullptr, nullptr, nullptr));
+    delete_result_records<t_sheet_result>(sheets);
+    delete_result_records<t_bar_result>(bars);
+    delete_result_records<t_nest_sheet>(nests);
+    return path;
+}
+
+TEST(StartUp, AProjectArgumentBringsItsListsAndSheetResultsWithTheThreadCountsLowered)
+{
+    struct Case
+    {
+        const char* why;
+        bool readable;
+    };
+    const std::vector<Case> cases = {
+        {"a project with results", true},
+        {"a project that does not load is ignored", false},
+    };
+    t_message_script messages({});
+    t_modal_script dialogs({});
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        use_fresh_home("project" + std::to_string(index));
+        const std::string folder = fresh_test_folder("files" + std::to_string(index++));
+        const wxString project = wxString::FromUTF8(c.readable ? write_project_with_results(folder).c_str()
+                                                               : "/nonexistent/p.xml");
+        g_interface_store.first_start = 0;
+        g_layout_view.results_from_file = 0;
+        g_layout_view.result_state = 1;
+
+        start_common();
+        start_interactive(&project);
+        const t_optimizer& optimizer = *g_optimizer;
+        const int processors = wxThread::GetCPUCount() == -1 ? 2 : wxThread::GetCPUCount();
+        if (c.readable)
+        {
+            EXPECT_EQ(optimizer.parts->count, 1);
+            EXPECT_EQ(optimizer.stock->count, 1);
+            EXPECT_EQ(optimizer.results_2d->count, 1);
+            EXPECT_EQ(optimizer.results_nest->count, 1);
+            EXPECT_EQ(optimizer.results_1d->count, 0) << "bar results are not taken";
+            EXPECT_EQ(optimizer.parameters->rectangular.num_threads, processors);
+            EXPECT_EQ(optimizer.parameters->true_shape.num_threads, processors);
+            EXPECT_EQ(optimizer.parameters->linear.num_threads, 100000) << "the bar count stays";
+            EXPECT_EQ(g_layout_view.results_from_file, 1);
+            EXPECT_EQ(g_layout_view.result_state, 0) << "nothing to accept";
+            EXPECT_EQ(optimizer.stop_requested, 1);
+        }
+        else
+        {
+            EXPECT_EQ(optimizer.parts->count, 0);
+            EXPECT_EQ(optimizer.results_2d->count, 0);
+            EXPECT_EQ(g_layout_view.results_from_file, 0);
+        }
+        g_main_window->Close();
+        pump_events();
+        shut_down(false);
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 } // namespace

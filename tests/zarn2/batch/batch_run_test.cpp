@@ -8,11 +8,17 @@
 #include "project/sheet_result.h"
 #include "project/stock_list.h"
 #include "project/technical_parameters.h"
+#include "controller/optimizer.h"
+#include "zarn2/app/app_paths.h"
 #include "zarn2/app/batch_arguments.h"
+#include "zarn2/app/batch_mode.h"
 
 #include "program_run.h"
+#include "zarn2/dxf/written_dxf_readers.h"
 
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 #include <set>
 #include <string>
@@ -191,6 +197,209 @@ TEST(BatchRun, OutputsAreWrittenAndFailuresNamedOnStandardError)
             delete_result_records<t_bar_result>(bars);
             delete_result_records<t_nest_sheet>(nests);
         }
+    }
+}
+
+// The stop check the run calls at every progress step: a stop file that
+// exists stops the run and is left where it is.
+TEST(BatchStopCheck, AStopFileThatExistsStopsTheRunAndIsKept)
+{
+    struct Case
+    {
+        const char* why;
+        const char* stop_file; // in the work folder; "" for none
+        bool make_it;
+        uint8_t expected_stop;
+    };
+    const std::vector<Case> cases = {
+        {"the file exists", "stop.flag", true, 1},
+        {"the file does not exist (yet)", "stop.flag", false, 0},
+        {"no stop file was named", "", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("work");
+        const std::string path = *c.stop_file != '\0' ? work + "/" + c.stop_file : std::string();
+        if (c.make_it)
+            std::ofstream(path) << "";
+        g_stop_file_path = wxString::FromUTF8(path.c_str());
+        g_optimizer = new t_optimizer();
+        g_optimizer->stop_requested = 0;
+
+        batch_stop_check();
+
+        EXPECT_EQ(g_optimizer->stop_requested, c.expected_stop);
+        EXPECT_EQ(exists(path), c.make_it);
+        delete g_optimizer;
+        g_optimizer = nullptr;
+        g_stop_file_path = wxString();
+    }
+}
+
+void (t_optimizer::*const k_true_shape_sample)() = &t_optimizer::load_sample_true_shape_project;
+void (t_optimizer::*const k_rectangular_sample)() = &t_optimizer::load_sample_rectangular_project;
+
+// The shipped samples are the built-in projects with the default technical
+// parameters, written by the program's own project writer.
+TEST(Samples, TheShippedFilesAreTheBuiltInProjects)
+{
+    struct Case
+    {
+        const char* file;
+        void (t_optimizer::*load)();
+    };
+    const std::vector<Case> cases = {{"true_shape.xml", k_true_shape_sample},
+                                     {"rectangular.xml", k_rectangular_sample}};
+    const std::string work = fresh_test_folder("written");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        t_optimizer optimizer;
+        (optimizer.*c.load)();
+        const t_technical_parameters defaults;
+        const std::string written = work + "/" + c.file;
+        ASSERT_TRUE(save_project_file(written.c_str(), *optimizer.parts, true, *optimizer.stock, true,
+                                      defaults, true, nullptr, nullptr, nullptr, nullptr, false, nullptr,
+                                      nullptr, nullptr, nullptr));
+        EXPECT_EQ(bytes_of(written), bytes_of(std::string(SAMPLES_DIR) + "/" + c.file))
+            << "the samples follow the code: copy " << written << " into samples/";
+    }
+}
+
+// The names of the children of the project file's root, in order.
+std::vector<std::string> project_sections(const std::string& path)
+{
+    std::vector<std::string> names;
+    pugi::xml_document doc;
+    if (doc.load_file(path.c_str()))
+        for (pugi::xml_node child : doc.child("data").children())
+            names.push_back(child.name());
+    return names;
+}
+
+// The pixel height a PNG file states in its header; -1 when it is no PNG.
+int png_height(const std::string& path)
+{
+    const std::string bytes = bytes_of(path);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return -1;
+    int height = 0;
+    for (size_t i = 20; i < 24; ++i)
+        height = height * 256 + static_cast<unsigned char>(bytes[i]);
+    return height;
+}
+
+// A sample run as a user runs it: the project with its results, one DXF file
+// and one picture per result sheet, nothing below HOME.
+TEST(BatchRun, TheSamplesRunToResultsDrawingsAndPictures)
+{
+    struct Case
+    {
+        const char* why;
+        const char* sample;
+        bool true_shape; // the kind of its results
+    };
+    const std::vector<Case> cases = {
+        {"the true-shape sample nests its parts", "true_shape.xml", true},
+        {"the rectangular sample cuts rectangles", "rectangular.xml", false},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("work" + std::to_string(index));
+        const std::string home = fresh_test_folder("home" + std::to_string(index++));
+        const t_program_run run = run_program({std::string(SAMPLES_DIR) + "/" + c.sample,
+                                               work + "/result.xml", work + "/out.dxf", work + "/out.png"},
+                                              home);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.error_text, "");
+        EXPECT_TRUE(folder_entries(home).empty()) << "nothing is created under HOME";
+
+        const std::string result = work + "/result.xml";
+        EXPECT_EQ(project_sections(result),
+                  (std::vector<std::string>{"parts", "stock", "technical_parameters", "results"}));
+        t_parts_list parts;
+        t_stock_list stock;
+        t_technical_parameters parameters;
+        t_list sheets;
+        t_list bars;
+        t_list nests;
+        t_interface_settings settings;
+        ASSERT_EQ(load_project_file(result.c_str(), parts, true, stock, true, parameters, true, nullptr,
+                                    false, sheets, true, bars, true, nests, true, settings, true, nullptr,
+                                    nullptr),
+                  1);
+        EXPECT_GT(c.true_shape ? nests.count : sheets.count, 0);
+        const int sheet_count = nests.count + sheets.count;
+        delete_result_records<t_sheet_result>(sheets);
+        delete_result_records<t_bar_result>(bars);
+        delete_result_records<t_nest_sheet>(nests);
+
+        for (int n = 1; n <= sheet_count; ++n)
+        {
+            const std::string dxf = work + "/out_" + std::to_string(n) + ".dxf";
+            SCOPED_TRACE(dxf);
+            const DxflibSummary dxflib = read_with_dxflib(dxf);
+            EXPECT_TRUE(dxflib.read);
+            EXPECT_FALSE(dxflib.entities.empty());
+            const EzdxfSummary ezdxf = read_with_ezdxf(dxf);
+            if (!ezdxf.missing)
+            {
+                EXPECT_EQ(ezdxf.status, 0) << ezdxf.output;
+                EXPECT_TRUE(ezdxf.audit_errors.empty()) << ezdxf.output;
+                EXPECT_EQ(ezdxf.entities, dxflib.entities);
+            }
+            EXPECT_EQ(png_height(work + "/out_" + std::to_string(n) + ".png"), 720);
+        }
+        const std::string beyond = std::to_string(sheet_count + 1);
+        EXPECT_FALSE(exists(work + "/out_" + beyond + ".dxf"));
+        EXPECT_FALSE(exists(work + "/out_" + beyond + ".png"));
+    }
+}
+
+// The picture outputs of a run with results.
+TEST(BatchRun, PictureOutputsFollowTheirExtension)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<std::string> outputs;
+        const char* written_first; // the first picture expected, "" for none
+        std::vector<std::string> absent;
+        const char* reported; // named on standard error, "" for nothing
+    };
+    const std::vector<Case> cases = {
+        {"of two picture outputs only the last is written", {"a.png", "b.bmp"}, "b_1.bmp", {"a_1.png"}, ""},
+        {"sheet.PNG is the picture output, writes nothing and is reported",
+         {"out.xml", "sheet.PNG"},
+         "",
+         {"sheet_1.PNG", "sheet_1.png"},
+         "sheet.PNG"},
+        {"a JPEG picture", {"plan.jpeg"}, "plan_1.jpeg", {}, ""},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("work" + std::to_string(index));
+        const std::string home = fresh_test_folder("home" + std::to_string(index++));
+        std::vector<std::string> arguments = {std::string(SAMPLES_DIR) + "/rectangular.xml"};
+        for (const std::string& output : c.outputs)
+            arguments.push_back(work + "/" + output);
+        const t_program_run run = run_program(arguments, home);
+        EXPECT_EQ(run.status, 0);
+        if (*c.written_first != '\0')
+        {
+            EXPECT_TRUE(exists(work + "/" + c.written_first));
+        }
+        for (const std::string& name : c.absent)
+            EXPECT_FALSE(exists(work + "/" + name)) << name;
+        if (*c.reported != '\0')
+            EXPECT_NE(run.error_text.find(work + "/" + c.reported), std::string::npos) << run.error_text;
+        else
+            EXPECT_EQ(run.error_text, "");
     }
 }
 

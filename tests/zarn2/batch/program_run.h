@@ -82,7 +82,8 @@ inline std::set<std::string> folder_entries(const std::string& folder, const std
 
 // Runs the program as a user would from a shell without a desktop: the
 // environment of the tests without DISPLAY, WAYLAND_DISPLAY and
-// XDG_CONFIG_HOME, and HOME at home. Standard error goes to a file beside home.
+// XDG_CONFIG_HOME, and HOME at home (with the leak suppressions of the GUI
+// tests). Standard error goes to a file beside home.
 inline t_program_run run_program(const std::vector<std::string>& arguments, const std::string& home)
 {
     t_program_run run;
@@ -91,11 +92,16 @@ inline t_program_run run_program(const std::vector<std::string>& arguments, cons
     {
         const std::string text = *entry;
         if (text.rfind("DISPLAY=", 0) == 0 || text.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-            text.rfind("HOME=", 0) == 0 || text.rfind("XDG_CONFIG_HOME=", 0) == 0)
+            text.rfind("HOME=", 0) == 0 || text.rfind("XDG_CONFIG_HOME=", 0) == 0 ||
+            text.rfind("LSAN_OPTIONS=", 0) == 0)
             continue;
         environment.push_back(text);
     }
     environment.push_back("HOME=" + home);
+    // Pictures need the font system, whose caches a sanitized build reports
+    // as leaks at exit.
+    environment.push_back(std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") +
+                          LSAN_GUI_SUPPRESSIONS);
     std::vector<char*> envp;
     for (std::string& text : environment)
         envp.push_back(&text[0]);
