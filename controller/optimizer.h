@@ -19,6 +19,7 @@ class TTrueShapeOptimizer;
 struct t_component_stock_changes;
 struct t_edge_band_stock_changes;
 struct t_list;
+struct t_nest_sheet;
 struct t_technical_parameters;
 
 // The controller of the cutting job: owns the three engines, the job's parts
@@ -165,10 +166,40 @@ class t_optimizer
     // first_fractional_item.
     t_measure find_first_fractional_value();
 
-    // ---- phases (optimizer_phases.cpp); each stores progress_function in
-    // progress at its start
+    // ---- phases; each stores progress_function in progress at its start,
+    // reports once per part record and once at its end, and leaves the loop
+    // over the part records once a stop was asked
+
+    // rectangular_phase.cpp: the materials whose used parts and stock hold
+    // no true shape, material by material, into results_2d.
     t_run_outcome run_rectangular_phase(t_progress_function progress_function);
+    // The rectangular parameters in engine units of scale.
+    void set_rectangular_parameters(double scale);
+    // One physical piece and one physical sheet per engine record, then the
+    // run of which_optimization_engine; nothing when either quantity is 0.
+    void load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                 const t_stock_list& selected_stock, int32_t stock_quantity);
+    // Rebuild used_stock_2d, produced_parts_2d, the two 2D waste lists and
+    // material_statistics_2d, and edge_bands, from results_2d.
+    void summarize_rectangular_results();
+    void summarize_edge_bands();
+
+    // bar_phase.cpp: groups of one material (case ignored) and one exact
+    // width, into results_1d.
     t_run_outcome run_bar_phase(t_progress_function progress_function);
+    // The linear parameters in engine units of scale.
+    void set_bar_parameters(double scale);
+    // One physical piece and one physical bar per engine record, then the
+    // run; nothing when either quantity is 0.
+    void load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
+                         const t_stock_list& group_stock, int32_t stock_quantity);
+    // Rebuild used_stock_1d, produced_parts_1d, the two 1D waste lists and
+    // material_statistics_1d from results_1d.
+    void summarize_bar_results();
+
+    // true_shape_phase.cpp: the materials with a used true shape in a part
+    // or a stock item, with all their used sheet parts and stock, into
+    // results_nest. Real coordinates, no integer units.
     t_run_outcome run_true_shape_phase(t_progress_function progress_function);
 
     // ---- accepting (accept_results.cpp)

@@ -129,7 +129,9 @@ int32_t t_circle::read_text(FILE* in)
     double cx = 0.0;
     double cy = 0.0;
     double r = 0.0;
-    if (std::fscanf(in, "%lf%lf%lf", &cx, &cy, &r) != 3)
+    // A non-finite value is refused as an unreadable one.
+    if (std::fscanf(in, "%lf%lf%lf", &cx, &cy, &r) != 3 || !std::isfinite(cx) || !std::isfinite(cy) ||
+        !std::isfinite(r))
         return 0;
     centre.set(cx, cy);
     radius = r;

@@ -21,19 +21,64 @@ int64_t sign_of_whole(const t_fraction& f)
 // compiler extension, which -Wpedantic accepts only when marked as one.
 __extension__ typedef __int128 t_wide_int;
 
-// The improper numerator n + d w and the other side's denominator, widened so
-// that cross products of 64-bit fields cannot overflow.
-t_wide_int cross(const t_fraction& a, const t_fraction& b)
+// The improper numerator n + d w, exact in 128 bits (|d w| < 2^126).
+t_wide_int improper(const t_fraction& f)
 {
-    return static_cast<t_wide_int>(b.denominator) *
-           (static_cast<t_wide_int>(a.numerator) + static_cast<t_wide_int>(a.denominator) * a.whole);
+    return static_cast<t_wide_int>(f.numerator) + static_cast<t_wide_int>(f.denominator) * f.whole;
 }
 
+__extension__ typedef unsigned __int128 t_wide_uint;
+
+// |x| * |d| as a 192-bit magnitude: high 128 bits and low 64 bits.
+struct t_product
+{
+    t_wide_uint high;
+    uint64_t low;
+};
+
+t_wide_uint magnitude(t_wide_int x)
+{
+    return x < 0 ? static_cast<t_wide_uint>(0) - static_cast<t_wide_uint>(x) : static_cast<t_wide_uint>(x);
+}
+
+t_product multiply(t_wide_uint x, uint64_t d)
+{
+    const t_wide_uint low_part = static_cast<t_wide_uint>(static_cast<uint64_t>(x)) * d;
+    const t_wide_uint high_part = static_cast<t_wide_uint>(static_cast<uint64_t>(x >> 64)) * d;
+    return {high_part + (low_part >> 64), static_cast<uint64_t>(low_part)};
+}
+
+int compare_magnitudes(const t_product& a, const t_product& b)
+{
+    if (a.high != b.high)
+        return a.high < b.high ? -1 : 1;
+    if (a.low != b.low)
+        return a.low < b.low ? -1 : 1;
+    return 0;
+}
+
+int sign(t_wide_int x)
+{
+    return x < 0 ? -1 : (x > 0 ? 1 : 0);
+}
+
+// d_b (n_a + d_a w_a) against d_a (n_b + d_b w_b). The improper numerators
+// already take 127 bits, so the cross products are compared as signed 192-bit
+// values: a 128-bit product would wrap for 19-digit fields.
 int compare(const t_fraction& a, const t_fraction& b)
 {
-    const t_wide_int left = cross(a, b);
-    const t_wide_int right = cross(b, a);
-    return left < right ? -1 : (left > right ? 1 : 0);
+    const t_wide_int xa = improper(a);
+    const t_wide_int xb = improper(b);
+    const int left_sign = sign(xa) * sign(b.denominator);
+    const int right_sign = sign(xb) * sign(a.denominator);
+    if (left_sign != right_sign)
+        return left_sign < right_sign ? -1 : 1;
+    if (left_sign == 0)
+        return 0;
+    const t_product left = multiply(magnitude(xa), static_cast<uint64_t>(magnitude(b.denominator)));
+    const t_product right = multiply(magnitude(xb), static_cast<uint64_t>(magnitude(a.denominator)));
+    const int by_magnitude = compare_magnitudes(left, right);
+    return left_sign > 0 ? by_magnitude : -by_magnitude;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "geometry/polygon.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -65,13 +66,15 @@ int32_t t_polygon::read_text(FILE* in)
         t_vertex v;
         t_arc a;
         int flag = 0;
-        if (std::fscanf(in, "%lf%lf%d", &v.x, &v.y, &flag) != 3)
+        // A non-finite value is refused as an unreadable one; the outline stays.
+        if (std::fscanf(in, "%lf%lf%d", &v.x, &v.y, &flag) != 3 || !std::isfinite(v.x) || !std::isfinite(v.y))
             return 0;
         if (flag >= 1)
         {
             int direction = 0;
             a.is_arc = 1;
-            if (std::fscanf(in, "%d%lf%lf%lf", &direction, &a.centre.x, &a.centre.y, &a.radius) != 4)
+            if (std::fscanf(in, "%d%lf%lf%lf", &direction, &a.centre.x, &a.centre.y, &a.radius) != 4 ||
+                !std::isfinite(a.centre.x) || !std::isfinite(a.centre.y) || !std::isfinite(a.radius))
                 return 0;
             a.direction = direction > 0 ? 1 : 0;
         }

@@ -186,10 +186,31 @@ int32_t text_to_int(const char* text)
     return static_cast<int32_t>(v);
 }
 
-double read_real_or(pugi::xml_node node, const char* name, double if_missing)
+namespace
+{
+
+// The child's real, when the child exists and its value is finite: "nan",
+// "inf" or "1e999" in a file read as a missing child, so that no reader hands
+// a non-finite number to the geometry or the engines.
+bool read_finite_child(pugi::xml_node node, const char* name, double& value)
 {
     pugi::xml_node child = node.child(name);
-    return child ? text_to_real(child.child_value()) : if_missing;
+    if (!child)
+        return false;
+    const double v = text_to_real(child.child_value());
+    if (!std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+} // namespace
+
+double read_real_or(pugi::xml_node node, const char* name, double if_missing)
+{
+    double value = if_missing;
+    read_finite_child(node, name, value);
+    return value;
 }
 
 int32_t read_int_or(pugi::xml_node node, const char* name, int32_t if_missing)
@@ -238,11 +259,7 @@ bool read_char_minus_zero_keep(pugi::xml_node node, const char* name, int8_t& va
 
 bool read_real_keep(pugi::xml_node node, const char* name, double& value)
 {
-    pugi::xml_node child = node.child(name);
-    if (!child)
-        return false;
-    value = text_to_real(child.child_value());
-    return true;
+    return read_finite_child(node, name, value);
 }
 
 bool read_int_keep(pugi::xml_node node, const char* name, int32_t& value)

@@ -62,7 +62,8 @@ int64_t text_to_int64(const char* text);
 // empty child gives, since the file forms differ in exactly that.
 
 // The child's real (atof) when the child exists, else if_missing. An empty
-// child reads 0 (what atof gives for "").
+// child reads 0 (what atof gives for ""). A non-finite value ("nan", "inf",
+// "1e999") reads as a missing child, here and in read_real_keep.
 double read_real_or(pugi::xml_node node, const char* name, double if_missing);
 // The child's integer (atoi, clamped) when the child exists, else if_missing.
 int32_t read_int_or(pugi::xml_node node, const char* name, int32_t if_missing);

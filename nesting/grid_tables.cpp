@@ -61,9 +61,9 @@ void TNestGridSet::Destroy()
 namespace
 {
 
-bool stopped(const uint8_t* stop)
+bool stopped(const TStopByte* stop)
 {
-    return stop != nullptr && *stop != 0;
+    return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
 }
 
 void report(TNestProgressFunction progress)
@@ -101,7 +101,7 @@ void append_orientation(TNestPart& part, int32_t grid, int32_t rotation, uint8_t
 // rasterize whether grids are drawn at all.
 void build_part_grids(TNestPartList& parts, const int32_t* order, int32_t ignore_centre, int32_t direction,
                       bool offset, bool rasterize, TNestGridList& list, TNestProgressFunction progress,
-                      const uint8_t* stop, double step, double tol, double scale)
+                      const TStopByte* stop, double step, double tol, double scale)
 {
     int32_t g = 0;
     for (int32_t k = 0; k < parts.count; ++k)
@@ -202,7 +202,10 @@ struct t_pair_choice
 
 // Cost of a pattern: width times height in drawing units; the first strict
 // minimum in the order a, b, dy wins.
-t_pair_choice cheapest_pair(const TNestPart& part, const TNestGridList& source, double step, double scale)
+// A part turned through thousands of orientations pairs them in millions of
+// ways: the stop byte is read before each one.
+t_pair_choice cheapest_pair(const TNestPart& part, const TNestGridList& source, double step, double scale,
+                            const TStopByte* stop)
 {
     t_pair_choice choice;
     double best = 1.7976931348623157e308;
@@ -210,6 +213,8 @@ t_pair_choice cheapest_pair(const TNestPart& part, const TNestGridList& source, 
     for (int32_t a = 0; a < variants; ++a)
         for (int32_t b = 0; b < variants; ++b)
         {
+            if (stopped(stop))
+                return choice;
             const int32_t ga_index = part.index_grid[a].grid_index;
             const int32_t gb_index = part.index_grid[b].grid_index;
             if (ga_index < 0 || ga_index >= source.count || gb_index < 0 || gb_index >= source.count)
@@ -238,7 +243,7 @@ t_pair_choice cheapest_pair(const TNestPart& part, const TNestGridList& source, 
 } // namespace
 
 void BuildStockGrids(TNestStockList& stocks, const int32_t* stock_order, TNestGridList& grids,
-                     TNestProgressFunction progress, const uint8_t* stop, double step, double tol,
+                     TNestProgressFunction progress, const TStopByte* stop, double step, double tol,
                      double scale)
 {
     if (stocks.count < 1 || grids.count < 1)
@@ -268,7 +273,7 @@ void BuildStockGrids(TNestStockList& stocks, const int32_t* stock_order, TNestGr
 
 void BuildPlainPartGrids(TNestPartList& parts, const int32_t* part_order, int32_t ignore_centre,
                          int32_t starting_direction, int32_t cutter_type, TNestGridList& variants,
-                         TNestProgressFunction progress, const uint8_t* stop, double step, double tol,
+                         TNestProgressFunction progress, const TStopByte* stop, double step, double tol,
                          double scale)
 {
     build_part_grids(parts, part_order, ignore_centre, starting_direction, false, cutter_type == 1, variants,
@@ -277,14 +282,14 @@ void BuildPlainPartGrids(TNestPartList& parts, const int32_t* part_order, int32_
 
 void BuildOffsetPartGrids(TNestPartList& parts, const int32_t* part_order, int32_t ignore_centre,
                           int32_t starting_direction, TNestGridList& variants, TNestProgressFunction progress,
-                          const uint8_t* stop, double step, double tol, double scale)
+                          const TStopByte* stop, double step, double tol, double scale)
 {
     build_part_grids(parts, part_order, ignore_centre, starting_direction, true, true, variants, progress,
                      stop, step, tol, scale);
 }
 
 void BuildPairGrids(TNestPartList& parts, const int32_t* part_order, TNestGridList& source,
-                    TNestGridList& pairs, double step, double scale)
+                    TNestGridList& pairs, double step, double scale, const TStopByte* stop)
 {
     if (parts.count < 2 || parts.group_numbers == nullptr)
         return;
@@ -307,7 +312,7 @@ void BuildPairGrids(TNestPartList& parts, const int32_t* part_order, TNestGridLi
         TNestPairOrientation record;
         if (k + 1 < parts.count && group[k] == group[k + 1])
         {
-            const t_pair_choice choice = cheapest_pair(part, source, step, scale);
+            const t_pair_choice choice = cheapest_pair(part, source, step, scale, stop);
             if (choice.found && p < pairs.count)
             {
                 const TNestOrientation& oa = part.index_grid[choice.a];

@@ -3,6 +3,7 @@
 
 #include "nesting/nest_callback.h"
 #include "nesting/raster_grid.h"
+#include "nesting/stop_byte.h"
 
 #include <cstdint>
 
@@ -58,7 +59,7 @@ struct TNestGridSet
 // holds TNestStockList::CountDistinct grids); sets every stock's index_grid.
 // The first stock is rasterised before any progress or stop test.
 void BuildStockGrids(TNestStockList& stocks, const int32_t* stock_order, TNestGridList& grids,
-                     TNestProgressFunction progress, const uint8_t* stop, double step, double tol,
+                     TNestProgressFunction progress, const TStopByte* stop, double step, double tol,
                      double scale);
 
 // One grid per orientation variant (rotation, then its mirror image when the
@@ -70,18 +71,20 @@ void BuildStockGrids(TNestStockList& stocks, const int32_t* stock_order, TNestGr
 // the same). starting_direction 0 mirrors left to right, 1 bottom to top.
 void BuildPlainPartGrids(TNestPartList& parts, const int32_t* part_order, int32_t ignore_centre,
                          int32_t starting_direction, int32_t cutter_type, TNestGridList& variants,
-                         TNestProgressFunction progress, const uint8_t* stop, double step, double tol,
+                         TNestProgressFunction progress, const TStopByte* stop, double step, double tol,
                          double scale);
 void BuildOffsetPartGrids(TNestPartList& parts, const int32_t* part_order, int32_t ignore_centre,
                           int32_t starting_direction, TNestGridList& variants, TNestProgressFunction progress,
-                          const uint8_t* stop, double step, double tol, double scale);
+                          const TStopByte* stop, double step, double tol, double scale);
 
 // For every group of two or more equal parts along the order (the part list's
 // group numbers), the cheapest side-by-side pattern of two of its variants from
 // source, built into the next grid of pairs and recorded in the pair record of
 // every part of the group; other parts get pair grid_index -1. The pair list is
 // enlarged when the group numbering meets more group starts than it holds.
+// stop: null, or the run's stop byte; once set the search for the cheapest
+// pattern ends and the remaining pairs are left as found.
 void BuildPairGrids(TNestPartList& parts, const int32_t* part_order, TNestGridList& source,
-                    TNestGridList& pairs, double step, double scale);
+                    TNestGridList& pairs, double step, double scale, const TStopByte* stop = nullptr);
 
 #endif

@@ -4,6 +4,7 @@
 #include "geometry/circle.h"
 #include "geometry/item_shape.h"
 #include "geometry/polygon.h"
+#include "nesting/stop_byte.h"
 #include "nesting/nest_circle.h"
 #include "nesting/nest_polygon.h"
 #include "nesting/nesting_parameters.h"
@@ -140,9 +141,11 @@ struct TNestPart
     // count), and per kept rotation the outline grown by the cutter.
     // frame_mirrored: the engine frame is a mirror image, so angles are negated.
     // dump_folder: null, or the folder for the cutter offsetting's debug polygons.
+    // stop: null, or the run's stop byte, read at every rotation; once set the
+    // preparation returns at once and leaves the part for the run to release.
     void PreparePolygonRotations(const TNestingParameters& parameters, uint8_t frame_mirrored,
-                                 const char* dump_folder);
-    void PrepareCircleRotations(const TNestingParameters& parameters);
+                                 const char* dump_folder, const TStopByte* stop = nullptr);
+    void PrepareCircleRotations(const TNestingParameters& parameters, const TStopByte* stop = nullptr);
     // Takes over the prepared shapes of an equal polygon part prepared before it.
     void CopyPreparedShapes(const TNestPart& source);
 

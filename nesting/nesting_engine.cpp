@@ -2,6 +2,8 @@
 #include "nesting/nesting_engine.h"
 
 #include "nesting/grid_tables.h"
+#include "nesting/input_limits.h"
+#include "nesting/outline_screening.h"
 #include "nesting/part_order.h"
 #include "nesting/part_preparation.h"
 
@@ -42,6 +44,57 @@ double LargestOffsetExtent(const TNestPart& part)
             extent = box.W;
     }
     return extent;
+}
+
+// Whether a part's outline and holes can be prepared and rasterised (see
+// outline_screening.h); a kind other than polygon or circle, or a part whose
+// outline was never given, cannot.
+bool IsNestablePart(const TNestPart& part, double tol)
+{
+    if (part.type == 0)
+    {
+        if (!part.initial_polygon || !part.oriented_polygon || !IsNestablePolygon(*part.initial_polygon, tol))
+            return false;
+    }
+    else if (part.type == 1)
+    {
+        if (!part.initial_circle || !part.oriented_circle || !IsNestableCircle(*part.initial_circle, tol))
+            return false;
+    }
+    else
+    {
+        return false;
+    }
+    for (int32_t h = 0; part.holes && h < part.num_holes; h++)
+        if (!IsNestableHole(part.holes[h], tol))
+            return false;
+    return true;
+}
+
+// The same for a stock; a refused stock keeps no outline, so its raster stays
+// empty and no part is ever placed on it.
+bool IsNestableStock(const TNestStock& stock, double tol)
+{
+    if (!std::isfinite(stock.TrimMargin))
+        return false;
+    if (stock.type == 0)
+    {
+        if (!stock.initial_polygon || !IsNestablePolygon(*stock.initial_polygon, tol))
+            return false;
+    }
+    else if (stock.type == 1)
+    {
+        if (!stock.initial_circle || !IsNestableCircle(*stock.initial_circle, tol))
+            return false;
+    }
+    else
+    {
+        return false;
+    }
+    for (int32_t h = 0; stock.holes && h < stock.num_holes; h++)
+        if (!IsNestableHole(stock.holes[h], tol))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -110,6 +163,7 @@ void TNestingEngine::RunNesting(TNestProgressFunction progress, TNestProgressFun
         const clock_t nesting_start = clock();
         NestSheets(part_order, stock_order, progress, progress_slot);
         MapLayoutToStartingCorner();
+        RemoveInvalidPieces();
         results.duration = ElapsedSeconds(nesting_start);
     }
 
@@ -185,6 +239,8 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
     stocks.BuildPriorityGroups(stock_order);
     stocks.AssignGroupIds(stock_order, tol);
     SetOrientationFlags();
+    RefuseUnusableParts();
+    RefuseUnusableStocks();
 
     PreparePartShapes(progress);
     if (preparation_byte)
@@ -248,13 +304,47 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
         return;
 
     offset_grids.pairs.Create(parts.pair_group_count);
-    BuildPairGrids(parts, part_order, offset_grids.variants, offset_grids.pairs, parameters.resolution,
-                   scale);
+    BuildPairGrids(parts, part_order, offset_grids.variants, offset_grids.pairs, parameters.resolution, scale,
+                   &stop_byte);
     CallProgress(progress);
     plain_grids.pairs.Create(parts.pair_group_count);
-    BuildPairGrids(parts, part_order, offset_grids.variants, plain_grids.pairs, parameters.resolution, scale);
+    BuildPairGrids(parts, part_order, offset_grids.variants, plain_grids.pairs, parameters.resolution, scale,
+                   &stop_byte);
     CallProgress(progress);
     StoppedDuringPreparation();
+}
+
+// Parts whose outline the preparation cannot take are left out of the run
+// before any of it is prepared; they stay unplaced.
+void TNestingEngine::RefuseUnusableParts()
+{
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        if (IsNestablePart(parts.parts[i], parameters.precision))
+            continue;
+        refused_parts[i] = 1;
+        parts.parts[i].num_rotations = 0;
+    }
+}
+
+// A stock that cannot be used loses its outline and holes: it rasterises to
+// an empty grid, takes no part and is skipped like a stock no part fits.
+void TNestingEngine::RefuseUnusableStocks()
+{
+    for (int32_t i = 0; i < stocks.count; i++)
+    {
+        TNestStock& stock = stocks.stocks[i];
+        if (IsNestableStock(stock, parameters.precision))
+            continue;
+        const int64_t user_value = stock.UserDefinedData;
+        const int32_t priority = stock.priority;
+        stock.Clear();
+        stock.UserDefinedData = user_value;
+        stock.priority = priority;
+        stock.index = i;
+        stock.area = 0.0;
+        stock.area_without_holes = 0.0;
+    }
 }
 
 void TNestingEngine::RefuseAllParts()
@@ -268,12 +358,14 @@ void TNestingEngine::RefuseAllParts()
 
 // A part wider or higher than the raster's x units can hold (about ten times the
 // longest stock) could never be placed and would overflow the raster's integer
-// coordinates: it is left out of the run and stays unplaced.
+// coordinates; one taller than the raster's row bound would need a grid of
+// that many rows. Either is left out of the run and stays unplaced.
 void TNestingEngine::RefuseOversizedParts()
 {
     for (int32_t i = 0; i < parts.count; i++)
     {
-        if (LargestOffsetExtent(parts.parts[i]) * scale < k_max_part_extent_units)
+        const double extent = LargestOffsetExtent(parts.parts[i]);
+        if (extent * scale < k_max_part_extent_units && extent / parameters.resolution < k_max_raster_rows)
             continue;
         refused_parts[i] = 1;
         parts.parts[i].num_rotations = 0;
@@ -285,18 +377,23 @@ void TNestingEngine::PreparePartShapes(TNestProgressFunction progress)
     for (int32_t i = 0; i < parts.count; i++)
     {
         TNestPart& part = parts.parts[i];
-        if (part.type == 1)
+        if (refused_parts[i])
         {
-            part.PrepareCircleRotations(parameters);
+            // Nothing to prepare; an equal part after it is refused too.
+        }
+        else if (part.type == 1)
+        {
+            part.PrepareCircleRotations(parameters, &stop_byte);
             part.AllocateOrientationTables();
         }
-        else if (i > 0 && part.Equals(parts.parts[i - 1], parameters.rotation_center, parameters.precision))
+        else if (i > 0 && !refused_parts[i - 1] &&
+                 part.Equals(parts.parts[i - 1], parameters.rotation_center, parameters.precision))
         {
             part.CopyPreparedShapes(parts.parts[i - 1]);
         }
         else
         {
-            part.PreparePolygonRotations(parameters, frame_mirrored, nullptr);
+            part.PreparePolygonRotations(parameters, frame_mirrored, nullptr, &stop_byte);
             part.AllocateOrientationTables();
         }
         CallProgress(progress);

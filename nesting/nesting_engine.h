@@ -8,6 +8,7 @@
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
 #include "nesting/raster_grid.h"
+#include "nesting/stop_byte.h"
 
 #include <cstdint>
 
@@ -36,7 +37,7 @@ class TNestingEngine
     TNestResultSet results;
     uint8_t frame_mirrored;   // the engine frame mirrors the caller's frame
     uint8_t frame_turned;     // the engine frame is a quarter turn of the caller's
-    uint8_t stop_byte;        // 0 while the run may go on
+    TStopByte stop_byte;      // 0 while the run may go on; atomic, see stop_byte.h
     uint8_t preparation_byte; // set when a preparation ended early or the run ended;
                               // during the sheet loop the search's no-improvement flag
 
@@ -62,6 +63,8 @@ class TNestingEngine
     void NestSheets(const int32_t* part_order_in, const int32_t* stock_order_in,
                     TNestProgressFunction progress, const TNestCallback& progress_slot);
     void MapLayoutToStartingCorner();
+    // Takes every piece that fails the engine's own layout check off its sheet.
+    void RemoveInvalidPieces();
     // Preparation of the outlines only; the slot reads them before they are released.
     void PrepareOnly(const TNestCallback& offsets_ready_slot);
 
@@ -70,7 +73,7 @@ class TNestingEngine
                            const TNestingParameters& params, const int32_t* candidates, int32_t count,
                            uint8_t all_circles, uint8_t no_multi_rotation, TNestProgressFunction progress,
                            const TNestCallback& progress_slot, TSheetSolution& best, uint8_t& no_improvement,
-                           const uint8_t& stop, double scale_factor);
+                           const TStopByte& stop, double scale_factor);
 
     // The search by sorting that no run uses: 2 x optimization_level members,
     // the first half with shuffled orders and random scan modes, evaluated with
@@ -81,7 +84,7 @@ class TNestingEngine
     void SearchSheetOrdersSorted(const TNestPartList& part_list, const TNestStock& stock,
                                  const TNestingParameters& params, const int32_t* candidates, int32_t count,
                                  TNestProgressFunction progress, const TNestCallback& progress_slot,
-                                 TSheetSolution& best, uint8_t& no_improvement, const uint8_t& stop,
+                                 TSheetSolution& best, uint8_t& no_improvement, const TStopByte& stop,
                                  double scale_factor);
 
     void ReleaseOrders();
@@ -96,6 +99,9 @@ class TNestingEngine
     // would overflow the raster's integer x units at the run's scale.
     void RefuseAllParts();
     void RefuseOversizedParts();
+    // Leave out parts and stocks whose outlines cannot be prepared.
+    void RefuseUnusableParts();
+    void RefuseUnusableStocks();
     // Position after every following position of the same stock group as i.
     int32_t SkipStockGroup(int32_t i) const;
 };

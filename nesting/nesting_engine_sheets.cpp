@@ -1,12 +1,14 @@
 // The sheet loop of the nesting run and the final mapping to the starting corner.
 #include "nesting/nesting_engine.h"
 
+#include "nesting/layout_check.h"
 #include "nesting/layout_evaluation.h"
 #include "nesting/sheet_recording.h"
 #include "nesting/sheet_search.h"
 #include "nesting/sheet_solution.h"
 
 #include <cstdlib>
+#include <vector>
 
 int32_t TNestingEngine::SkipStockGroup(int32_t i) const
 {
@@ -132,5 +134,62 @@ void TNestingEngine::MapLayoutToStartingCorner()
                 break;
             }
         }
+    }
+}
+
+// The engine's own check of every recorded sheet before the finish slot reads
+// it (see layout_check.h): a piece that fails is taken off its sheet and the
+// part reads as unplaced; a sheet left without pieces is dropped and its stock
+// reads as unused.
+void TNestingEngine::RemoveInvalidPieces()
+{
+    int32_t position = 0;
+    t_list_node* before = nullptr;
+    for (t_list_node* node = results.sheets.head; node;)
+    {
+        TNestSheetResult* sheet = static_cast<TNestSheetResult*>(node->item);
+        const int32_t stock_index = sheet->stock_index;
+        if (stock_index >= 0 && stock_index < stocks.count)
+        {
+            const std::vector<int32_t> invalid = FindInvalidPieces(
+                *sheet, stocks.stocks[stock_index], parameters.precision, parameters.resolution);
+            size_t next_invalid = 0;
+            int32_t kept = 0;
+            for (int32_t k = 0; k < sheet->count; k++)
+            {
+                TNestPlacedPiece& piece = sheet->pieces[k];
+                if (next_invalid < invalid.size() && invalid[next_invalid] == k)
+                {
+                    next_invalid++;
+                    const int32_t part = piece.index;
+                    const double area = part >= 0 && part < parts.count ? parts.parts[part].area : 0.0;
+                    sheet->placed_area -= area;
+                    results.total_placed_area -= area;
+                    results.placed_count--;
+                    if (part >= 0 && part < results.num_parts)
+                        results.part_sheet[part] = results.num_stocks;
+                    continue;
+                }
+                if (kept != k)
+                    sheet->pieces[kept] = piece;
+                kept++;
+            }
+            for (int32_t k = kept; k < sheet->count; k++)
+                sheet->pieces[k].Clear();
+            sheet->count = kept;
+        }
+        if (sheet->count > 0)
+        {
+            if (stock_index >= 0 && stock_index < results.num_stocks)
+                results.stock_sheet[stock_index] = position;
+            before = node;
+            node = node->next;
+            position++;
+            continue;
+        }
+        if (stock_index >= 0 && stock_index < results.num_stocks)
+            results.stock_sheet[stock_index] = results.num_stocks;
+        delete sheet;
+        node = results.sheets.remove_node(node, before);
     }
 }

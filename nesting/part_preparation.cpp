@@ -32,6 +32,11 @@ void copy_oriented_hole(const TNestPart& part, int32_t h, t_item_shape& target, 
         target.shape.polygon->make_counter_clockwise(tol);
 }
 
+bool Stopped(const TStopByte* stop)
+{
+    return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
+}
+
 void move_box_min_to_origin(t_bounding_box& box)
 {
     box.max.x -= box.min.x;
@@ -43,7 +48,7 @@ void move_box_min_to_origin(t_bounding_box& box)
 } // namespace
 
 void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, uint8_t frame_mirrored,
-                                        const char* dump_folder)
+                                        const char* dump_folder, const TStopByte* stop)
 {
     const double tol = parameters.precision;
     const double d = parameters.cutter_diameter;
@@ -72,6 +77,10 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
     int32_t k = 0;
     for (int32_t i = 0; i < requested; ++i)
     {
+        // Thousands of rotations take seconds (each is compared with the kept
+        // ones): a stop is honoured between two of them.
+        if (Stopped(stop))
+            break;
         const double angle = requested_angles[i];
         AllocateSlotHoles(k);
         t_polygon& normal = normalised_polygons[k];
@@ -111,6 +120,8 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
 
     for (int32_t r = 0; r < k; ++r)
     {
+        if (Stopped(stop))
+            return;
         TNestPolygon& grown = offset_polygons[r];
         const t_polygon& normal = normalised_polygons[r];
         if (r == 0)
@@ -150,7 +161,7 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
     }
 }
 
-void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters)
+void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters, const TStopByte* stop)
 {
     const double tol = parameters.precision;
     const double d = parameters.cutter_diameter;
@@ -180,6 +191,8 @@ void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters)
     int32_t k = 0;
     for (int32_t i = 0; i < requested && requested_angles != nullptr; ++i)
     {
+        if (Stopped(stop))
+            break;
         const double angle = requested_angles[i];
         AllocateSlotHoles(k);
         if (num_holes > 0)

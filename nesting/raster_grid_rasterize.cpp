@@ -1,5 +1,7 @@
 #include "nesting/raster_grid.h"
 
+#include "nesting/input_limits.h"
+
 #include "geometry/circle.h"
 #include "geometry/edge_intersection.h"
 #include "geometry/item_shape.h"
@@ -7,6 +9,7 @@
 #include "geometry/tolerance.h"
 
 #include <cmath>
+#include <limits>
 
 // One closed contour with y-monotone edges: edge k runs from p[k] to p[k + 1].
 struct TRasterContour
@@ -36,9 +39,19 @@ struct TScanLine
 namespace
 {
 
+// v as an int, clamped to the int range (0 for NaN).
+int32_t SaturatedUnits(double v)
+{
+    if (!(v > -2147483648.0))
+        return v != v ? 0 : std::numeric_limits<int32_t>::min();
+    if (v >= 2147483647.0)
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v);
+}
+
 int32_t Unit(double v, double scale)
 {
-    return static_cast<int32_t>(std::floor(v * scale + 0.5));
+    return SaturatedUnits(std::floor(v * scale + 0.5));
 }
 
 // The band row of a height: a height on a band line belongs to the band below.
@@ -404,10 +417,21 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
     const double height = is_circle ? circle->box.max.y : polygon->box.W;
     const double width = is_circle ? circle->box.max.x : polygon->box.L;
     const double bottom = is_circle ? circle->box.min.y : polygon->box.min.y;
-    L = static_cast<int32_t>(width * scale);
-    W = static_cast<int32_t>(std::floor(height * scale + 0.5));
+    // A sheet far taller than the widest sheet is wide spans more x units
+    // than an int holds: the sizes saturate (they only describe the grid).
+    L = SaturatedUnits(width * scale);
+    W = SaturatedUnits(std::floor(height * scale + 0.5));
 
+    // The row count is bounded before anything is allocated: a shape that
+    // would need more rows (a tiny step, a huge or non-finite size) gives the
+    // empty grid, on which nothing can be placed.
     const double bands = height / step;
+    if (!(bands >= 0.0) || bands >= k_max_raster_rows)
+    {
+        L = 0;
+        W = 0;
+        return;
+    }
     num_rows = static_cast<int32_t>(bands);
     if (!is_equal(bands, static_cast<double>(num_rows), tol))
         num_rows++;

@@ -7,7 +7,7 @@ void TNestingEngine::SearchSheetOrders(const TNestPartList& part_list, const TNe
                                        const TNestingParameters& params, const int32_t* candidates,
                                        int32_t count, uint8_t all_circles, uint8_t no_multi_rotation,
                                        TNestProgressFunction progress, const TNestCallback& progress_slot,
-                                       TSheetSolution& best, uint8_t& no_improvement, const uint8_t& stop,
+                                       TSheetSolution& best, uint8_t& no_improvement, const TStopByte& stop,
                                        double scale_factor)
 {
     const int32_t L = params.optimization_level >= 1 ? params.optimization_level : 1;

@@ -50,7 +50,7 @@ void TNestingEngine::SearchSheetOrdersSorted(const TNestPartList& part_list, con
                                              const TNestingParameters& params, const int32_t* candidates,
                                              int32_t count, TNestProgressFunction progress,
                                              const TNestCallback& progress_slot, TSheetSolution& best,
-                                             uint8_t& no_improvement, const uint8_t& stop,
+                                             uint8_t& no_improvement, const TStopByte& stop,
                                              double scale_factor)
 {
     const int32_t L = params.optimization_level >= 1 ? params.optimization_level : 1;

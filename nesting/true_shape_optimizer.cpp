@@ -1,5 +1,6 @@
 #include "nesting/true_shape_optimizer.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -43,7 +44,7 @@ void TTrueShapeOptimizer::get_OptimizationLevel(int32_t& value) const
 
 void TTrueShapeOptimizer::set_Precision(double value)
 {
-    engine.parameters.precision = value > 1e-8 ? value : 1e-6;
+    engine.parameters.precision = value > 1e-8 && std::isfinite(value) ? value : 1e-6;
 }
 
 void TTrueShapeOptimizer::get_Precision(double& value) const
@@ -58,8 +59,10 @@ double TTrueShapeOptimizer::get_PrecisionValue() const
 
 void TTrueShapeOptimizer::set_CutterDiameter(double value)
 {
-    if (IsIdle())
-        engine.parameters.cutter_diameter = value;
+    // A cutter that shrinks the outlines would let pieces overlap: a negative
+    // diameter is taken as no cutter, and a non-finite one is refused.
+    if (IsIdle() && std::isfinite(value))
+        engine.parameters.cutter_diameter = value > 0.0 ? value : 0.0;
 }
 
 void TTrueShapeOptimizer::get_CutterDiameter(double& value) const
@@ -88,7 +91,7 @@ uint8_t TTrueShapeOptimizer::get_RotationCenterValue() const
 void TTrueShapeOptimizer::set_Resolution(double value)
 {
     if (IsIdle())
-        engine.parameters.resolution = value > 0.0 ? value : 1.0;
+        engine.parameters.resolution = value > 0.0 && std::isfinite(value) ? value : 1.0;
 }
 
 void TTrueShapeOptimizer::get_Resolution(double& value) const

@@ -2,6 +2,7 @@
 #include "nesting/true_shape_optimizer.h"
 
 #include "geometry/tolerance.h"
+#include "nesting/input_limits.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ t_polygon* HolePolygon(t_item_shape* holes, int32_t num_holes, int32_t hole)
 // the edge that starts at the vertex made straight.
 void SetOutlineVertex(t_polygon* polygon, int32_t vertex, uint64_t user_value, double x, double y)
 {
-    if (!polygon || vertex < 0 || vertex >= polygon->count)
+    if (!polygon || vertex < 0 || vertex >= polygon->count || !AllFinite(x, y))
         return;
     polygon->vertices[vertex] = t_vertex(x, y, user_value);
     polygon->arcs[vertex].is_arc = 0;
@@ -30,7 +31,7 @@ void SetOutlineVertex(t_polygon* polygon, int32_t vertex, uint64_t user_value, d
 void SetOutlineArc(t_polygon* polygon, int32_t vertex, uint8_t direction, uint64_t user_value,
                    double centre_x, double centre_y)
 {
-    if (!polygon || vertex < 0 || vertex >= polygon->count)
+    if (!polygon || vertex < 0 || vertex >= polygon->count || !AllFinite(centre_x, centre_y))
         return;
     t_arc& arc = polygon->arcs[vertex];
     arc.is_arc = 1;
@@ -59,27 +60,36 @@ void SetHoleShape(t_item_shape& hole, int32_t kind, int32_t vertex_count, uint64
     hole.UserDefinedData = static_cast<int64_t>(user_value);
 }
 
-// The requested angles of a rotation step: one angle 0 for a step not above 0
-// within tol, else trunc(360 / step) angles i * step (plus the one beyond).
+// Whether a rotation step gives one orientation at 0 instead of 360 / step:
+// a step not above 0 within tol, and also a non-finite step or one so fine
+// that its orientations would pass the engine's bound.
+bool StepGivesOneRotation(double step, double tol)
+{
+    return !std::isfinite(step) || compare_with_tolerance(step, 0.0, tol) <= 0 ||
+           360.0 / step >= k_max_part_rotations + 1.0;
+}
+
+// The requested angles of a rotation step: one angle 0 for a refused step,
+// else trunc(360 / step) angles i * step (plus the one beyond).
 void SetStepRotations(TNestPart& part, double step, double tol)
 {
-    if (compare_with_tolerance(step, 0.0, tol) <= 0)
+    if (StepGivesOneRotation(step, tol))
     {
         part.AllocateRequestedAngles(1);
         part.num_rotations = 1;
         return;
     }
-    const double quotient = 360.0 / step;
-    const int32_t count = quotient < 2147483646.0 ? static_cast<int32_t>(quotient) : 2147483646;
+    const int32_t count = static_cast<int32_t>(360.0 / step);
     part.AllocateRequestedAngles(count + 1);
     for (int32_t i = 0; i <= count; i++)
         part.requested_angles[i] = i * step;
     part.num_rotations = count;
 }
 
+// A count below 1, or beyond the engine's bound, gives one rotation.
 void SetListedRotations(TNestPart& part, int32_t count)
 {
-    part.num_rotations = count >= 1 ? count : 1;
+    part.num_rotations = count >= 1 && count <= k_max_part_rotations ? count : 1;
     part.AllocateRequestedAngles(part.num_rotations);
 }
 
@@ -121,7 +131,7 @@ void SetCommonPartFields(TNestPart& record, int32_t part, int32_t kind, int32_t 
                          uint8_t allow_mirror, uint64_t user_value, double step, double rotation_centre_x,
                          double rotation_centre_y)
 {
-    record.rotation_step = step;
+    record.rotation_step = std::isfinite(step) ? step : 0.0;
     record.allow_mirror = allow_mirror;
     record.UserDefinedData = static_cast<int64_t>(user_value);
     record.index = part;
@@ -147,11 +157,12 @@ TNestStock* TTrueShapeOptimizer::StockAt(int32_t stock) const
     return &engine.stocks.stocks[stock];
 }
 
+// A count beyond the engine's bound is refused like one below 1: no table.
 void TTrueShapeOptimizer::set_NumberOfParts(int32_t n)
 {
     if (!IsIdle())
         return;
-    engine.parts.Allocate(n);
+    engine.parts.Allocate(n <= k_max_nest_records ? n : 0);
     for (int32_t i = 0; i < engine.parts.count; i++)
         engine.parts.parts[i].type = 0;
 }
@@ -161,6 +172,30 @@ void TTrueShapeOptimizer::get_NumberOfParts(int32_t& n) const
     n = engine.parts.count;
 }
 
+namespace
+{
+
+// The counts, kind and numbers of a part or stock definition: a negative or
+// oversized count sizes no array, a kind other than polygon (0) or circle (1)
+// has no outline a run could use, and a non-finite number would reach the
+// raster's integer units. Such a definition is refused whole.
+bool AcceptableDefinition(int32_t kind, int32_t vertex_count, int32_t hole_count, bool finite)
+{
+    return (kind == 0 || kind == 1) && vertex_count >= 0 && vertex_count <= k_max_outline_vertices &&
+           hole_count >= 0 && hole_count <= k_max_outline_holes && finite;
+}
+
+// A hole: a circle (kind nonzero) with finite numbers, or a polygon whose
+// vertex count is in range.
+bool AcceptableHole(int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius)
+{
+    if (kind != 0)
+        return AllFinite(centre_x, centre_y, radius);
+    return vertex_count >= 0 && vertex_count <= k_max_outline_vertices;
+}
+
+} // namespace
+
 // A negative hole count is refused like a negative vertex count: the arrays
 // are sized by it.
 void TTrueShapeOptimizer::SetPart(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count,
@@ -169,7 +204,9 @@ void TTrueShapeOptimizer::SetPart(int32_t part, int32_t kind, int32_t vertex_cou
                                   double rotation_centre_x, double rotation_centre_y)
 {
     TNestPart* record = PartAt(part);
-    if (!IsIdle() || !record || vertex_count < 0 || hole_count < 0)
+    if (!IsIdle() || !record ||
+        !AcceptableDefinition(kind, vertex_count, hole_count,
+                              AllFinite(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
         return;
     record->Clear();
     if (kind == 0 || (kind == 1 && hole_count >= 1))
@@ -187,7 +224,9 @@ void TTrueShapeOptimizer::SetPart2(int32_t part, int32_t kind, int32_t vertex_co
                                    double rotation_centre_x, double rotation_centre_y)
 {
     TNestPart* record = PartAt(part);
-    if (!IsIdle() || !record || vertex_count < 0 || hole_count < 0)
+    if (!IsIdle() || !record ||
+        !AcceptableDefinition(kind, vertex_count, hole_count,
+                              AllFinite(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
         return;
     record->Clear();
     if (kind == 0 || (kind == 1 && hole_count >= 1))
@@ -203,7 +242,7 @@ void TTrueShapeOptimizer::SetPartRotation(int32_t part, int32_t index, double an
 {
     TNestPart* record = PartAt(part);
     if (!record || !record->requested_angles || index < 0 || index >= record->num_rotations ||
-        index >= record->num_requested_angles)
+        index >= record->num_requested_angles || !std::isfinite(angle))
         return;
     record->requested_angles[index] = angle;
 }
@@ -241,7 +280,7 @@ void TTrueShapeOptimizer::SetPartHole(int32_t part, int32_t hole, int32_t kind, 
 {
     TNestPart* record = PartAt(part);
     if (!IsIdle() || !record || !record->holes || hole < 0 || hole >= record->num_holes ||
-        (kind == 0 && vertex_count < 0))
+        !AcceptableHole(kind, vertex_count, centre_x, centre_y, radius))
         return;
     t_item_shape& item = record->holes[hole];
     SetHoleShape(item, kind, vertex_count, user_value, centre_x, centre_y, radius);
@@ -270,7 +309,7 @@ void TTrueShapeOptimizer::set_NumberOfStocks(int32_t n)
 {
     if (!IsIdle())
         return;
-    engine.stocks.Allocate(n);
+    engine.stocks.Allocate(n <= k_max_nest_records ? n : 0);
     for (int32_t i = 0; i < engine.stocks.count; i++)
         engine.stocks.stocks[i].type = 0;
 }
@@ -285,7 +324,9 @@ void TTrueShapeOptimizer::SetStock(int32_t stock, int32_t kind, int32_t vertex_c
                                    double radius, double trim_margin)
 {
     TNestStock* record = StockAt(stock);
-    if (!IsIdle() || !record || vertex_count < 0 || hole_count < 0)
+    if (!IsIdle() || !record ||
+        !AcceptableDefinition(kind, vertex_count, hole_count,
+                              AllFinite(centre_x, centre_y, radius, trim_margin)))
         return;
     record->Clear();
     if (kind == 0)
@@ -334,7 +375,7 @@ void TTrueShapeOptimizer::SetStockHole(int32_t stock, int32_t hole, int32_t kind
 {
     TNestStock* record = StockAt(stock);
     if (!IsIdle() || !record || !record->holes || hole < 0 || hole >= record->num_holes ||
-        (kind == 0 && vertex_count < 0))
+        !AcceptableHole(kind, vertex_count, centre_x, centre_y, radius) || !std::isfinite(trim))
         return;
     t_item_shape& item = record->holes[hole];
     SetHoleShape(item, kind, vertex_count, user_value, centre_x, centre_y, radius);

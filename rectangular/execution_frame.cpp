@@ -1,6 +1,10 @@
 #include "geometry/tolerance.h"
+#include "rectangular/model/layout_validation.h"
+#include "rectangular/model/rect_limits.h"
 #include "rectangular/search/order_heuristics.h"
 #include "rectangular/rectangular_optimizer_base.h"
+
+#include <vector>
 
 namespace
 {
@@ -121,14 +125,33 @@ void SecondStageSchedule(int32_t n, int32_t optimization_level, int32_t& capped_
         repetitions = 1;
 }
 
+namespace
+{
+
+// A sheet the engine can cut: placeable sides and trims from 0 to the bound.
+bool IsUsableSheet(const TRectRepositoryPiece& sheet)
+{
+    const TTrim& t = sheet.trim;
+    return IsPlaceableSize(sheet.length) && IsPlaceableSize(sheet.width) && t.top >= 0 &&
+           t.top <= k_max_rect_size && t.left >= 0 && t.left <= k_max_rect_size && t.bottom >= 0 &&
+           t.bottom <= k_max_rect_size && t.right >= 0 && t.right <= k_max_rect_size;
+}
+
+} // namespace
+
+// Pieces with a side below one unit or beyond the bound, and sheets that are
+// not usable, are left out of the sorted tables: the run never offers them,
+// so such a piece reads as unplaced and such a sheet as unused, while the
+// rest of the input is cut as usual.
 void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, TRectStockTable& sorted_stock,
                         TRectDemandTable& sorted_demand)
 {
-    sorted_stock.count = stock.count;
+    sorted_stock.count = 0;
     for (int32_t i = 0; i < stock.count; ++i)
-        sorted_stock.sheets[i] = stock.sheets[i];
-    if (stock.count > 1)
-        SortStockRecords(sorted_stock.sheets, nullptr, 0, stock.count - 1);
+        if (IsUsableSheet(stock.sheets[i]))
+            sorted_stock.sheets[sorted_stock.count++] = stock.sheets[i];
+    if (sorted_stock.count > 1)
+        SortStockRecords(sorted_stock.sheets, nullptr, 0, sorted_stock.count - 1);
 
     for (int32_t p = 0; p < demand.count; ++p)
     {
@@ -144,11 +167,12 @@ void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, 
         }
         piece.fit_count = fits;
     }
-    sorted_demand.count = demand.count;
+    sorted_demand.count = 0;
     for (int32_t p = 0; p < demand.count; ++p)
-        sorted_demand.pieces[p] = demand.pieces[p];
-    if (demand.count > 1)
-        SortDemandRecords(sorted_demand.pieces, nullptr, nullptr, 0, demand.count - 1);
+        if (IsPlaceableSize(demand.pieces[p].length) && IsPlaceableSize(demand.pieces[p].width))
+            sorted_demand.pieces[sorted_demand.count++] = demand.pieces[p];
+    if (sorted_demand.count > 1)
+        SortDemandRecords(sorted_demand.pieces, nullptr, nullptr, 0, sorted_demand.count - 1);
 }
 
 TRectangularOptimizerBase::TRectangularOptimizerBase()
@@ -217,6 +241,8 @@ void TRectangularOptimizerBase::Execute(Callback progress, void* progress_contex
     progress_callback_copy = progress;
     progress_context_copy = progress_context;
     idle = 0;
+    if (core != nullptr)
+        core->run_stop = &idle;
     if (stock.count < 1 || demand.count < 1 || core == nullptr)
     {
         idle = 1;
@@ -254,6 +280,7 @@ void TRectangularOptimizerBase::Execute(Callback progress, void* progress_contex
         stock_group_last = nullptr;
         stock_group_count = 0;
         idle = 1;
+        TakeOffInvalidPieces();
         placed_piece_total = 0;
         const int32_t sheet_count = result_solution.sheets.count;
         for (int32_t s = 0; s < sheet_count; ++s)
@@ -279,6 +306,39 @@ void TRectangularOptimizerBase::Execute(Callback progress, void* progress_contex
     table.Clear();
 }
 
+// Before the result is reported, every sheet is checked on its own (see
+// layout_validation.h): a piece that overlaps another or leaves the usable
+// area is taken off and reported as not placed, never as placed.
+void TRectangularOptimizerBase::TakeOffInvalidPieces()
+{
+    std::vector<int32_t> removed;
+    bool changed = false;
+    for (int32_t s = 0; s < result_solution.sheets.count; ++s)
+    {
+        TRectSheetSolution* sheet = result_solution.SheetAt(s);
+        const int32_t stock_index = sheet->index_repository;
+        if (stock_index < 0 || stock_index >= stock.count)
+            continue;
+        const TRectRepositoryPiece& record = stock.sheets[stock_index];
+        removed.clear();
+        const double area =
+            RemoveInvalidPieces(sheet->layout, record.length, record.width, record.trim, removed);
+        if (removed.empty())
+            continue;
+        changed = true;
+        sheet->covered_area_by_parts_full -= area;
+        const double sheet_area = double(sheet->layout.sheet_length) * double(sheet->layout.sheet_width);
+        sheet->covered_area_percent =
+            sheet_area > 0.0 ? sheet->covered_area_by_parts_full * 100.0 / sheet_area : 0.0;
+        for (int32_t index : removed)
+            if (index >= 0 && index < result_solution.num_parts &&
+                result_solution.repository_index_where_a_demand_piece_is_placed != nullptr)
+                result_solution.repository_index_where_a_demand_piece_is_placed[index] = -1;
+    }
+    if (changed)
+        result_solution.ComputeTotals(parameters.minimal_useful_size);
+}
+
 void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
 {
     const TRectRepositoryPiece& last_sheet = sorted_stock.sheets[sorted_stock.count - 1];
@@ -302,10 +362,12 @@ void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
     }
     const int32_t n = sizes * together;
 
-    work_solution.num_stocks = sorted_stock.count;
-    work_solution.num_parts = sorted_demand.count;
-    result_solution.num_stocks = sorted_stock.count;
-    result_solution.num_parts = sorted_demand.count;
+    // The solution tables are indexed by the records' own indices, so they
+    // span the input tables, the left-out records included.
+    work_solution.num_stocks = stock.count;
+    work_solution.num_parts = demand.count;
+    result_solution.num_stocks = stock.count;
+    result_solution.num_parts = demand.count;
     delete[] core_to_work_piece;
     core_to_work_piece = new uint32_t[sorted_demand.count];
 
@@ -332,7 +394,7 @@ void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
                 stopped = true;
                 break;
             }
-            ++parameters.random_seed;
+            parameters.random_seed = NextSeed(parameters.random_seed);
         }
     }
 
@@ -354,7 +416,7 @@ void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
                     result_solution.Assign(work_solution);
                 if (idle)
                     break;
-                ++parameters.random_seed;
+                parameters.random_seed = NextSeed(parameters.random_seed);
             }
         }
     }

@@ -493,13 +493,14 @@ void TRectangularCore::RunGuillotineSearch(Search& search, const TRectDemandPiec
     search.parameters = parameters;
     search.mutation_rate = mutation_rate;
     search.generation_limit = generation_limit;
+    search.run_stop = run_stop;
     PrepareSearchLayout(fitting_count);
     search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table, progress_callback,
                callback_context);
     TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
     search_layout.FreeArrays();
     work_layout.RemoveEmptyWastes();
-    RemoveCoveredCuts(work_layout.layout);
+    RemoveCoveredCuts(work_layout.layout, run_stop);
 }
 
 void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
@@ -507,10 +508,10 @@ void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
     TRectDemandPiece* fitting = nullptr;
     int32_t fitting_count = 0;
     int32_t capacity = 0;
-    if (BeginRun(running_edge_to_edge, true, fitting, fitting_count, capacity))
+    if (BeginRun(running_edge_to_edge, true, fitting, fitting_count, capacity) && !StopAsked(run_stop))
     {
         RunGuillotineSearch(edge_search, fitting, fitting_count, capacity, variant, table);
-        OrderCutsByRegion(work_layout.layout, 0, 0, sheet.length, sheet.width);
+        OrderCutsByRegion(work_layout.layout, 0, 0, sheet.length, sheet.width, run_stop);
         CountCopies();
     }
     EndRun(running_edge_to_edge, fitting);
@@ -538,7 +539,7 @@ void TRectangularCore::FinishStagedCuts()
     const uint8_t direction = parameters.first_direction_multi_stages;
     if (parameters.cut_all_strips_first)
     {
-        OrderStripCutsFirst(layout, length, width, direction);
+        OrderStripCutsFirst(layout, length, width, direction, run_stop);
         return;
     }
     for (int32_t i = 0; i < layout.num_cuts; ++i)
@@ -571,7 +572,7 @@ void TRectangularCore::FinishStagedCuts()
         layout.cuts[layout.num_cuts++] = closing;
         break;
     }
-    OrderCutsByRegion(layout, 0, 0, length, width);
+    OrderCutsByRegion(layout, 0, 0, length, width, run_stop);
 }
 
 void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
@@ -579,7 +580,7 @@ void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
     TRectDemandPiece* fitting = nullptr;
     int32_t fitting_count = 0;
     int32_t capacity = 0;
-    if (BeginRun(running_multi_stage, true, fitting, fitting_count, capacity))
+    if (BeginRun(running_multi_stage, true, fitting, fitting_count, capacity) && !StopAsked(run_stop))
     {
         RunGuillotineSearch(stage_search, fitting, fitting_count, capacity, variant, table);
         if (sheet.trim.top == 0 && sheet.trim.left == 0)
@@ -594,11 +595,12 @@ void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table
     TRectDemandPiece* fitting = nullptr;
     int32_t fitting_count = 0;
     int32_t capacity = 0;
-    if (BeginRun(running_follow_contour, false, fitting, fitting_count, capacity))
+    if (BeginRun(running_follow_contour, false, fitting, fitting_count, capacity) && !StopAsked(run_stop))
     {
         contour_search.parameters = parameters;
         contour_search.mutation_rate = mutation_rate;
         contour_search.generation_limit = generation_limit;
+        contour_search.run_stop = run_stop;
         PrepareSearchLayout(fitting_count);
         TWasteRect whole;
         whole.x2 = sheet.length;
@@ -611,7 +613,8 @@ void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table
         search_layout.FreeArrays();
         // The free rectangles are filled from every offered piece: the work
         // layout's copy numbers are indexed by the offered table.
-        while (contour_search.FillFreeRectangles(work_layout, pieces, piece_count, variant, sheet, table,
+        while (!StopAsked(run_stop) &&
+               contour_search.FillFreeRectangles(work_layout, pieces, piece_count, variant, sheet, table,
                                                  progress_callback, callback_context))
         {
         }

@@ -30,6 +30,10 @@ class TRectangularCore
     TRectangularCore& operator=(const TRectangularCore&) = delete;
 
     // Setters act only while idle unless their comment says "always".
+    // The run's stop byte (run_stop.h), handed to the searches and read by the
+    // post-processing of each sheet; null when the core runs on its own.
+    const TRunStop* run_stop = nullptr;
+
     // Always: both callbacks receive context.
     void SetCallbacks(void* context, Callback progress, Callback sheet_result);
     // Copies the whole record; the cut-length-given byte := maximal_cut_length > 0.

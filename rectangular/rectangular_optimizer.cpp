@@ -1,5 +1,8 @@
 #include "rectangular/rectangular_optimizer.h"
 
+#include "rectangular/model/rect_limits.h"
+
+#include <cmath>
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -13,22 +16,24 @@ TRectangularOptimizer::TRectangularOptimizer()
 
 TRectangularOptimizer::~TRectangularOptimizer() = default;
 
+// Lengths beyond the engine's bound (rect_limits.h) are clamped to it, as
+// negative ones are clamped to 0: either way no sum of sizes can overflow.
 void TRectangularOptimizer::set_CutterThickness(int32_t value)
 {
     if (idle)
-        parameters.cutter_thickness = value < 0 ? 0 : value;
+        parameters.cutter_thickness = value < 0 ? 0 : BoundedLength(value);
 }
 
 void TRectangularOptimizer::set_MinimalBreakWidth(int32_t value)
 {
     if (idle)
-        parameters.minimal_break_width = value < 0 ? 0 : value;
+        parameters.minimal_break_width = value < 0 ? 0 : BoundedLength(value);
 }
 
 void TRectangularOptimizer::set_MinimalBreakLength(int32_t value)
 {
     if (idle)
-        parameters.minimal_break_length_2d = value < 0 ? 0 : value;
+        parameters.minimal_break_length_2d = value < 0 ? 0 : BoundedLength(value);
 }
 
 void TRectangularOptimizer::set_OptimizationLevel(int32_t value)
@@ -59,7 +64,7 @@ void TRectangularOptimizer::set_FirstDirectionMultiStages(int32_t value)
 void TRectangularOptimizer::set_SizeTolerance(int32_t value)
 {
     if (idle)
-        parameters.size_tolerance = value < 0 ? 0 : value;
+        parameters.size_tolerance = value < 0 ? 0 : BoundedLength(value);
 }
 
 void TRectangularOptimizer::set_MaximalCutLength(int32_t value)
@@ -98,9 +103,11 @@ void TRectangularOptimizer::set_WasteType(uint8_t value)
         parameters.waste_type = value;
 }
 
+// A non-finite rate is refused: the previous one stays.
 void TRectangularOptimizer::set_MutationRate(double value)
 {
-    mutation_rate = value;
+    if (std::isfinite(value))
+        mutation_rate = value;
 }
 
 void TRectangularOptimizer::get_CutterThickness(int32_t& value) const
@@ -200,7 +207,7 @@ void TRectangularOptimizer::set_NumberOfDemandPieces(int32_t n)
     if (!idle)
         return;
     demand.Release();
-    if (n < 1)
+    if (n < 1 || n > k_max_rect_records)
         return;
     demand.pieces = new TRectDemandPiece[n];
     demand.count = n;
@@ -252,7 +259,7 @@ void TRectangularOptimizer::set_NumberOfRepositoryPieces(int32_t n)
     if (!idle)
         return;
     stock.Release();
-    if (n < 1)
+    if (n < 1 || n > k_max_rect_records)
         return;
     stock.sheets = new TRectRepositoryPiece[n];
     stock.count = n;

@@ -1,6 +1,7 @@
 #ifndef ZARN_RECTANGULAR_RECTANGULAR_OPTIMIZER_BASE_H
 #define ZARN_RECTANGULAR_RECTANGULAR_OPTIMIZER_BASE_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "rectangular/search/factor_pair_table.h"
@@ -54,6 +55,13 @@ class TRectangularOptimizerBase
     // One complete solution, sheet after sheet.
     void FillSolution(TSolution& solution, int32_t level, int32_t variant, const TRectStockTable& sorted,
                       const TRectDemandTable& sorted_pieces, TFactorPairTable& table);
+    // Edge-to-edge and follow-contour runs only, inside a run (the sorted
+    // tables built, the breaks normalised): a production plan of repeated
+    // homogeneous sheets chosen by a linear programme into the spare
+    // solution, then the pieces and sheets it leaves over filled by
+    // FillSolution at level 1 as one stock group; the spare solution ends with
+    // the plan's sheets followed by those. No caller yet.
+    void PlanByColumnGeneration(TFactorPairTable& table);
 
     // Per sheet (sheet acceptance): installs callbacks, parameters, breaks,
     // trims and the generation limit into the core.
@@ -98,7 +106,7 @@ class TRectangularOptimizerBase
     TRectStockTable sorted_stock;
     TRectStockTable work_stock;
     int32_t generation_limit;
-    uint8_t idle;
+    std::atomic<uint8_t> idle; // 1 idle or stop asked (Stop may come from another thread), 0 running
     int32_t stock_group_count;
     int32_t* stock_group_last;
     int32_t placed_piece_total;
@@ -116,6 +124,8 @@ class TRectangularOptimizerBase
     void RunCore(int32_t variant, TFactorPairTable& table);
     // Reads the core's work layout into a sheet candidate's summary.
     void FillCandidate(TRectSheetSolution& candidate) const;
+    // The engine's own check of the result's layouts before they are reported.
+    void TakeOffInvalidPieces();
 };
 
 #endif

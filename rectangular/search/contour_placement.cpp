@@ -513,7 +513,8 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
     target.area_max3 = 0.0;
 }
 
-void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c)
+void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
+                          const TRunStop* stop)
 {
     const TSheetLayout& layout = individual.layout;
     std::vector<int32_t> xs;
@@ -526,6 +527,10 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
     std::vector<TWasteRect> rects;
     for (size_t a = 0; a + 1 < xs.size(); ++a)
     {
+        // Thousands of grid lines make this take minutes: a stop is honoured
+        // between two columns, and again in the merges below.
+        if (StopAsked(stop))
+            return;
         const int32_t xa = xs[a];
         const int32_t xb = xs[a + 1];
         for (size_t b = 0; b + 1 < ys.size(); ++b)
@@ -552,6 +557,8 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
     // same y-extent is absorbed (the rectangles are in rising x1).
     for (size_t i = 0; i < rects.size(); ++i)
     {
+        if (StopAsked(stop))
+            return;
         bool absorbed = true;
         while (absorbed)
         {
@@ -575,6 +582,8 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
     // Room for the cutter between free rectangles that meet along a vertical line.
     for (size_t i = 0; i < rects.size(); ++i)
     {
+        if (StopAsked(stop))
+            return;
         for (size_t k = 0; k < rects.size(); ++k)
         {
             if (k == i || rects[k].x1 != rects[i].x2 || !OverlapAlongY(rects[i], rects[k]))

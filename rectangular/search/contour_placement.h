@@ -8,6 +8,7 @@
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
 #include "rectangular/model/sheet_layout.h"
+#include "rectangular/search/run_stop.h"
 
 // Placement of pieces along the contour of the pieces already placed: each piece
 // goes as low, then as far left, as the skylines allow. Engine units; x runs
@@ -75,7 +76,9 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
 
 // Builds the free rectangles of the individual's layout on the area length x
 // width (its pieces inflated by c), then free_area and area_max1..3.
-void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c);
+// A stop (stop may be null; see run_stop.h) leaves the individual as it was.
+void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
+                          const TRunStop* stop = nullptr);
 
 // -1 when a comes before b in a row-by-row reading, else 1.
 int32_t PieceRowOrder(const TPlacedPiece& a, const TPlacedPiece& b);

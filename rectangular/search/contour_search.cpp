@@ -179,6 +179,9 @@ void Evolve(TMultiSheetSearch& search, TContourIndividual* population, TContourI
 
     for (int32_t i = 0; i < level; ++i)
     {
+        // Each ordering sorts every piece: a stop is honoured between two.
+        if (StopAsked(search.run_stop))
+            return;
         TContourIndividual& individual = population[i];
         for (int32_t k = 0; k < problem.n; ++k)
             individual.rotation_genes[k] =
@@ -196,6 +199,10 @@ void Evolve(TMultiSheetSearch& search, TContourIndividual* population, TContourI
 
     for (int32_t i = 0; i < level; ++i)
     {
+        // One decode of tens of thousands of pieces takes a while: the run's
+        // stop byte is read before each.
+        if (StopAsked(search.run_stop))
+            return;
         Decode(population[i], problem);
         if (TMultiSheetSearch::IsBetterThan(population[i], best))
             TakeAsBest(best, population[i], problem.scratch);
@@ -206,7 +213,7 @@ void Evolve(TMultiSheetSearch& search, TContourIndividual* population, TContourI
     while (true)
     {
         CallProgress(problem);
-        if (search.stop_flag != 0 || stale >= search.generation_limit)
+        if (search.StopRequested() || stale >= search.generation_limit)
             break;
         bool improved = false;
         for (int32_t j = 0; j < level; ++j)
@@ -315,7 +322,7 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
     delete[] population;
     population = nullptr;
 
-    if (length != width)
+    if (length != width && !StopAsked(run_stop))
     {
         TRectDemandPiece* turned = new TRectDemandPiece[n > 0 ? n : 1];
         TurnDemandTable(pieces, n, turned);
@@ -341,10 +348,12 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
         delete[] turned;
     }
 
-    BuildWasteRectangles(best, length, width, c);
+    BuildWasteRectangles(best, length, width, c, run_stop);
 
     // The guillotine search on the same pieces, compacted along the contour. It is
-    // a separate object: Stop does not reach it.
+    // a separate object that Stop does not reach; the run's stop byte does, and
+    // after a stop the layout found so far is taken as it stands.
+    if (!StopAsked(run_stop))
     {
         TEvolutionarySearch guillotine;
         guillotine.release = 0;
@@ -352,6 +361,7 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
         guillotine.parameters.maximal_cut_length = std::max(length, width);
         guillotine.mutation_rate = mutation_rate;
         guillotine.generation_limit = generation_limit;
+        guillotine.run_stop = run_stop;
         TRectSearchLayout discarded;
         discarded.layout.offered_count = n;
         discarded.Allocate();
@@ -363,7 +373,7 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
         PrepareIndividual(compacted_best, problem, parameters.waste_type, true);
         if (guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
             CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines);
-        BuildWasteRectangles(compacted_best, length, width, c);
+        BuildWasteRectangles(compacted_best, length, width, c, run_stop);
         discarded.FreeArrays();
     }
 

@@ -1,6 +1,7 @@
 #ifndef ZARN_RECTANGULAR_CONTOUR_SEARCH_H
 #define ZARN_RECTANGULAR_CONTOUR_SEARCH_H
 
+#include "rectangular/search/run_stop.h"
 #include <cstdint>
 
 #include "rectangular/search/contour_individual.h"
@@ -43,6 +44,8 @@ class TMultiSheetSearch
                             void (*progress)(void* context), void* context);
     // Ends the running generation loops at their next check.
     void Stop() { stop_flag = 1; }
+    // Whether the search was asked to stop, through Stop or the run's stop byte.
+    bool StopRequested() const { return stop_flag != 0 || StopAsked(run_stop); }
 
     // Mutation of the child in slot: trunc(n x rate) + 1 steps, each exchanging
     // two order positions (only when slot >= 5) and then flipping the rotation
@@ -68,6 +71,9 @@ class TMultiSheetSearch
     TContourIndividual best;
     TRectangularParameters parameters;
     uint8_t stop_flag = 1;
+    // The run's stop byte (run_stop.h), read where no progress call comes; null
+    // outside an engine run. Set by the core before each Run.
+    const TRunStop* run_stop = nullptr;
     int32_t generation_limit = 1;
     double mutation_rate = 0.1;
 };

@@ -168,7 +168,10 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
         return;
     result.layout.sheet_length = sheet.length;
     result.layout.sheet_width = sheet.width;
-    table.Ensure(n);
+    table.Ensure(n, run_stop);
+    // A stop while the block shapes were built: the result stays empty.
+    if (StopAsked(run_stop))
+        return;
 
     const int32_t level = parameters.optimization_level > 0 ? parameters.optimization_level : 1;
     const int32_t elite = level < 3 ? 2 * level : 5;
@@ -213,7 +216,7 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
         best.layout.SwapArrays(work.pieces, work.cuts, work.wastes);
     };
 
-    for (int32_t s = 0; s < parents; ++s)
+    for (int32_t s = 0; s < parents && !StopAsked(run_stop); ++s)
     {
         decode(*slots[s]);
         if (IsBetterThan(*slots[s], best))
@@ -229,7 +232,7 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
         {
             if (progress != nullptr)
                 progress(context);
-            if (stop_flag != 0 || without_improvement >= generation_limit)
+            if (StopRequested() || without_improvement >= generation_limit)
                 break;
             const bool improved = BreedGeneration(
                 slots.get(), count, parents, elite, best,

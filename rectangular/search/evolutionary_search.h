@@ -1,6 +1,7 @@
 #ifndef ZARN_RECTANGULAR_EVOLUTIONARY_SEARCH_H
 #define ZARN_RECTANGULAR_EVOLUTIONARY_SEARCH_H
 
+#include "rectangular/search/run_stop.h"
 #include <cstdint>
 
 #include "rectangular/search/edge_individual.h"
@@ -34,6 +35,8 @@ class TEvolutionarySearch
              void (*progress)(void*), void* context);
     // Raises the stop flag; the run ends at its next generation.
     void Stop() { stop_flag = 1; }
+    // Whether the search was asked to stop, through Stop or the run's stop byte.
+    bool StopRequested() const { return stop_flag != 0 || StopAsked(run_stop); }
 
     // Applies one mutation to individual in slot slot_index (see the source),
     // then recomputes its run lengths.
@@ -49,6 +52,9 @@ class TEvolutionarySearch
     uint8_t release = 1;
     TEdgeIndividual best;
     uint8_t stop_flag = 0;
+    // The run's stop byte (run_stop.h), read where no progress call comes; null
+    // outside an engine run. Set by the core before each Run.
+    const TRunStop* run_stop = nullptr;
     TRectangularParameters parameters;
     int32_t generation_limit = 1;
     double mutation_rate = 0.1;

@@ -15,7 +15,7 @@ void TFactorPairTable::Init()
     lists = nullptr;
 }
 
-void TFactorPairTable::Ensure(int32_t n)
+void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
 {
     if (n <= count)
         return;
@@ -23,8 +23,16 @@ void TFactorPairTable::Ensure(int32_t n)
     grown[0] = nullptr;
     for (int32_t k = 1; k <= count; ++k)
         grown[k] = lists[k];
+    int32_t built = n;
     for (int32_t k = count + 1; k <= n; ++k)
     {
+        // Tens of thousands of pieces take seconds here: a stop is honoured
+        // between two counts.
+        if (StopAsked(stop))
+        {
+            built = k - 1;
+            break;
+        }
         int32_t divisors = 0;
         for (int32_t a = 1; a <= k; ++a)
             if (k % a == 0)
@@ -38,7 +46,7 @@ void TFactorPairTable::Ensure(int32_t n)
     }
     delete[] lists;
     lists = grown;
-    count = n;
+    count = built;
 }
 
 void TFactorPairTable::Clear()

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "rectangular/search/run_stop.h"
+
 // Block shapes for a block of k equal pieces: every pair (a, b) with a x b = k.
 // a counts the block's columns (along x), b its rows (along y).
 struct TFactorPair
@@ -42,8 +44,9 @@ struct TFactorPairTable
     // Count 0, no lists (forgets without freeing: only for a fresh table).
     void Init();
     // Builds the lists for counts count + 1 .. n, keeping the existing ones;
-    // nothing when n <= count.
-    void Ensure(int32_t n);
+    // nothing when n <= count. A stop (stop may be null) ends the building
+    // early: count is then the last count built, and List is null beyond it.
+    void Ensure(int32_t n, const TRunStop* stop = nullptr);
     // Frees every list and the array; count 0.
     void Clear();
     // The list for piece count k (1 <= k <= count), else null.

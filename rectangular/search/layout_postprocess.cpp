@@ -91,7 +91,7 @@ static void KeepCuts(TSheetLayout& layout, const bool* keep)
     layout.num_cuts = k;
 }
 
-void RemoveCoveredCuts(TSheetLayout& layout)
+void RemoveCoveredCuts(TSheetLayout& layout, const TRunStop* stop)
 {
     const int32_t n = layout.num_cuts;
     if (n < 2)
@@ -99,6 +99,11 @@ void RemoveCoveredCuts(TSheetLayout& layout)
     bool* marked = new bool[n]();
     for (int32_t i = 0; i < n; ++i)
     {
+        if (StopAsked(stop))
+        {
+            delete[] marked;
+            return;
+        }
         const TCutLine& a = layout.cuts[i];
         for (int32_t j = 0; j < n; ++j)
         {
@@ -148,11 +153,14 @@ struct RegionWalk
     bool* visited;
     TCutLine* ordered;
     int32_t count;
+    const TRunStop* stop;
 
     void Walk(int32_t xa, int32_t ya, int32_t xb, int32_t yb)
     {
         for (;;)
         {
+            if (StopAsked(stop))
+                return;
             int32_t h = -1;
             for (int32_t i = 0; i < layout.num_cuts; ++i)
             {
@@ -213,14 +221,15 @@ struct RegionWalk
 
 } // namespace
 
-bool OrderCutsByRegion(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb, int32_t yb)
+bool OrderCutsByRegion(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb, int32_t yb,
+                       const TRunStop* stop)
 {
     const int32_t n = layout.num_cuts;
     if (n <= 0)
         return true;
-    RegionWalk walk{layout, new bool[n](), new TCutLine[n], 0};
+    RegionWalk walk{layout, new bool[n](), new TCutLine[n], 0, stop};
     walk.Walk(xa, ya, xb, yb);
-    bool complete = walk.count == n;
+    bool complete = walk.count == n && !StopAsked(stop);
     if (complete)
         for (int32_t i = 0; i < n; ++i)
             layout.cuts[i] = walk.ordered[i];
@@ -275,7 +284,7 @@ TCutLine EdgeCut(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 } // namespace
 
 bool OrderStripCutsFirst(TSheetLayout& layout, int32_t sheet_length, int32_t sheet_width,
-                         uint8_t first_direction)
+                         uint8_t first_direction, const TRunStop* stop)
 {
     const int32_t n = layout.num_cuts;
     if (n <= 0)
@@ -295,6 +304,11 @@ bool OrderStripCutsFirst(TSheetLayout& layout, int32_t sheet_length, int32_t she
     while (work_count < n + edges)
     {
         int32_t before = work_count;
+        if (StopAsked(stop))
+        {
+            stuck = true;
+            break;
+        }
         for (int32_t i = 0; i < n; ++i)
         {
             const TCutLine& c = layout.cuts[i];

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rectangular/model/sheet_layout.h"
+#include "rectangular/search/run_stop.h"
 
 // Adjustments of a finished sheet layout, in place, in engine units. A cut is
 // horizontal when y1 = y2, else vertical; its material lies thickness units
@@ -22,19 +23,24 @@ void ShiftLayoutY(TSheetLayout& layout, int32_t d);
 void GrowWasteArray(TSheetLayout& layout, int32_t n);
 // Drops every cut lying within a collinear cut that is longer, or identical and
 // earlier in the list; the order of the others is kept. Thickness is ignored.
-void RemoveCoveredCuts(TSheetLayout& layout);
+// The comparison is quadratic in the cuts: a stop (stop may be null; see
+// run_stop.h) leaves the cuts as they were.
+void RemoveCoveredCuts(TSheetLayout& layout, const TRunStop* stop = nullptr);
 // Puts the cuts into guillotine order within the region (xa, ya)-(xb, yb):
 // recursively the lowest full-length horizontal or leftmost full-height vertical
 // cut first. Installs the new order and returns true only when every cut found
-// its place; otherwise the order is kept and the result is false.
-bool OrderCutsByRegion(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb, int32_t yb);
+// its place; otherwise the order is kept and the result is false. A stop
+// (stop may be null) keeps the order too.
+bool OrderCutsByRegion(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb, int32_t yb,
+                       const TRunStop* stop = nullptr);
 // Puts the cuts into stage-by-stage order: passes in alternating directions,
 // starting with first_direction (0 horizontal, 1 vertical; any other value as 0),
 // each taking the cuts bounded at both ends by cuts already taken (the sheet
 // edges to begin with). When a horizontal pass and the following vertical pass
-// take nothing while cuts remain, the order is kept and the result is false.
+// take nothing while cuts remain, the order is kept and the result is false;
+// a stop (stop may be null) keeps the order as well.
 bool OrderStripCutsFirst(TSheetLayout& layout, int32_t sheet_length, int32_t sheet_width,
-                         uint8_t first_direction);
+                         uint8_t first_direction, const TRunStop* stop = nullptr);
 
 // Compacts a staged layout band by band, from the region (xa, ya)-(xb, yb)
 // inwards: the cuts of `stage` that run across the whole region (horizontal

@@ -147,7 +147,10 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
         capacity = 0;
     result.layout.sheet_length = sheet.length;
     result.layout.sheet_width = sheet.width;
-    table.Ensure(n);
+    table.Ensure(n, run_stop);
+    // A stop while the block shapes were built: the result stays empty.
+    if (StopAsked(run_stop))
+        return;
     const int32_t level = parameters.optimization_level > 0 ? parameters.optimization_level : 1;
     const int32_t elite = level < 3 ? 2 * level : 5;
     const int32_t parents = 2 * level;
@@ -196,7 +199,7 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
         best.layout.SwapArrays(work.pieces, work.cuts, work.wastes);
     };
 
-    for (int32_t s = 0; s < parents; ++s)
+    for (int32_t s = 0; s < parents && !StopAsked(run_stop); ++s)
     {
         decode(*slots[s]);
         if (IsBetterThan(*slots[s], best))
@@ -209,7 +212,7 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
     }
 
     int32_t without_improvement = 0;
-    while (stop_flag == 0)
+    while (!StopRequested())
     {
         if (without_improvement >= generation_limit)
             break;

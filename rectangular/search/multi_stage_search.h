@@ -1,6 +1,7 @@
 #ifndef ZARN_RECTANGULAR_MULTI_STAGE_SEARCH_H
 #define ZARN_RECTANGULAR_MULTI_STAGE_SEARCH_H
 
+#include "rectangular/search/run_stop.h"
 #include <cstdint>
 
 #include "rectangular/search/factor_pair_table.h"
@@ -34,6 +35,8 @@ class TMultiStageSearch
              void (*progress)(void*), void* context);
     // Raises the stop flag; the run ends after the current generation.
     void Stop() { stop_flag = 1; }
+    // Whether the search was asked to stop, through Stop or the run's stop byte.
+    bool StopRequested() const { return stop_flag != 0 || StopAsked(run_stop); }
 
     // One mutation of the individual in slot slot_index, then its run lengths.
     static void Mutate(TStageIndividual& individual, const TRectDemandPiece* pieces, int32_t slot_index,
@@ -46,6 +49,9 @@ class TMultiStageSearch
     TStageIndividual best;
     TRectangularParameters parameters;
     uint8_t stop_flag = 0;
+    // The run's stop byte (run_stop.h), read where no progress call comes; null
+    // outside an engine run. Set by the core before each Run.
+    const TRunStop* run_stop = nullptr;
     int32_t generation_limit = 1;
     double mutation_rate = 0.1;
 

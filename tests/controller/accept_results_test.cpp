@@ -50,15 +50,6 @@ void expect_stock(const t_stock_list& stock, const std::vector<Row>& rows)
     }
 }
 
-// Row indices 0 upward, as the grids give them before a run.
-void number_rows(t_optimizer& optimizer)
-{
-    for (int32_t i = 0; i < optimizer.parts->count; ++i)
-        optimizer.parts->items[i].row_index = i;
-    for (int32_t i = 0; i < optimizer.stock->count; ++i)
-        optimizer.stock->items[i].row_index = i;
-}
-
 } // namespace
 
 struct AcceptCase

@@ -1,5 +1,6 @@
 #include "controller_fixtures.h"
 
+#include "controller/optimizer.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "project/bar_result.h"
@@ -36,6 +37,14 @@ t_stock_item make_stock(double length, double width, int32_t quantity, const cha
     item.quantity = quantity;
     item.material = material;
     return item;
+}
+
+void number_rows(t_optimizer& optimizer)
+{
+    for (int32_t i = 0; i < optimizer.parts->count; ++i)
+        optimizer.parts->items[i].row_index = i;
+    for (int32_t i = 0; i < optimizer.stock->count; ++i)
+        optimizer.stock->items[i].row_index = i;
 }
 
 namespace

@@ -10,6 +10,7 @@
 
 struct t_bar_result;
 struct t_nest_sheet;
+class t_optimizer;
 struct t_sheet_result;
 
 // Measures made on the spot: a decimal value, and a whole value with a
@@ -21,6 +22,10 @@ t_measure mixed(double whole, int32_t numerator, int32_t denominator);
 t_part make_part(double length, double width, int32_t quantity, const char* material);
 // A used sheet stock item of that size, quantity and material, price 0.
 t_stock_item make_stock(double length, double width, int32_t quantity, const char* material);
+
+// Numbers the controller's parts and stock 0 upward, as the grids do before
+// a run: the phases find a result's part and stock item by that number.
+void number_rows(t_optimizer& optimizer);
 
 // A rectangle of a rectangular layout in the sheet's frame.
 struct t_rect

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -70,6 +71,50 @@ TEST(Fraction, ComparisonsCrossMultiply)
     const t_fraction bigger(3000000000000LL, 1, 2999999);
     EXPECT_TRUE(big < bigger);
     EXPECT_FALSE(big == bigger);
+}
+
+// Fields set as given (no normalising), so that the cross products need more
+// than 128 bits.
+t_fraction raw_fraction(int64_t whole, int64_t numerator, int64_t denominator)
+{
+    t_fraction f;
+    f.whole = whole;
+    f.numerator = numerator;
+    f.denominator = denominator;
+    return f;
+}
+
+TEST(Fraction, ComparisonsOfNineteenDigitFieldsDoNotWrap)
+{
+    const int64_t big_denominator = 9000000000000000000LL;
+    const int64_t two_62 = 4611686018427387904LL;
+    struct Case
+    {
+        const char* why;
+        t_fraction a;
+        t_fraction b;
+        int expected; // sign of a - b
+    };
+    const std::vector<Case> cases = {
+        {"2^62 over a 19-digit denominator against 1", raw_fraction(two_62, 0, big_denominator),
+         raw_fraction(0, big_denominator, big_denominator), 1},
+        {"-2^62 against 0, both over 19-digit denominators", raw_fraction(-two_62, 0, big_denominator),
+         raw_fraction(0, 0, big_denominator), -1},
+        {"the same value in two 19-digit forms",
+         raw_fraction(3000000000000000000LL, 1, 4000000000000000000LL),
+         raw_fraction(3000000000000000000LL, 2, 8000000000000000000LL), 0},
+        {"one unit in the last place of a huge whole", raw_fraction(two_62, 1, big_denominator),
+         raw_fraction(two_62, 2, big_denominator), -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.expected > 0, c.a > c.b);
+        EXPECT_EQ(c.expected < 0, c.a < c.b);
+        EXPECT_EQ(c.expected == 0, c.a == c.b);
+        EXPECT_EQ(c.expected >= 0, c.a >= c.b);
+        EXPECT_EQ(c.expected > 0, c.b < c.a) << "the comparison is antisymmetric";
+    }
 }
 
 TEST(Fraction, TextsAndWideParse)

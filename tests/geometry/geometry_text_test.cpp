@@ -77,6 +77,9 @@ TEST(GeometryText, PolygonReadText)
         {"huge count with little data is not allocated up front", "2000000000\n1 2 0\n"},
         {"missing arc values", "1\n0 0 1 0 5\n"},
         {"no count", "x\n"},
+        {"a nan coordinate", "1\nnan 0 0\n"},
+        {"an infinite arc radius", "1\n0 0 1 0 5 5 inf\n"},
+        {"a coordinate beyond the double range", "1\n1e999 0 0\n"},
     };
     for (const auto& c : failures)
     {

@@ -131,6 +131,14 @@ TEST(GeometryXml, PolygonReaderTable)
         {"vertex without y", "<p><num_vertices>1</num_vertices><vertex><x>4</x></vertex></p>", 0, 1, 4},
         {"not a number reads as 0", "<p><num_vertices>1</num_vertices><vertex><x>abc</x><y></y></vertex></p>",
          1, 1, 0},
+        {"a nan coordinate reads as a missing one",
+         "<p><num_vertices>1</num_vertices><vertex><x>nan</x><y>1</y></vertex></p>", 0, 1, 0},
+        {"an infinite arc radius reads as a missing one",
+         "<p><num_vertices>1</num_vertices><vertex><x>3</x><y>1</y><is_arc>1</is_arc><arc><direction>0</"
+         "direction>"
+         "<center_x>0</center_x><center_y>0</center_y><radius>inf</radius><start_angle>0</start_angle>"
+         "<end_angle>1</end_angle><sweep_angle>1</sweep_angle></arc></vertex></p>",
+         0, 1, 3},
     };
     for (const auto& c : cases)
     {
@@ -184,6 +192,14 @@ TEST(GeometryXml, CircleElement)
     EXPECT_EQ(half.read_xml(parse(partial, "<c><center_x>7</center_x><radius>2</radius></c>")), 0);
     EXPECT_EQ(half.centre.x, 7.0) << "fields before the missing one are kept";
     EXPECT_EQ(half.radius, 0.0);
+
+    pugi::xml_document hostile;
+    t_circle kept(1, 2, 3);
+    EXPECT_EQ(kept.read_xml(
+                  parse(hostile, "<c><center_x>7</center_x><center_y>-inf</center_y><radius>2</radius></c>")),
+              0)
+        << "a non-finite value reads as a missing element";
+    EXPECT_EQ(kept.centre.y, 2.0) << "and leaves the field as it was";
 }
 
 TEST(GeometryXml, ShapeElement)

@@ -263,6 +263,22 @@ TEST_P(XmlTextLocale, ChildReadersKeepTheirQuirks)
     }
 }
 
+TEST_P(XmlTextLocale, NonFiniteRealsReadAsMissingChildren)
+{
+    const char* const texts[] = {"nan", "-nan", "inf", "-Infinity", "1e999", "-1e400"};
+    for (const char* text : texts)
+    {
+        SCOPED_TRACE(text);
+        pugi::xml_document doc;
+        pugi::xml_node node = doc.append_child("row");
+        node.append_child("v").text().set(text);
+        EXPECT_EQ(read_real_or(node, "v", 7.5), 7.5);
+        double kept = 7.5;
+        EXPECT_FALSE(read_real_keep(node, "v", kept));
+        EXPECT_EQ(kept, 7.5);
+    }
+}
+
 TEST_P(XmlTextLocale, AppendedChildrenHoldTheFormattedText)
 {
     pugi::xml_document doc;

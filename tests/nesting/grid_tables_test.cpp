@@ -76,7 +76,7 @@ TEST(GridTables, EqualPartsShareVariantGridsAndOnePairGrid)
     int calls = 0;
     static int* counter = nullptr;
     counter = &calls;
-    const uint8_t go = 0;
+    const TStopByte go(0);
     BuildOffsetPartGrids(
         list, order.data(), 1, 0, offset.variants, [] { ++*counter; }, &go, k_step, k_tol, k_scale);
     EXPECT_EQ(calls, 4) << "progress before each rasterised rotation of the one distinct part";
@@ -145,7 +145,7 @@ TEST(GridTables, StoppedBuilderLeavesTheRestEmpty)
     const std::vector<int32_t> order = prepare(list, {l_outline()}, {0, 90, 180, 270}, 0);
     TNestGridList grids;
     grids.Create(4);
-    const uint8_t stop = 1;
+    const TStopByte stop(1);
     BuildOffsetPartGrids(list, order.data(), 1, 0, grids, nullptr, &stop, k_step, k_tol, k_scale);
     for (int32_t g = 0; g < 4; ++g)
         EXPECT_EQ(grids.grids[g].num_rows, 0);

@@ -184,7 +184,8 @@ TEST(TrueShapeOptimizer, ParameterSettersClampOrRefuseOutOfRangeValues)
     o.set_CutterDiameter(-2.5);
     double cutter = 0;
     o.get_CutterDiameter(cutter);
-    EXPECT_DOUBLE_EQ(-2.5, cutter) << "the cutter diameter is stored unclamped";
+    EXPECT_DOUBLE_EQ(0.0, cutter)
+        << "a negative cutter diameter would shrink the outlines: taken as no cutter";
 }
 
 TEST(TrueShapeOptimizer, BusyComponentIgnoresIdleSettersButNotTheAlwaysOnes)

@@ -7,6 +7,10 @@
 // next, blue in the third; the top byte is not read.
 constexpr uint32_t k_colour_black = 0x000000;
 constexpr uint32_t k_colour_white = 0xFFFFFF;
+constexpr uint32_t k_colour_red = 0x0000FF;
+constexpr uint32_t k_colour_green = 0x00FF00;
+constexpr uint32_t k_colour_blue = 0xFF0000;
+constexpr uint32_t k_colour_light_grey = 0xE0E0E0;
 
 // Fill modes of a brush. The painters hatch every value other than solid and none.
 constexpr int32_t k_fill_solid = 0;

@@ -1,10 +1,70 @@
 // The figures and stated sequences of the Polish texts (texts/translations/init_texts_polish.cpp).
 #include "tests/texts/support/language_checks_list.h"
 
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+// A Polish text kept exactly as it is, though it may look like a slip.
+struct t_kept_text
+{
+    char* buffer;
+    const char* text;
+    const char* why;
+};
+
+const t_kept_text k_kept_texts[] = {
+    {g_txt_accept, "Dodaj odpady użytkowe do magazynu", "a whole command: add the usable waste to the stock"},
+    {g_txt_undo_accept, "Cofnij dodanie odpadów", "undoes that command in its own words"},
+    {g_txt_pieces, "Części", "the parts, not in capitals, where the grids say formatki"},
+    {g_txt_stock, "Magazyn", "not in capitals"},
+    {g_txt_mirror, "Lustro", "the looking-glass"},
+};
+
+const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
+{
+    for (const t_translation_row* row : rows)
+    {
+        if (row->buffer == buffer)
+        {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
+{
+    for (const t_kept_text& kept : k_kept_texts)
+    {
+        const t_translation_row* row = row_of(rows, kept.buffer);
+        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
+        {
+            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
+                               kept.why + ")");
+        }
+    }
+}
+
+} // namespace
+
 t_language_checks polish_checks()
 {
     t_language_checks checks;
-    // Off until the Polish texts are written.
-    checks.profile.on = false;
+    checks.profile.on = true;
+    checks.profile.letters = letters({k_printable_ascii}, "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    checks.profile.equal_to_english = {};
+    checks.profile.more = kept_texts_unchanged;
+    checks.sequences = {
+        {"start-up in Polish: Ignore, Reused and Product stay English",
+         {"English", "Polish"},
+         {reads(g_txt_ignore, "Ignore"), reads(g_txt_reused, "Reused"), reads(g_txt_product, "Product"),
+          reads(g_txt_print, "Drukuj"), holds_every_row_of("Polish")}},
+        {"Romana after Polish writes every message but Product",
+         {"English", "Polish", "Romana"},
+         {reads(g_txt_product, "Product"), holds_every_row_of("Romana")}},
+    };
     return checks;
 }

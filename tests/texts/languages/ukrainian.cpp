@@ -1,10 +1,121 @@
 // The figures and stated sequences of the Ukrainian texts (texts/translations/init_texts_ukrainian.cpp).
 #include "tests/texts/support/language_checks_list.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A Ukrainian text kept exactly as it is, though it looks like a slip.
+struct t_kept_text
+{
+    char* buffer;
+    const char* text;
+    const char* why;
+};
+
+const t_kept_text k_kept_texts[] = {
+    {g_txt_about, "Про програму..", "two full stops"},
+    {g_txt_shape, "Shape", "the English word"},
+    {g_txt_interface, "Зовнішній вигляд", "the appearance for the interface"},
+    {g_txt_pieces, "ЗАМОВЛЕННЯ", "the order for the pieces"},
+    {g_txt_move_piece, "Переміщення частини.", "a noun, a part for the piece and a full stop"},
+    {g_txt_mirror, "Дзеркально", "an adverb"},
+    {g_txt_delete_row, "видалити рядок", "lower case, unlike Delete piece"},
+    {g_txt_project, "проект", "lower case"},
+    {g_txt_properties, "властивості", "lower case"},
+    {g_txt_updates, "оновлення", "lower case"},
+};
+
+// Where the English begins with a capital, only these texts begin in lower case.
+const char* const k_lower_case[] = {g_txt_delete_row, g_txt_project, g_txt_properties, g_txt_updates};
+
+const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
+{
+    for (const t_translation_row* row : rows)
+    {
+        if (row->buffer == buffer)
+        {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
+{
+    for (const t_kept_text& kept : k_kept_texts)
+    {
+        const t_translation_row* row = row_of(rows, kept.buffer);
+        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
+        {
+            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
+                               kept.why + ")");
+        }
+    }
+}
+
+bool starts_lower_case(const char* text)
+{
+    std::vector<char32_t> code_points;
+    if (!decode_utf8(text, std::strlen(text), code_points) || code_points.empty())
+    {
+        return false;
+    }
+    const char32_t first = code_points.front();
+    return (first >= U'a' && first <= U'z') || (first >= U'а' && first <= U'я') ||
+           std::u32string(U"єіїґ").find(first) != std::u32string::npos;
+}
+
+void lower_case_starts(const t_shown_rows& rows, t_findings& findings)
+{
+    for (const t_translation_row* row : rows)
+    {
+        if (starts_lower_case(english_text(row->buffer)))
+        {
+            continue;
+        }
+        bool listed = false;
+        for (const char* buffer : k_lower_case)
+        {
+            listed = listed || buffer == row->buffer;
+        }
+        if (starts_lower_case(row->text) != listed)
+        {
+            findings.push_back(std::string(message_name(row->buffer)) +
+                               (listed ? " must begin in lower case: \"" : " must begin with a capital: \"") +
+                               row->text + "\"");
+        }
+    }
+}
+
+void ukrainian_rules(const t_shown_rows& rows, t_findings& findings)
+{
+    kept_texts_unchanged(rows, findings);
+    lower_case_starts(rows, findings);
+}
+
+} // namespace
+
 t_language_checks ukrainian_checks()
 {
     t_language_checks checks;
-    // Off until the Ukrainian texts are written.
-    checks.profile.on = false;
+    checks.profile.on = true;
+    // The Ukrainian alphabet and ASCII; never a letter only Russian has (ё, ъ, ы, э).
+    checks.profile.letters =
+        letters({k_printable_ascii}, "АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюя");
+    checks.profile.equal_to_english = {g_txt_shape};
+    checks.profile.more = ukrainian_rules;
+    checks.sequences = {
+        {"a switch to Ukrainian alone: Reused and the newest keep what they held",
+         {"Romana", "Ukrainian"},
+         {holds(g_txt_reused, "Romana"), holds(g_txt_ignore, "Romana"), reads(g_txt_settings, "Налаштування"),
+          holds_every_row_of("Ukrainian")}},
+        {"Turkish then Ukrainian: Ukrainian overwrites every message Turkish wrote",
+         {"Turkish", "Ukrainian"},
+         {holds_every_row_of("Ukrainian")}},
+    };
     return checks;
 }

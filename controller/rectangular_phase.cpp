@@ -1,0 +1,465 @@
+#include "controller/optimizer.h"
+
+#include "controller/integer_scale.h"
+#include "controller/phase_support.h"
+#include "geometry/list.h"
+#include "geometry/tolerance.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+#include "rectangular/rectangular_optimizer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// which_optimization_engine.
+constexpr int32_t k_rect_edge_to_edge = 0;
+constexpr int32_t k_rect_follow_contour = 1;
+constexpr int32_t k_rect_multi_stage = 2;
+
+// allow_rotation of a part whose rotation was never set: the grain decides.
+constexpr int8_t k_rotation_by_grain = -1;
+
+// A waste side below the minimal useful size by more than this makes it garbage.
+constexpr double k_useful_size_tolerance = 1e-6;
+
+// Some material name met so far equals material, case ignored.
+bool is_listed(const std::vector<const t_string*>& names, const t_string& material)
+{
+    for (const t_string* name : names)
+    {
+        if (name->equals_nocase(material))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+t_run_outcome t_optimizer::run_rectangular_phase(t_progress_function progress_function)
+{
+    t_run_outcome result;
+    digits_2d = 0;
+    scale_2d = 1.0;
+    progress = progress_function;
+    grouped_2d = 0;
+    std::vector<const t_string*> processed;
+
+    for (int32_t i = 0; i < parts->count; ++i)
+    {
+        report_progress();
+        if (stop_requested)
+            break;
+        placed_count_2d = 0;
+
+        const t_string& material = parts->items[i].material;
+        if (is_listed(processed, material))
+            continue;
+        processed.push_back(&material);
+
+        // A material with any used true shape goes wholly to the true-shape phase.
+        const bool true_shape =
+            parts->has_usable_true_shape(material) || stock->has_usable_true_shape(material);
+        t_parts_list local_parts;
+        int32_t part_quantity = 0;
+        if (!true_shape)
+        {
+            for (int32_t j = 0; j < parts->count; ++j)
+            {
+                const t_part& part = parts->items[j];
+                if (part.use_it && part.material.equals_nocase(material) && part.is_rectangular())
+                {
+                    local_parts.append(part);
+                    part_quantity += part.quantity;
+                }
+            }
+        }
+        if (local_parts.count == 0)
+            continue;
+
+        t_stock_list local_stock;
+        int32_t stock_quantity = 0;
+        for (int32_t j = 0; j < stock->count; ++j)
+        {
+            const t_stock_item& item = stock->items[j];
+            if (item.use_it && item.material.equals_nocase(material) && item.is_rectangular())
+            {
+                local_stock.append(item);
+                stock_quantity += item.quantity;
+            }
+        }
+        if (local_stock.count == 0)
+        {
+            result.code = k_outcome_not_placed;
+            continue;
+        }
+
+        t_measure offending;
+        if (!compute_integer_scale(local_parts, local_stock, *parameters, k_scale_mode_rectangular, scale_2d,
+                                   digits_2d, offending))
+        {
+            result.code = k_outcome_out_of_range;
+            result.values[0] = offending;
+            continue;
+        }
+
+        const int32_t first_new = results_2d->count;
+        set_rectangular_parameters(scale_2d);
+        load_rectangular_engine(local_parts, part_quantity, local_stock, stock_quantity);
+
+        // The engine knows no materials: its layouts get theirs only now, so
+        // layouts merge only within one material's solution.
+        for (t_list_node* node = results_2d->node_at(first_new); node != nullptr; node = node->next)
+        {
+            t_used_sheet& sheet = static_cast<t_sheet_result*>(node->item)->sheet;
+            if (const t_stock_item* item = record_at(*stock, sheet.stock_index))
+            {
+                sheet.label = item->label;
+                sheet.grain = item->grain;
+            }
+            sheet.material = material;
+        }
+
+        if (part_quantity != 0 && part_quantity != placed_count_2d && result.code == k_outcome_done)
+            result.code = k_outcome_not_placed;
+    }
+
+    summarize_rectangular_results();
+    summarize_edge_bands();
+    report_progress();
+    return result;
+}
+
+void t_optimizer::set_rectangular_parameters(double scale)
+{
+    const t_parameters_2d& p = parameters->rectangular;
+    rect_engine->set_CutterThickness(to_engine_units(p.cutter_thickness, scale));
+    rect_engine->set_MinimalBreakWidth(to_engine_units(p.minimal_break_width, scale));
+    rect_engine->set_MinimalBreakLength(to_engine_units(p.minimal_break_length_2d, scale));
+    rect_engine->set_OptimizationLevel(p.optimization_level);
+    rect_engine->set_RandomSeed(p.random_seed);
+    rect_engine->set_CutAllStripsFirst(p.cut_all_strips_first);
+    rect_engine->set_FirstDirectionMultiStages(p.first_direction_multi_stages);
+    rect_engine->set_SinglePieceStrips(p.single_piece_strips);
+    rect_engine->set_WasteType(static_cast<uint8_t>(p.waste_type));
+    rect_engine->set_OnlyPiecesOfTheSameSizeInAStrip(p.only_pieces_of_the_same_size_in_a_strip);
+    rect_engine->set_NumberOfStages(p.number_of_stages);
+    rect_engine->set_SizeTolerance(to_engine_units(p.size_tolerance, scale));
+    rect_engine->set_MaximalCutLength(to_engine_units(p.maximal_cut_length, scale));
+    rect_engine->set_MinimalUsefulSize(to_engine_units(p.minimal_useful_size, scale));
+}
+
+void t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                          const t_stock_list& selected_stock, int32_t stock_quantity)
+{
+    if (part_quantity == 0 || stock_quantity == 0)
+        return;
+    const t_parameters_2d& p = parameters->rectangular;
+    const double s = scale_2d;
+
+    // The first part decides for the whole material.
+    const bool by_grain =
+        selected_parts.count > 0 && selected_parts.items[0].allow_rotation == k_rotation_by_grain;
+
+    rect_engine->set_NumberOfDemandPieces(part_quantity);
+    int32_t index = 0;
+    for (int32_t i = 0; i < selected_parts.count; ++i)
+    {
+        const t_part& part = selected_parts.items[i];
+        t_measure length = part.length;
+        t_measure width = part.width;
+        if (p.subtract_band_thickness_from_part_size)
+        {
+            length -= part.edge_band.left_thick + part.edge_band.right_thick;
+            width -= part.edge_band.top_thick + part.edge_band.bottom_thick;
+        }
+        if (p.add_grinding_thickness_to_part_size)
+        {
+            length += part.grinding.left + part.grinding.right;
+            width += part.grinding.top + part.grinding.bottom;
+        }
+        const int32_t l = to_engine_units(length, s);
+        const int32_t w = to_engine_units(width, s);
+        const uint64_t user = static_cast<uint64_t>(static_cast<int64_t>(part.row_index));
+        for (int32_t copy = 0; copy < part.quantity; ++copy, ++index)
+        {
+            if (by_grain)
+                rect_engine->SetDemandPieceWithGrain(index, l, w, part.grain, user);
+            else
+                rect_engine->SetDemandPiece(index, l, w, static_cast<uint8_t>(part.allow_rotation), user);
+        }
+    }
+
+    rect_engine->set_NumberOfRepositoryPieces(stock_quantity);
+    index = 0;
+    for (int32_t i = 0; i < selected_stock.count; ++i)
+    {
+        const t_stock_item& item = selected_stock.items[i];
+        // The top and left trims are taken off here; the engine places from (0, 0).
+        t_measure length = item.length - item.trim.left;
+        t_measure width = item.width - item.trim.top;
+        int32_t bottom = 0;
+        int32_t right = 0;
+        if (p.trim_everything_from_beginning)
+        {
+            length -= item.trim.right;
+            width -= item.trim.bottom;
+        }
+        else
+        {
+            bottom = to_engine_units(item.trim.bottom, s);
+            right = to_engine_units(item.trim.right, s);
+        }
+        const int32_t l = to_engine_units(length, s);
+        const int32_t w = to_engine_units(width, s);
+        const uint64_t user = static_cast<uint64_t>(static_cast<int64_t>(item.row_index));
+        for (int32_t copy = 0; copy < item.quantity; ++copy, ++index)
+            rect_engine->SetRepositoryPiece(index, l, w, 0, 0, bottom, right, user, item.priority, item.grain,
+                                            item.price);
+    }
+
+    switch (p.which_optimization_engine)
+    {
+    case k_rect_edge_to_edge:
+        rect_engine->OptimizeEdgeToEdge();
+        break;
+    case k_rect_follow_contour:
+        rect_engine->OptimizeFollowContour();
+        break;
+    case k_rect_multi_stage:
+        rect_engine->OptimizeMultiStage();
+        break;
+    default:
+        break;
+    }
+}
+
+void t_optimizer::on_rect_solution(void* context)
+{
+    t_optimizer* self = static_cast<t_optimizer*>(context);
+    TRectangularOptimizer& engine = *self->rect_engine;
+    const t_technical_parameters& parameters = *self->parameters;
+    const t_parameters_2d& p = parameters.rectangular;
+    const double s = self->scale_2d;
+    const int32_t d = self->digits_2d;
+    const bool fraction = self->first_fractional_item != k_item_none;
+
+    int32_t placed = 0;
+    int32_t layouts = 0;
+    engine.get_NumberOfPlacedPieces(placed);
+    engine.get_NumberOfLayouts(layouts);
+    self->placed_count_2d = placed;
+    self->layout_count_2d = layouts;
+
+    // A size read back: exact in a fractional job, else rounded to the
+    // scale's digits so that 299.99999999 shows as 300.
+    auto size_between = [fraction, d](const t_measure& from, const t_measure& to)
+    {
+        t_measure size = to - from;
+        if (!fraction)
+            size = round_to_decimals(d, size.to_double());
+        return size;
+    };
+
+    for (int32_t layout = 0; layout < layouts; ++layout)
+    {
+        t_sheet_result* r = new t_sheet_result();
+        r->quantity = 1;
+
+        int32_t engine_stock = -1;
+        uint64_t stock_user = 0;
+        engine.GetLayoutRepositoryPiece(layout, engine_stock, stock_user);
+        t_used_sheet& sheet = r->sheet;
+        sheet.stock_index = static_cast<int32_t>(stock_user);
+        const t_stock_item* item = record_at(*self->stock, sheet.stock_index);
+        sheet.id = item != nullptr ? item->id : -1;
+
+        int32_t l = 0, w = 0, trim_top = 0, trim_left = 0, trim_bottom = 0, trim_right = 0, priority = 0;
+        uint64_t id = 0;
+        uint8_t grain = 0;
+        double price = 0.0;
+        engine.GetRepositoryPiece(engine_stock, l, w, trim_top, trim_left, trim_bottom, trim_right, id,
+                                  priority, grain, price);
+        sheet.priority = priority;
+        sheet.grain = static_cast<int8_t>(grain);
+
+        // The engine's sheet is the usable part; the trims make it whole again.
+        sheet.length = measure_from_engine(l, s, fraction);
+        sheet.width = measure_from_engine(w, s, fraction);
+        if (item != nullptr)
+        {
+            sheet.trim = item->trim;
+            sheet.sheet_price = item->price;
+            sheet.label = item->label;
+        }
+        sheet.width += sheet.trim.top;
+        sheet.length += sheet.trim.left;
+        if (p.trim_everything_from_beginning)
+        {
+            sheet.width += sheet.trim.bottom;
+            sheet.length += sheet.trim.right;
+        }
+        sheet.usable_top = t_measure_point();
+        sheet.usable_bottom = t_measure_point(sheet.length, sheet.width);
+        const t_measure& left = sheet.trim.left;
+        const t_measure& top = sheet.trim.top;
+
+        int32_t count = 0;
+        int32_t stock_index = 0;
+        uint64_t stock_id = 0;
+        double value = 0.0;
+        engine.GetLayoutNumberOfPieces(layout, count, stock_index, stock_id);
+        r->resize_pieces(count);
+        engine.GetLayoutCutLength(layout, value, stock_index, stock_id);
+        r->cut_length = measure_from_engine(value, s, fraction);
+        value = 0.0;
+        engine.GetLayoutWasteSurface(layout, value, stock_index, stock_id);
+        r->waste_surface = value / s / s;
+        if (fraction)
+            r->waste_surface.convert_decimal_to_fraction(s * s);
+        r->area_covered = 0;
+
+        for (int32_t k = 0; k < r->num_pieces; ++k)
+        {
+            t_placed_piece& piece = r->pieces[k];
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, part_index = 0;
+            uint8_t rotated = 0;
+            uint64_t piece_user = 0;
+            engine.GetLayoutPiece(layout, k, x1, y1, x2, y2, rotated, stock_index, part_index, stock_id,
+                                  piece_user);
+            piece.top.x = measure_from_engine(x1, s, fraction) + left;
+            piece.top.y = measure_from_engine(y1, s, fraction) + top;
+            piece.bottom.x = measure_from_engine(x2, s, fraction) + left;
+            piece.bottom.y = measure_from_engine(y2, s, fraction) + top;
+            piece.row_index = static_cast<int32_t>(piece_user);
+            piece.rotated = rotated;
+            if (const t_part* part = record_at(*self->parts, piece.row_index))
+            {
+                piece.label = part->label;
+                piece.customer = part->customer;
+                piece.color = part->color;
+                piece.allow_rotation = static_cast<uint8_t>(part->allow_rotation);
+                piece.grain = part->grain;
+                piece.edge_band = t_part_edge_bands(part->edge_band, rotated);
+                piece.grinding = t_grinding(part->grinding, rotated);
+            }
+            piece.length = size_between(piece.top.x, piece.bottom.x);
+            piece.width = size_between(piece.top.y, piece.bottom.y);
+            r->area_covered += piece.length * piece.width;
+        }
+
+        r->solution_cost = sheet_solution_cost(*r, price, parameters.price_per_what);
+        if (fraction)
+            r->area_covered.convert_decimal_to_fraction(s * s);
+
+        count = 0;
+        engine.GetLayoutNumberOfWastes(layout, count, stock_index, stock_id);
+        r->resize_wastes(count);
+        for (int32_t k = 0; k < r->num_wastes; ++k)
+        {
+            t_waste& waste = r->wastes[k];
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            engine.GetLayoutWaste(layout, k, x1, y1, x2, y2, stock_index, stock_id);
+            waste.top.x = measure_from_engine(x1, s, fraction) + left;
+            waste.top.y = measure_from_engine(y1, s, fraction) + top;
+            waste.bottom.x = measure_from_engine(x2, s, fraction) + left;
+            waste.bottom.y = measure_from_engine(y2, s, fraction) + top;
+            waste.length = size_between(waste.top.x, waste.bottom.x);
+            waste.width = size_between(waste.top.y, waste.bottom.y);
+            if (compare_with_tolerance(waste.length.to_double(), p.minimal_useful_size.to_double(),
+                                       k_useful_size_tolerance) < 0 ||
+                compare_with_tolerance(waste.width.to_double(), p.minimal_useful_size.to_double(),
+                                       k_useful_size_tolerance) < 0)
+                r->garbage_waste += waste.length * waste.width;
+        }
+
+        count = 0;
+        engine.GetLayoutNumberOfCuts(layout, count, stock_index, stock_id);
+        r->resize_cuts(count);
+        for (int32_t k = 0; k < r->num_cuts; ++k)
+        {
+            t_cut& cut = r->cuts[k];
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, thickness = 0, stage = 0;
+            engine.GetLayoutCutWithStage(layout, k, x1, y1, x2, y2, thickness, stage, stock_index, stock_id);
+            cut.top_x = measure_from_engine(x1, s, fraction) + left;
+            cut.top_y = measure_from_engine(y1, s, fraction) + top;
+            cut.bottom_x = measure_from_engine(x2, s, fraction) + left;
+            cut.bottom_y = measure_from_engine(y2, s, fraction) + top;
+            cut.thickness = measure_from_engine(thickness, s, fraction);
+            cut.level = stage;
+        }
+
+        t_sheet_result* equal = nullptr;
+        for (t_list_node* node = self->results_2d->head; node != nullptr && equal == nullptr;
+             node = node->next)
+        {
+            t_sheet_result* kept = static_cast<t_sheet_result*>(node->item);
+            if (kept->equals(*r, k_equal_result_tolerance))
+                equal = kept;
+        }
+        if (equal != nullptr)
+        {
+            ++equal->quantity;
+            self->grouped_2d = 1;
+            delete r;
+        }
+        else
+            self->results_2d->append(r);
+    }
+}
+
+void t_optimizer::summarize_rectangular_results()
+{
+    const t_parameters_2d& p = parameters->rectangular;
+    used_stock_2d.clear();
+    // Room for every used sheet even when a loaded project holds more
+    // distinct sheets than the stock list has items.
+    used_stock_2d.reserve(std::max(stock->count, results_2d->count));
+    produced_parts_2d.clear();
+    reused_waste_2d.clear();
+    garbage_waste_2d.clear();
+    material_statistics_2d.clear();
+
+    for (t_list_node* node = results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+        {
+            t_part part;
+            layout.pieces[i].to_part(part, p.subtract_band_thickness_from_part_size,
+                                     p.add_grinding_thickness_to_part_size);
+            part.material = layout.sheet.material;
+            produced_parts_2d.add_or_merge(part, layout.quantity);
+        }
+        for (int32_t i = 0; i < layout.num_wastes; ++i)
+        {
+            const t_waste& waste = layout.wastes[i];
+            if (!(waste.length > 0.0) || !(waste.width > 0.0))
+                continue;
+            garbage_waste_2d.add_2d(waste, p.minimal_useful_size, layout.sheet.material, layout.quantity);
+            reused_waste_2d.add_2d(waste, p.minimal_useful_size, layout.sheet.material, layout.quantity);
+        }
+        t_stock_item item;
+        layout.sheet.to_stock_item(item);
+        used_stock_2d.add_or_merge(item, layout.quantity);
+        material_statistics_2d.add_sheet(layout);
+    }
+}
+
+void t_optimizer::summarize_edge_bands()
+{
+    edge_bands.clear();
+    for (t_list_node* node = results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+        {
+            const t_placed_piece& piece = layout.pieces[i];
+            edge_bands.add_part_usage(piece.edge_band.top_name, piece.edge_band.left_name,
+                                      piece.edge_band.bottom_name, piece.edge_band.right_name, piece.length,
+                                      piece.width, layout.quantity);
+        }
+    }
+}

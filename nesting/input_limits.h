@@ -1,0 +1,27 @@
+#ifndef ZARN_NESTING_INPUT_LIMITS_H
+#define ZARN_NESTING_INPUT_LIMITS_H
+
+#include <cmath>
+#include <cstdint>
+
+// Bounds on what a caller's definition may make the nesting engine allocate
+// or loop over. Each lies far above any workshop job; beyond it the setter
+// refuses the value the way it refuses a negative one, so that a damaged file
+// or a typed value can never ask for gigabytes.
+constexpr int32_t k_max_nest_records = 1000000;     // parts, or stocks, of one run
+constexpr int32_t k_max_outline_vertices = 1000000; // vertices of one outline
+constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stock
+constexpr int32_t k_max_part_rotations = 360000;    // orientations of one part: a step of 0.001 degree
+constexpr double k_max_raster_rows = 4194304.0;     // bands of one raster (2^22)
+
+// Whether every value is a finite number; a setter refuses the call otherwise.
+inline bool AllFinite(double a)
+{
+    return std::isfinite(a);
+}
+template <typename... Rest> bool AllFinite(double a, Rest... rest)
+{
+    return std::isfinite(a) && AllFinite(rest...);
+}
+
+#endif

@@ -1,0 +1,425 @@
+#include "nesting/layout_check.h"
+
+#include "geometry/circle.h"
+#include "geometry/item_shape.h"
+#include "geometry/point.h"
+#include "geometry/polygon.h"
+#include "nesting/nest_sheet_result.h"
+#include "nesting/nest_stock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr double k_two_pi = 6.283185307179586;
+// Chords per arc at most; beyond it the chords' own error joins the tolerance.
+constexpr int32_t k_max_chords = 1024;
+
+struct TRing
+{
+    std::vector<t_point> points;
+    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+};
+
+// An outline with its holes, as polylines.
+struct TShape
+{
+    TRing outline;
+    std::vector<TRing> holes;
+    bool empty = true;
+};
+
+void UpdateBox(TRing& ring)
+{
+    if (ring.points.empty())
+        return;
+    ring.min_x = ring.max_x = ring.points[0].x;
+    ring.min_y = ring.max_y = ring.points[0].y;
+    for (const t_point& p : ring.points)
+    {
+        ring.min_x = std::min(ring.min_x, p.x);
+        ring.max_x = std::max(ring.max_x, p.x);
+        ring.min_y = std::min(ring.min_y, p.y);
+        ring.max_y = std::max(ring.max_y, p.y);
+    }
+}
+
+// Chords for a sweep of `sweep` radians on radius r so that a chord leaves
+// the arc by at most `error`; the error actually left is added to `worst`.
+int32_t ChordCount(double r, double sweep, double error, double& worst)
+{
+    int32_t n = k_max_chords;
+    if (r > error)
+    {
+        const double step = 2.0 * std::acos(1.0 - error / r);
+        if (step > 0.0 && sweep / step < k_max_chords)
+            n = std::max(1, static_cast<int32_t>(std::ceil(sweep / step)));
+    }
+    worst = std::max(worst, r * (1.0 - std::cos(sweep / (2.0 * n))));
+    return n;
+}
+
+// The polygon as a polyline. Arcs are taken from their centre, direction and
+// end vertices only: the derived angles of a placed outline may be stale.
+TRing PolygonRing(const t_polygon& polygon, double error, double& worst)
+{
+    TRing ring;
+    for (int32_t i = 0; i < polygon.count; i++)
+    {
+        const t_vertex& a = polygon.vertices[i];
+        const t_vertex& b = polygon.vertices[(i + 1) % polygon.count];
+        ring.points.push_back(t_point(a.x, a.y));
+        const t_arc& arc = polygon.arcs[i];
+        if (!arc.is_arc)
+            continue;
+        const double r = std::hypot(a.x - arc.centre.x, a.y - arc.centre.y);
+        const double start = std::atan2(a.y - arc.centre.y, a.x - arc.centre.x);
+        const double end = std::atan2(b.y - arc.centre.y, b.x - arc.centre.x);
+        double sweep = arc.direction ? start - end : end - start;
+        while (sweep <= 0.0)
+            sweep += k_two_pi;
+        while (sweep > k_two_pi)
+            sweep -= k_two_pi;
+        const double turn = arc.direction ? -1.0 : 1.0;
+        const int32_t n = ChordCount(r, sweep, error, worst);
+        for (int32_t k = 1; k < n; k++)
+        {
+            const double angle = start + turn * sweep * k / n;
+            ring.points.push_back(
+                t_point(arc.centre.x + r * std::cos(angle), arc.centre.y + r * std::sin(angle)));
+        }
+    }
+    UpdateBox(ring);
+    return ring;
+}
+
+TRing CircleRing(const t_point& centre, double r, double error, double& worst)
+{
+    TRing ring;
+    const int32_t n = ChordCount(r, k_two_pi, error, worst);
+    for (int32_t k = 0; k < n; k++)
+    {
+        const double angle = k_two_pi * k / n;
+        ring.points.push_back(t_point(centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)));
+    }
+    UpdateBox(ring);
+    return ring;
+}
+
+TRing ShapeRing(const t_shape& shape, double error, double& worst)
+{
+    if (shape.polygon)
+        return PolygonRing(*shape.polygon, error, worst);
+    if (shape.circle)
+        return CircleRing(shape.circle->centre, shape.circle->radius, error, worst);
+    return TRing();
+}
+
+TShape PieceShape(const TNestPlacedPiece& piece, double error, double& worst)
+{
+    TShape shape;
+    if (piece.polygon)
+        shape.outline = PolygonRing(*piece.polygon, error, worst);
+    else if (piece.circle)
+        shape.outline = CircleRing(piece.circle->centre, piece.circle->radius, error, worst);
+    shape.empty = shape.outline.points.size() < 3;
+    for (int32_t h = 0; piece.holes && h < piece.num_holes; h++)
+    {
+        TRing ring = ShapeRing(piece.holes[h].shape, error, worst);
+        if (ring.points.size() >= 3)
+            shape.holes.push_back(ring);
+    }
+    return shape;
+}
+
+double SegmentDistance(const t_point& p, const t_point& a, const t_point& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    t = std::max(0.0, std::min(1.0, t));
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double RingDistance(const TRing& ring, const t_point& p)
+{
+    double best = 1.7976931348623157e308;
+    const size_t n = ring.points.size();
+    for (size_t i = 0; i < n; i++)
+        best = std::min(best, SegmentDistance(p, ring.points[i], ring.points[(i + 1) % n]));
+    return best;
+}
+
+bool RingContains(const TRing& ring, const t_point& p)
+{
+    if (p.x < ring.min_x || p.x > ring.max_x || p.y < ring.min_y || p.y > ring.max_y)
+        return false;
+    bool inside = false;
+    const size_t n = ring.points.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
+    {
+        const t_point& a = ring.points[i];
+        const t_point& b = ring.points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Inside the ring by more than tol.
+bool DeepInside(const TRing& ring, const t_point& p, double tol)
+{
+    return RingContains(ring, p) && RingDistance(ring, p) > tol;
+}
+
+// In the shape's material by more than tol: deep inside the outline and
+// neither inside nor near a hole.
+bool InMaterial(const TShape& shape, const t_point& p, double tol)
+{
+    if (!DeepInside(shape.outline, p, tol))
+        return false;
+    for (const TRing& hole : shape.holes)
+        if (RingContains(hole, p) || RingDistance(hole, p) <= tol)
+            return false;
+    return true;
+}
+
+double Cross(const t_point& o, const t_point& a, const t_point& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Two segments cross, each separating the other's ends by more than tol.
+bool SegmentsCross(const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2, double tol)
+{
+    const double lp = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    const double lq = std::hypot(q2.x - q1.x, q2.y - q1.y);
+    if (lp <= tol || lq <= tol)
+        return false;
+    const double d1 = Cross(p1, p2, q1) / lp;
+    const double d2 = Cross(p1, p2, q2) / lp;
+    const double d3 = Cross(q1, q2, p1) / lq;
+    const double d4 = Cross(q1, q2, p2) / lq;
+    return ((d1 > tol && d2 < -tol) || (d1 < -tol && d2 > tol)) &&
+           ((d3 > tol && d4 < -tol) || (d3 < -tol && d4 > tol));
+}
+
+bool BoxesOverlap(const TRing& a, const TRing& b, double tol)
+{
+    return a.min_x < b.max_x - tol && b.min_x < a.max_x - tol && a.min_y < b.max_y - tol &&
+           b.min_y < a.max_y - tol;
+}
+
+bool RingsCross(const TRing& a, const TRing& b, double tol)
+{
+    if (!BoxesOverlap(a, b, tol))
+        return false;
+    const size_t n = a.points.size();
+    const size_t m = b.points.size();
+    for (size_t i = 0; i < n; i++)
+    {
+        const t_point& p1 = a.points[i];
+        const t_point& p2 = a.points[(i + 1) % n];
+        const double lo_x = std::min(p1.x, p2.x) - tol, hi_x = std::max(p1.x, p2.x) + tol;
+        const double lo_y = std::min(p1.y, p2.y) - tol, hi_y = std::max(p1.y, p2.y) + tol;
+        if (hi_x < b.min_x || lo_x > b.max_x || hi_y < b.min_y || lo_y > b.max_y)
+            continue;
+        for (size_t j = 0; j < m; j++)
+        {
+            const t_point& q1 = b.points[j];
+            const t_point& q2 = b.points[(j + 1) % m];
+            if (std::max(q1.x, q2.x) < lo_x || std::min(q1.x, q2.x) > hi_x || std::max(q1.y, q2.y) < lo_y ||
+                std::min(q1.y, q2.y) > hi_y)
+                continue;
+            if (SegmentsCross(p1, p2, q1, q2, tol))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A point of the shape's material: on a horizontal line through the outline,
+// the middle of the widest stretch the even-odd rule over all rings calls
+// material. Catches two copies laid on one place, whose outlines neither
+// cross nor hold each other's points.
+bool MaterialPoint(const TShape& shape, t_point& point)
+{
+    const TRing& outline = shape.outline;
+    const double y = outline.min_y + (outline.max_y - outline.min_y) * 0.4871;
+    std::vector<double> xs;
+    auto add = [&](const TRing& ring)
+    {
+        const size_t n = ring.points.size();
+        for (size_t i = 0, j = n - 1; i < n; j = i++)
+        {
+            const t_point& a = ring.points[i];
+            const t_point& b = ring.points[j];
+            if ((a.y > y) != (b.y > y))
+                xs.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+        }
+    };
+    add(outline);
+    for (const TRing& hole : shape.holes)
+        add(hole);
+    std::sort(xs.begin(), xs.end());
+    double widest = 0.0;
+    for (size_t k = 0; k + 1 < xs.size(); k += 2)
+        if (xs[k + 1] - xs[k] > widest)
+        {
+            widest = xs[k + 1] - xs[k];
+            point = t_point((xs[k] + xs[k + 1]) / 2.0, y);
+        }
+    return widest > 0.0;
+}
+
+// Whether piece b takes material of piece a (or a of b).
+bool PiecesOverlap(const TShape& a, const TShape& b, double tol)
+{
+    if (!BoxesOverlap(a.outline, b.outline, tol))
+        return false;
+    if (RingsCross(a.outline, b.outline, tol))
+        return true;
+    for (const TRing& hole : a.holes)
+        if (RingsCross(hole, b.outline, tol))
+            return true;
+    for (const TRing& hole : b.holes)
+        if (RingsCross(hole, a.outline, tol))
+            return true;
+    for (const t_point& p : b.outline.points)
+        if (InMaterial(a, p, tol))
+            return true;
+    for (const t_point& p : a.outline.points)
+        if (InMaterial(b, p, tol))
+            return true;
+    t_point inner;
+    if (MaterialPoint(b, inner) && InMaterial(a, inner, tol))
+        return true;
+    return MaterialPoint(a, inner) && InMaterial(b, inner, tol);
+}
+
+// The usable area of the stock as the check sees it.
+struct TSheetArea
+{
+    bool circle = false;
+    t_point centre;
+    double radius = 0.0;
+    TRing outline;
+    std::vector<TRing> holes;
+};
+
+bool InsideSheet(const TShape& piece, const TSheetArea& sheet, double tol)
+{
+    if (sheet.circle)
+    {
+        for (const t_point& p : piece.outline.points)
+            if (std::hypot(p.x - sheet.centre.x, p.y - sheet.centre.y) > sheet.radius + tol)
+                return false;
+    }
+    else
+    {
+        if (sheet.outline.points.size() < 3 || RingsCross(sheet.outline, piece.outline, tol))
+            return false;
+        for (const t_point& p : piece.outline.points)
+            if (!RingContains(sheet.outline, p) && RingDistance(sheet.outline, p) > tol)
+                return false;
+    }
+    for (const TRing& hole : sheet.holes)
+    {
+        if (!BoxesOverlap(hole, piece.outline, tol))
+            continue;
+        if (RingsCross(hole, piece.outline, tol))
+            return false;
+        for (const t_point& p : piece.outline.points)
+            if (DeepInside(hole, p, tol))
+                return false;
+        for (const t_point& p : hole.points)
+            if (InMaterial(piece, p, tol))
+                return false;
+        t_point inner;
+        TShape defect;
+        defect.outline = hole;
+        if (MaterialPoint(defect, inner) && InMaterial(piece, inner, tol))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNestStock& stock,
+                                       double precision, double resolution)
+{
+    // Chords may leave the arcs by a hundredth of a raster row; the raster
+    // rounds placements far more coarsely than that.
+    const double error = std::max(precision, 0.01 * resolution);
+    double worst = 0.0;
+    TSheetArea area;
+    if (stock.type == 1 && stock.initial_circle)
+    {
+        area.circle = true;
+        area.centre = stock.initial_circle->centre;
+        area.radius = stock.initial_circle->radius - std::max(stock.TrimMargin, 0.0);
+    }
+    else if (stock.initial_polygon)
+    {
+        area.outline = PolygonRing(*stock.initial_polygon, error, worst);
+    }
+    for (int32_t h = 0; stock.holes && h < stock.num_holes; h++)
+    {
+        TRing ring = ShapeRing(stock.holes[h].shape, error, worst);
+        if (ring.points.size() >= 3)
+            area.holes.push_back(ring);
+    }
+    std::vector<TShape> shapes;
+    shapes.reserve(static_cast<size_t>(sheet.count > 0 ? sheet.count : 0));
+    for (int32_t i = 0; i < sheet.count; i++)
+        shapes.push_back(PieceShape(sheet.pieces[i], error, worst));
+    const double tol = std::max(precision, worst);
+
+    std::vector<int32_t> invalid;
+    std::vector<int32_t> kept;
+    // Pieces are swept by their left edge, so only neighbours are compared.
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < sheet.count; i++)
+    {
+        const TShape& s = shapes[static_cast<size_t>(i)];
+        bool finite = !s.empty;
+        for (const t_point& p : s.outline.points)
+            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        if (!finite || !InsideSheet(s, area, tol))
+            invalid.push_back(i);
+        else
+            order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) {
+                         return shapes[static_cast<size_t>(a)].outline.min_x <
+                                shapes[static_cast<size_t>(b)].outline.min_x;
+                     });
+    std::vector<int32_t> open;
+    for (int32_t i : order)
+    {
+        const TShape& s = shapes[static_cast<size_t>(i)];
+        open.erase(
+            std::remove_if(open.begin(), open.end(),
+                           [&](int32_t k)
+                           { return shapes[static_cast<size_t>(k)].outline.max_x <= s.outline.min_x + tol; }),
+            open.end());
+        bool clash = false;
+        for (int32_t k : open)
+            if (PiecesOverlap(shapes[static_cast<size_t>(k)], s, tol))
+            {
+                clash = true;
+                break;
+            }
+        if (clash)
+            invalid.push_back(i);
+        else
+            open.push_back(i);
+    }
+    std::sort(invalid.begin(), invalid.end());
+    return invalid;
+}

@@ -1,0 +1,179 @@
+#include "nesting/outline_screening.h"
+
+#include "geometry/circle.h"
+#include "geometry/item_shape.h"
+#include "geometry/point.h"
+#include "geometry/polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr double k_chord_degrees = 10.0;
+
+double Cross(const t_point& o, const t_point& a, const t_point& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// How far an arc's end may lie off the circle through its start: the rounding
+// of saved files (six decimals) and of DXF coordinates passes, a drawing that
+// joins an arc to the wrong point does not.
+double ArcEndSlack(double radius, double tol)
+{
+    return std::max(100.0 * tol, 1e-4 * radius);
+}
+
+bool ArcIsSound(const t_polygon& polygon, int32_t i, double tol)
+{
+    const t_arc& arc = polygon.arcs[i];
+    const t_vertex& a = polygon.vertices[i];
+    const t_vertex& b = polygon.vertices[(i + 1) % polygon.count];
+    if (!std::isfinite(arc.centre.x) || !std::isfinite(arc.centre.y))
+        return false;
+    const double r_start = std::hypot(a.x - arc.centre.x, a.y - arc.centre.y);
+    const double r_end = std::hypot(b.x - arc.centre.x, b.y - arc.centre.y);
+    return r_start > tol && std::fabs(r_start - r_end) <= ArcEndSlack(r_start, tol);
+}
+
+// Proper crossing of segments p1-p2 and q1-q2: each strictly separates the
+// other's ends by more than tol (a touch or a shared end is no crossing).
+bool SegmentsCross(const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2, double tol)
+{
+    const double lp = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    const double lq = std::hypot(q2.x - q1.x, q2.y - q1.y);
+    if (lp <= tol || lq <= tol)
+        return false;
+    const double d1 = Cross(p1, p2, q1) / lp;
+    const double d2 = Cross(p1, p2, q2) / lp;
+    const double d3 = Cross(q1, q2, p1) / lq;
+    const double d4 = Cross(q1, q2, p2) / lq;
+    return ((d1 > tol && d2 < -tol) || (d1 < -tol && d2 > tol)) &&
+           ((d3 > tol && d4 < -tol) || (d3 < -tol && d4 > tol));
+}
+
+// Whether the closed polyline folds straight back on itself somewhere: an
+// edge followed by one running back along it.
+bool HasSpike(const std::vector<t_point>& ring, double tol)
+{
+    const size_t n = ring.size();
+    for (size_t i = 0; i < n; i++)
+    {
+        const t_point& a = ring[(i + n - 1) % n];
+        const t_point& b = ring[i];
+        const t_point& c = ring[(i + 1) % n];
+        const double ab = std::hypot(b.x - a.x, b.y - a.y);
+        const double bc = std::hypot(c.x - b.x, c.y - b.y);
+        if (ab <= tol || bc <= tol)
+            continue;
+        const double dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+        if (dot < 0.0 && std::fabs(Cross(a, b, c)) / std::max(ab, bc) <= tol)
+            return true;
+    }
+    return false;
+}
+
+// Whether two edges of the closed polyline that do not share a point cross.
+// Edges are swept by their left end, so only edges whose x ranges overlap
+// are compared.
+bool HasCrossing(const std::vector<t_point>& ring, double tol)
+{
+    const size_t n = ring.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; i++)
+        order[i] = i;
+    auto min_x = [&](size_t e) { return std::min(ring[e].x, ring[(e + 1) % n].x); };
+    auto max_x = [&](size_t e) { return std::max(ring[e].x, ring[(e + 1) % n].x); };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return min_x(a) < min_x(b); });
+    for (size_t k = 0; k < n; k++)
+    {
+        const size_t e = order[k];
+        const double reach = max_x(e) + tol;
+        for (size_t m = k + 1; m < n && min_x(order[m]) <= reach; m++)
+        {
+            const size_t f = order[m];
+            if ((e + 1) % n == f || (f + 1) % n == e)
+                continue;
+            if (SegmentsCross(ring[e], ring[(e + 1) % n], ring[f], ring[(f + 1) % n], tol))
+                return true;
+        }
+    }
+    return false;
+}
+
+double RingArea(const std::vector<t_point>& ring)
+{
+    double twice = 0.0;
+    for (size_t i = 0, n = ring.size(); i < n; i++)
+    {
+        const t_point& a = ring[i];
+        const t_point& b = ring[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2.0;
+}
+
+} // namespace
+
+void AppendOutlinePoints(const t_polygon& polygon, std::vector<t_point>& points)
+{
+    for (int32_t i = 0; i < polygon.count; i++)
+    {
+        const t_vertex& v = polygon.vertices[i];
+        points.push_back(t_point(v.x, v.y));
+        const t_arc& arc = polygon.arcs[i];
+        if (!arc.is_arc || !(arc.sweep_angle > 0.0) || !(arc.sweep_angle <= 360.0))
+            continue;
+        const int32_t chords = static_cast<int32_t>(std::ceil(arc.sweep_angle / k_chord_degrees));
+        const double turn = arc.direction ? -1.0 : 1.0;
+        for (int32_t k = 1; k < chords; k++)
+            points.push_back(arc.point_at_angle(arc.start_angle + turn * arc.sweep_angle * k / chords));
+    }
+}
+
+void AppendCirclePoints(const t_circle& circle, std::vector<t_point>& points)
+{
+    const int32_t chords = static_cast<int32_t>(360.0 / k_chord_degrees);
+    for (int32_t k = 0; k < chords; k++)
+    {
+        const double a = 6.283185307179586 * k / chords;
+        points.push_back(t_point(circle.centre.x + circle.radius * std::cos(a),
+                                 circle.centre.y + circle.radius * std::sin(a)));
+    }
+}
+
+bool IsNestablePolygon(const t_polygon& polygon, double tol)
+{
+    if (polygon.count < 3 || !polygon.vertices || !polygon.arcs)
+        return false;
+    for (int32_t i = 0; i < polygon.count; i++)
+    {
+        if (!std::isfinite(polygon.vertices[i].x) || !std::isfinite(polygon.vertices[i].y))
+            return false;
+        if (polygon.arcs[i].is_arc && !ArcIsSound(polygon, i, tol))
+            return false;
+    }
+    std::vector<t_point> ring;
+    AppendOutlinePoints(polygon, ring);
+    for (const t_point& p : ring)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    return std::fabs(RingArea(ring)) > tol * tol && !HasSpike(ring, tol) && !HasCrossing(ring, tol);
+}
+
+bool IsNestableCircle(const t_circle& circle, double tol)
+{
+    return std::isfinite(circle.centre.x) && std::isfinite(circle.centre.y) && std::isfinite(circle.radius) &&
+           circle.radius > tol;
+}
+
+bool IsNestableHole(const t_item_shape& hole, double tol)
+{
+    if (hole.shape.polygon)
+        return IsNestablePolygon(*hole.shape.polygon, tol);
+    if (hole.shape.circle)
+        return IsNestableCircle(*hole.shape.circle, tol);
+    return true;
+}

@@ -1,0 +1,31 @@
+#ifndef ZARN_NESTING_OUTLINE_SCREENING_H
+#define ZARN_NESTING_OUTLINE_SCREENING_H
+
+#include <cstdint>
+#include <vector>
+
+struct t_polygon;
+struct t_circle;
+struct t_item_shape;
+struct t_point;
+
+// The preparation's test of the outlines a caller gives: what a drawing can
+// bring and the raster and the layout check cannot take is refused, and the
+// part or stock stays out of the run. Refused: fewer than three vertices, a
+// non-finite number, no area, an arc of no radius or whose end lies off its
+// circle, a zero-width spike (an edge that runs straight back along the one
+// before) and edges that cross each other; a circle of no radius. Arc radii
+// and angles must be up to date (the preparation's repair does that). tol is
+// the engine's precision; lengths in drawing units.
+bool IsNestablePolygon(const t_polygon& polygon, double tol);
+bool IsNestableCircle(const t_circle& circle, double tol);
+// A hole without any outline counts as absent and passes.
+bool IsNestableHole(const t_item_shape& hole, double tol);
+
+// The closed polyline of an outline: straight edges as they are, arcs in
+// chords of at most 10 degrees. Used by the screening and by the engine's own
+// check of a finished layout.
+void AppendOutlinePoints(const t_polygon& polygon, std::vector<t_point>& points);
+void AppendCirclePoints(const t_circle& circle, std::vector<t_point>& points);
+
+#endif

@@ -1,0 +1,18 @@
+#ifndef ZARN_RECTANGULAR_SEARCH_RUN_STOP_H
+#define ZARN_RECTANGULAR_SEARCH_RUN_STOP_H
+
+#include <atomic>
+#include <cstdint>
+
+// The run's stop byte as the long loops of the searches and the layout
+// post-processing see it: the engine's idle flag, raised by Stop (possibly
+// from another thread). Null outside an engine run (a search driven on its
+// own), when nothing can ask to stop.
+typedef std::atomic<uint8_t> TRunStop;
+
+inline bool StopAsked(const TRunStop* stop)
+{
+    return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
+}
+
+#endif

@@ -1,0 +1,294 @@
+// Input that a damaged file, a DXF import or a typed value can bring, given
+// through the component's public setters: the run must end, never abort, and
+// whatever it reports as placed must be a valid layout.
+#include "tests/support/nesting/layout_checks.h"
+#include "nesting_problems.h"
+
+#include "nesting/true_shape_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+const double k_check_tol = 0.02;
+const double k_nan = std::numeric_limits<double>::quiet_NaN();
+const double k_inf = std::numeric_limits<double>::infinity();
+const int32_t k_int_max = std::numeric_limits<int32_t>::max();
+
+// Five 10 x 10 squares on one 60 x 40 sheet: the good part of every problem.
+const std::vector<TTestPart> k_squares = {{TTestPart::rectangle, 10, 10, 0, 0, 5}};
+const std::vector<TTestStock> k_sheet = {{false, 60, 40}};
+
+void DefineSquare(TTrueShapeOptimizer& o, int32_t part, double x, double y, double side)
+{
+    o.SetPart(part, 0, 4, 0, 0, 0, 100 + part, 0, 0, 0, 0, 0, 0);
+    o.SetPartVertex(part, 0, 0, x, y);
+    o.SetPartVertex(part, 1, 0, x + side, y);
+    o.SetPartVertex(part, 2, 0, x + side, y + side);
+    o.SetPartVertex(part, 3, 0, x, y + side);
+}
+
+// Five good squares (parts 0-4) and one more part (5) that the case defines.
+void DefineSquaresAndOneMore(TTrueShapeOptimizer& o, const std::function<void(TTrueShapeOptimizer&)>& more)
+{
+    DefineProblem(o, k_squares, k_sheet);
+    // DefineProblem sized the table for five: grow it by redefining all six.
+    o.set_NumberOfParts(6);
+    for (int32_t i = 0; i < 5; i++)
+        DefineSquare(o, i, 0, 0, 10);
+    more(o);
+}
+
+struct HostileCase
+{
+    const char* why;
+    std::function<void(TTrueShapeOptimizer&)> define;
+    int32_t min_placed; // parts the run must still place
+    int32_t max_placed; // and at most
+};
+
+TEST(NestingHostileInput, RunsEndWithValidLayouts)
+{
+    const std::vector<HostileCase> cases = {
+        {"a nan vertex is refused; the part keeps a degenerate outline and stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 4, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 1, 0, 10, 0);
+                                         p.SetPartVertex(5, 2, 0, k_nan, 10);
+                                         p.SetPartVertex(5, 3, 0, 0, 10);
+                                     });
+         },
+         5, 5},
+        {"an infinite vertex is refused the same way",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 4, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 1, 0, 10, 0);
+                                         p.SetPartVertex(5, 2, 0, 10, k_inf);
+                                         p.SetPartVertex(5, 3, 0, 0, 10);
+                                     });
+         },
+         5, 5},
+        {"a nan cutter diameter is refused",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_CutterDiameter(k_nan);
+             DefineProblem(o, k_squares, k_sheet);
+         },
+         5, 5},
+        {"a negative cutter diameter is taken as no cutter",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_CutterDiameter(-3);
+             DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 30}}, k_sheet);
+         },
+         20, 24},
+        {"a resolution of 1e-9 would need a grid of 4e10 rows: nothing is placed, nothing allocated",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_Resolution(1e-9);
+             DefineProblem(o, k_squares, k_sheet);
+         },
+         0, 0},
+        {"coordinates of 1e12 in a part: that part stays unplaced",
+         [](TTrueShapeOptimizer& o) {
+             DefineSquaresAndOneMore(o, [](TTrueShapeOptimizer& p) { DefineSquare(p, 5, 1e12, 1e12, 1e12); });
+         },
+         5, 5},
+        {"a sheet 1e12 high: too many rows, the sheet is not used",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, k_squares, {{false, 60, 1e12}});
+         },
+         0, 0},
+        {"a sheet 30 times taller than the widest sheet is wide",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, k_squares, {{false, 100, 3000}});
+         },
+         5, 5},
+        {"precision as large as the cutter diameter",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_Precision(0.5);
+             o.set_CutterDiameter(0.5);
+             DefineProblem(o,
+                           {{TTestPart::rectangle, 10, 10, 90, 0, 8},
+                            {TTestPart::l_shape, 12, 12, 90, 1, 4},
+                            {TTestPart::circle, 4, 0, 0, 0, 4}},
+                           k_sheet);
+         },
+         1, 16},
+        {"a negative circle radius: that part stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o, [](TTrueShapeOptimizer& p)
+                                     { p.SetPart(5, 1, 0, 0, 0, 0, 105, 10, 10, -5, 0, 0, 0); });
+         },
+         5, 5},
+        {"a nan rotation step gives one rotation",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, {{TTestPart::l_shape, 10, 10, k_nan, 0, 4}}, k_sheet);
+         },
+         4, 4},
+        {"SetPart2 with INT32_MAX rotations gives one",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart2(5, 0, 4, 0, k_int_max, 0, 0, 105, 0, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 1, 0, 8, 0);
+                                         p.SetPartVertex(5, 2, 0, 8, 8);
+                                         p.SetPartVertex(5, 3, 0, 0, 8);
+                                     });
+         },
+         6, 6},
+        {"SetPart with kind 2 is refused; the part has no outline and stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o, [](TTrueShapeOptimizer& p)
+                                     { p.SetPart(5, 2, 4, 0, 0, 0, 105, 0, 0, 5, 0, 0, 0); });
+         },
+         5, 5},
+        {"a part never defined stays unplaced",
+         [](TTrueShapeOptimizer& o) { DefineSquaresAndOneMore(o, [](TTrueShapeOptimizer&) {}); }, 5, 5},
+        {"INT32_MAX vertices or holes are refused",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, k_int_max, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         p.SetPart(5, 0, 4, k_int_max, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                     });
+         },
+         5, 5},
+        {"INT32_MAX parts are refused: the table is empty and the run has nothing to do",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineProblem(o, k_squares, k_sheet);
+             o.set_NumberOfParts(k_int_max);
+         },
+         0, 0},
+        {"two vertices only: a zero-width spike stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 3, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 1, 0, 10, 0);
+                                         p.SetPartVertex(5, 2, 0, 0, 0);
+                                     });
+         },
+         5, 5},
+        {"a self-crossing bow tie stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 4, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 1, 0, 10, 10);
+                                         p.SetPartVertex(5, 2, 0, 10, 0);
+                                         p.SetPartVertex(5, 3, 0, 0, 10);
+                                     });
+         },
+         5, 5},
+        {"an arc whose end lies off its circle stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         DefineSquare(p, 5, 0, 0, 10);
+                                         p.SetPartArc(5, 1, 0, 0, 10, 2);
+                                     });
+         },
+         5, 5},
+    };
+    for (const HostileCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        c.define(o);
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_TRUE(o.IsIdle());
+        EXPECT_GE(run.layout.placed_parts, c.min_placed);
+        EXPECT_LE(run.layout.placed_parts, c.max_placed);
+        const std::vector<std::string> failures = CheckLayout(run.layout, 0.0, k_check_tol);
+        EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
+}
+
+TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
+{
+    TTrueShapeOptimizer o;
+    o.set_Precision(k_inf);
+    o.set_Resolution(k_inf);
+    o.set_CutterDiameter(2.0);
+    o.set_CutterDiameter(k_inf);
+    double precision = 0, resolution = 0, cutter = 0;
+    o.get_Precision(precision);
+    o.get_Resolution(resolution);
+    o.get_CutterDiameter(cutter);
+    EXPECT_DOUBLE_EQ(1e-6, precision) << "refused as a precision not above 1e-8";
+    EXPECT_DOUBLE_EQ(1.0, resolution) << "refused as a resolution not above 0";
+    EXPECT_DOUBLE_EQ(2.0, cutter) << "a non-finite diameter leaves the previous one";
+}
+
+// Stop asked from another thread while the preparation turns a part through
+// 36,000 orientations: the run must end soon after, not when the loop is done.
+TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
+{
+    // An unoptimised build under the sanitizers runs ten times slower or more,
+    // and the suite shares the machine: the bound there is looser.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    const double allowed_seconds = 10.0;
+#else
+    const double allowed_seconds = 1.0;
+#endif
+    TTrueShapeOptimizer o;
+    DefineProblem(o, {{TTestPart::l_shape, 10, 10, 0.01, 1, 3}, {TTestPart::arc_top, 12, 8, 0.01, 1, 3}},
+                  k_sheet);
+    TRunObserver run;
+    std::chrono::steady_clock::time_point asked;
+    std::thread stopper(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            asked = std::chrono::steady_clock::now();
+            o.Stop();
+        });
+    RunObserved(o, run);
+    const auto ended = std::chrono::steady_clock::now();
+    stopper.join();
+    const double late = std::chrono::duration<double>(ended - asked).count();
+    EXPECT_LT(late, allowed_seconds) << "the run went on " << late << " s after Stop";
+    EXPECT_EQ(0, run.layout.placed_parts);
+    EXPECT_TRUE(o.IsIdle());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#ifndef ZARN_TESTS_ZARN2_APP_APP_TEST_SUPPORT_H
+#define ZARN_TESTS_ZARN2_APP_APP_TEST_SUPPORT_H
+
+#include "zarn2/app/app_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/utils.h>
+
+#include <ftw.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+inline int remove_tree_entry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return std::remove(path);
+}
+
+// An empty folder of the current test below the build tree.
+inline std::string fresh_test_folder(const std::string& leaf)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string folder = std::string(APP_OUTPUT_DIR);
+    mkdir(folder.c_str(), 0777);
+    folder += "/" + std::string(test->test_suite_name()) + "." + test->name();
+    mkdir(folder.c_str(), 0777);
+    folder += "/" + leaf;
+    nftw(folder.c_str(), remove_tree_entry, 16, FTW_DEPTH | FTW_PHYS);
+    mkdir(folder.c_str(), 0777);
+    return folder;
+}
+
+inline std::string bytes_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// Points HOME and XDG_CONFIG_HOME at empty folders of the test, so that the
+// documents folder the program asks for lies below them.
+inline void use_fresh_home(const std::string& name)
+{
+    setenv("HOME", fresh_test_folder(name + "_home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", fresh_test_folder(name + "_config").c_str(), 1);
+}
+
+// Lets the GUI library handle what is queued: events, idle work and the
+// destruction of closed windows.
+inline void pump_events(int rounds = 10)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+// Answers the modal dialogs shown while it lives: each runs the next action
+// of the script from inside its own modal loop, or is cancelled once the
+// script has run out. Counts the dialogs shown.
+class t_modal_script : public wxModalDialogHook
+{
+  public:
+    typedef std::function<void(wxDialog*)> t_action;
+
+    explicit t_modal_script(std::vector<t_action> steps) : actions(std::move(steps)) { Register(); }
+    ~t_modal_script() override { Unregister(); }
+
+    int shown = 0;
+
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        const size_t step = static_cast<size_t>(shown++);
+        t_action action = step < actions.size() ? actions[step] : t_action();
+        dialog->CallAfter(
+            [dialog, action]()
+            {
+                if (action)
+                    action(dialog);
+                else
+                    dialog->EndModal(wxID_CANCEL);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+  private:
+    std::vector<t_action> actions;
+};
+
+// The shell's message boxes while it lives: each is recorded and answered
+// with the next answer (wxOK once they have run out).
+class t_message_script
+{
+  public:
+    struct t_message
+    {
+        wxString text;
+        wxString caption;
+        long style;
+    };
+
+    explicit t_message_script(std::vector<int> replies)
+    {
+        answers() = std::move(replies);
+        messages().clear();
+        previous = set_app_message_box(&t_message_script::answer);
+    }
+    ~t_message_script() { set_app_message_box(previous); }
+
+    static std::vector<t_message>& messages()
+    {
+        static std::vector<t_message> all;
+        return all;
+    }
+
+  private:
+    static std::vector<int>& answers()
+    {
+        static std::vector<int> all;
+        return all;
+    }
+    static int answer(const wxString& text, const wxString& caption, long style)
+    {
+        const size_t index = messages().size();
+        messages().push_back({text, caption, style});
+        return index < answers().size() ? answers()[index] : wxOK;
+    }
+
+    t_app_message_box previous;
+};
+
+// The window as it appears on screen, written to captures/<name>.png below
+// the test's working folder. False when nothing could be captured.
+inline bool capture_window(wxWindow* window, const char* name)
+{
+    wxInitAllImageHandlers();
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(25);
+    }
+    const wxRect area = window->GetScreenRect();
+    if (area.width <= 0 || area.height <= 0)
+        return false;
+    wxBitmap picture(area.width, area.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC target(picture);
+        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return picture.ConvertToImage().SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+#endif

@@ -1,0 +1,231 @@
+#include "controller/nesting_thread.h"
+#include "controller/optimizer.h"
+#include "project/interface_layout.h"
+#include "project/interface_store.h"
+#include "rectangular/editor/manual_layout_editor.h"
+#include "texts/set_language_by_name.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/entry/parts_grid.h"
+
+#include "app_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/panel.h>
+#include <wx/splitter.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A main window on its own, with the controller and the layout record the
+// start-up would have made.
+class MainWindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        set_language_by_name("English");
+        g_optimizer = new t_optimizer();
+        g_interface_layout = new t_interface_layout();
+        g_interface_store.layout = g_interface_layout;
+    }
+    void TearDown() override
+    {
+        if (g_main_window != nullptr)
+            g_main_window->Destroy();
+        pump_events();
+        g_interface_store.layout = nullptr;
+        delete g_interface_layout;
+        g_interface_layout = nullptr;
+        delete g_optimizer;
+        g_optimizer = nullptr;
+        delete g_layout_editor;
+        g_layout_editor = nullptr;
+    }
+
+    t_main_zarn_window* make_window()
+    {
+        g_main_window = new t_main_zarn_window("Zarnline", wxPoint(50, 50), wxSize(450, 340));
+        return g_main_window;
+    }
+};
+
+TEST_F(MainWindowTest, CloseAsksAboutChangedPartsAndOnlyCancelKeepsTheWindow)
+{
+    struct Case
+    {
+        const char* why;
+        bool parts_modified;
+        int answer;
+        bool asked;
+        bool closes;
+    };
+    const std::vector<Case> cases = {
+        {"parts not changed: nothing is asked", false, wxOK, false, true},
+        {"Cancel keeps the window open", true, wxCANCEL, true, false},
+        {"No closes without saving", true, wxNO, true, true},
+        {"Yes saves and closes", true, wxYES, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_main_zarn_window* window = make_window();
+        window->parts_grid = new t_parts_grid(window);
+        window->parts_grid->modified = c.parts_modified ? 1 : 0;
+        t_message_script messages({c.answer});
+
+        // The Exit command closes through the same handler as the frame's close box.
+        wxCommandEvent exit_command(wxEVT_MENU, wxID_EXIT);
+        window->ProcessWindowEvent(exit_command);
+        pump_events();
+
+        ASSERT_EQ(messages.messages().size(), c.asked ? 1u : 0u);
+        if (c.asked)
+        {
+            EXPECT_EQ(messages.messages()[0].text, "Do you want to save the parts?");
+            EXPECT_EQ(messages.messages()[0].caption, "info");
+            EXPECT_EQ(messages.messages()[0].style, wxYES_NO | wxCANCEL);
+        }
+        EXPECT_EQ(g_main_window == nullptr, c.closes);
+        if (!c.closes)
+        {
+            EXPECT_FALSE(window->closing);
+            EXPECT_NE(g_layout_editor, nullptr) << "nothing of the close has happened";
+            window->parts_grid->modified = 0;
+            window->Close();
+            pump_events();
+            EXPECT_EQ(g_main_window, nullptr);
+        }
+        else
+        {
+            EXPECT_EQ(g_layout_editor, nullptr) << "the close deletes the layout editor";
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ACloseTheSystemForcesGoesOnAfterCancel)
+{
+    t_main_zarn_window* window = make_window();
+    window->parts_grid = new t_parts_grid(window);
+    window->parts_grid->modified = 1;
+    t_message_script messages({wxCANCEL});
+    window->Close(true);
+    pump_events();
+    EXPECT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(g_main_window, nullptr);
+}
+
+// The worker of a long run still going when the window closes: the close
+// returns only once the worker has gone, and the finished event it queued on
+// its way out finds a closing window and does nothing.
+TEST_F(MainWindowTest, CloseDuringARunReturnsOnlyAfterTheWorkerHasGone)
+{
+    t_main_zarn_window* window = make_window();
+    t_nesting_thread* worker = new t_nesting_thread();
+    worker->owner = window;
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        window->worker_thread = worker;
+    }
+    ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
+    t_message_script messages({});
+
+    window->Close();
+
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        EXPECT_EQ(window->worker_thread, nullptr);
+    }
+    EXPECT_FALSE(g_optimizer->is_running());
+    EXPECT_TRUE(window->closing);
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr);
+}
+
+// A stand-in for a maximised frame: a test display has no window manager
+// that would report one.
+class t_maximised_window : public t_main_zarn_window
+{
+  public:
+    t_maximised_window() : t_main_zarn_window("Zarnline", wxPoint(50, 50), wxSize(900, 700)) {}
+    bool IsMaximized() const override { return true; }
+};
+
+wxSplitterWindow* make_split(wxWindow* parent, bool vertical)
+{
+    wxSplitterWindow* splitter = new wxSplitterWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(800, 600));
+    wxPanel* first = new wxPanel(splitter);
+    wxPanel* second = new wxPanel(splitter);
+    if (vertical)
+        splitter->SplitVertically(first, second, 50);
+    else
+        splitter->SplitHorizontally(first, second, 50);
+    return splitter;
+}
+
+TEST_F(MainWindowTest, StoredSashesAreAppliedOnceAtTheFirstSizeOfTheMaximisedFrame)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t two_panels;
+        int expected_width_sash;
+    };
+    const std::vector<Case> cases = {
+        {"side by side: both sashes", 0, 420},
+        {"tabbed: the data side's width is left alone", 1, 50},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        g_sashes_applied = 0;
+        g_interface_layout->two_panels = c.two_panels;
+        g_interface_layout->BasicDataWidth = 420;
+        g_interface_layout->PartsPanelHeight = 310;
+        t_maximised_window* window = new t_maximised_window();
+        g_main_window = window;
+        window->main_splitter = make_split(window, true);
+        window->data_splitter = make_split(window, false);
+
+        wxSizeEvent first_size(wxSize(900, 700));
+        first_size.SetEventObject(window);
+        window->ProcessWindowEvent(first_size);
+        EXPECT_EQ(window->data_splitter->GetSashPosition(), 310);
+        EXPECT_EQ(window->main_splitter->GetSashPosition(), c.expected_width_sash);
+        EXPECT_EQ(g_sashes_applied, 1);
+
+        // What the user drags afterwards stays.
+        window->data_splitter->SetSashPosition(200);
+        wxSizeEvent later_size(wxSize(900, 700));
+        later_size.SetEventObject(window);
+        window->ProcessWindowEvent(later_size);
+        EXPECT_EQ(window->data_splitter->GetSashPosition(), 200);
+
+        window->Destroy();
+        pump_events();
+        EXPECT_EQ(g_main_window, nullptr);
+        // Only a close deletes the layout editor the next window replaces.
+        delete g_layout_editor;
+        g_layout_editor = nullptr;
+    }
+}
+
+TEST_F(MainWindowTest, CloseStoresTheSashPositionsInTheLayout)
+{
+    t_main_zarn_window* window = make_window();
+    window->main_splitter = make_split(window, true);
+    window->data_splitter = make_split(window, false);
+    window->main_splitter->SetSashPosition(333);
+    window->data_splitter->SetSashPosition(222);
+    t_message_script messages({});
+    window->Close();
+    EXPECT_EQ(g_interface_layout->BasicDataWidth, 333);
+    EXPECT_EQ(g_interface_layout->PartsPanelHeight, 222);
+    pump_events();
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "controller/optimizer.h"
+#include "project/interface_file.h"
+#include "project/interface_store.h"
+#include "project/technical_file.h"
+#include "project/technical_parameters.h"
+#include "texts/wx/choose_lang_window.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_paths.h"
+#include "zarn2/app/app_startup.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/window_icon.h"
+
+#include "app_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <wx/radiobox.h>
+#include <wx/stdpaths.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The program's folders as the start-up makes them below the documents
+// folder the platform names for the current HOME.
+struct Folders
+{
+    std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_str().data();
+    std::string product = documents + "/velcoria/zarnline";
+    std::string settings = product + "/settings";
+    std::string backup = product + "/backup";
+};
+
+// One interactive run of the program in this process: start-up, the main
+// window closed as by the user, shutdown.
+void start_and_close(const wxString* project = nullptr)
+{
+    start_common();
+    start_interactive(project);
+    ASSERT_NE(g_main_window, nullptr);
+    g_main_window->Close();
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr) << "the closed window is destroyed";
+    shut_down(false);
+}
+
+// Selects the language of that name in the Language dialog and presses OK.
+t_modal_script::t_action choose_language(const char* name)
+{
+    return [name](wxDialog* dialog)
+    {
+        t_choose_lang_window* window = dynamic_cast<t_choose_lang_window*>(dialog);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Language");
+        EXPECT_TRUE(window_icon().IsOk()) << "the dialog's icon";
+        capture_window(dialog, "language_dialog");
+        window->radio_box->SetStringSelection(name);
+        dialog->EndModal(wxID_OK);
+    };
+}
+
+TEST(StartUp, FirstStartMakesTheFoldersAsksTheLanguageOnceAndWritesTheSettingsAtExit)
+{
+    use_fresh_home("first");
+    const Folders folders;
+    ASSERT_FALSE(folders.documents.empty());
+    t_message_script messages({});
+    t_modal_script dialogs({choose_language("German")});
+
+    start_common();
+    start_interactive(nullptr);
+    ASSERT_NE(g_main_window, nullptr);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(g_main_window->GetTitle(), "Zarnline");
+    EXPECT_TRUE(g_main_window->IsShown());
+    EXPECT_TRUE(exists(folders.settings));
+    EXPECT_TRUE(exists(folders.backup));
+    EXPECT_STREQ(g_interface_store.settings.language.text, "German");
+    EXPECT_EQ(g_interface_store.first_start, 0);
+    EXPECT_STREQ(g_interface_store.version.text, "2021.12.16.0.beta");
+    EXPECT_FALSE(exists(folders.settings + "/interface.xml")) << "written at exit, not before";
+    capture_window(g_main_window, "main_window");
+
+    g_main_window->Close();
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr);
+    shut_down(false);
+    EXPECT_TRUE(exists(folders.settings + "/interface.xml"));
+    EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
+    EXPECT_FALSE(exists(folders.settings + "/zarn.xml"));
+    EXPECT_TRUE(messages.messages().empty());
+
+    // A second start of the program: the flag comes back from the file.
+    g_interface_store.first_start = 1;
+    g_interface_store.settings.language = "English";
+    start_and_close();
+    EXPECT_EQ(dialogs.shown, 1) << "no Language dialog at the second start";
+    EXPECT_STREQ(g_interface_store.settings.language.text, "German");
+}
+
+// Writes a settings file holding the interface settings (marked by the
+// picture size) and the technical parameters (marked by the fraction index)
+// under one "data" element, as the older combined file does; either part can
+// be left out.
+void write_settings(const std::string& path, int picture_size, int fraction_index, bool with_interface,
+                    bool with_technical)
+{
+    const std::string interface_part = path + ".interface";
+    const std::string technical_part = path + ".technical";
+    g_interface_store.first_start = 0;
+    g_interface_store.settings.image_size_to_file = picture_size;
+    ASSERT_TRUE(write_interface_file(g_interface_store, interface_part.c_str(), false, true, true));
+    t_technical_parameters parameters;
+    parameters.round_to_fractional_index = fraction_index;
+    ASSERT_TRUE(write_technical_file(parameters, technical_part.c_str()));
+
+    pugi::xml_document merged;
+    pugi::xml_node data = merged.append_child("data");
+    for (const std::string& part : {interface_part, technical_part})
+    {
+        const bool wanted = part == interface_part ? with_interface : with_technical;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(part.c_str()));
+        if (wanted)
+            for (pugi::xml_node child : doc.child("data").children())
+                data.append_copy(child);
+        std::remove(part.c_str());
+    }
+    ASSERT_TRUE(merged.save_file(path.c_str(), "\t"));
+}
+
+TEST(StartUp, EachSettingsFileFallsBackToTheOlderCombinedFileOnItsOwn)
+{
+    struct Case
+    {
+        const char* why;
+        bool interface_file;
+        bool technical_file;
+        int expected_picture_size; // 100 older file, 200 interface.xml
+        int expected_fraction;     // 1 older file, 2 technical.xml
+    };
+    const std::vector<Case> cases = {
+        {"only the older file: both records come from it", false, false, 100, 1},
+        {"interface.xml present, technical.xml missing", true, false, 200, 1},
+        {"technical.xml present, interface.xml missing", false, true, 100, 2},
+        {"both new files: the older one is not read", true, true, 200, 2},
+    };
+    t_message_script messages({});
+    t_modal_script dialogs({});
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        use_fresh_home("case" + std::to_string(index++));
+        const Folders folders;
+        wxFileName::Mkdir(wxString::FromUTF8(folders.settings.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const std::string older = folders.settings + "/zarn.xml";
+        write_settings(older, 100, 1, true, true);
+        if (c.interface_file)
+            write_settings(folders.settings + "/interface.xml", 200, 2, true, false);
+        if (c.technical_file)
+            write_settings(folders.settings + "/technical.xml", 200, 2, false, true);
+        const std::string older_bytes = bytes_of(older);
+        g_interface_store.first_start = 1;
+        g_interface_store.settings.image_size_to_file = 0;
+
+        start_common();
+        start_interactive(nullptr);
+        EXPECT_EQ(g_interface_store.settings.image_size_to_file, c.expected_picture_size);
+        EXPECT_EQ(g_optimizer->parameters->round_to_fractional_index, c.expected_fraction);
+        EXPECT_EQ(g_interface_store.first_start, 0);
+        g_main_window->Close();
+        pump_events();
+        shut_down(false);
+
+        EXPECT_EQ(bytes_of(older), older_bytes) << "the older file is only ever read";
+        EXPECT_TRUE(exists(folders.settings + "/interface.xml"));
+        EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
+    }
+    EXPECT_EQ(dialogs.shown, 0) << "every settings file says the first start is over";
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(StartUp, ASettingsFileThatCannotBeWrittenIsReportedAndTheOtherStillWritten)
+{
+    use_fresh_home("unwritable");
+    const Folders folders;
+    t_message_script messages({});
+    t_modal_script dialogs({choose_language("English")});
+    start_common();
+    start_interactive(nullptr);
+    g_main_window->Close();
+    pump_events();
+    // A folder in the place of the file: the save cannot replace it.
+    wxFileName::Mkdir(g_app_paths.interface_file, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    shut_down(false);
+
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "Cannot save interface settings! Please contact us at zarnline@example.org");
+    EXPECT_EQ(messages.messages()[0].caption, "Error");
+    EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
+}
+
+} // namespace

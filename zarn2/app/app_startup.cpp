@@ -1,0 +1,133 @@
+#include "zarn2/app/app_startup.h"
+
+#include "controller/optimizer.h"
+#include "project/interface_layout.h"
+#include "project/interface_store.h"
+#include "project/project_file.h"
+#include "project/stock_file.h"
+#include "rectangular/editor/manual_layout_editor.h"
+#include "texts/set_language_by_name.h"
+#include "texts/wx/choose_lang_window.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_messages.h"
+#include "zarn2/app/app_paths.h"
+#include "zarn2/app/app_version.h"
+#include "zarn2/app/batch_mode.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/program_folders.h"
+#include "zarn2/app/settings_files.h"
+#include "zarn2/app/thread_counts.h"
+#include "zarn2/app/window_icon.h"
+#include "zarn2/drawing/layout_display_state.h"
+#include "zarn2/render/gui_font.h"
+
+#include <wx/filefn.h>
+#include <wx/radiobox.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+constexpr const char* k_english = "English";
+const wxPoint k_main_window_position(50, 50);
+const wxSize k_main_window_size(450, 340);
+
+void validate_fonts(t_interface_settings& settings)
+{
+    validate_font_record(settings.font);
+    validate_font_record(settings.font_print);
+    validate_font_record(settings.font_grid);
+}
+
+void choose_first_language()
+{
+    g_choose_lang_window =
+        new t_choose_lang_window(g_main_window, "Language", wxDefaultPosition, wxDefaultSize, window_icon());
+    g_choose_lang_window->CentreOnScreen(wxBOTH);
+    // The dialog has only OK: its answer does not matter, its selection does.
+    g_choose_lang_window->ShowModal();
+    g_interface_store.settings.language =
+        g_choose_lang_window->radio_box->GetStringSelection().utf8_str().data();
+    g_interface_store.first_start = 0;
+}
+
+void load_project_argument(const wxString& path)
+{
+    t_optimizer& optimizer = *g_optimizer;
+    if (!load_project_file(path.utf8_str(), *optimizer.parts, true, *optimizer.stock, true,
+                           *optimizer.parameters, true, nullptr, false, *optimizer.results_2d, true,
+                           *optimizer.results_1d, false, *optimizer.results_nest, true,
+                           g_interface_store.settings, false, nullptr, nullptr))
+        return;
+    limit_thread_counts(*optimizer.parameters);
+    optimizer.stop_requested = 1;
+    g_layout_view.result_state = 0;
+    validate_fonts(g_interface_store.settings);
+    g_layout_view.results_from_file = 1;
+}
+} // namespace
+
+void start_common()
+{
+    g_stop_file_path = wxString();
+    g_interface_store.version = (std::string(k_app_base_version) + k_app_release_mark).c_str();
+    g_optimizer = new t_optimizer();
+}
+
+void start_batch(const std::vector<std::string>& arguments)
+{
+    set_language_by_name(k_english);
+    run_batch_mode(arguments);
+}
+
+void start_interactive(const wxString* project_file)
+{
+    g_interface_layout = new t_interface_layout();
+    g_interface_store.layout = g_interface_layout;
+    init_grid_columns(g_interface_store);
+    init_interface_layout_defaults(*g_interface_layout, g_interface_store.columns);
+
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    if (documents.empty())
+        show_app_message("Documents path does not exist. Please contact us at " +
+                             wxString::FromUTF8(k_app_contact_address),
+                         "Error", wxOK | wxCENTRE);
+    const wxString product_folder = make_program_folders(documents, g_app_paths);
+
+    read_settings_files(g_interface_store, *g_optimizer->parameters, g_app_paths);
+    validate_fonts(g_interface_store.settings);
+
+    g_main_window = new t_main_zarn_window("Zarnline", k_main_window_position, k_main_window_size);
+    // English first, so that a message the chosen language lacks stays readable.
+    set_language_by_name(k_english);
+    if (g_interface_store.first_start != 0)
+        choose_first_language();
+    set_language_by_name(g_interface_store.settings.language.text);
+
+    g_app_paths.stock_file = product_folder + "stock.xml";
+    if (wxFileExists(g_app_paths.stock_file))
+        read_stock_file(*g_optimizer->stock, g_app_paths.stock_file.utf8_str());
+
+    if (project_file != nullptr)
+        load_project_argument(*project_file);
+
+    g_main_window->Show();
+    g_main_window->Maximize();
+}
+
+void shut_down(bool batch_mode)
+{
+    if (!batch_mode && g_optimizer != nullptr)
+    {
+        write_settings_files(g_interface_store, *g_optimizer->parameters, g_app_paths);
+        g_interface_store.layout = nullptr;
+        delete g_interface_layout;
+        g_interface_layout = nullptr;
+        // The language dialog was a child of the main window and went with it.
+        g_choose_lang_window = nullptr;
+        free_window_icon();
+    }
+    delete g_optimizer;
+    g_optimizer = nullptr;
+    delete g_layout_editor;
+    g_layout_editor = nullptr;
+}

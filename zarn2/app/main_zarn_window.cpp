@@ -1,0 +1,183 @@
+#include "zarn2/app/main_zarn_window.h"
+
+#include "controller/nesting_thread.h"
+#include "controller/optimizer.h"
+#include "project/interface_layout.h"
+#include "project/interface_store.h"
+#include "rectangular/editor/manual_layout_editor.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/window_icon.h"
+#include "zarn2/drawing/drawing_text.h"
+#include "zarn2/drawing/layout_display_state.h"
+#include "zarn2/entry/parts_grid.h"
+#include "zarn2/entry/stock_grid.h"
+#include "zarn2/render/text_extent.h"
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+uint8_t g_sashes_applied = 0;
+
+namespace
+{
+// The drawing margin is the height of a "W" in the drawing font plus this.
+constexpr int k_margin_beyond_text = 10;
+constexpr int k_results_page = 1;
+constexpr int k_data_page = 0;
+constexpr size_t k_tabbed_page_count = 2;
+} // namespace
+
+t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"), worker_thread(nullptr),
+      closing(false), parts_grid(nullptr), stock_grid(nullptr), save_parts_button(nullptr),
+      accept_button(nullptr), parts_caption(nullptr), parts_file_label(nullptr), parts_shape_check(nullptr),
+      parts_sizes_check(nullptr), parts_mirror_check(nullptr), parts_customer_check(nullptr),
+      parts_color_check(nullptr), parts_use_it_check(nullptr), stock_shape_check(nullptr),
+      stock_sizes_check(nullptr), stock_priority_check(nullptr), stock_use_it_check(nullptr),
+      two_panels_check(nullptr), main_splitter(nullptr), data_splitter(nullptr), data_side_panel(nullptr),
+      results_side_panel(nullptr), view_notebook(nullptr), tab_images(nullptr), results_panel(nullptr),
+      results_sizer(nullptr), current_result_button(nullptr), diagram_panel(nullptr),
+      coordinates_label(nullptr), context_row(0), diagram_origin_x(0.0), diagram_origin_y(0.0),
+      saved_origin_x(0.0), saved_origin_y(0.0), colour_view(0), drag_outline(nullptr),
+      parts_grid_menu(nullptr), stock_grid_menu(nullptr), piece_menu(nullptr), insert_piece_menu(nullptr),
+      cut_menu(nullptr), cut_direction_menu(nullptr), load_parts_dialog(nullptr),
+      import_stock_dialog(nullptr), save_parts_dialog(nullptr), open_files_dialog(nullptr),
+      save_files_dialog(nullptr), save_picture_dialog(nullptr), save_dxf_dialog(nullptr)
+{
+    g_layout_view.current_nest_sheet = nullptr;
+    g_layout_editor = new TManualLayoutEditor();
+
+    build_layout(window_icon());
+
+    if (save_parts_button != nullptr)
+        save_parts_button->Enable(parts_grid != nullptr && parts_grid->modified != 0);
+    if (parts_grid != nullptr)
+        parts_grid->modified = 0;
+
+    // The bar keeps no menu of its own: the Exit item only lends its id, so
+    // that the platform's Quit command closes through the close handler.
+    wxMenuBar* menu_bar = new wxMenuBar();
+    wxMenu* file_menu = new wxMenu();
+    file_menu->Append(wxID_EXIT, wxGetTranslation("Exit"));
+    Bind(wxEVT_MENU, &t_main_zarn_window::on_exit_command, this, wxID_EXIT);
+    menu_bar->Append(file_menu, "File");
+    delete menu_bar->Remove(0);
+    SetMenuBar(menu_bar);
+
+    register_worker_slot(&worker_thread, &thread_lock);
+    Bind(EVT_NESTING_PROGRESS, &t_main_zarn_window::on_progress_event, this);
+    Bind(EVT_NESTING_FINISHED, &t_main_zarn_window::on_finished_event, this);
+
+    // The margin follows the drawing font as the diagram panel measures it;
+    // the value read from the settings file is replaced.
+    if (diagram_panel != nullptr)
+    {
+        wxClientDC dc(diagram_panel);
+        const t_drawing_text letter("W", g_interface_store.settings.font);
+        g_interface_store.settings.image_margin_2d =
+            text_extent_height(dc, letter, 1.0) + k_margin_beyond_text;
+    }
+
+    Bind(wxEVT_CLOSE_WINDOW, &t_main_zarn_window::OnMainWindowClose, this);
+    Bind(wxEVT_SIZE, &t_main_zarn_window::on_size, this);
+    Bind(wxEVT_SHOW, &t_main_zarn_window::on_show, this);
+
+    wxInitAllImageHandlers();
+}
+
+t_main_zarn_window::~t_main_zarn_window()
+{
+    // The close handler has waited for the worker; a frame destroyed without
+    // it must not leave the worker a slot in freed memory.
+    wait_for_worker();
+    register_worker_slot(nullptr, nullptr);
+    delete_owned_helpers();
+    if (g_main_window == this)
+        g_main_window = nullptr;
+}
+
+void t_main_zarn_window::on_size(wxSizeEvent& event)
+{
+    // The stored sash positions are applied once, when the maximised frame
+    // first gets its size; later sizes keep what the user dragged.
+    if (IsMaximized() && g_sashes_applied == 0 && g_interface_layout != nullptr)
+    {
+        if (data_splitter != nullptr)
+            data_splitter->SetSashPosition(g_interface_layout->PartsPanelHeight, true);
+        if (g_interface_layout->two_panels == 0 && main_splitter != nullptr)
+            main_splitter->SetSashPosition(g_interface_layout->BasicDataWidth, true);
+        g_sashes_applied = 1;
+    }
+    event.Skip();
+}
+
+void t_main_zarn_window::on_show(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    apply_language_texts();
+    apply_interface_layout();
+    apply_view_options_and_grid_font();
+
+    if (parts_grid != nullptr)
+    {
+        parts_grid->clear_rows();
+        if (g_optimizer != nullptr)
+            parts_grid->load_list(*g_optimizer->parts);
+        parts_grid->modified = g_optimizer != nullptr && g_optimizer->parts->count > 0 ? 1 : 0;
+    }
+    if (stock_grid != nullptr)
+    {
+        stock_grid->clear_rows();
+        if (g_optimizer != nullptr)
+            stock_grid->load_list(*g_optimizer->stock);
+        stock_grid->modified = 0;
+    }
+    if (parts_caption != nullptr)
+        parts_caption->UnsetToolTip();
+    if (parts_file_label != nullptr)
+        parts_file_label->SetLabel(wxString());
+    update_accept_button();
+
+    if (view_notebook != nullptr && view_notebook->GetPageCount() == k_tabbed_page_count)
+    {
+        const bool has_results = g_optimizer != nullptr &&
+                                 (g_optimizer->results_2d->count > 0 || g_optimizer->results_nest->count > 0);
+        if (has_results)
+        {
+            view_notebook->SetSelection(k_results_page);
+            fill_results_list();
+        }
+        else
+        {
+            view_notebook->SetSelection(k_data_page);
+        }
+    }
+    else
+    {
+        fill_results_list();
+    }
+
+    g_layout_view.result_state = 0;
+    update_accept_button();
+    update_result_controls();
+    enable_save_parts_button();
+}
+
+void t_main_zarn_window::on_exit_command(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void t_main_zarn_window::enable_save_parts_button()
+{
+    if (save_parts_button != nullptr)
+        save_parts_button->Enable(parts_grid != nullptr && parts_grid->modified != 0);
+}
