@@ -9,7 +9,10 @@ if [ ! -f "$ROOT/zarn2/app/CMakeLists.txt" ]; then
   exit 1
 fi
 
-packages=(cmake g++ ninja-build pkg-config ccache libwxgtk3.2-dev libpugixml-dev libdxflib-dev)
+# Fonts: DejaVu covers Latin, Greek, Cyrillic and Arabic; the others bring Thai,
+# Devanagari, Chinese and Korean, so that every language the program speaks renders.
+packages=(cmake g++ ninja-build pkg-config ccache libwxgtk3.2-dev libpugixml-dev libdxflib-dev
+          fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,9 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The fonts give every language the program speaks a face that renders it
+# (Latin, Greek, Cyrillic, Arabic, Thai, Devanagari, Chinese, Korean).
 packages=(cmake g++ make ninja-build pkg-config ccache libgtest-dev libgmock-dev
           libwxgtk3.2-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth locales
-          clang-format git python3 python3-ezdxf)
+          clang-format git python3 python3-ezdxf
+          fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -201,6 +201,34 @@ class t_optimizer
     // or a stock item, with all their used sheet parts and stock, into
     // results_nest. Real coordinates, no integer units.
     t_run_outcome run_true_shape_phase(t_progress_function progress_function);
+    void set_true_shape_parameters();
+    // One physical part and one physical sheet per engine record, then the
+    // run; nothing when either quantity is 0.
+    void load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                const t_stock_list& selected_stock, int32_t stock_quantity);
+    // Rebuild used_stock_nest, produced_parts_nest and
+    // material_statistics_nest from results_nest; both lists stay empty when
+    // a result names a part or stock row that does not exist.
+    void summarize_true_shape_results();
+    // Appends to results_nest a sheet of two pieces without outline: part
+    // part_index of parts as given, and its cutter-offset outline. The part
+    // list must hold part_index and the stock list at least one item;
+    // otherwise nothing happens.
+    void prepare_single_part_nesting(int32_t part_index);
+    // true_shape_results.cpp: one result sheet s of the finished engine run,
+    // and the two outlines of engine part part_index after
+    // PrepareOffsetShapes.
+    void read_nest_sheet(t_nest_sheet& sheet, int32_t s);
+    void read_offset_shapes_sheet(t_nest_sheet& sheet, int32_t part_index);
+
+    // ---- built-in sample jobs (sample_projects.cpp): each replaces parts
+    // and stock, and both lists end not saved. The records keep row_index
+    // -1 until the grids number them, except in the mixed job, which
+    // numbers its rows (and stock ids) itself.
+    void load_sample_true_shape_project();
+    void load_sample_rectangular_project();
+    void load_sample_mixed_project();
+    void load_sample_bar_project();
 
     // ---- accepting (accept_results.cpp)
 

@@ -2,6 +2,9 @@
 
 #include "controller/optimizer.h"
 #include "controller_fixtures.h"
+#include "geometry/list.h"
+#include "project/nest_sheet.h"
+#include "project/technical_parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,10 @@ class RunEvents : public wxEvtHandler
     int progress_after_finished = 0;
     int finished_id = 0;
     bool timed_out = false;
+    // Asked to stop at progress event number stop_at_event, as the progress
+    // dialog's Cancel does; null: never.
+    t_optimizer* stop_at_progress = nullptr;
+    int stop_at_event = 0;
 
   private:
     wxEventLoopBase& loop;
@@ -47,6 +54,8 @@ class RunEvents : public wxEvtHandler
         ++progress_events;
         if (finished_events > 0)
             ++progress_after_finished;
+        if (stop_at_progress != nullptr && progress_events == stop_at_event)
+            stop_at_progress->stop();
     }
     void on_finished(wxThreadEvent& event)
     {
@@ -144,4 +153,115 @@ TEST(NestingThread, ProgressWithoutARegisteredWorkerGoesNowhere)
     register_worker_slot(&worker_thread, &thread_lock);
     post_progress_event();
     register_worker_slot(nullptr, nullptr);
+}
+
+namespace
+{
+
+// Runs optimizer on a worker owned by owner and handles its events until the
+// finished event (or the watchdog); then waits until the worker has gone.
+void run_on_worker(t_optimizer& optimizer, RunEvents& owner, wxEventLoopBase& loop)
+{
+    t_optimizer* previous = g_optimizer;
+    g_optimizer = &optimizer;
+    t_nesting_thread* worker_thread = nullptr;
+    wxCriticalSection thread_lock;
+    register_worker_slot(&worker_thread, &thread_lock);
+
+    t_nesting_thread* thread = new t_nesting_thread();
+    thread->owner = &owner;
+    {
+        wxCriticalSectionLocker locker(thread_lock);
+        worker_thread = thread;
+    }
+    std::atomic<bool> done(false);
+    std::thread watchdog(
+        [&owner, &done]
+        {
+            for (int i = 0; i < 1200 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done)
+                wxQueueEvent(&owner, new wxThreadEvent(EVT_TEST_TIMEOUT));
+        });
+    ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Run());
+    loop.Run();
+    for (int i = 0; i < 3000 && read_slot(&worker_thread, thread_lock) != nullptr; ++i)
+        wxMilliSleep(10);
+    done = true;
+    watchdog.join();
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+    EXPECT_EQ(nullptr, read_slot(&worker_thread, thread_lock));
+    register_worker_slot(nullptr, nullptr);
+    g_optimizer = previous;
+}
+
+// The true-shape sample as the grids hand it over, on a coarse raster.
+void load_sample(t_optimizer& optimizer, int32_t optimization_level)
+{
+    optimizer.load_sample_true_shape_project();
+    number_rows(optimizer);
+    optimizer.parameters->true_shape.optimization_level = optimization_level;
+    optimizer.parameters->true_shape.resolution = 2.0;
+}
+
+int32_t nested_pieces(const t_optimizer& optimizer)
+{
+    int32_t total = 0;
+    for (t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        total += sheet.quantity * sheet.num_pieces;
+    }
+    return total;
+}
+
+} // namespace
+
+TEST(NestingThread, ATrueShapeRunQueuesProgressAndThenOneFinishedEvent)
+{
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    t_optimizer optimizer;
+    load_sample(optimizer, 1);
+    RunEvents owner(*loop);
+    run_on_worker(optimizer, owner, *loop);
+
+    EXPECT_FALSE(owner.timed_out);
+    EXPECT_GE(owner.progress_events, 1);
+    EXPECT_EQ(1, owner.finished_events);
+    EXPECT_EQ(0, owner.progress_after_finished);
+    EXPECT_FALSE(optimizer.is_running());
+    EXPECT_EQ(155, nested_pieces(optimizer)) << "the sample's sheets take every part";
+    EXPECT_EQ(k_outcome_done, optimizer.outcome.code);
+}
+
+TEST(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
+{
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    t_optimizer optimizer;
+    // A search of seconds, so that the stop surely comes while it goes.
+    load_sample(optimizer, 100);
+    RunEvents owner(*loop);
+    owner.stop_at_progress = &optimizer;
+    // The rectangular and bar phases report once per part record and once
+    // at their end; then the true-shape phase reports for its first record
+    // and hands the material to the engine, whose reports come next.
+    owner.stop_at_event = 2 * (optimizer.parts->count + 1) + 2;
+    run_on_worker(optimizer, owner, *loop);
+
+    EXPECT_FALSE(owner.timed_out);
+    EXPECT_EQ(1, owner.finished_events);
+    EXPECT_FALSE(optimizer.is_running());
+    EXPECT_EQ(1, optimizer.stop_requested);
+    // The engine's best so far (here before its first sheet) is in the
+    // lists, and the summary agrees.
+    int32_t produced = 0;
+    for (int32_t i = 0; i < optimizer.produced_parts_nest.count; ++i)
+        produced += optimizer.produced_parts_nest.items[i].quantity;
+    EXPECT_EQ(nested_pieces(optimizer), produced);
+    EXPECT_LT(nested_pieces(optimizer), 155);
+    EXPECT_EQ(k_outcome_not_placed, optimizer.outcome.code) << "the stopped material left parts unplaced";
 }

@@ -1,0 +1,209 @@
+#include "controller/optimizer.h"
+
+#include "bar/morvek.h"
+#include "controller_fixtures.h"
+#include "geometry/list.h"
+#include "geometry/polygon.h"
+#include "geometry/shape.h"
+#include "nesting/true_shape_optimizer.h"
+#include "project/bar_result.h"
+#include "project/item_kind.h"
+#include "project/nest_sheet.h"
+#include "project/shape_with_holes.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+#include "rectangular/rectangular_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+// The engine a stop is asked inside; the progress function asks for it at
+// its first report from inside that engine's search.
+enum class Engine
+{
+    rectangular,
+    bar,
+    nesting
+};
+
+Engine g_stop_in = Engine::rectangular;
+bool g_stopped = false;
+
+bool engine_is_searching(const t_optimizer& optimizer, Engine engine)
+{
+    switch (engine)
+    {
+    case Engine::rectangular:
+    {
+        int32_t type = -1;
+        optimizer.rect_engine->get_OptimizationType(type);
+        return type != -1;
+    }
+    case Engine::bar:
+    {
+        // The demand table is filled just before the bar search starts.
+        int32_t demand = 0;
+        optimizer.bar_engine->get_NumberOfDemandPieces(demand);
+        return demand > 0;
+    }
+    case Engine::nesting:
+    {
+        // Once a first sheet is done, so that its best so far holds one.
+        int32_t sheets = 0;
+        optimizer.nest_engine->get_NumberOfSheets(sheets);
+        return !optimizer.nest_engine->IsIdle() && sheets > 0;
+    }
+    }
+    return false;
+}
+
+void stop_inside_engine()
+{
+    if (!g_stopped && engine_is_searching(*g_optimizer, g_stop_in))
+    {
+        g_stopped = true;
+        g_optimizer->stop();
+    }
+}
+
+// A job for all three phases, each big enough to report from inside its search.
+void fill_three_phase_job(t_optimizer& o)
+{
+    o.parameters->rectangular.optimization_level = 5;
+    o.parameters->linear.optimization_level = 5;
+    o.parameters->true_shape.optimization_level = 2;
+    o.parameters->true_shape.resolution = 2.0;
+    o.parts->append(make_part(310, 170, 12, "wood"));
+    o.parts->append(make_part(190, 140, 9, "wood"));
+    o.stock->append(make_stock(1000, 600, 4, "wood"));
+
+    t_part bar = make_part(0, 40, 14, "steel");
+    bar.length = 730;
+    bar.kind = k_item_bar;
+    o.parts->append(bar);
+    t_part short_bar = bar;
+    short_bar.length = 410;
+    short_bar.quantity = 11;
+    o.parts->append(short_bar);
+    t_stock_item bars = make_stock(3000, 40, 8, "steel");
+    bars.kind = k_item_bar;
+    o.stock->append(bars);
+
+    t_shape_with_holes* triangle = new t_shape_with_holes();
+    triangle->main_shape->polygon = new t_polygon(t_vertex(0, 0, 0), t_vertex(60, 0, 0), t_vertex(0, 45, 0));
+    triangle->update_bounding_boxes();
+    t_part shaped = make_part(60, 45, 30, "metal");
+    shaped.shape.shape = triangle;
+    shaped.rotation_step = 90;
+    o.parts->append(shaped);
+    o.stock->append(make_stock(200, 150, 3, "metal"));
+    number_rows(o);
+}
+
+// The summaries count exactly what the result records hold.
+void expect_consistent_lists(const t_optimizer& o)
+{
+    int32_t pieces = 0;
+    for (t_list_node* node = o.results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& r = *static_cast<const t_sheet_result*>(node->item);
+        pieces += r.quantity * r.num_pieces;
+    }
+    int32_t produced = 0;
+    for (int32_t i = 0; i < o.produced_parts_2d.count; ++i)
+        produced += o.produced_parts_2d.items[i].quantity;
+    EXPECT_EQ(pieces, produced) << "rectangular";
+    EXPECT_LE(pieces, 21);
+
+    pieces = 0;
+    for (t_list_node* node = o.results_1d->head; node != nullptr; node = node->next)
+    {
+        const t_bar_result& r = *static_cast<const t_bar_result*>(node->item);
+        pieces += r.quantity * r.num_pieces;
+    }
+    produced = 0;
+    for (int32_t i = 0; i < o.produced_parts_1d.count; ++i)
+        produced += o.produced_parts_1d.items[i].quantity;
+    EXPECT_EQ(pieces, produced) << "bar";
+
+    pieces = 0;
+    for (t_list_node* node = o.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& r = *static_cast<const t_nest_sheet*>(node->item);
+        pieces += r.quantity * r.num_pieces;
+    }
+    produced = 0;
+    for (int32_t i = 0; i < o.produced_parts_nest.count; ++i)
+        produced += o.produced_parts_nest.items[i].quantity;
+    EXPECT_EQ(pieces, produced) << "true shape";
+}
+
+const t_list& results_of(const t_optimizer& o, Engine engine)
+{
+    switch (engine)
+    {
+    case Engine::rectangular:
+        return *o.results_2d;
+    case Engine::bar:
+        return *o.results_1d;
+    case Engine::nesting:
+        break;
+    }
+    return *o.results_nest;
+}
+
+struct StopCase
+{
+    const char* why;
+    Engine engine;
+    bool bar_ran;
+    bool true_shape_ran;
+};
+
+} // namespace
+
+TEST(RunStop, AStopFromTheProgressFunctionEndsTheRunAtThatEngine)
+{
+    const std::vector<StopCase> cases = {
+        {"inside the rectangular search: the later phases do not run", Engine::rectangular, false, false},
+        {"inside the bar search: the true-shape phase does not run", Engine::bar, true, false},
+        {"inside the nesting search: every phase ran", Engine::nesting, true, true},
+    };
+    for (const StopCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        fill_three_phase_job(optimizer);
+        t_optimizer* previous = g_optimizer;
+        g_optimizer = &optimizer;
+        g_stop_in = c.engine;
+        g_stopped = false;
+
+        const t_run_outcome outcome = optimizer.run(&stop_inside_engine);
+        g_optimizer = previous;
+
+        ASSERT_TRUE(g_stopped) << "the engine reported while searching";
+        EXPECT_EQ(1, optimizer.stop_requested);
+        EXPECT_FALSE(optimizer.is_running());
+        EXPECT_EQ(outcome.code, optimizer.outcome.code);
+        EXPECT_TRUE(outcome.code == k_outcome_done || outcome.code == k_outcome_not_placed)
+            << "a stop is no failure of its own: " << outcome.code;
+        // The stopped engine still handed over its best so far.
+        EXPECT_GT(results_of(optimizer, c.engine).count, 0);
+        if (!c.bar_ran)
+        {
+            EXPECT_EQ(0.0, optimizer.seconds_bar);
+            EXPECT_EQ(0, optimizer.results_1d->count);
+        }
+        if (!c.true_shape_ran)
+        {
+            EXPECT_EQ(0.0, optimizer.seconds_true_shape);
+            EXPECT_EQ(0, optimizer.results_nest->count);
+        }
+        expect_consistent_lists(optimizer);
+    }
+}

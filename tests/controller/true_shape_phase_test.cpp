@@ -1,0 +1,472 @@
+#include "controller/optimizer.h"
+
+#include "controller_fixtures.h"
+#include "geometry/circle.h"
+#include "geometry/list.h"
+#include "geometry/polygon.h"
+#include "geometry/shape.h"
+#include "nesting/true_shape_optimizer.h"
+#include "project/nest_sheet.h"
+#include "project/shape_with_holes.h"
+#include "project/technical_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+// One engine part or sheet as the nesting engine held it at the end of its
+// run, read through its own readers.
+struct NestFedOutline
+{
+    int32_t kind = -1;
+    int32_t vertex_count = -1;
+    int32_t hole_count = -1;
+    int32_t rotation_count = -1;
+    int32_t priority = -1;
+    double radius = -1.0;
+    double trim = -1.0;
+    double rotation_step = -1.0;
+    uint64_t user = 99;
+    std::vector<double> xs, ys;
+    std::vector<uint64_t> vertex_users;
+    std::vector<uint8_t> arcs, directions;
+    std::vector<double> centre_xs, centre_ys;
+    std::vector<double> rotations;
+    std::vector<uint64_t> hole_users;
+    std::vector<int32_t> hole_kinds;
+    std::vector<uint8_t> hole_fill;
+};
+
+struct NestFed
+{
+    std::vector<NestFedOutline> parts;
+    std::vector<NestFedOutline> stocks;
+    int32_t runs = 0;
+};
+
+NestFed g_nest_fed;
+
+void record_nest_finish(void* context)
+{
+    TTrueShapeOptimizer& engine = *static_cast<t_optimizer*>(context)->nest_engine;
+    ++g_nest_fed.runs;
+    int32_t n = 0;
+    engine.get_NumberOfParts(n);
+    for (int32_t k = 0; k < n; ++k)
+    {
+        NestFedOutline o;
+        double cx = 0, cy = 0, rx = 0, ry = 0;
+        uint8_t mirror = 0;
+        int32_t reserved = 0;
+        engine.GetPart(k, o.kind, o.vertex_count, cx, cy, o.radius, o.hole_count, o.rotation_step, rx, ry,
+                       mirror, reserved, o.user);
+        engine.GetPart2(k, o.kind, o.vertex_count, cx, cy, o.radius, o.hole_count, o.rotation_count, rx, ry,
+                        mirror, reserved, o.user);
+        for (int32_t v = 0; v < o.vertex_count; ++v)
+        {
+            double x = 0, y = 0;
+            uint64_t u = 0;
+            uint8_t is_arc = 0, direction = 0;
+            engine.GetPartVertex(k, v, x, y, u);
+            o.xs.push_back(x);
+            o.ys.push_back(y);
+            o.vertex_users.push_back(u);
+            engine.GetPartArc(k, v, is_arc, cx, cy, direction, u);
+            o.arcs.push_back(is_arc);
+            o.directions.push_back(direction);
+            o.centre_xs.push_back(cx);
+            o.centre_ys.push_back(cy);
+        }
+        for (int32_t r = 0; r < o.rotation_count; ++r)
+        {
+            double angle = 0;
+            engine.GetPartRotation(k, r, angle);
+            o.rotations.push_back(angle);
+        }
+        for (int32_t h = 0; h < o.hole_count; ++h)
+        {
+            int32_t kind = 0, count = 0;
+            double hx = 0, hy = 0, hr = 0;
+            uint8_t fill = 0;
+            uint64_t u = 0;
+            engine.GetPartHole(k, h, kind, count, hx, hy, hr, fill, u);
+            o.hole_kinds.push_back(kind);
+            o.hole_fill.push_back(fill);
+            o.hole_users.push_back(u);
+        }
+        g_nest_fed.parts.push_back(o);
+    }
+    n = 0;
+    engine.get_NumberOfStocks(n);
+    for (int32_t j = 0; j < n; ++j)
+    {
+        NestFedOutline o;
+        double cx = 0, cy = 0;
+        engine.GetStock(j, o.kind, o.vertex_count, cx, cy, o.radius, o.hole_count, o.trim, o.priority,
+                        o.user);
+        for (int32_t v = 0; v < o.vertex_count; ++v)
+        {
+            double x = 0, y = 0;
+            uint64_t u = 0;
+            uint8_t is_arc = 0, direction = 0;
+            engine.GetStockVertex(j, v, x, y, u);
+            o.xs.push_back(x);
+            o.ys.push_back(y);
+            o.vertex_users.push_back(u);
+            engine.GetStockArc(j, v, is_arc, cx, cy, direction, u);
+            o.arcs.push_back(is_arc);
+            o.directions.push_back(direction);
+        }
+        for (int32_t h = 0; h < o.hole_count; ++h)
+        {
+            int32_t kind = 0, count = 0;
+            double hx = 0, hy = 0, hr = 0, trim = 0;
+            uint64_t u = 0;
+            engine.GetStockHole(j, h, kind, count, hx, hy, hr, trim, u);
+            o.hole_kinds.push_back(kind);
+            o.hole_users.push_back(u);
+        }
+        g_nest_fed.stocks.push_back(o);
+    }
+    t_optimizer::on_nest_finished(context);
+}
+
+// A quick true-shape run: lowest level, coarse raster, fixed seed, every
+// finish recorded.
+struct NestJob
+{
+    t_optimizer optimizer;
+
+    NestJob()
+    {
+        g_nest_fed = NestFed();
+        TNestingParameters& p = optimizer.parameters->true_shape;
+        p.optimization_level = 1;
+        p.random_seed = 11;
+        p.resolution = 2.0;
+        p.cutter_diameter = 0.0;
+        optimizer.nest_engine->finish_slot.Set(&record_nest_finish, &optimizer);
+    }
+
+    t_run_outcome run()
+    {
+        number_rows(optimizer);
+        return optimizer.run(nullptr);
+    }
+
+    const t_nest_sheet& sheet(int32_t i) const
+    {
+        return *static_cast<const t_nest_sheet*>(optimizer.results_nest->item_at(i));
+    }
+};
+
+// An outline of its own: a square of side a, or a circle of radius r.
+t_shape_with_holes* square_shape(double a)
+{
+    t_shape_with_holes* shape = new t_shape_with_holes();
+    shape->main_shape->polygon =
+        new t_polygon(t_vertex(0, 0, 0), t_vertex(a, 0, 0), t_vertex(a, a, 0), t_vertex(0, a, 0));
+    shape->update_bounding_boxes();
+    return shape;
+}
+
+t_shape_with_holes* circle_shape(double r)
+{
+    t_shape_with_holes* shape = new t_shape_with_holes();
+    shape->main_shape->circle = new t_circle(r, r, r);
+    shape->update_bounding_boxes();
+    return shape;
+}
+
+t_part shaped_part(t_shape_with_holes* shape, int32_t quantity, const char* material)
+{
+    t_part part = make_part(0, 0, quantity, material);
+    part.shape.shape = shape;
+    part.length = shape->main_shape->box.L;
+    part.width = shape->main_shape->box.W;
+    return part;
+}
+
+t_stock_item shaped_sheet(t_shape_with_holes* shape, int32_t quantity, const char* material)
+{
+    t_stock_item item = make_stock(0, 0, quantity, material);
+    item.shape.shape = shape;
+    item.length = shape->main_shape->box.L;
+    item.width = shape->main_shape->box.W;
+    return item;
+}
+
+} // namespace
+
+TEST(TrueShapePhase, TheSampleIsFedPieceByPieceWithItsUserValues)
+{
+    NestJob job;
+    job.optimizer.load_sample_true_shape_project();
+    // One of each record keeps the run short; the feeding rules are the same.
+    for (int32_t i = 0; i < job.optimizer.parts->count; ++i)
+        job.optimizer.parts->items[i].quantity = i == 0 ? 2 : 1;
+    for (int32_t i = 0; i < job.optimizer.stock->count; ++i)
+        job.optimizer.stock->items[i].quantity = 1;
+    job.optimizer.parameters->true_shape.allow_part_in_part = 1;
+    job.run();
+
+    ASSERT_EQ(1, g_nest_fed.runs);
+    ASSERT_EQ(7u, g_nest_fed.parts.size());
+    // Part record 0 gives engine parts 0 and 1, both with its row.
+    for (int32_t k = 0; k < 2; ++k)
+    {
+        const NestFedOutline& frame = g_nest_fed.parts[k];
+        EXPECT_EQ(0u, frame.user);
+        EXPECT_EQ(0, frame.kind);
+        EXPECT_EQ(4, frame.vertex_count);
+        EXPECT_DOUBLE_EQ(90.0, frame.rotation_step);
+        ASSERT_EQ(1, frame.hole_count);
+        EXPECT_EQ(0u, frame.hole_users[0]);
+        EXPECT_EQ(1, frame.hole_fill[0]) << "part-in-part goes on every part hole";
+        EXPECT_EQ((std::vector<uint64_t>{0, 1, 2, 3}), frame.vertex_users);
+    }
+    const NestFedOutline& arch = g_nest_fed.parts[2];
+    EXPECT_EQ(1u, arch.user);
+    ASSERT_EQ(6, arch.vertex_count);
+    EXPECT_EQ(1, arch.arcs[0]);
+    EXPECT_EQ(1, arch.directions[0]);
+    EXPECT_DOUBLE_EQ(40.0, arch.centre_xs[0]);
+    EXPECT_DOUBLE_EQ(20.0, arch.centre_ys[0]);
+    EXPECT_EQ(0, arch.arcs[1]);
+    const NestFedOutline& disc = g_nest_fed.parts[5];
+    EXPECT_EQ(4u, disc.user);
+    EXPECT_EQ(1, disc.kind);
+    EXPECT_DOUBLE_EQ(8.0, disc.radius);
+
+    ASSERT_EQ(3u, g_nest_fed.stocks.size());
+    for (size_t j = 0; j < 3; ++j)
+    {
+        const NestFedOutline& sheet = g_nest_fed.stocks[j];
+        EXPECT_EQ(j, sheet.user);
+        EXPECT_EQ(0, sheet.priority);
+        EXPECT_EQ(0.0, sheet.trim);
+    }
+    const NestFedOutline& slanted = g_nest_fed.stocks[0];
+    EXPECT_EQ((std::vector<uint64_t>{0, 0, 0, 0}), slanted.vertex_users)
+        << "a shaped sheet's own engine index";
+    ASSERT_EQ(1, slanted.hole_count);
+    EXPECT_EQ(0, slanted.hole_kinds[0]);
+    EXPECT_EQ(0u, slanted.hole_users[0]);
+    const NestFedOutline& tapered = g_nest_fed.stocks[1];
+    EXPECT_EQ((std::vector<uint64_t>{1, 1, 1, 1}), tapered.vertex_users);
+    ASSERT_EQ(1, tapered.hole_count);
+    EXPECT_EQ(1, tapered.hole_kinds[0]);
+    EXPECT_EQ(1u, tapered.hole_users[0]) << "its position in the phase's stock list";
+    EXPECT_EQ(1, g_nest_fed.stocks[2].kind);
+    EXPECT_DOUBLE_EQ(200.0, g_nest_fed.stocks[2].radius);
+
+    // Every result sheet is a sample sheet in metal with parts of the job.
+    ASSERT_GT(job.optimizer.results_nest->count, 0);
+    for (t_list_node* node = job.optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        EXPECT_STREQ("metal", sheet.material.text);
+        EXPECT_GE(sheet.index, 0);
+        EXPECT_LT(sheet.index, 3);
+        EXPECT_GT(sheet.area_covered, 0.0);
+        EXPECT_LE(sheet.area_covered, 1.0);
+        EXPECT_EQ(0.0, sheet.solution_cost);
+        for (int32_t p = 0; p < sheet.num_pieces; ++p)
+        {
+            const t_nest_part& piece = sheet.pieces[p];
+            ASSERT_GE(piece.index, 0);
+            ASSERT_LT(piece.index, 6);
+            EXPECT_EQ(job.optimizer.parts->items[piece.index].color, piece.color);
+            EXPECT_DOUBLE_EQ(90.0, piece.rotation_step);
+        }
+    }
+}
+
+TEST(TrueShapePhase, ARotationTableReplacesTheRotationStep)
+{
+    NestJob job;
+    t_part part = shaped_part(square_shape(20), 1, "metal");
+    part.rotation_step = 30;
+    const double table[] = {0.0, 45.0};
+    part.set_rotation_table(table, 2);
+    job.optimizer.parts->append(part);
+    job.optimizer.parts->append(shaped_part(square_shape(10), 1, "metal"));
+    job.optimizer.stock->append(make_stock(200, 200, 1, "metal"));
+    job.run();
+
+    ASSERT_EQ(2u, g_nest_fed.parts.size());
+    EXPECT_EQ(2, g_nest_fed.parts[0].rotation_count);
+    EXPECT_EQ((std::vector<double>{0.0, 45.0}), g_nest_fed.parts[0].rotations);
+    EXPECT_EQ(1, g_nest_fed.parts[1].rotation_count) << "without a table its step of 0: the single angle 0";
+}
+
+TEST(TrueShapePhase, RectangularPartsAndSheetsOfAShapedMaterialGoAsRectangles)
+{
+    NestJob job;
+    t_part plain = make_part(40, 30, 1, "metal");
+    plain.rotation_step = 45; // not a quarter turn: no rectangular part any more
+    job.optimizer.parts->append(plain);
+    t_stock_item sheet = make_stock(300, 200, 1, "metal");
+    sheet.trim = t_trim(decimal(5), decimal(5), decimal(5), decimal(5));
+    sheet.priority = 3;
+    job.optimizer.stock->append(sheet);
+    EXPECT_EQ(k_outcome_done, job.run().code);
+
+    ASSERT_EQ(1u, g_nest_fed.parts.size());
+    const NestFedOutline& part = g_nest_fed.parts[0];
+    EXPECT_EQ((std::vector<double>{0, 40, 40, 0}), part.xs);
+    EXPECT_EQ((std::vector<double>{0, 0, 30, 30}), part.ys);
+    EXPECT_EQ(0, part.hole_count);
+    ASSERT_EQ(1u, g_nest_fed.stocks.size());
+    EXPECT_EQ((std::vector<double>{0, 300, 300, 0}), g_nest_fed.stocks[0].xs);
+    EXPECT_EQ((std::vector<uint64_t>{0, 1, 2, 3}), g_nest_fed.stocks[0].vertex_users);
+
+    ASSERT_EQ(1, job.optimizer.results_nest->count);
+    EXPECT_EQ(0.0, job.sheet(0).trim) << "trims are not handed to the nesting engine";
+    EXPECT_EQ(0, job.sheet(0).priority);
+    EXPECT_EQ(0, job.optimizer.results_2d->count) << "not the rectangular phase's material";
+}
+
+TEST(TrueShapePhase, EqualSheetsMergeAndTheSummaryCountsThemTwice)
+{
+    NestJob job;
+    job.optimizer.parameters->price_per_what = k_price_per_quantity;
+    t_part part = shaped_part(square_shape(80), 2, "metal");
+    part.label = "plate";
+    job.optimizer.parts->append(part);
+    t_stock_item disc = shaped_sheet(circle_shape(60), 2, "Metal");
+    disc.label = "round";
+    disc.price = 40;
+    job.optimizer.stock->append(disc);
+    EXPECT_EQ(k_outcome_done, job.run().code);
+
+    ASSERT_EQ(1, job.optimizer.results_nest->count);
+    const t_nest_sheet& sheet = job.sheet(0);
+    EXPECT_EQ(2, sheet.quantity);
+    EXPECT_EQ(1, job.optimizer.grouped_nest);
+    EXPECT_STREQ("metal", sheet.material.text) << "as spelled by the part record";
+    EXPECT_STREQ("round", sheet.label.text);
+    EXPECT_EQ(0.0, sheet.solution_cost) << "the nesting engine prices nothing";
+    ASSERT_EQ(1, sheet.num_pieces);
+    EXPECT_STREQ("plate", sheet.pieces[0].label.text);
+    ASSERT_EQ(1, job.optimizer.produced_parts_nest.count);
+    EXPECT_EQ(2, job.optimizer.produced_parts_nest.items[0].quantity);
+    ASSERT_EQ(1, job.optimizer.used_stock_nest.count);
+    EXPECT_EQ(2, job.optimizer.used_stock_nest.items[0].quantity);
+}
+
+struct NestCodeCase
+{
+    const char* why;
+    std::function<void(t_optimizer&)> fill;
+    int32_t code;
+    int32_t sheets;
+    int32_t runs;
+};
+
+TEST(TrueShapePhase, WhichMaterialsItTakesAndTheirCodes)
+{
+    const std::vector<NestCodeCase> cases = {
+        {"an all-rectangular material is the rectangular phase's",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(40, 30, 1, "wood"));
+             o.stock->append(make_stock(300, 200, 1, "wood"));
+         },
+         k_outcome_done, 0, 0},
+        {"shaped parts whose only sheets are not used",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(circle_shape(10), 1, "metal"));
+             o.stock->append(make_stock(300, 200, 1, "metal"));
+             o.stock->items[0].use_it = 0;
+         },
+         k_outcome_not_placed, 0, 0},
+        {"sheets of quantity 0 only: the engine does not start",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(circle_shape(10), 1, "metal"));
+             o.stock->append(make_stock(300, 200, 0, "metal"));
+         },
+         k_outcome_not_placed, 0, 0},
+        {"more parts than the sheets hold",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(square_shape(80), 3, "metal"));
+             o.stock->append(shaped_sheet(circle_shape(60), 2, "metal"));
+         },
+         k_outcome_not_placed, 1, 1},
+        {"Metal and metal are one material, nested once",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(circle_shape(10), 1, "Metal"));
+             o.parts->append(shaped_part(circle_shape(15), 1, "metal"));
+             o.stock->append(make_stock(300, 200, 1, "METAL"));
+         },
+         k_outcome_done, 1, 1},
+    };
+    for (const NestCodeCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        NestJob job;
+        c.fill(job.optimizer);
+        number_rows(job.optimizer);
+        job.optimizer.stop_requested = 0;
+        const t_run_outcome outcome = job.optimizer.run_true_shape_phase(nullptr);
+        EXPECT_EQ(c.code, outcome.code);
+        EXPECT_EQ(c.sheets, job.optimizer.results_nest->count);
+        EXPECT_EQ(c.runs, g_nest_fed.runs);
+    }
+}
+
+TEST(TrueShapePhase, ASummaryOfResultsThatNameMissingRowsStaysEmpty)
+{
+    t_optimizer optimizer;
+    optimizer.parts->append(make_part(40, 30, 1, "metal"));
+    optimizer.stock->append(make_stock(300, 200, 1, "metal"));
+    optimizer.results_nest->append(new_nest_layout(0, "metal", 1, {0}));
+    optimizer.results_nest->append(new_nest_layout(0, "metal", 1, {4}));
+    optimizer.summarize_true_shape_results();
+    EXPECT_EQ(0, optimizer.produced_parts_nest.count);
+    EXPECT_EQ(0, optimizer.used_stock_nest.count);
+}
+
+TEST(TrueShapePhase, PreparingOnePartGivesItsOutlineAndItsCutterOffset)
+{
+    t_optimizer optimizer;
+    optimizer.parameters->true_shape.cutter_diameter = 2.0;
+    optimizer.load_sample_true_shape_project();
+    number_rows(optimizer);
+    optimizer.prepare_single_part_nesting(0);
+
+    ASSERT_EQ(1, optimizer.results_nest->count);
+    const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(optimizer.results_nest->head->item);
+    EXPECT_EQ(1, sheet.quantity);
+    EXPECT_EQ(nullptr, sheet.main_shape.polygon);
+    EXPECT_EQ(nullptr, sheet.main_shape.circle);
+    ASSERT_EQ(2, sheet.num_pieces);
+    const t_nest_part& given = sheet.pieces[0];
+    const t_nest_part& offset = sheet.pieces[1];
+    EXPECT_EQ(0, given.index);
+    EXPECT_EQ(0, offset.index);
+    EXPECT_EQ(255, given.color);
+    EXPECT_EQ(1, given.inside_other_part);
+    EXPECT_EQ(0, offset.inside_other_part);
+    EXPECT_EQ(0, given.num_holes);
+    ASSERT_NE(nullptr, given.main_shape.polygon);
+    EXPECT_EQ(4, given.main_shape.polygon->count);
+    EXPECT_NEAR(2.0, given.main_shape.box.min.x, 1e-9) << "moved clear of the corner by the cutter";
+    EXPECT_NEAR(2.0, given.main_shape.box.min.y, 1e-9);
+    EXPECT_NEAR(120.0, given.main_shape.box.L, 1e-9);
+    ASSERT_TRUE(offset.main_shape.polygon != nullptr || offset.main_shape.circle != nullptr);
+    EXPECT_GT(offset.main_shape.box.L, 120.0) << "grown by the cutter";
+
+    // A part or a stock list that cannot serve changes nothing.
+    optimizer.prepare_single_part_nesting(6);
+    optimizer.prepare_single_part_nesting(-1);
+    EXPECT_EQ(1, optimizer.results_nest->count);
+}

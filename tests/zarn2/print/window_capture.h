@@ -1,0 +1,60 @@
+#ifndef ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
+#define ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <set>
+
+// Lets the window system draw what was shown or changed.
+inline void settle_windows()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(25);
+    }
+}
+
+// How many colours picture holds: a blank area has one or two.
+inline size_t colour_count(const wxImage& picture)
+{
+    std::set<unsigned long> colours;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            colours.insert(static_cast<unsigned long>(picture.GetRed(x, y)) << 16 |
+                           static_cast<unsigned long>(picture.GetGreen(x, y)) << 8 | picture.GetBlue(x, y));
+    return colours.size();
+}
+
+// Writes picture as PRINT_CAPTURE_DIR/name.png for a look by eye.
+inline bool keep_picture(const wxImage& picture, const wxString& name)
+{
+    wxInitAllImageHandlers();
+    wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return picture.SaveFile(wxString(PRINT_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The shown window as it is on the screen, copied from the screen and kept
+// under name.
+inline wxImage capture_window(wxWindow* window, const wxString& name)
+{
+    settle_windows();
+    const wxRect area = window->GetScreenRect();
+    wxBitmap copy(area.width, area.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC target(copy);
+        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    const wxImage picture = copy.ConvertToImage();
+    keep_picture(picture, name);
+    return picture;
+}
+
+#endif
