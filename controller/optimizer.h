@@ -222,7 +222,9 @@ class t_optimizer
     void read_offset_shapes_sheet(t_nest_sheet& sheet, int32_t part_index);
 
     // ---- built-in sample jobs (sample_projects.cpp): each replaces parts
-    // and stock; the records keep row_index -1 and both lists end not saved
+    // and stock, and both lists end not saved. The records keep row_index
+    // -1 until the grids number them, except in the mixed job, which
+    // numbers its rows (and stock ids) itself.
     void load_sample_true_shape_project();
     void load_sample_rectangular_project();
     void load_sample_mixed_project();

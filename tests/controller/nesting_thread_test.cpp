@@ -195,12 +195,12 @@ void run_on_worker(t_optimizer& optimizer, RunEvents& owner, wxEventLoopBase& lo
     g_optimizer = previous;
 }
 
-// The true-shape sample as the grids hand it over, searched quickly.
-void load_quick_sample(t_optimizer& optimizer)
+// The true-shape sample as the grids hand it over, on a coarse raster.
+void load_sample(t_optimizer& optimizer, int32_t optimization_level)
 {
     optimizer.load_sample_true_shape_project();
     number_rows(optimizer);
-    optimizer.parameters->true_shape.optimization_level = 1;
+    optimizer.parameters->true_shape.optimization_level = optimization_level;
     optimizer.parameters->true_shape.resolution = 2.0;
 }
 
@@ -223,7 +223,7 @@ TEST(NestingThread, ATrueShapeRunQueuesProgressAndThenOneFinishedEvent)
     ASSERT_TRUE(initializer.IsOk());
     std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
     t_optimizer optimizer;
-    load_quick_sample(optimizer);
+    load_sample(optimizer, 1);
     RunEvents owner(*loop);
     run_on_worker(optimizer, owner, *loop);
 
@@ -242,7 +242,8 @@ TEST(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
     ASSERT_TRUE(initializer.IsOk());
     std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
     t_optimizer optimizer;
-    load_quick_sample(optimizer);
+    // A search of seconds, so that the stop surely comes while it goes.
+    load_sample(optimizer, 100);
     RunEvents owner(*loop);
     owner.stop_at_progress = &optimizer;
     // The rectangular and bar phases report once per part record and once
