@@ -1,0 +1,506 @@
+#include "zarn2/dialogs/statistics_zarn_window.h"
+
+#include "controller/optimizer.h"
+#include "geometry/list.h"
+#include "project/cut.h"
+#include "project/grid_columns.h"
+#include "project/interface_layout.h"
+#include "project/interface_settings.h"
+#include "project/material_statistics.h"
+#include "project/sheet_result.h"
+#include "project/statistics_print_options.h"
+#include "project/waste_summary.h"
+#include "texts/init_texts.h"
+#include "zarn2/dialogs/statistics_columns.h"
+#include "zarn2/dialogs/statistics_window_services.h"
+#include "zarn2/print/print_runner.h"
+#include "zarn2/print/print_statistics_options_window.h"
+
+#include "zarn2/dialog_script.h"
+#include "zarn2/print/printout_pages.h"
+#include "zarn2/print/window_capture.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+
+// What the window handed to the system while a case ran.
+struct Recorded
+{
+    struct Box
+    {
+        std::string message;
+        std::string caption;
+    };
+    std::vector<Box> boxes;
+    std::vector<std::string> proposed_names;
+    std::string answer_path; // empty: the file dialog is cancelled
+    int popups = 0;
+    int prints = 0;
+    std::vector<wxImage> printed_pages;
+};
+
+Recorded& recorded()
+{
+    static Recorded r;
+    return r;
+}
+
+void record_box(const wxString& message, const wxString& caption)
+{
+    recorded().boxes.push_back({message.utf8_string(), caption.utf8_string()});
+}
+
+wxString answer_file(wxWindow*, const wxString& message, const wxString& wildcard,
+                     const wxString& default_name)
+{
+    EXPECT_EQ(message, "Save files");
+    EXPECT_EQ(wildcard, "CSV files (.csv)|*.csv");
+    recorded().proposed_names.push_back(default_name.utf8_string());
+    return wxString::FromUTF8(recorded().answer_path);
+}
+
+void record_popup(wxWindow*, wxMenu*)
+{
+    ++recorded().popups;
+}
+
+// Prints the first page onto a picture instead of a printer.
+wxPrinterError print_on_picture(wxWindow*, wxPrintout& printout, wxPrintDialogData&)
+{
+    ++recorded().prints;
+    recorded().printed_pages = print_to_pictures(printout, {800, 1000, 72, 72}, "statistics_print");
+    return wxPRINTER_NO_ERROR;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool file_exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+t_part make_part(int length, int width, int quantity, const char* material, const char* label)
+{
+    t_part part;
+    part.length = t_measure(length);
+    part.width = t_measure(width);
+    part.quantity = quantity;
+    part.material = material;
+    part.label = label;
+    return part;
+}
+
+t_stock_item make_sheet(int length, int width, int quantity, const char* material, const char* label)
+{
+    t_stock_item item;
+    item.length = t_measure(length);
+    item.width = t_measure(width);
+    item.quantity = quantity;
+    item.material = material;
+    item.label = label;
+    return item;
+}
+
+t_material_statistics* make_material(const char* material, int used, int stock, int cuts, double price,
+                                     int32_t parts)
+{
+    t_material_statistics* m = new t_material_statistics();
+    m->material = material;
+    m->used_size = t_measure(used);
+    m->stock_size = t_measure(stock);
+    m->cut_length = t_measure(cuts);
+    m->price = price;
+    m->part_count = parts;
+    return m;
+}
+
+void set_cut(t_cut& cut, int tx, int ty, int bx, int by)
+{
+    cut.top_x = t_measure(tx);
+    cut.top_y = t_measure(ty);
+    cut.bottom_x = t_measure(bx);
+    cut.bottom_y = t_measure(by);
+}
+
+class StatisticsWindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        init_texts_english();
+        recorded() = Recorded();
+        set_statistics_message_box(record_box);
+        set_statistics_file_chooser(answer_file);
+        set_statistics_popup(record_popup);
+        set_print_function(print_on_picture);
+        columns.set_program_positions();
+        init_interface_layout_defaults(layout, columns);
+        window = new t_statistics_zarn_window(nullptr, "Statistics", wxPoint(50, 50), wxSize(450, 340),
+                                              optimizer, settings, layout);
+        char pattern[] = "/tmp/zarn_statistics_window_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        window->Destroy();
+        wxTheApp->ProcessIdle();
+        set_statistics_message_box(nullptr);
+        set_statistics_file_chooser(nullptr);
+        set_statistics_popup(nullptr);
+        set_print_function(nullptr);
+        std::remove((folder + "/s.csv").c_str());
+        rmdir(folder.c_str());
+    }
+
+    // Shows the window as its opener does and runs action inside it.
+    int run_window(const std::vector<t_dialog_script::t_action>& steps)
+    {
+        t_dialog_script script(steps);
+        window->Centre(wxBOTH);
+        return window->ShowModal();
+    }
+    // One showing that only refills the tables.
+    void refill()
+    {
+        run_window({[](wxDialog* d) { d->EndModal(wxID_CANCEL); }});
+    }
+
+    // True-shape and rectangular results of two materials, filled straight
+    // into the controller's lists.
+    void fill_both_kinds()
+    {
+        optimizer.produced_parts_nest.append(make_part(300, 200, 4, "metal", "flange"));
+        optimizer.produced_parts_2d.append(make_part(600, 400, 2, "wood", "door"));
+        optimizer.produced_parts_2d.append(make_part(500, 250, 3, "wood", "shelf"));
+        optimizer.used_stock_nest.append(make_sheet(3000, 1500, 1, "metal", "plate"));
+        optimizer.used_stock_2d.append(make_sheet(2000, 1000, 2, "wood", "board"));
+
+        t_sheet_result* with_cuts = new t_sheet_result();
+        with_cuts->sheet.length = t_measure(2000);
+        with_cuts->sheet.width = t_measure(1000);
+        with_cuts->sheet.material = "wood";
+        with_cuts->sheet.label = "board";
+        with_cuts->quantity = 2;
+        with_cuts->resize_cuts(2);
+        with_cuts->num_cuts = 2;
+        set_cut(with_cuts->cuts[0], 0, 600, 2000, 600);
+        set_cut(with_cuts->cuts[1], 1200, 0, 1200, 600);
+        optimizer.results_2d->append(with_cuts);
+        t_sheet_result* without_cuts = new t_sheet_result();
+        without_cuts->sheet.length = t_measure(800);
+        without_cuts->sheet.width = t_measure(600);
+        without_cuts->quantity = 1;
+        optimizer.results_2d->append(without_cuts);
+
+        t_waste_summary* reused = new t_waste_summary();
+        reused->length = t_measure(800);
+        reused->width = t_measure(400);
+        reused->count = 2;
+        reused->material = "wood";
+        optimizer.reused_waste_2d.entries.append(reused);
+        t_waste_summary* scrap = new t_waste_summary();
+        scrap->length = t_measure(20);
+        scrap->width = t_measure(10);
+        scrap->count = 5;
+        scrap->material = "wood";
+        optimizer.garbage_waste_2d.entries.append(scrap);
+
+        optimizer.material_statistics_nest.entries.append(make_material("metal", 1000, 4500, 0, 12.5, 4));
+        optimizer.material_statistics_2d.entries.append(make_material("wood", 2000, 4000, 7000, 30, 5));
+        optimizer.seconds_rectangular = 1.5;
+        optimizer.seconds_true_shape = 2;
+        optimizer.seconds_bar = 100;
+    }
+
+    wxGrid* grid(int page) const { return window->page_grid(page); }
+    std::string cell(int page, int row, int col) const
+    {
+        return grid(page)->GetCellValue(row, col).utf8_string();
+    }
+    std::vector<std::string> column(int page, int col) const
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < grid(page)->GetNumberRows(); ++row)
+            texts.push_back(cell(page, row, col));
+        return texts;
+    }
+
+    t_optimizer optimizer;
+    t_interface_settings settings;
+    t_grid_columns columns;
+    t_interface_layout layout;
+    t_statistics_zarn_window* window = nullptr;
+    std::string folder;
+};
+
+const int k_list_pages[] = {k_statistics_parts_page,          k_statistics_sheets_page,
+                            k_statistics_cuts_page,           k_statistics_reused_waste_page,
+                            k_statistics_disposed_scrap_page, k_statistics_materials_page};
+
+TEST_F(StatisticsWindowTest, BeforeAnyRunAndAfterClearingTheSumsAreZero)
+{
+    refill();
+    for (int page : k_list_pages)
+        EXPECT_EQ(grid(page)->GetNumberRows(), 0) << "page " << page;
+    const std::vector<std::string> before = {"0", "", "", "0", "0", "0", "0", "0s"};
+    EXPECT_EQ(column(k_statistics_other_page, 0), before);
+
+    fill_both_kinds();
+    refill();
+    EXPECT_EQ(grid(k_statistics_parts_page)->GetNumberRows(), 3);
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_part_count, 0), "9");
+
+    optimizer.clear_results();
+    refill();
+    for (int page : k_list_pages)
+        EXPECT_EQ(grid(page)->GetNumberRows(), 0) << "page " << page;
+    const std::vector<std::string> cleared = {"0", "", "", "0", "0", "0", "0", "3.5s"};
+    EXPECT_EQ(column(k_statistics_other_page, 0), cleared) << "Running time keeps the last run's seconds";
+}
+
+TEST_F(StatisticsWindowTest, TablesShowBothKindsInTheirOrder)
+{
+    fill_both_kinds();
+    refill();
+    EXPECT_EQ(column(k_statistics_parts_page, k_parts_label),
+              (std::vector<std::string>{"flange", "door", "shelf"}))
+        << "true-shape parts first";
+    EXPECT_EQ(column(k_statistics_parts_page, k_parts_length),
+              (std::vector<std::string>{"300", "600", "500"}));
+    EXPECT_EQ(column(k_statistics_parts_page, k_parts_quantity), (std::vector<std::string>{"4", "2", "3"}));
+    EXPECT_EQ(column(k_statistics_sheets_page, k_sheets_material),
+              (std::vector<std::string>{"metal", "wood"}))
+        << "true-shape sheets first";
+    EXPECT_EQ(column(k_statistics_materials_page, k_materials_material),
+              (std::vector<std::string>{"wood", "metal"}))
+        << "rectangular materials first";
+
+    EXPECT_EQ(column(k_statistics_cuts_page, k_cuts_cuts),
+              (std::vector<std::string>{"(0#600#2000#600)(1200#0#1200#600)", ""}));
+    EXPECT_EQ(column(k_statistics_cuts_page, k_cuts_quantity), (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(column(k_statistics_reused_waste_page, k_waste_length), (std::vector<std::string>{"800"}));
+    EXPECT_EQ(column(k_statistics_disposed_scrap_page, k_waste_quantity), (std::vector<std::string>{"5"}));
+
+    const std::vector<std::string> totals = {"3000", "", "", "8500", "7000", "42.5", "9", "3.5s"};
+    EXPECT_EQ(column(k_statistics_other_page, 0), totals) << "running time without the bar phase";
+
+    wxNotebook* pages = window->page_notebook();
+    EXPECT_EQ(pages->GetPageText(k_statistics_cuts_page), "Cuts (Rectangular)");
+    EXPECT_EQ(pages->GetPageText(k_statistics_reused_waste_page), "Reused waste (Rectangular)");
+    EXPECT_EQ(pages->GetPageText(k_statistics_disposed_scrap_page), "Disposed scrap (Rectangular)");
+    EXPECT_EQ(pages->GetPageText(k_statistics_parts_page), "Utilized parts");
+
+    // The window as the user sees it, with results.
+    run_window({[](wxDialog* d)
+                {
+                    const wxImage picture = capture_window(d, "statistics_window");
+                    EXPECT_GT(colour_count(picture), 2u);
+                    d->EndModal(wxID_CANCEL);
+                }});
+}
+
+TEST_F(StatisticsWindowTest, OnlyTrueShapeResultsLeaveTheRectangularTablesEmpty)
+{
+    optimizer.produced_parts_nest.append(make_part(300, 200, 4, "metal", "flange"));
+    optimizer.used_stock_nest.append(make_sheet(3000, 1500, 1, "metal", "plate"));
+    optimizer.material_statistics_nest.entries.append(make_material("metal", 1000, 4500, 0, 12.5, 4));
+    refill();
+    for (int page :
+         {k_statistics_cuts_page, k_statistics_reused_waste_page, k_statistics_disposed_scrap_page})
+        EXPECT_EQ(grid(page)->GetNumberRows(), 0) << "page " << page;
+    EXPECT_EQ(grid(k_statistics_parts_page)->GetNumberRows(), 1);
+    EXPECT_EQ(grid(k_statistics_sheets_page)->GetNumberRows(), 1);
+    EXPECT_EQ(column(k_statistics_materials_page, 0), (std::vector<std::string>{"metal"}));
+}
+
+TEST_F(StatisticsWindowTest, SaveWritesTheShownTablesAndReportsFailures)
+{
+    const std::string path = folder + "/s.csv";
+    const std::string empty_window_bytes =
+        "\xEF\xBB\xBF"
+        "#;Shape;Length;Width;Quantity;Material;Rotation;Label;Customer;Color;\n\n"
+        "#;Shape;Length;Width;Quantity;Material;Label;Price;\n\n"
+        "#;Length;Width;Quantity;Material;Label;Cuts;\n\n"
+        "#;Length;Width;Quantity;Material;\n\n"
+        "#;Length;Width;Quantity;Material;\n\n"
+        "#;Value;\n"
+        "Total used area;0;\n"
+        "All reused waste;;\n"
+        "All discarded scrap;;\n"
+        "Area of utilized sheets;0;\n"
+        "The length of the cut;0;\n"
+        "Price;0;\n"
+        "Number of utilized parts;0;\n"
+        "Running time;0s;\n";
+    const auto press_save = [](wxDialog* d)
+    {
+        wxButton* save = nullptr;
+        for (wxWindow* child : d->GetChildren())
+            if (wxButton* button = dynamic_cast<wxButton*>(child))
+                if (button->GetLabel() == "Save" && save == nullptr)
+                    save = button;
+        ASSERT_NE(save, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, save->GetId());
+        click.SetEventObject(save);
+        save->GetEventHandler()->ProcessEvent(click);
+        d->EndModal(wxID_CANCEL);
+    };
+    const auto options_ok = [](wxDialog* d) { d->EndModal(wxID_OK); };
+    const auto options_cancel = [](wxDialog* d) { d->EndModal(wxID_CANCEL); };
+
+    {
+        SCOPED_TRACE("Cancel in the options dialog writes nothing and keeps the options");
+        settings.print_statistics_options_2d.cuts = 0;
+        recorded().answer_path = path;
+        run_window({press_save, options_cancel});
+        EXPECT_FALSE(file_exists(path));
+        EXPECT_TRUE(recorded().proposed_names.empty());
+        EXPECT_EQ(settings.print_statistics_options_2d.cuts, 0);
+    }
+    {
+        SCOPED_TRACE("Cancel in the file dialog writes nothing but keeps the new options");
+        recorded().answer_path.clear();
+        run_window({press_save, [](wxDialog* d)
+                    {
+                        // The boxes stand for the record; untick nothing, tick all.
+                        t_statistics_print_options all;
+                        static_cast<t_print_statistics_options_window*>(d)->set_options(all);
+                        d->EndModal(wxID_OK);
+                    }});
+        EXPECT_FALSE(file_exists(path));
+        EXPECT_EQ(settings.print_statistics_options_2d.cuts, 1);
+        ASSERT_EQ(recorded().proposed_names.size(), 1u);
+        EXPECT_TRUE(
+            std::regex_match(recorded().proposed_names[0],
+                             std::regex("Statistics_[0-9]{4}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}")))
+            << recorded().proposed_names[0];
+    }
+    {
+        SCOPED_TRACE("OK in both writes the window's tables as they show");
+        recorded().answer_path = path;
+        run_window({press_save, options_ok});
+        EXPECT_EQ(read_file(path), empty_window_bytes);
+        EXPECT_TRUE(recorded().boxes.empty());
+    }
+    struct Failure
+    {
+        const char* why;
+        std::string path;
+    };
+    const std::vector<Failure> failures = {
+        {"a folder that does not exist", folder + "/missing/s.csv"},
+        {"a full disk after the file opened", "/dev/full"},
+    };
+    for (const Failure& f : failures)
+    {
+        SCOPED_TRACE(f.why);
+        recorded().boxes.clear();
+        recorded().answer_path = f.path;
+        run_window({press_save, options_ok});
+        ASSERT_EQ(recorded().boxes.size(), 1u);
+        EXPECT_EQ(recorded().boxes[0].message, "Cannot save the file");
+        EXPECT_EQ(recorded().boxes[0].caption, "Info");
+    }
+}
+
+TEST_F(StatisticsWindowTest, CopyPutsTheClickedCutsCellOnTheClipboard)
+{
+    fill_both_kinds();
+    refill();
+    wxGrid* cuts = grid(k_statistics_cuts_page);
+    wxGridEvent click(cuts->GetId(), wxEVT_GRID_CELL_RIGHT_CLICK, cuts, 0, k_cuts_cuts);
+    cuts->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(recorded().popups, 1);
+    wxCommandEvent copy(wxEVT_MENU, 2001);
+    window->GetEventHandler()->ProcessEvent(copy);
+
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    const bool read = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(data.GetText(), "(0#600#2000#600)(1200#0#1200#600)");
+
+    // The clicked cell outlives a refill that leaves no such row.
+    optimizer.clear_results();
+    refill();
+    window->GetEventHandler()->ProcessEvent(copy);
+}
+
+TEST_F(StatisticsWindowTest, PrintOnlyAPageWithRows)
+{
+    fill_both_kinds();
+    refill();
+    const auto press_print_on = [](int page)
+    {
+        return [page](wxDialog* d)
+        {
+            static_cast<t_statistics_zarn_window*>(d)->page_notebook()->SetSelection(page);
+            for (wxWindow* child : d->GetChildren())
+                if (wxButton* button = dynamic_cast<wxButton*>(child))
+                    if (button->GetLabel() == "Print")
+                    {
+                        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                        click.SetEventObject(button);
+                        button->GetEventHandler()->ProcessEvent(click);
+                    }
+            d->EndModal(wxID_CANCEL);
+        };
+    };
+    optimizer.reused_waste_2d.clear();
+    run_window({press_print_on(k_statistics_reused_waste_page)});
+    EXPECT_EQ(recorded().prints, 0) << "a page without rows is not printed";
+    run_window({press_print_on(k_statistics_cuts_page)});
+    EXPECT_EQ(recorded().prints, 1);
+    ASSERT_FALSE(recorded().printed_pages.empty());
+    EXPECT_GT(colour_count(recorded().printed_pages[0]), 2u);
+}
+
+TEST_F(StatisticsWindowTest, DraggedWidthsLiveOnlyWhenStored)
+{
+    const int stored = layout.CutsColsWidth2D.widths[k_cuts_cuts + 1];
+    layout.CutsColsWidth2D.widths[k_cuts_length + 1] = 10;
+    refill();
+    EXPECT_EQ(layout.CutsColsWidth2D.widths[k_cuts_length + 1], 25)
+        << "a width below 25 is raised in the record";
+    EXPECT_EQ(grid(k_statistics_cuts_page)->GetColSize(k_cuts_cuts), stored);
+
+    grid(k_statistics_cuts_page)->SetColSize(k_cuts_cuts, 123);
+    refill(); // ended with Cancel: nothing stored
+    EXPECT_EQ(grid(k_statistics_cuts_page)->GetColSize(k_cuts_cuts), stored);
+
+    grid(k_statistics_cuts_page)->SetColSize(k_cuts_cuts, 123);
+    grid(k_statistics_cuts_page)->SetRowLabelSize(44);
+    window->store_column_widths(layout);
+    EXPECT_EQ(layout.CutsColsWidth2D.widths[k_cuts_cuts + 1], 123);
+    EXPECT_EQ(layout.CutsColsWidth2D.widths[0], 44);
+    EXPECT_EQ(layout.DemandUtilizationColsWidth2D.widths[k_parts_mirroring + 1], 0)
+        << "a hidden column stores 0";
+    refill();
+    EXPECT_EQ(grid(k_statistics_cuts_page)->GetColSize(k_cuts_cuts), 123);
+}
+
+} // namespace
