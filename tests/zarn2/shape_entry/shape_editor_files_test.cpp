@@ -1,0 +1,230 @@
+#include "zarn2/entry/shape_editor_printout.h"
+#include "zarn2/entry/shape_editor_window.h"
+
+#include "geometry/polygon.h"
+#include "geometry/shape.h"
+#include "project/grid_columns.h"
+#include "project/interface_layout.h"
+#include "project/interface_settings.h"
+#include "project/shape_list_entry.h"
+#include "project/technical_parameters.h"
+#include "texts/init_texts.h"
+#include "zarn2/drawing/drawing.h"
+#include "zarn2/drawing/fit_scale.h"
+#include "zarn2/drawing/shape_drawing.h"
+#include "zarn2/render/image_size_window.h"
+
+#include "zarn2/dialog_script.h"
+#include "zarn2/print/window_capture.h"
+#include "zarn2/shape_entry/entry_prompt_recorder.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int32_t k_zoom_base = 20;
+
+// The DXF files of the Load cases, written once per test program by ezdxf.
+wxString dxf_folder()
+{
+    static bool written = false;
+    const wxString folder = wxString(SHAPE_OUTPUT_DIR) + "/dxf";
+    if (!written)
+    {
+        const std::string command =
+            std::string("/usr/bin/python3 ") + SHAPE_DXF_SCRIPT + " " + std::string(folder.utf8_str());
+        written = std::system(command.c_str()) == 0;
+    }
+    return folder;
+}
+
+wxString written_path(const wxString& name)
+{
+    wxFileName::Mkdir(SHAPE_OUTPUT_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return wxString(SHAPE_OUTPUT_DIR) + "/" + name;
+}
+
+class ShapeEditorFilesTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        init_texts_english();
+        init_interface_layout_defaults(layout, t_grid_columns());
+        editor = new t_manual_draw_shapes_window(nullptr, "Manual Draw", wxPoint(50, 50), wxSize(450, 340),
+                                                 wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
+                                                 {&technical, &layout, &interface, k_zoom_base});
+        editor->Show();
+    }
+    void TearDown() override
+    {
+        editor->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    void add_rectangle(double x, double y, double length, double width)
+    {
+        t_polygon* outline = new t_polygon();
+        outline->box = t_bounding_box(length, width, x, y, x + length, y + width);
+        outline->set_rectangle_from_box(outline->box);
+        t_shape_list_entry* entry = new t_shape_list_entry();
+        entry->shape = new t_shape(outline);
+        entry->shape->update_bounding_box();
+        editor->shapes.entries.append(entry);
+    }
+    void load(const wxString& path)
+    {
+        t_entry_prompt_recorder::answer() = path;
+        editor->on_load();
+    }
+
+    t_technical_parameters technical;
+    t_interface_layout layout;
+    t_interface_settings interface;
+    t_manual_draw_shapes_window* editor = nullptr;
+    t_entry_prompt_recorder prompts;
+};
+
+TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
+{
+    const wxString dxf = dxf_folder();
+    const wxString broken_xml = written_path("broken_polygon.xml");
+    std::ofstream(broken_xml.utf8_str().data()) << "<data><polygon><num_vertices>4</num";
+    const wxString polygon_xml = written_path("triangle.xml");
+    {
+        t_polygon triangle(3, 10.0, 0.0);
+        ASSERT_TRUE(triangle.save_xml_file(polygon_xml.utf8_str()));
+    }
+    struct t_case
+    {
+        const char* why;
+        wxString path;
+        const char* message; // null: none
+        int32_t entries;     // after the load, starting from two
+    };
+    const std::vector<t_case> cases = {
+        {"a truncated DXF says so and keeps the outlines", dxf + "/truncated.dxf", "Error loading file.", 2},
+        {"an open contour names the linking distance and keeps the outlines", dxf + "/open_chain.dxf",
+         "The polygon is not closed! Try increasing DXF linking distance parameter.", 2},
+        {"a broken polygon file says so and keeps the outlines", broken_xml, "Error loading file.", 2},
+        {"another extension reads nothing", dxf + "/square.dwg", nullptr, 2},
+        {"a DXF in capitals is imported", dxf + "/SQUARE.DXF", nullptr, 1},
+        {"a polygon file gives one outline", polygon_xml, nullptr, 1},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        editor->shapes.clear();
+        add_rectangle(0, 0, 5, 5);
+        add_rectangle(10, 0, 5, 5);
+        t_entry_prompt_recorder::messages().clear();
+        load(c.path);
+        EXPECT_EQ(editor->shapes.entries.count, c.entries);
+        if (c.message == nullptr)
+        {
+            EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+            continue;
+        }
+        ASSERT_EQ(t_entry_prompt_recorder::messages().size(), 1u);
+        EXPECT_EQ(t_entry_prompt_recorder::messages()[0].text, c.message);
+        EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
+    }
+    load(dxf + "/square.dxf");
+    ASSERT_EQ(editor->shapes.entries.count, 1);
+    EXPECT_NEAR(editor->shapes.box.L, 40, 1e-9);
+    EXPECT_NEAR(editor->shapes.box.W, 20, 1e-9);
+    EXPECT_EQ(editor->get_offset_x(), 10) << "the loaded drawing is fitted";
+}
+
+// The printed page of a drawing of one rectangle, painted on a page-sized
+// picture; the box of its dark pixels tells how it was laid.
+struct t_printed_box
+{
+    int width = 0;
+    int height = 0;
+};
+
+t_printed_box print_on_page(int32_t direction, double length, double width, int page_w, int page_h)
+{
+    t_shape_list list;
+    t_polygon* outline = new t_polygon();
+    outline->box = t_bounding_box(length, width, 0, 0, length, width);
+    outline->set_rectangle_from_box(outline->box);
+    t_shape_list_entry* entry = new t_shape_list_entry();
+    entry->shape = new t_shape(outline);
+    list.entries.append(entry);
+    t_drawing drawing;
+    build_shape_list_drawing(list, drawing);
+
+    wxBitmap page(page_w, page_h, 24);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    t_printout_cad printout("Print", direction, &drawing, t_interface_settings().font_print);
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(96, 96);
+    printout.SetPageSizePixels(page_w, page_h);
+    EXPECT_TRUE(printout.OnPrintPage(1));
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage picture = page.ConvertToImage();
+    int min_x = page_w, min_y = page_h, max_x = -1, max_y = -1;
+    for (int y = 0; y < page_h; ++y)
+        for (int x = 0; x < page_w; ++x)
+            if (picture.GetRed(x, y) < 128)
+            {
+                min_x = std::min(min_x, x);
+                max_x = std::max(max_x, x);
+                min_y = std::min(min_y, y);
+                max_y = std::max(max_y, y);
+            }
+    t_printed_box box;
+    if (max_x >= 0)
+    {
+        box.width = max_x - min_x;
+        box.height = max_y - min_y;
+    }
+    return box;
+}
+
+TEST(ShapeEditorPrintout, DirectionDecidesWhetherThePageIsTurned)
+{
+    struct t_case
+    {
+        const char* why;
+        int32_t direction;
+        double length;
+        double width;
+        bool turned;
+    };
+    const std::vector<t_case> cases = {
+        {"as it is keeps a wide outline across a tall page", 0, 200, 50, false},
+        {"rotated turns it", 1, 200, 50, true},
+        {"automatic turns a wide outline on a tall page, where it comes out larger", 2, 200, 50, true},
+        {"automatic keeps a tall outline on a tall page", 2, 50, 200, false},
+        {"rotated turns even a tall outline", 1, 50, 200, true},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const t_printed_box box = print_on_page(c.direction, c.length, c.width, 300, 600);
+        ASSERT_GT(box.width, 0) << "something was printed";
+        const bool drawn_wide = box.width > box.height;
+        const bool outline_wide = c.length > c.width;
+        EXPECT_EQ(drawn_wide != outline_wide, c.turned);
+    }
+}
+
+} // namespace

@@ -1,0 +1,365 @@
+#include "zarn2/entry/shape_editor_window.h"
+
+#include "geometry/circle.h"
+#include "geometry/polygon.h"
+#include "geometry/shape.h"
+#include "geometry/xml_text.h"
+#include "project/grid_columns.h"
+#include "project/interface_layout.h"
+#include "project/interface_settings.h"
+#include "project/shape_list_entry.h"
+#include "project/technical_parameters.h"
+#include "texts/init_texts.h"
+#include "zarn2/entry/outline_parameter_dialogs.h"
+#include "zarn2/entry/polygon_vertex_dialog.h"
+
+#include "zarn2/dialog_script.h"
+#include "zarn2/print/window_capture.h"
+#include "zarn2/shape_entry/entry_prompt_recorder.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double k_tol = 1e-9;
+constexpr int32_t k_zoom_base = 20;
+
+// Fills the shown outline dialog's fields in order and presses OK.
+t_dialog_script::t_action fill_and_ok(std::vector<std::string> texts)
+{
+    return [texts](wxDialog* shown)
+    {
+        t_outline_parameter_dialog* dialog = dynamic_cast<t_outline_parameter_dialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        for (size_t i = 0; i < texts.size(); ++i)
+            dialog->field_control(i)->ChangeValue(texts[i]);
+        press_button(shown, wxID_OK);
+        if (shown->IsModal())
+            shown->EndModal(wxID_CANCEL);
+    };
+}
+
+std::vector<std::pair<double, double>> vertices_of(const t_shape_list_entry* entry)
+{
+    std::vector<std::pair<double, double>> out;
+    const t_polygon* polygon = entry->shape->polygon;
+    for (int32_t i = 0; polygon != nullptr && i < polygon->count; ++i)
+        out.push_back({polygon->vertices[i].x, polygon->vertices[i].y});
+    return out;
+}
+
+class ShapeEditorTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        init_texts_english();
+        init_interface_layout_defaults(layout, t_grid_columns());
+        editor = new t_manual_draw_shapes_window(nullptr, "Manual Draw", wxPoint(50, 50), wxSize(450, 340),
+                                                 wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
+                                                 {&technical, &layout, &interface, k_zoom_base});
+        editor->Show();
+        settle_windows();
+    }
+    void TearDown() override
+    {
+        if (editor->GetCapture() != nullptr && editor->drawing_panel()->HasCapture())
+            editor->drawing_panel()->ReleaseMouse();
+        editor->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    void add(const char* button, std::vector<std::string> texts)
+    {
+        t_dialog_script script({fill_and_ok(std::move(texts))});
+        editor->add_outline(editor->button(button));
+        EXPECT_EQ(script.shown, 1);
+    }
+    t_shape_list_entry* entry(int32_t i) const
+    {
+        return static_cast<t_shape_list_entry*>(editor->shapes.entries.item_at(i));
+    }
+    wxPoint pixel_of(double x, double y) const
+    {
+        return wxPoint(editor->get_offset_x() + static_cast<int>(std::trunc(x * editor->get_view_scale())),
+                       editor->get_offset_y() + static_cast<int>(std::trunc(y * editor->get_view_scale())));
+    }
+    void mouse(wxEventType type, const wxPoint& at, bool control = false, bool left_down = false,
+               int wheel = 0)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(editor->drawing_panel());
+        event.SetPosition(at);
+        event.SetControlDown(control);
+        event.m_leftDown = left_down;
+        event.m_wheelRotation = wheel;
+        event.m_wheelDelta = 120;
+        editor->drawing_panel()->GetEventHandler()->ProcessEvent(event);
+    }
+    // Moves the pointer onto at and clicks there.
+    void click(const wxPoint& at, bool control = false)
+    {
+        mouse(wxEVT_MOTION, at);
+        mouse(wxEVT_LEFT_DOWN, at, control, true);
+        mouse(wxEVT_LEFT_UP, at, control, false);
+    }
+    bool enabled(const char* button) const { return editor->button(button)->IsEnabled(); }
+
+    t_technical_parameters technical;
+    t_interface_layout layout;
+    t_interface_settings interface;
+    t_manual_draw_shapes_window* editor = nullptr;
+    t_entry_prompt_recorder prompts;
+};
+
+TEST_F(ShapeEditorTest, EachOutlineDialogAddsItsOutline)
+{
+    struct t_case
+    {
+        const char* why;
+        const char* button;
+        std::vector<std::string> texts;
+        std::vector<std::pair<double, double>> vertices; // empty: a circle
+    };
+    const std::vector<t_case> cases = {
+        {"a rectangle from its minimum corner",
+         "Rectangle",
+         {"1", "2", "30", "10"},
+         {{1, 2}, {31, 2}, {31, 12}, {1, 12}}},
+        {"an L with its notch at the far corner",
+         "L",
+         {"60", "100", "40", "80"},
+         {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 100}, {0, 100}}},
+        {"a J is the L mirrored in x",
+         "J",
+         {"60", "100", "40", "80"},
+         {{0, 0}, {-60, 0}, {-60, 20}, {-20, 20}, {-20, 100}, {0, 100}}},
+        {"a square as a regular polygon turned by 90 degrees",
+         "Regular polygon",
+         {"4", "10", "90"},
+         {{0, 10}, {-10, 0}, {0, -10}, {10, 0}}},
+    };
+    EXPECT_FALSE(enabled("Clear"));
+    add("Circle", {"5", "6", "7"});
+    ASSERT_EQ(editor->shapes.entries.count, 1);
+    EXPECT_TRUE(enabled("Clear")) << "the first outline enables Clear";
+    const t_circle* circle = entry(0)->shape->circle;
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->centre.x, 5);
+    EXPECT_EQ(circle->centre.y, 6);
+    EXPECT_EQ(circle->radius, 7);
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const int32_t before = editor->shapes.entries.count;
+        add(c.button, c.texts);
+        ASSERT_EQ(editor->shapes.entries.count, before + 1);
+        const auto got = vertices_of(entry(before));
+        ASSERT_EQ(got.size(), c.vertices.size());
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            EXPECT_NEAR(got[i].first, c.vertices[i].first, 1e-9);
+            EXPECT_NEAR(got[i].second, c.vertices[i].second, 1e-9);
+        }
+        EXPECT_EQ(editor->get_zoom_step(), k_zoom_base) << "adding fits with the zoom reset";
+    }
+}
+
+TEST_F(ShapeEditorTest, TheFittedDrawingKeepsItsMargin)
+{
+    add("Rectangle", {"0", "0", "100", "50"});
+    const wxSize client = editor->drawing_panel()->GetClientSize();
+    const double expected = std::min((client.x - 20) / 100.0, (client.y - 20) / 50.0);
+    EXPECT_NEAR(editor->get_fit_scale(), expected, 1e-9);
+    EXPECT_EQ(editor->get_offset_x(), 10);
+    EXPECT_EQ(editor->get_offset_y(), 10);
+    editor->drawing_panel()->Update();
+    const wxImage picture = capture_window(editor->drawing_panel(), "shape_editor_panel");
+    const int middle = 10 + static_cast<int>(25 * expected);
+    EXPECT_LT(picture.GetRed(10, middle), 128) << "the left edge lies on the margin";
+    EXPECT_GT(picture.GetRed(7, middle), 200) << "nothing inside the margin";
+    const int right = 10 + static_cast<int>(100 * expected);
+    EXPECT_LT(picture.GetRed(right, middle), 128);
+    EXPECT_GT(picture.GetRed(right + 3, middle), 200);
+}
+
+TEST_F(ShapeEditorTest, ClicksSelectAndButtonStatesFollow)
+{
+    add("Circle", {"0", "0", "10"});
+    add("Circle", {"100", "0", "10"});
+    const wxPoint on_first = pixel_of(-10, 0);
+    const wxPoint on_second = pixel_of(110, 0);
+    const wxPoint beside = pixel_of(50, 0);
+    t_shape_list_entry* first = entry(0);
+    t_shape_list_entry* second = entry(1);
+
+    click(on_first);
+    ASSERT_EQ(editor->shapes.selection->count, 1) << "the outline under the pointer is selected";
+    EXPECT_EQ(editor->shapes.selection->first_item(), first);
+    EXPECT_TRUE(enabled("Edit"));
+    EXPECT_TRUE(enabled("Delete"));
+    EXPECT_FALSE(enabled("Circle"));
+
+    click(on_first);
+    EXPECT_EQ(editor->shapes.selection->count, 0) << "a plain click on the selected outline deselects it";
+    EXPECT_FALSE(enabled("Edit"));
+    EXPECT_TRUE(enabled("J"));
+
+    click(on_second);
+    click(beside);
+    EXPECT_EQ(editor->shapes.selection->count, 0) << "a click beside every outline deselects";
+
+    click(on_first);
+    click(on_second, true);
+    ASSERT_EQ(editor->shapes.selection->count, 2) << "Ctrl adds";
+    EXPECT_TRUE(enabled("Edit")) << "states stay as they were with one selected";
+    EXPECT_FALSE(enabled("Rectangle"));
+    click(on_second, true);
+    EXPECT_EQ(editor->shapes.selection->count, 1) << "Ctrl removes";
+    click(on_second, true);
+
+    {
+        // Edit takes the first selected outline
+        t_dialog_script script({[](wxDialog* shown)
+                                {
+                                    t_outline_parameter_dialog* dialog =
+                                        dynamic_cast<t_outline_parameter_dialog*>(shown);
+                                    EXPECT_EQ(dialog->field_control(0)->GetValue(), "0");
+                                    dialog->field_control(2)->ChangeValue("12");
+                                    press_button(shown, wxID_OK);
+                                }});
+        editor->edit_selected();
+        EXPECT_EQ(script.shown, 1);
+    }
+    EXPECT_EQ(first->shape->circle->radius, 12);
+    EXPECT_EQ(second->shape->circle->radius, 10);
+
+    editor->delete_selected();
+    EXPECT_EQ(editor->shapes.entries.count, 0) << "Delete removes both";
+    EXPECT_FALSE(enabled("Clear"));
+}
+
+TEST_F(ShapeEditorTest, ZoomStaysWithinItsStepsAndOriginalRestoresTheFit)
+{
+    add("Rectangle", {"0", "0", "100", "50"});
+    const double fit = editor->get_fit_scale();
+    const wxPoint centre(200, 100);
+    for (int i = 0; i < 20; ++i)
+        mouse(wxEVT_MOUSEWHEEL, centre, false, false, 120);
+    EXPECT_EQ(editor->get_zoom_step(), 40);
+    EXPECT_NEAR(editor->get_view_scale(), 2 * fit, 1e-9);
+    EXPECT_EQ(editor->get_offset_x(), 10) << "the offsets stay";
+    mouse(wxEVT_MOTION, wxPoint(editor->get_offset_x() + 10, editor->get_offset_y()));
+    char x_text[k_real_text_size];
+    format_real_short(x_text, sizeof x_text, 5 / fit);
+    EXPECT_EQ(editor->get_coordinates_text(), wxString("(") + x_text + "; 0)");
+
+    for (int i = 0; i < 400; ++i)
+        mouse(wxEVT_MOUSEWHEEL, centre, false, false, 120);
+    EXPECT_EQ(editor->get_zoom_step(), 200);
+    for (int i = 0; i < 400; ++i)
+        mouse(wxEVT_MOUSEWHEEL, centre, false, false, -120);
+    EXPECT_EQ(editor->get_zoom_step(), 1);
+
+    // a drag pans
+    mouse(wxEVT_LEFT_DOWN, wxPoint(300, 200), false, true);
+    mouse(wxEVT_MOTION, wxPoint(330, 190), false, true);
+    mouse(wxEVT_LEFT_UP, wxPoint(330, 190));
+    EXPECT_EQ(editor->get_offset_x(), 40);
+    EXPECT_EQ(editor->get_offset_y(), 0);
+
+    editor->show_original();
+    EXPECT_EQ(editor->get_zoom_step(), k_zoom_base);
+    EXPECT_EQ(editor->get_offset_x(), 10);
+    EXPECT_EQ(editor->get_offset_y(), 10);
+    EXPECT_NEAR(editor->get_view_scale(), fit, 1e-12);
+}
+
+TEST_F(ShapeEditorTest, EditOpensTheDialogThatFitsTheOutline)
+{
+    struct t_case
+    {
+        const char* why;
+        std::vector<std::pair<double, double>> corners;
+        const char* title;
+    };
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    const std::vector<t_case> cases = {
+        {"a corner off by less than the nesting precision is still a rectangle",
+         {{0, 0}, {10, 0}, {10, 5 + 4e-7}, {0, 5}},
+         "Manual Rectangle"},
+        {"a turned rectangle is a polygon",
+         {{0, 0}, {10 * c, 10 * s}, {10 * c - 5 * s, 10 * s + 5 * c}, {-5 * s, 5 * c}},
+         "Manual Polygon"},
+    };
+    for (const t_case& t : cases)
+    {
+        SCOPED_TRACE(t.why);
+        editor->clear_shapes();
+        t_polygon* outline = new t_polygon(4);
+        for (int i = 0; i < 4; ++i)
+        {
+            outline->vertices[i].x = t.corners[static_cast<size_t>(i)].first;
+            outline->vertices[i].y = t.corners[static_cast<size_t>(i)].second;
+        }
+        outline->update_bounding_box();
+        t_shape_list_entry* added = new t_shape_list_entry();
+        added->shape = new t_shape(outline);
+        editor->shapes.entries.append(added);
+        editor->shapes.toggle_selection(added);
+        wxString title;
+        t_dialog_script script({[&title](wxDialog* shown)
+                                {
+                                    title = shown->GetTitle();
+                                    shown->EndModal(wxID_CANCEL);
+                                }});
+        editor->edit_selected();
+        EXPECT_EQ(title, t.title);
+        EXPECT_EQ(editor->shapes.entries.count, 1) << "Cancel changes nothing";
+    }
+}
+
+TEST_F(ShapeEditorTest, AFailedPolygonEditRemovesOnlyTheEditedOutline)
+{
+    add("L", {"60", "100", "40", "80"});
+    add("J", {"60", "100", "40", "80"});
+    editor->shapes.toggle_selection(entry(0));
+    editor->shapes.toggle_selection(entry(1));
+    t_shape_list_entry* kept = entry(1);
+    t_dialog_script script({[](wxDialog*)
+                            {
+                                ASSERT_NE(g_polygon_window, nullptr);
+                                g_polygon_window->reset_grid();
+                                g_polygon_window->vertex_grid()->SetCellValue(0, 0, "1");
+                                g_polygon_window->vertex_grid()->SetCellValue(0, 1, "1");
+                                press_button(g_polygon_window, wxID_OK);
+                            }});
+    editor->edit_selected();
+    ASSERT_EQ(editor->shapes.entries.count, 1);
+    EXPECT_EQ(entry(0), kept);
+    EXPECT_EQ(editor->shapes.selection->count, 1);
+    EXPECT_EQ(editor->shapes.selection->first_item(), kept);
+}
+
+TEST_F(ShapeEditorTest, EditorIsDrawnWithItsOutlines)
+{
+    add("L", {"60", "100", "40", "80"});
+    add("Circle", {"30", "-30", "20"});
+    click(pixel_of(50, -30));
+    mouse(wxEVT_MOTION, pixel_of(0, 50));
+    editor->Centre(wxBOTH);
+    const wxImage picture = capture_window(editor, "shape_editor_window");
+    EXPECT_GT(colour_count(picture), 6u) << "buttons, outlines in three colours, not a blank area";
+}
+
+} // namespace
