@@ -11,6 +11,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
+
+struct TFillContext;
+struct TPermutationWork;
+struct TPortfolioRun;
+struct TSubsetSelection;
 
 // The bar cutting engine. The owner fills the demand table (one record per
 // physical piece) and the repository table (one record per physical stock
@@ -193,9 +199,16 @@ class TMorvek
     void RunHeuristicPortfolio(TBarSolution& best, TDemandTable& demand, TRepositoryTable& stock_rising,
                                TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                                TRepositoryTable& stock_by_unit_cost);
-    // Recomputes a solution found for squared substitutes with the real
-    // pieces.
+    // Lays every bar's real pieces again in their order (morvek_reorder.cpp):
+    // turns, placed length and waste become those of the real cuts. A piece
+    // that no longer fits its bar leaves it and is unplaced again; a bar left
+    // empty leaves the solution. pieces only sizes the work arrays.
     void ReevaluateSolution(TBarSolution& solution, const TDemandTable& pieces);
+    // Tries every order of the pieces of each mitred bar of two to five
+    // pieces whose junctions do not already match, and keeps the first order
+    // that takes the least bar length; the bar's waste then follows the new
+    // order. True when some bar changed (morvek_reorder.cpp).
+    bool ReorderPiecesInBars(TBarSolution& solution);
     // 1 when the bar's junctions need no other order: fewer than two pieces,
     // or a square start and every far end equal (within the engine's
     // tolerance) to the next start, turns applied. The last far end is not
@@ -205,12 +218,99 @@ class TMorvek
     void FirstFitFillEngine(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
     void BestFitFill(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
 
+    // Bar-by-bar heuristics (morvek_bar_by_bar.cpp). Each fills a reset work
+    // solution bar by bar through the filler, offering it the pieces still
+    // unplaced that fit the stock length, and stops early on a stop request
+    // with the bars built so far and their sums complete.
+    // One stock length: the filler's pattern for the first item's length and
+    // its repetitions, cut from the items in table order.
+    void FillRepeatedPatterns(TBarSolution& work, const TRepositoryTable& stock, const TDemandTable& demand);
+    // The same, the filler's order search keeping its starting orders only;
+    // a stop request clears AdoptResults.
+    void FillRepeatedPatternsQuick(TBarSolution& work, const TRepositoryTable& stock,
+                                   const TDemandTable& demand);
+    // Each bar from the uncut item whose trial pattern leaves the least
+    // waste (beyond the engine's tolerance; ties keep the earlier item); the
+    // exact fill is allowed up to exact_fill_limit. Calls no engine callback.
+    void FillChoosingStockLength(TBarSolution& work, const TDemandTable& demand,
+                                 const TRepositoryTable& stock, int32_t exact_fill_limit);
+    // One bar per item, in table order; a stop request clears AdoptResults.
+    void FillStockInOrder(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
+
+    // Permutation search (morvek_permutation_search.cpp): every distinct
+    // order of the stock items, each bar taking the best subset of the pieces
+    // still unplaced; the best complete order lands in work. At most
+    // OptimizationLevel x 1000 subsets are evaluated over the whole call; an
+    // order cut short by that bound is never kept. No stop polling.
+    void PermutationSearch(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
+    // Subsets evaluated by the last permutation search.
+    int32_t get_PermutationEvaluations() const { return PermutationEvaluations; }
+    // Every distinct order of the stock items and of the pieces, each filled
+    // first fit, when there are fewer than OptimizationLevel x 1000 order
+    // pairs; otherwise work stays as it is (morvek_exhaustive_search.cpp).
+    void ExhaustiveOrderSearch(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
+    // First fit with bars opened in stock_order and pieces taken in
+    // demand_order (positions in the tables).
+    void FirstFitInOrder(TBarSolution& candidate, const TDemandTable& demand, const int32_t* demand_order,
+                         const TRepositoryTable& stock, const int32_t* stock_order);
+    // Moves the pieces of two partly used bars into one uncut stock item
+    // shorter than both together, as long as such a pair and item exist;
+    // then drops the emptied bars and rebuilds the solution's arrays and
+    // sums. True when some bars were merged (morvek_merge_bars.cpp).
+    bool MergeBars(TBarSolution& solution, const TRepositoryTable& stock);
+
   private:
     bool IsIdle() const { return idle.load(std::memory_order_relaxed) == 1; }
     // The bar at index (null for a bad index), through the cursor.
     const TBar* BarAtIndex(int32_t bar) const;
     // The repository record a bar is cut from, null when the table has none.
     const TRepositoryPiece* RepositoryRecord(int32_t index) const;
+
+    // morvek_portfolio.cpp
+    void PortfolioWithWasteLimits(TPortfolioRun& run);
+    void PortfolioFillers(TPortfolioRun& run);
+    void PortfolioTail(TPortfolioRun& run);
+    // One heuristic in the portfolio's frame: reset work, the exact-fill
+    // limit (unless k_keep_exact_fill_limit), the clock, srand, its
+    // statistics row.
+    template <class Heuristic>
+    void RunFramed(TPortfolioRun& run, int32_t id, int32_t exact_fill_limit, Heuristic heuristic);
+    // Id 25 on the portfolio's best, timed from start.
+    void ReorderBest(TPortfolioRun& run, std::clock_t start);
+    void GeneratePatterns(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
+    void GeneratePatternsFromPool(TBarSolution& work, t_list& pool, const TDemandTable& demand,
+                                  const TRepositoryTable& stock);
+    // A stop request; while a run goes the idle byte tells the same.
+    bool IsStopRequested() const { return stop_requested.load(std::memory_order_relaxed) != 0; }
+
+    // morvek_bar_by_bar.cpp
+    // Loads the filler for stock item item with the pieces of context's
+    // demand still unplaced and no longer than it; false when every piece is
+    // placed. candidates receives their number.
+    bool LoadFiller(TFillContext& context, const TRepositoryPiece& item, uint8_t repeat_pattern,
+                    TBarFillerCallback step, TBarFillerCallback finish, int32_t& candidates);
+    void RunFiller();
+    // Appends bar r of the filler's result, cut from item, as a result bar.
+    void AppendFillerBar(TFillContext& context, int32_t r, const TRepositoryPiece& item, int32_t bar_number);
+    void FillRepeated(TBarSolution& work, const TRepositoryTable& stock, const TDemandTable& demand,
+                      bool stop_at_once);
+    static void OnFillerStep(void* engine, void* context);
+    static void OnFillerStepStopAtOnce(void* engine, void* context);
+    static void OnFillerFinishAddBars(void* engine, void* context);
+    static void OnFillerFinishRecordTrial(void* engine, void* context);
+    static void OnFillerFinishAddBar(void* engine, void* context);
+
+    // morvek_permutation_search.cpp
+    void SearchStockOrders(TBarSolution& work, int32_t depth, const TRepositoryTable& stock,
+                           TPermutationWork& search, const TDemandTable& demand);
+    void FillBarBestSubset(TSubsetSelection& bar, int32_t depth, const TDemandTable& demand,
+                           TPermutationWork& search, int32_t bar_length, int64_t used, double utility);
+
+    // morvek_exhaustive_search.cpp
+    void SearchAllStockOrders(TBarSolution& work, int32_t depth, const TRepositoryTable& stock,
+                              TPermutationWork& search, const TDemandTable& demand);
+    void SearchDemandOrders(TBarSolution& work, int32_t depth, const TDemandTable& demand,
+                            TPermutationWork& search, const TRepositoryTable& stock);
 
     // morvek_optimize.cpp
     void StartRun(TDemandTable& demand_copy);

@@ -3,12 +3,17 @@
 
 #include <cstdint>
 
+class TMorvek;
+struct TBarSolution;
 struct TCuttingPattern;
 struct TDemandGroup;
+struct TDemandTable;
 struct TRepositoryGroup;
+struct TRepositoryTable;
 struct t_list;
 struct t_list_node;
 struct TPatternSearch;
+struct TPatternJob;
 
 // The pattern-based operations of the bar engine, an object without fields
 // that a heuristic creates on the stack around each call. They work on runs
@@ -23,6 +28,75 @@ struct TPatternSearch;
 class TPatternGenerator
 {
   public:
+    // ---- Bars from patterns (pattern_bar_generation.cpp) ----
+
+    // Appends to solution (reset by the caller) bars cut by patterns for the
+    // pieces of demand (longest first) from stock (shortest first): patterns
+    // found by enumeration when the job is small, else by column generation,
+    // pass after pass on what is still wanted; what the patterns leave is
+    // filled first fit, or through engine's stock choice with a leftover
+    // window. The solution's utility sum leaves out the pattern bars.
+    void GenerateBars(TBarSolution& solution, const TDemandTable& demand, const TRepositoryTable& stock,
+                      int32_t BladeWidth, int32_t OptimizationLevel, int32_t MaxGarbageWaste,
+                      int32_t MinReusedWaste, TMorvek& engine) const;
+    // The same with the bars of pool (a t_list of owned TBar pointers, copies
+    // of earlier heuristics' bars) as the patterns, repeated as often as the
+    // LP says; each copy keeps its pool bar's piece order and turns, with
+    // pieces of the same kind in every slot. The pool's bars are taken over
+    // and freed (without pieces or stock the pool stays as it was); the
+    // pieces left go through engine's stock choice. Nothing happens with an
+    // empty pool.
+    void SelectPooledBars(TBarSolution& solution, const TDemandTable& demand, const TRepositoryTable& stock,
+                          int32_t BladeWidth, int32_t OptimizationLevel, int32_t MaxGarbageWaste,
+                          int32_t MinReusedWaste, TMorvek& engine, t_list& pool) const;
+
+    // ---- Column generation and pooled patterns (column_generation.cpp) ----
+
+    // Leaves repetitions in patterns. Without a leftover window a list of at
+    // most 1000 patterns is first given to the coverage search, which settles
+    // it when it completes; otherwise one LP over the list. With a window, or
+    // more than 1000 patterns, the list is replaced by starting patterns and
+    // LP and pricing alternate until pricing finds nothing or 301 patterns
+    // have been added. The repetitions are those of the last LP solved (all
+    // 0 when it failed).
+    void RunColumnGeneration(const TDemandGroup* groups, int32_t group_count, const TRepositoryGroup* stocks,
+                             int32_t stock_count, t_list& patterns, int32_t OptimizationLevel,
+                             int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const;
+    // Turns the pool's bars into bar patterns (PatternsFromBars; the pool
+    // ends empty) and leaves the repetitions of one LP over all listed
+    // patterns in them.
+    void SolvePooledPatterns(const TDemandGroup* groups, int32_t group_count, const TRepositoryGroup* stocks,
+                             int32_t stock_count, t_list& patterns, t_list& pool, const int32_t* demand_map,
+                             int32_t demand_map_size, const int32_t* stock_map, int32_t stock_map_size) const;
+    // One TBarPattern per pool bar, owning it: its pieces counted per group
+    // through demand_map (record index -> group), its stock group through
+    // stock_map. A bar naming a piece or stock record the maps do not know
+    // is deleted. Every pool entry is left null.
+    void PatternsFromBars(t_list& patterns, t_list& pool, const int32_t* demand_map, int32_t demand_map_size,
+                          int32_t group_count, const int32_t* stock_map, int32_t stock_map_size,
+                          int32_t stock_count) const;
+    // Delete every pattern (a bar pattern with its bar) and empty the list.
+    static void FreePatterns(t_list& patterns);
+    static void FreeBarPatterns(t_list& patterns);
+
+    // ---- Steps of the two heuristics, public for their tests
+    // (pattern_bar_generation.cpp) ----
+
+    // Cuts each pattern with at least one whole repetition left as often as
+    // its repetitions, its stock group and the pieces still wanted allow:
+    // the bars of one pattern share one bar_number, the groups and the
+    // repetitions shrink by what was cut. pooled: the list holds bar patterns
+    // whose bars are copied. Returns the number of bars added.
+    int32_t CutPatterns(TPatternJob& job, t_list& patterns, bool pooled) const;
+    // Keeps the demand groups with pieces left that the longest stock left
+    // can hold and, when a stock group ran out, the stock groups left that
+    // hold the shortest piece left.
+    void CompactGroups(TPatternJob& job) const;
+    // Fills the pieces the groups still hold into the bars they still hold,
+    // the bars in order of cost per length: first fit, or through the
+    // engine's stock choice; the bars join the job's solution.
+    void ResidualFill(TPatternJob& job, bool choose_stock_length) const;
+
     // ---- Starting patterns and pricing (pattern_pricing.cpp) ----
 
     // Appends one starting pattern per demand group that some stock group

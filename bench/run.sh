@@ -3,7 +3,13 @@
 # rectangular and bar instance of the public benchmark data at optimisation
 # levels 1 and 10 (and 100 with --level100), each run in its own process.
 #
-#   bench/run.sh [--level100] [--jobs N] [--data DIR] [--timeout SECONDS]
+#   bench/run.sh [--level100] [--scale K] [--jobs N] [--data DIR] [--timeout SECONDS]
+#
+# --scale K repeats every part of every instance K times (and the sheets of
+# bin-packing instances), to see how the times grow with the job.
+# BENCH_BUILD_DIR names the build folder (default build-bench/). Two tables,
+# of two builds or before and after a change, are compared by
+# bench/diff_tables.sh: same results, and the CPU time ratios.
 #
 # Figures: nesting strips give the density, irr-hand1 the sheets used, gcut the
 # covered area, the 2bp files the sheets used, the bar files the bars used
@@ -14,16 +20,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 levels=(1 10)
+scale=1
 jobs=2
 run_timeout=600
 data=""
 while (($#)); do
   case "$1" in
     --level100) levels+=(100) ;;
+    --scale) scale=$2; shift ;;
     --jobs) jobs=$2; shift ;;
     --data) data=$2; shift ;;
     --timeout) run_timeout=$2; shift ;;
-    *) echo "usage: bench/run.sh [--level100] [--jobs N] [--data DIR] [--timeout SECONDS]" >&2; exit 2 ;;
+    *) echo "usage: bench/run.sh [--level100] [--scale K] [--jobs N] [--data DIR] [--timeout SECONDS]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -44,21 +52,24 @@ cmake --build "$build" --target zarn_bench -j "$jobs" >/dev/null
 bench="$build/bench/zarn_bench"
 
 # One line per run: the arguments of zarn_bench, in table order.
+[[ "$scale" =~ ^[1-9][0-9]*$ ]] || { echo "bench/run.sh: --scale takes a whole number from 1" >&2; exit 2; }
+scaled=""
+[ "$scale" -gt 1 ] && scaled="--scale $scale "
 runs=()
 for f in "$data"/nesting/*.json; do
-  for level in "${levels[@]}"; do runs+=("--level $level $f"); done
+  for level in "${levels[@]}"; do runs+=("$scaled--level $level $f"); done
 done
 for f in "$data"/rectangular/*_items.csv; do
   for type in edge contour stages; do
-    for level in "${levels[@]}"; do runs+=("--type $type --level $level $f"); done
+    for level in "${levels[@]}"; do runs+=("$scaled--type $type --level $level $f"); done
   done
 done
 for f in "$data"/bar/*.txt; do
   [ -f "$f" ] || continue
-  for level in "${levels[@]}"; do runs+=("--level $level $f"); done
+  for level in "${levels[@]}"; do runs+=("$scaled--level $level $f"); done
 done
 if [ -f "$data/rectangular/gcut1.txt_items.csv" ]; then
-  runs+=("--kerf --type edge --level 1 $data/rectangular/gcut1.txt_items.csv")
+  runs+=("$scaled--kerf --type edge --level 1 $data/rectangular/gcut1.txt_items.csv")
 fi
 
 out=$(mktemp -d)
@@ -71,7 +82,7 @@ for i in "${!runs[@]}"; do printf '%05d %s\n' "$i" "${runs[$i]}"; done |
     if [ ! -s "$OUT/$n.row" ]; then
       reason="failed (status $status): $(head -c 200 "$OUT/$n.err" | tr "\n|" "  ")"
       [ "$status" -eq 124 ] && reason="timed out after $TIMEOUT s"
-      echo "| $(basename "${!#}") | $* | - | - | - | - | - | no: $reason |" >"$OUT/$n.row"
+      echo "| $(basename "${!#}") | $* | - | - | - | - | - | - | no: $reason |" >"$OUT/$n.row"
     fi'
 
 "$bench" --header

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -151,6 +152,13 @@ bool text_to_real_prefix(const char* text, double* value, const char** end)
     if (end)
         *end = stop;
     return stop != text;
+}
+
+bool text_to_real_prefix_in_range(const char* text, double* value, const char** end)
+{
+    errno = 0;
+    const bool read = text_to_real_prefix(text, value, end);
+    return read && errno != ERANGE;
 }
 
 double text_to_real(const char* text)

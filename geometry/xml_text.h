@@ -47,6 +47,10 @@ double text_to_real(const char* text);
 // Like text_to_real, and tells whether a number was there and where it ended
 // (end may be null).
 bool text_to_real_prefix(const char* text, double* value, const char** end);
+// Like text_to_real_prefix, but also false when the number lies outside the
+// range of a double (strtod's range error: overflow, or a non-zero value too
+// small to hold); *value then holds what was read.
+bool text_to_real_prefix_in_range(const char* text, double* value, const char** end);
 // What atoi reads (leading blanks, sign, digits; 0 for no number), but
 // clamped to the int32 range instead of overflowing.
 int32_t text_to_int(const char* text);

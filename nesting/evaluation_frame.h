@@ -10,11 +10,22 @@
 #include <cstdint>
 #include <vector>
 
+// The rows that evaluations stamped into an occupancy raster copied from one
+// sheet grid: the next evaluation on that grid restores just these rows from
+// it instead of copying the whole grid. Holds for as long as neither raster is
+// changed otherwise (one sheet search); a fresh record copies in full.
+struct TStampedRows
+{
+    const TRasterGrid* source = nullptr; // the sheet grid occupancy holds, stamps aside
+    std::vector<uint8_t> marked;         // per occupancy row: listed in rows
+    std::vector<int32_t> rows;
+};
+
 // What one evaluation of a candidate layout on a sheet works with, shared by
 // the layout evaluations. Building it starts the evaluation: the layout's
 // placements are cleared, occupancy becomes a copy of the stock's sheet grid
-// and the search hints of the scanned grid set are reset. Lives for one
-// evaluation; holds references to the records given.
+// (restoring only the stamped rows when stamped tracks that grid) and the search hints of the scanned grid
+// set are reset. Lives for one evaluation; holds references to the records given.
 struct TEvaluationFrame
 {
     TSheetSolution& solution;
@@ -28,11 +39,12 @@ struct TEvaluationFrame
     double scale;                  // x units per drawing unit
     int32_t cells;                 // raster rows of the rounded cutter distance (cutter_type 1), else 0
     std::vector<int32_t> group_of; // group number per part index (-1 none), from the part order
+    TStampedRows* stamped;         // null: nothing tracked
 
     TEvaluationFrame(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
                      const TNestStock& stock, const TNestingParameters& parameters, TNestGridSet& plain,
                      TNestGridSet& offset, TNestGridList& sheet_grids, TRasterGrid& occupancy,
-                     double resolution, double scale);
+                     double resolution, double scale, TStampedRows* stamped = nullptr);
     TEvaluationFrame(const TEvaluationFrame&) = delete;
     TEvaluationFrame& operator=(const TEvaluationFrame&) = delete;
 

@@ -240,29 +240,49 @@ void TIntervalList::UnionShifted(const TIntervalList& source, int32_t shift)
         UnionShifted(copy, shift);
         return;
     }
-    TIntervalNode* prev = nullptr;
+    // One sweep over both lists in the order of their starts (this list's
+    // interval first on equal starts), merging each interval into the last
+    // one kept when they touch or overlap: the ordered union followed by
+    // MergeTouching, built from this list's own nodes where they survive.
     TIntervalNode* a = head;
     const TIntervalNode* b = source.head;
-    while (a && b)
+    head = nullptr;
+    tail = nullptr;
+    count = 0;
+    while (a || b)
     {
-        if (a->interval.start <= b->interval.start + shift)
+        TIntervalNode* own = nullptr;
+        TInterval value;
+        if (a && (!b || a->interval.start <= b->interval.start + shift))
         {
-            prev = a;
+            own = a;
+            value = a->interval;
             a = a->next;
         }
         else
         {
-            TIntervalNode* node = NewNode();
-            node->interval.start = b->interval.start + shift;
-            node->interval.end = b->interval.end + shift;
-            LinkAfter(prev, node);
-            prev = node;
+            value.start = b->interval.start + shift;
+            value.end = b->interval.end + shift;
             b = b->next;
         }
+        if (tail && tail->interval.end >= value.start)
+        {
+            if (value.end > tail->interval.end)
+                tail->interval.end = value.end;
+            if (own)
+                FreeNode(own);
+            continue;
+        }
+        TIntervalNode* node = own ? own : NewNode();
+        node->interval = value;
+        node->next = nullptr;
+        if (tail)
+            tail->next = node;
+        else
+            head = node;
+        tail = node;
+        count++;
     }
-    for (; b; b = b->next)
-        Append(b->interval.start + shift, b->interval.end + shift);
-    MergeTouching();
 }
 
 void TIntervalList::AppendShifted(const TIntervalList& source, int32_t shift)

@@ -21,10 +21,36 @@ void reset_hints(TNestGridList& list)
     }
 }
 
+// Direction code of extend_by_placed_item that takes an item's size as it
+// lies: the layouts are measured in the engine's frame, where every size is.
+const int32_t k_sides_as_given = 0;
+
 // Whole raster rows of the rounded cutter distance.
 int32_t cutter_cells(const TNestingParameters& parameters)
 {
     return static_cast<int32_t>(std::lround(parameters.RoundedCutterDistance() / parameters.resolution));
+}
+
+// occupancy := sheet: only the stamped rows when the record tracks this
+// sheet, else a full copy that the record tracks from now on.
+void restore_sheet(TRasterGrid& occupancy, const TRasterGrid& sheet, TStampedRows* stamped)
+{
+    if (stamped != nullptr && stamped->source == &sheet && occupancy.num_rows == sheet.num_rows)
+    {
+        for (const int32_t t : stamped->rows)
+        {
+            occupancy.rows[t] = sheet.rows[t];
+            stamped->marked[t] = 0;
+        }
+        stamped->rows.clear();
+        return;
+    }
+    occupancy = sheet;
+    if (stamped == nullptr)
+        return;
+    stamped->source = &sheet;
+    stamped->marked.assign(occupancy.num_rows > 0 ? occupancy.num_rows : 0, 0);
+    stamped->rows.clear();
 }
 
 void clear_placements(TSheetSolution& solution)
@@ -58,19 +84,23 @@ void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirr
         size[0] = part.offset_polygons[rotation_index].box.L;
         size[1] = part.offset_polygons[rotation_index].box.W;
     }
-    extent.extend_by_placed_item(size, parameters.starting_corner, parameters.starting_direction,
-                                 piece.position.x, y, parameters.precision);
+    // The prepared outlines are already turned to the starting corner: their
+    // boxes lie in the engine's frame, like the position, so the sides are
+    // taken as they are (direction 0), never exchanged a second time.
+    extent.extend_by_placed_item(size, parameters.starting_corner, k_sides_as_given, piece.position.x, y,
+                                 parameters.precision);
 }
 
 TEvaluationFrame::TEvaluationFrame(TSheetSolution& solution_, const TNestPartList& parts_,
                                    const int32_t* part_order, const TNestStock& stock,
                                    const TNestingParameters& parameters_, TNestGridSet& plain,
                                    TNestGridSet& offset_, TNestGridList& sheet_grids, TRasterGrid& occupancy_,
-                                   double resolution_, double scale_)
+                                   double resolution_, double scale_, TStampedRows* stamped_)
     : solution(solution_), parts(parts_), parameters(parameters_),
       scanned(parameters_.cutter_type != 0 ? plain : offset_), offset(offset_), occupancy(occupancy_),
       height(0.0), resolution(resolution_), scale(scale_),
-      cells(parameters_.cutter_type == 1 ? cutter_cells(parameters_) : 0), group_of(parts_.count, -1)
+      cells(parameters_.cutter_type == 1 ? cutter_cells(parameters_) : 0), group_of(parts_.count, -1),
+      stamped(stamped_)
 {
     if (stock.type == 1 && stock.initial_circle != nullptr)
         height = 2.0 * stock.initial_circle->radius;
@@ -79,7 +109,9 @@ TEvaluationFrame::TEvaluationFrame(TSheetSolution& solution_, const TNestPartLis
 
     clear_placements(solution);
     if (stock.index_grid >= 0 && stock.index_grid < sheet_grids.count)
-        occupancy = sheet_grids.grids[stock.index_grid];
+        restore_sheet(occupancy, sheet_grids.grids[stock.index_grid], stamped);
+    else if (stamped != nullptr)
+        stamped->source = nullptr;
     reset_hints(scanned.variants);
     reset_hints(scanned.pairs);
     for (int32_t k = 0; part_order != nullptr && parts.group_numbers != nullptr && k < parts.count; ++k)
@@ -115,8 +147,19 @@ void TEvaluationFrame::Stamp(const TNestGridList& grids, int32_t grid_index, int
         row -= cells;
         column -= static_cast<int32_t>(std::trunc(resolution * cells * scale));
     }
-    if (grid_index >= 0 && grid_index < grids.count)
-        TRasterGrid::StampAt(occupancy, grids.grids[grid_index], column, row);
+    if (grid_index < 0 || grid_index >= grids.count)
+        return;
+    const TRasterGrid& grid = grids.grids[grid_index];
+    TRasterGrid::StampAt(occupancy, grid, column, row);
+    if (stamped == nullptr || stamped->source == nullptr)
+        return;
+    for (int32_t t = row > 0 ? row : 0; t < row + grid.num_rows && t < occupancy.num_rows; t++)
+    {
+        if (stamped->marked[t])
+            continue;
+        stamped->marked[t] = 1;
+        stamped->rows.push_back(t);
+    }
 }
 
 void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
@@ -124,8 +167,18 @@ void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, cons
                       const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
                       TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale)
 {
+    EvaluateSolutionTracked(solution, parts, part_order, stock, candidates, count, parameters, plain, offset,
+                            sheet_grids, occupancy, resolution, scale, nullptr);
+}
+
+void EvaluateSolutionTracked(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
+                             const TNestStock& stock, const int32_t* candidates, int32_t count,
+                             const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
+                             TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution,
+                             double scale, TStampedRows* stamped)
+{
     TEvaluationFrame frame(solution, parts, part_order, stock, parameters, plain, offset, sheet_grids,
-                           occupancy, resolution, scale);
+                           occupancy, resolution, scale, stamped);
     std::vector<uint8_t> done(count > 0 ? count : 0, 0);
     for (int32_t pass = 0; pass < 2 && solution.placed < count; ++pass)
     {
@@ -224,8 +277,8 @@ void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNe
             piece.rotation_index = 0;
             piece.mirrored = 0;
             piece.kind = first.type;
-            solution.extent.extend_by_placed_item(size, parameters.starting_corner,
-                                                  parameters.starting_direction, x, y, tol);
+            solution.extent.extend_by_placed_item(size, parameters.starting_corner, k_sides_as_given, x, y,
+                                                  tol);
             ++solution.placed;
             solution.placed_area += first.area;
             x += pitch;

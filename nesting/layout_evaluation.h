@@ -23,6 +23,17 @@ void EvaluateSolution(TSheetSolution& solution, const TNestPartList& parts, cons
                       const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
                       TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution, double scale);
 
+struct TStampedRows;
+// EvaluateSolution that keeps, in stamped, the rows it stamps into occupancy,
+// so that the next evaluation on the same sheet grid restores only those rows
+// (one record per sheet search; a fresh record copies the grid in full). The
+// layouts are the same as EvaluateSolution's.
+void EvaluateSolutionTracked(TSheetSolution& solution, const TNestPartList& parts, const int32_t* part_order,
+                             const TNestStock& stock, const int32_t* candidates, int32_t count,
+                             const TNestingParameters& parameters, TNestGridSet& plain, TNestGridSet& offset,
+                             TNestGridList& sheet_grids, TRasterGrid& occupancy, double resolution,
+                             double scale, TStampedRows* stamped);
+
 // EvaluateSolution for layouts that place copies of a part two at a time: one
 // pass over the order in which every scan considers all orientations (the genes
 // are not read). When the next order position holds another copy of the same

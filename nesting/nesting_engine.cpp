@@ -68,7 +68,9 @@ bool IsNestablePart(const TNestPart& part, double tol)
     for (int32_t h = 0; part.holes && h < part.num_holes; h++)
         if (!IsNestableHole(part.holes[h], tol))
             return false;
-    return true;
+    return HolesLieInsideApart(part.type == 0 ? part.initial_polygon : nullptr,
+                               part.type == 1 ? part.initial_circle : nullptr, part.holes, part.num_holes,
+                               tol);
 }
 
 // The same for a stock; a refused stock keeps no outline, so its raster stays

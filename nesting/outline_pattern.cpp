@@ -99,8 +99,11 @@ bool FillOutlinePattern(TSheetSolution& solution, const TNestPartList& parts, co
             piece.rotation_index = 0;
             piece.mirrored = 0;
             piece.kind = first.type;
-            solution.extent.extend_by_placed_item(size, parameters.starting_corner,
-                                                  parameters.starting_direction, x, y, tol);
+            // w and h are already exchanged for the direction: the cell's
+            // sides as they lie in the engine's frame, taken as given.
+            const int32_t sides_as_given = 0;
+            solution.extent.extend_by_placed_item(size, parameters.starting_corner, sides_as_given, x, y,
+                                                  tol);
             ++solution.placed;
             solution.placed_area += first.area;
             ++k;

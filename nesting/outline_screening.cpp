@@ -4,6 +4,7 @@
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
 #include "geometry/polygon.h"
+#include "geometry/shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,105 @@ double RingArea(const std::vector<t_point>& ring)
     return twice / 2.0;
 }
 
+// The chords of an outline's arcs cut inside the arcs by at most this part
+// of their radius (10-degree chords): what the containment tests allow.
+constexpr double k_chord_sag = 0.004;
+
+// A hole, or an outline, as the containment tests see it: its polyline, its
+// box and how far the polyline may lie off the true curve.
+struct TScreenRing
+{
+    std::vector<t_point> points;
+    double min_x = 0.0, min_y = 0.0, max_x = 0.0, max_y = 0.0;
+    double slack = 0.0;
+    const t_circle* circle = nullptr; // a round outline, for the exact tests
+};
+
+double LargestArcRadius(const t_polygon& polygon)
+{
+    double r = 0.0;
+    for (int32_t i = 0; i < polygon.count; i++)
+        if (polygon.arcs[i].is_arc)
+            r = std::max(r, polygon.arcs[i].radius);
+    return r;
+}
+
+bool MakeScreenRing(const t_polygon* polygon, const t_circle* circle, double tol, TScreenRing& ring)
+{
+    double radius = 0.0;
+    if (polygon)
+    {
+        AppendOutlinePoints(*polygon, ring.points);
+        radius = LargestArcRadius(*polygon);
+    }
+    else if (circle)
+    {
+        AppendCirclePoints(*circle, ring.points);
+        radius = circle->radius;
+        ring.circle = circle;
+    }
+    if (ring.points.empty())
+        return false;
+    ring.slack = tol + k_chord_sag * std::fabs(radius);
+    ring.min_x = ring.max_x = ring.points[0].x;
+    ring.min_y = ring.max_y = ring.points[0].y;
+    for (const t_point& p : ring.points)
+    {
+        ring.min_x = std::min(ring.min_x, p.x);
+        ring.max_x = std::max(ring.max_x, p.x);
+        ring.min_y = std::min(ring.min_y, p.y);
+        ring.max_y = std::max(ring.max_y, p.y);
+    }
+    return true;
+}
+
+bool BoxesMeet(const TScreenRing& a, const TScreenRing& b, double slack)
+{
+    return a.min_x <= b.max_x + slack && b.min_x <= a.max_x + slack && a.min_y <= b.max_y + slack &&
+           b.min_y <= a.max_y + slack;
+}
+
+bool InsideRing(const std::vector<t_point>& ring, const t_point& p)
+{
+    bool inside = false;
+    for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++)
+    {
+        const t_point& a = ring[i];
+        const t_point& b = ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+double DistanceToRing(const std::vector<t_point>& ring, const t_point& p)
+{
+    double best = INFINITY;
+    for (size_t i = 0, n = ring.size(); i < n; i++)
+    {
+        const t_point& a = ring[i];
+        const t_point& b = ring[(i + 1) % n];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+        t = std::min(1.0, std::max(0.0, t));
+        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+    return best;
+}
+
+bool RingsCross(const TScreenRing& a, const TScreenRing& b, double slack)
+{
+    const size_t n = a.points.size();
+    const size_t m = b.points.size();
+    for (size_t i = 0; i < n; i++)
+        for (size_t k = 0; k < m; k++)
+            if (SegmentsCross(a.points[i], a.points[(i + 1) % n], b.points[k], b.points[(k + 1) % m], slack))
+                return true;
+    return false;
+}
+
 } // namespace
 
 void AppendOutlinePoints(const t_polygon& polygon, std::vector<t_point>& points)
@@ -175,5 +275,72 @@ bool IsNestableHole(const t_item_shape& hole, double tol)
         return IsNestablePolygon(*hole.shape.polygon, tol);
     if (hole.shape.circle)
         return IsNestableCircle(*hole.shape.circle, tol);
+    return true;
+}
+
+bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
+                         int32_t hole_count, double tol)
+{
+    TScreenRing part;
+    if (!holes || hole_count < 1 || !MakeScreenRing(polygon, circle, tol, part))
+        return true;
+    std::vector<TScreenRing> rings;
+    for (int32_t h = 0; h < hole_count; h++)
+    {
+        TScreenRing ring;
+        if (MakeScreenRing(holes[h].shape.polygon, holes[h].shape.circle, tol, ring))
+            rings.push_back(ring);
+    }
+    for (size_t h = 0; h < rings.size(); h++)
+    {
+        const TScreenRing& hole = rings[h];
+        if (!polygon)
+        {
+            // A round part: every point of the hole within its radius, a round
+            // hole as a whole.
+            const t_circle* round = hole.circle;
+            if (round && std::hypot(round->centre.x - circle->centre.x, round->centre.y - circle->centre.y) +
+                                 round->radius >
+                             circle->radius + tol)
+                return false;
+            for (const t_point& p : hole.points)
+                if (std::hypot(p.x - circle->centre.x, p.y - circle->centre.y) > circle->radius + tol)
+                    return false;
+        }
+        else
+        {
+            // Inside the outline: every point in it or on it, no edge across it.
+            const double slack = std::max(part.slack, hole.slack);
+            for (const t_point& p : hole.points)
+                if (!InsideRing(part.points, p) && DistanceToRing(part.points, p) > slack)
+                    return false;
+            if (RingsCross(part, hole, slack))
+                return false;
+        }
+        // Apart from the holes after it: no point well inside, no crossing.
+        for (size_t k = h + 1; k < rings.size(); k++)
+        {
+            const TScreenRing& other = rings[k];
+            const double pair_slack = std::max(hole.slack, other.slack);
+            if (!BoxesMeet(hole, other, pair_slack))
+                continue;
+            if (hole.circle && other.circle)
+            {
+                if (std::hypot(hole.circle->centre.x - other.circle->centre.x,
+                               hole.circle->centre.y - other.circle->centre.y) <
+                    hole.circle->radius + other.circle->radius - tol)
+                    return false;
+                continue;
+            }
+            for (const t_point& p : hole.points)
+                if (InsideRing(other.points, p) && DistanceToRing(other.points, p) > pair_slack)
+                    return false;
+            for (const t_point& p : other.points)
+                if (InsideRing(hole.points, p) && DistanceToRing(hole.points, p) > pair_slack)
+                    return false;
+            if (RingsCross(hole, other, pair_slack))
+                return false;
+        }
+    }
     return true;
 }

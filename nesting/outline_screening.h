@@ -21,6 +21,13 @@ bool IsNestablePolygon(const t_polygon& polygon, double tol);
 bool IsNestableCircle(const t_circle& circle, double tol);
 // A hole without any outline counts as absent and passes.
 bool IsNestableHole(const t_item_shape& hole, double tol);
+// Whether every hole of a part lies inside the part's outline and apart from
+// the other holes (touching passes): a hole that reaches out of its part, or
+// holes that overlap, leave material that the raster and the part's area
+// disagree on. The outline (a polygon, else a circle) and the holes must each
+// pass the tests above; holes without an outline are skipped.
+bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
+                         int32_t hole_count, double tol);
 
 // The closed polyline of an outline: straight edges as they are, arcs in
 // chords of at most 10 degrees. Used by the screening and by the engine's own

@@ -1,5 +1,7 @@
 #include "nesting/raster_grid.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -18,10 +20,49 @@ bool BlockRow(int32_t& skip_x, int32_t& skip_y)
     return true;
 }
 
-} // namespace
+// Where the last look-up in one sheet row stopped: node is the first interval
+// whose end lies right of query (null: none). Every interval before it ends
+// at or left of query, so a later look-up at query or right of it finds the
+// same answer resuming here as walking from the row's head.
+struct TRowCursor
+{
+    const TIntervalNode* node;
+    int32_t query;
+    bool set;
+};
 
-bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int32_t dy,
-                             int32_t& skip_x, int32_t& skip_y)
+// Cursors of one scan row: one per part row (its first interval) and one per
+// outline node. Valid while the sheet is not changed and the scan stays on one
+// row, where every offset tried lies right of the one before.
+struct TScanCursors
+{
+    std::vector<TRowCursor> rows;
+    std::vector<TRowCursor> nodes;
+
+    void Reset(const TRasterGrid& part)
+    {
+        const TRowCursor unset = {nullptr, 0, false};
+        rows.assign(part.num_rows > 0 ? part.num_rows : 0, unset);
+        nodes.assign(part.num_nodes > 0 ? part.num_nodes : 0, unset);
+    }
+};
+
+// The first interval of row whose end lies right of q.
+const TIntervalNode* FirstEndingAfter(const TIntervalList& row, int32_t q, TRowCursor* cursor)
+{
+    const TIntervalNode* s = row.head;
+    if (cursor && cursor->set && cursor->query <= q)
+        s = cursor->node;
+    while (s && s->interval.end <= q)
+        s = s->next;
+    if (cursor)
+        *cursor = TRowCursor{s, q, true};
+    return s;
+}
+
+// CollidesAt, resuming every row walk from cursors when given.
+bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int32_t dy, int32_t& skip_x,
+              int32_t& skip_y, TScanCursors* cursors)
 {
     // Node pre-test: worth it when the nodes are fewer than the rows.
     if (part.num_rows > part.num_nodes && part.num_nodes > 0)
@@ -33,9 +74,7 @@ bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, 
             const TIntervalList* row = SheetRow(sheet, node.row + dy);
             if (!row || !row->head)
                 return BlockRow(skip_x, skip_y);
-            const TIntervalNode* s = row->head;
-            while (s && s->interval.end <= px)
-                s = s->next;
+            const TIntervalNode* s = FirstEndingAfter(*row, px, cursors ? &cursors->nodes[i] : nullptr);
             if (s)
             {
                 if (s->interval.start < px)
@@ -59,13 +98,16 @@ bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, 
         if (!p)
             continue;
         const TIntervalList* row = SheetRow(sheet, r + dy);
-        const TIntervalNode* cursor = row ? row->head : nullptr;
+        if (!row || !row->head)
+            return BlockRow(skip_x, skip_y);
+        // The first interval resumes from the row's cursor; the later ones
+        // from where the one before stopped.
+        const TIntervalNode* cursor =
+            FirstEndingAfter(*row, p->interval.start + dx, cursors ? &cursors->rows[r] : nullptr);
         for (; p; p = p->next)
         {
             const int32_t p0 = p->interval.start + dx;
             const int32_t p1 = p->interval.end + dx;
-            if (!cursor)
-                return BlockRow(skip_x, skip_y);
             while (cursor && cursor->interval.end <= p0)
                 cursor = cursor->next;
             if (!cursor)
@@ -81,20 +123,31 @@ bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, 
     return false;
 }
 
+} // namespace
+
+bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int32_t dy,
+                             int32_t& skip_x, int32_t& skip_y)
+{
+    return Collides(sheet, part, dx, dy, skip_x, skip_y, nullptr);
+}
+
 bool TRasterGrid::Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_t x_limit, int32_t y_limit,
                        int32_t& x_out, int32_t& y_out)
 {
     int32_t y = part.LowerBoundY >= 0 ? part.LowerBoundY : 0;
     if (y > y_limit)
         return false;
+    // Scratch of the scans of this thread, kept between calls to spare the allocations.
+    thread_local TScanCursors cursors;
     for (;;)
     {
         int32_t x = (part.LowerBoundY == -1 || y == part.LowerBoundY) ? part.LowerBoundX : 0;
+        cursors.Reset(part);
         while (x <= x_limit)
         {
             int32_t skip_x = 0;
             int32_t skip_y = 0;
-            if (!CollidesAt(sheet, part, x, y, skip_x, skip_y))
+            if (!Collides(sheet, part, x, y, skip_x, skip_y, &cursors))
             {
                 x_out = x;
                 y_out = y;

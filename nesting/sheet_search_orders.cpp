@@ -1,4 +1,5 @@
 // The population search of one sheet: members, generations and the best layout.
+#include "nesting/evaluation_frame.h"
 #include "nesting/layout_evaluation.h"
 #include "nesting/nesting_engine.h"
 #include "nesting/sheet_search.h"
@@ -19,10 +20,14 @@ void TNestingEngine::SearchSheetOrders(const TNestPartList& part_list, const TNe
         progress_slot.Call();
         CallProgress(progress);
     };
+    // The work grid goes back to the sheet grid between evaluations by
+    // restoring the rows the last one stamped.
+    TStampedRows stamped;
     auto evaluate = [&](TSheetSolution& solution)
     {
-        EvaluateSolution(solution, part_list, part_order, stock, candidates, count, params, plain_grids,
-                         offset_grids, stock_grids, work_grid, params.resolution, scale_factor);
+        EvaluateSolutionTracked(solution, part_list, part_order, stock, candidates, count, params,
+                                plain_grids, offset_grids, stock_grids, work_grid, params.resolution,
+                                scale_factor, &stamped);
     };
 
     TSheetSolution* members = new TSheetSolution[P];

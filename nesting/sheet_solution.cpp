@@ -114,7 +114,13 @@ bool TSheetSolution::SameGenes(const TSheetSolution& other) const
     return true;
 }
 
-bool IsBetterSolution(const TSheetSolution& a, const TSheetSolution& b, const TNestingParameters& parameters)
+namespace
+{
+
+TSolutionComparisonObserver g_comparison_observer = nullptr;
+void* g_comparison_context = nullptr;
+
+bool Better(const TSheetSolution& a, const TSheetSolution& b, const TNestingParameters& parameters)
 {
     const double tol = parameters.precision;
     if (b.placed < 1 && a.placed > 0)
@@ -129,4 +135,20 @@ bool IsBetterSolution(const TSheetSolution& a, const TSheetSolution& b, const TN
     if (is_equal(a.extent.min.y, k_empty_box_extent, tol))
         return true;
     return compare_with_tolerance(a.extent.max.y, b.extent.max.y, tol) < 0;
+}
+
+} // namespace
+
+bool IsBetterSolution(const TSheetSolution& a, const TSheetSolution& b, const TNestingParameters& parameters)
+{
+    const bool better = Better(a, b, parameters);
+    if (g_comparison_observer != nullptr)
+        g_comparison_observer(a, b, better, g_comparison_context);
+    return better;
+}
+
+void SetSolutionComparisonObserver(TSolutionComparisonObserver observer, void* context)
+{
+    g_comparison_observer = observer;
+    g_comparison_context = context;
 }

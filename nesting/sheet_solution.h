@@ -60,4 +60,10 @@ struct TSheetSolution
 // extent (tolerance: the parameters' precision).
 bool IsBetterSolution(const TSheetSolution& a, const TSheetSolution& b, const TNestingParameters& parameters);
 
+// Test hook: called by every IsBetterSolution with both layouts and the
+// verdict. Nothing in the program sets it; a null observer removes it.
+typedef void (*TSolutionComparisonObserver)(const TSheetSolution& a, const TSheetSolution& b, bool better,
+                                            void* context);
+void SetSolutionComparisonObserver(TSolutionComparisonObserver observer, void* context);
+
 #endif

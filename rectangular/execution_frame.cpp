@@ -450,8 +450,10 @@ void TRectangularOptimizerBase::FillSolution(TSolution& solution, int32_t level,
     for (int32_t i = 0; i < sorted_pieces.count; ++i)
         work_demand.pieces[i] = sorted_pieces.pieces[i];
     pass_start_sheet_count = 0;
-    piece_placed_in_pass = new uint8_t[work_demand.count]();
-    stock_used_in_pass = new uint8_t[work_stock.count]();
+    // The counts are never negative; saying so keeps the optimiser from
+    // seeing an allocation of 2^64 bytes on a path that cannot happen.
+    piece_placed_in_pass = new uint8_t[work_demand.count > 0 ? work_demand.count : 0]();
+    stock_used_in_pass = new uint8_t[work_stock.count > 0 ? work_stock.count : 0]();
     for (int32_t i = 0; i < work_demand.count; ++i)
         core_to_piece_index[i] = uint32_t(-1);
     core->SetNumberOfPieces(work_demand.count);

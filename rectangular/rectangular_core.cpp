@@ -386,9 +386,11 @@ void TRectangularCore::NormaliseTrims(bool& top_moved, bool& left_moved)
 
 void TRectangularCore::PrepareSearchLayout(int32_t fitting_count)
 {
-    search_layout.FreeArrays();
+    // The arrays of the last search are kept when they are large enough: the
+    // core runs a search per sheet and band, and fresh arrays every time cost
+    // more than the search on large jobs. Their records start as new ones.
     search_layout.layout.offered_count = fitting_count;
-    search_layout.Allocate();
+    search_layout.AllocateReusing();
     search_layout.layout.sheet_length = sheet.length;
     search_layout.layout.sheet_width = sheet.width;
     search_layout.Reset();
@@ -498,7 +500,6 @@ void TRectangularCore::RunGuillotineSearch(Search& search, const TRectDemandPiec
     search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table, progress_callback,
                callback_context);
     TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
-    search_layout.FreeArrays();
     work_layout.RemoveEmptyWastes();
     RemoveCoveredCuts(work_layout.layout, run_stop);
 }
@@ -610,7 +611,6 @@ void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table
         contour_search.Run(search_layout, fitting, fitting_count, whole, sheet, variant, capacity, table,
                            progress_callback, callback_context);
         TakeSearchLayout(search_layout, fitting, fitting_count, false, false);
-        search_layout.FreeArrays();
         // The free rectangles are filled from every offered piece: the work
         // layout's copy numbers are indexed by the offered table.
         while (!StopAsked(run_stop) &&

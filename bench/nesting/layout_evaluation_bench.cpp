@@ -2,6 +2,7 @@
 // at its lowest position on the occupancy raster, as the sheet search does it
 // for every individual. Parts are prepared as the engine prepares them.
 
+#include "nesting/evaluation_frame.h"
 #include "nesting/grid_tables.h"
 #include "nesting/layout_evaluation.h"
 #include "nesting/nest_stock_list.h"
@@ -88,5 +89,33 @@ void BM_EvaluateLayout(benchmark::State& state)
         benchmark::Counter(static_cast<double>(placed) / state.iterations());
 }
 BENCHMARK(BM_EvaluateLayout)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// BM_EvaluateLayout as the sheet search runs it: the occupancy raster goes
+// back to the sheet grid by restoring the rows the last evaluation stamped,
+// not by a full copy. The two times give the ratio of the two resets.
+void BM_EvaluateLayoutRestoringStampedRows(benchmark::State& state)
+{
+    const int32_t count = static_cast<int32_t>(state.range(0));
+    TPreparedSheet sheet(count);
+    std::vector<int32_t> candidates(sheet.order.begin(), sheet.order.end());
+    TSheetSolution solution;
+    solution.Allocate(sheet.parts.parts, candidates.data(), count);
+    solution.scan_mode = 0;
+    for (int32_t i = 0; i < count; ++i)
+        solution.genes[i][0] = 1;
+    TRasterGrid occupancy;
+    TStampedRows stamped;
+    int64_t placed = 0;
+    for (auto _ : state)
+    {
+        EvaluateSolutionTracked(solution, sheet.parts, sheet.order.data(), *sheet.stocks.Stock(0),
+                                candidates.data(), count, sheet.p, sheet.plain, sheet.offset,
+                                sheet.sheet_grids, occupancy, 1.0, k_scale, &stamped);
+        placed += solution.placed;
+    }
+    state.counters["placed_per_layout"] =
+        benchmark::Counter(static_cast<double>(placed) / state.iterations());
+}
+BENCHMARK(BM_EvaluateLayoutRestoringStampedRows)->Arg(150)->Unit(benchmark::kMillisecond);
 
 } // namespace

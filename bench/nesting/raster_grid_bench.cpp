@@ -141,4 +141,93 @@ void BM_FindLowestPosition(benchmark::State& state)
 }
 BENCHMARK(BM_FindLowestPosition)->Unit(benchmark::kMillisecond);
 
+// The same scans as BM_FindLowestPosition, each fit test walking every sheet
+// row from its first interval (CollidesAt keeps no cursor): the scan before
+// it kept cursors. Same positions; the two times give the cursors' ratio.
+bool ScanWalkingFromRowStarts(const TRasterGrid& sheet, const TRasterGrid& part, int32_t y_limit, int32_t& x,
+                              int32_t& y)
+{
+    const int32_t x_limit = sheet.L - part.L;
+    for (y = 0; y <= y_limit; y++)
+    {
+        for (x = 0; x <= x_limit;)
+        {
+            int32_t skip_x = 0, skip_y = 0;
+            if (!TRasterGrid::CollidesAt(sheet, part, x, y, skip_x, skip_y))
+                return true;
+            if (skip_y >= 1)
+                break;
+            x = skip_x;
+        }
+    }
+    return false;
+}
+
+void BM_FindLowestPositionWalkingFromRowStarts(benchmark::State& state)
+{
+    std::vector<TRasterGrid> parts = RasterizedParts(300);
+    TRasterGrid sheet = SheetGrid();
+    FillGreedily(sheet, parts, 150);
+    int64_t found = 0;
+    for (auto _ : state)
+    {
+        for (size_t i = 150; i < parts.size(); i++)
+        {
+            int32_t x = 0, y = 0;
+            found += ScanWalkingFromRowStarts(sheet, parts[i], sheet.num_rows - parts[i].num_rows, x, y);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (parts.size() - 150));
+    state.counters["found_share"] =
+        benchmark::Counter(static_cast<double>(found) / (state.iterations() * (parts.size() - 150)));
+}
+BENCHMARK(BM_FindLowestPositionWalkingFromRowStarts)->Unit(benchmark::kMillisecond);
+
+// Stamping the remaining parts at their lowest positions into a copy of a
+// half-filled sheet: the union of each part row into a crowded sheet row
+// (the copy is timed apart and subtracted by BM_CopyHalfFilledSheet).
+void BM_StampIntoHalfFilledSheet(benchmark::State& state)
+{
+    std::vector<TRasterGrid> parts = RasterizedParts(300);
+    TRasterGrid sheet = SheetGrid();
+    FillGreedily(sheet, parts, 150);
+    std::vector<std::pair<int32_t, int32_t>> positions;
+    for (size_t i = 150; i < parts.size(); i++)
+    {
+        int32_t x = 0, y = 0;
+        if (ScanWalkingFromRowStarts(sheet, parts[i], sheet.num_rows - parts[i].num_rows, x, y))
+            positions.emplace_back(x, y);
+        else
+            positions.emplace_back(-1, -1);
+    }
+    TRasterGrid working;
+    for (auto _ : state)
+    {
+        working = sheet;
+        for (size_t i = 150; i < parts.size(); i++)
+        {
+            const std::pair<int32_t, int32_t>& at = positions[i - 150];
+            if (at.first >= 0)
+                TRasterGrid::StampAt(working, parts[i], at.first, at.second);
+        }
+        benchmark::DoNotOptimize(working.rows);
+    }
+    state.SetItemsProcessed(state.iterations() * (parts.size() - 150));
+}
+BENCHMARK(BM_StampIntoHalfFilledSheet)->Unit(benchmark::kMillisecond);
+
+void BM_CopyHalfFilledSheet(benchmark::State& state)
+{
+    std::vector<TRasterGrid> parts = RasterizedParts(300);
+    TRasterGrid sheet = SheetGrid();
+    FillGreedily(sheet, parts, 150);
+    TRasterGrid working;
+    for (auto _ : state)
+    {
+        working = sheet;
+        benchmark::DoNotOptimize(working.rows);
+    }
+}
+BENCHMARK(BM_CopyHalfFilledSheet)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -25,14 +25,14 @@ std::string fixed_text(double value, int decimals)
 
 std::string bench_table_header()
 {
-    return "| instance | settings | ours | best known | ratio | CPU s | peak MiB | valid |\n"
-           "|---|---|---:|---:|---:|---:|---:|---|\n";
+    return "| instance | settings | ours | best known | ratio | CPU s | peak MiB | layout | valid |\n"
+           "|---|---|---:|---:|---:|---:|---:|---|---|\n";
 }
 
 std::string bench_table_row(const t_bench_row& row)
 {
     return "| " + cell(row.instance) + " | " + cell(row.settings) + " | " + cell(row.ours) + " | " +
            cell(row.best) + " | " + (row.has_ratio ? fixed_text(row.ratio, 3) : std::string("-")) + " | " +
-           fixed_text(row.cpu_seconds, 2) + " | " + fixed_text(row.peak_mib, 1) + " | " + cell(row.valid) +
-           " |\n";
+           fixed_text(row.cpu_seconds, 2) + " | " + fixed_text(row.peak_mib, 1) + " | " + cell(row.layout) +
+           " | " + cell(row.valid) + " |\n";
 }

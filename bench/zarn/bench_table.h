@@ -16,6 +16,7 @@ struct t_bench_row
     bool has_ratio = false;
     double cpu_seconds = 0.0;
     double peak_mib = 0.0;
+    std::string layout = "-"; // digest of the layouts (layout_digest.h)
     std::string valid = "-";
 };
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -42,6 +44,66 @@ void read_results(void* data)
             result.placed_area += std::fabs(polyline_area(piece.outline));
         }
     }
+}
+
+// Whether outline is the part's outline turned by one of its allowed angles
+// and moved, unmirrored: the same number of vertices, each within tol of the
+// turned vertex, starting anywhere and running either way along the outline
+// (the engine may start and orient it otherwise).
+bool in_allowed_orientation(const t_ring& outline, const t_bench_part& part, double tol)
+{
+    const size_t n = part.outline.size();
+    if (outline.size() != n || n == 0)
+        return false;
+    for (const double angle : part.angles)
+    {
+        const double a = angle * 3.14159265358979323846 / 180.0;
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        std::vector<t_point> turned(n);
+        for (size_t k = 0; k < n; ++k)
+            turned[k] = t_point(c * part.outline[k].x - s * part.outline[k].y,
+                                s * part.outline[k].x + c * part.outline[k].y);
+        for (size_t start = 0; start < n; ++start)
+        {
+            for (const int step : {1, -1})
+            {
+                const double dx = outline[0].x - turned[start].x;
+                const double dy = outline[0].y - turned[start].y;
+                bool all = true;
+                for (size_t k = 0; k < n && all; ++k)
+                {
+                    const size_t t = step > 0 ? (start + k) % n : (start + n - k % n) % n;
+                    all = std::fabs(outline[k].x - turned[t].x - dx) <= tol &&
+                          std::fabs(outline[k].y - turned[t].y - dy) <= tol;
+                }
+                if (all)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The first piece, if any, that does not lie in one of its part's allowed
+// orientations; empty when all do.
+std::string check_orientations(const t_nest_bench_result& result, const t_nest_instance& instance, double tol)
+{
+    std::vector<const t_bench_part*> part_of_copy;
+    for (const t_bench_part& part : instance.parts)
+        for (int32_t copy = 0; copy < part.copies; ++copy)
+            part_of_copy.push_back(&part);
+    for (const TCheckSheet& sheet : result.layout.sheets)
+    {
+        for (const TCheckPiece& piece : sheet.pieces)
+        {
+            if (piece.part < 0 || static_cast<size_t>(piece.part) >= part_of_copy.size())
+                return "a piece names no part";
+            if (!in_allowed_orientation(piece.outline, *part_of_copy[piece.part], tol))
+                return "part " + std::to_string(piece.part) + " lies in an orientation it does not allow";
+        }
+    }
+    return std::string();
 }
 
 } // namespace
@@ -107,6 +169,8 @@ bool run_nest_bench(const t_nest_instance& instance, const t_nest_bench_settings
         const std::vector<std::string> failures = CheckLayout(result.layout, 0.0, tol);
         if (!failures.empty())
             result.valid = failures.front();
+        else
+            result.valid = check_orientations(result, instance, tol);
     }
     return true;
 }

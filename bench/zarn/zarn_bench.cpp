@@ -2,20 +2,23 @@
 // Markdown benchmark table (bench/run.sh runs it over every instance, one
 // process per row, so that peak memory is the run's own).
 //
-//   zarn_bench [--header] [--level N] [--seed N] [--rows N]
+//   zarn_bench [--header] [--level N] [--seed N] [--rows N] [--scale K]
 //              [--type edge|contour|stages] [--kerf] [INSTANCE]
 //
 // INSTANCE is a nesting instance (.json, strip or bin packing), a
 // rectangular *_items.csv with its *_bins.csv beside it, or a bar instance
 // (.txt, BPPLIB). Exit status: 0 when the row was printed and its layouts are
 // valid (or the engine is not in this build), 1 when a layout is invalid, 2 on
-// bad arguments or input.
+// bad arguments or input. --scale K repeats every part (piece, bar piece) K
+// times, and the sheets of a bin-packing instance with them, to see how the
+// engines' times grow with the size of the job.
 
 #include "bench/zarn/bar_bench_run.h"
 #include "bench/zarn/bench_instance.h"
 #include "bench/zarn/bench_table.h"
 #include "bench/zarn/best_known.h"
 #include "bench/zarn/first_fit_decreasing.h"
+#include "bench/zarn/layout_digest.h"
 #include "bench/zarn/nest_bench_run.h"
 #include "bench/zarn/rect_bench_run.h"
 #include "bench/zarn/run_usage.h"
@@ -40,12 +43,13 @@ struct t_bench_options
     int32_t seed = 1;
     int32_t rows = 100;
     int32_t type = 0;
+    int32_t scale = 1;
     std::string instance;
 };
 
 void usage()
 {
-    std::fprintf(stderr, "usage: zarn_bench [--header] [--level N] [--seed N] [--rows N] "
+    std::fprintf(stderr, "usage: zarn_bench [--header] [--level N] [--seed N] [--rows N] [--scale K] "
                          "[--type edge|contour|stages] [--kerf] [INSTANCE.json | INSTANCE_items.csv | "
                          "INSTANCE.txt]\n");
 }
@@ -81,6 +85,11 @@ bool parse_options(int argc, char** argv, t_bench_options& options)
             if (!parse_int(argv[++i], 0, 2147483647, options.seed))
                 return false;
         }
+        else if (arg == "--scale" && has_value)
+        {
+            if (!parse_int(argv[++i], 1, 1000, options.scale))
+                return false;
+        }
         else if (arg == "--rows" && has_value)
         {
             if (!parse_int(argv[++i], 1, 100000, options.rows))
@@ -104,6 +113,30 @@ bool parse_options(int argc, char** argv, t_bench_options& options)
             return false;
     }
     return !options.instance.empty() || (options.header && !options.kerf);
+}
+
+// ", scale K" for a scaled run, else nothing.
+std::string scale_text(const t_bench_options& options)
+{
+    return options.scale > 1 ? ", scale " + std::to_string(options.scale) : std::string();
+}
+
+void scale_nest_instance(t_nest_instance& instance, int32_t scale)
+{
+    for (t_bench_part& part : instance.parts)
+        part.copies *= scale;
+    if (!instance.is_strip())
+        instance.sheet_count *= scale;
+}
+
+// Each piece's copies stay next to each other, as equal pieces of the tables are.
+template <typename T> void repeat_each(std::vector<T>& items, int32_t scale)
+{
+    std::vector<T> out;
+    out.reserve(items.size() * static_cast<size_t>(scale));
+    for (const T& item : items)
+        out.insert(out.end(), static_cast<size_t>(scale), item);
+    items.swap(out);
 }
 
 bool ends_with(const std::string& text, const std::string& end)
@@ -133,9 +166,11 @@ int run_nesting(const t_bench_options& options, t_bench_row& row)
         std::fprintf(stderr, "zarn_bench: %s\n", error.c_str());
         return 2;
     }
+    scale_nest_instance(instance, options.scale);
     row.instance = instance.name;
     row.settings = "nesting, level " + std::to_string(options.level) + ", seed " +
-                   std::to_string(options.seed) + ", " + std::to_string(options.rows) + " rows";
+                   std::to_string(options.seed) + ", " + std::to_string(options.rows) + " rows" +
+                   scale_text(options);
     t_nest_bench_settings settings;
     settings.level = options.level;
     settings.seed = options.seed;
@@ -150,6 +185,7 @@ int run_nesting(const t_bench_options& options, t_bench_row& row)
     }
     row.cpu_seconds = usage.cpu_seconds();
     row.peak_mib = t_run_usage::peak_mib();
+    row.layout = nest_layout_digest(result);
     const int32_t copies = instance.copy_count();
     if (result.valid.empty() && result.placed != copies)
         result.valid =
@@ -219,7 +255,7 @@ int run_kerf(const t_bench_options& options, const t_rect_instance& instance, t_
     row.instance = instance.name + " kerf";
     row.settings = std::string(k_type_names[options.type]) + ", level " + std::to_string(options.level) +
                    ", blade 0 layout shrunk by " + std::to_string(blade) + " / blade " +
-                   std::to_string(blade) + " run";
+                   std::to_string(blade) + " run" + scale_text(options);
     if (options.type == 1 || !instance.fill)
     {
         std::fprintf(stderr, "zarn_bench: --kerf needs a fill instance and a guillotine type\n");
@@ -253,8 +289,18 @@ int run_kerf(const t_bench_options& options, const t_rect_instance& instance, t_
     run_rect_bench(shrunk, settings, real);
     row.cpu_seconds = usage.cpu_seconds();
     row.peak_mib = t_run_usage::peak_mib();
+    t_layout_digest digest;
+    add_rect_layouts(digest, zero.layouts);
+    add_rect_layouts(digest, real.layouts);
+    row.layout = digest.text();
+    // Covered areas of the pieces as each run's sheet holds them (the blade
+    // run's pieces are the shrunk ones).
     row.ours = "blade " + std::to_string(blade) + " run places " + std::to_string(real.placed) +
-               ", blade 0 placed " + std::to_string(zero.placed);
+               " covering " + fixed_text(real.covered, 0) + " of " +
+               fixed_text(static_cast<double>(shrunk.sheet_length) * shrunk.sheet_width, 0) +
+               ", blade 0 placed " + std::to_string(zero.placed) + " covering " +
+               fixed_text(zero.covered, 0) + " of " +
+               fixed_text(static_cast<double>(instance.sheet_length) * instance.sheet_width, 0);
     std::string fault = zero.valid.empty() ? shrink_check(zero, blade) : "blade 0 run: " + zero.valid;
     if (fault.empty() && !real.valid.empty())
         fault = "blade " + std::to_string(blade) + " run: " + real.valid;
@@ -273,12 +319,13 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
         std::fprintf(stderr, "zarn_bench: %s\n", error.c_str());
         return 2;
     }
+    repeat_each(instance.pieces, options.scale);
     if (options.kerf)
         return run_kerf(options, instance, row);
     row.instance = instance.name;
     row.settings = std::string(k_type_names[options.type]) + (options.type == 2 ? " (3 stages)" : "") +
                    ", level " + std::to_string(options.level) + ", seed " + std::to_string(options.seed) +
-                   ", blade 0";
+                   ", blade 0" + scale_text(options);
     t_rect_bench_settings settings;
     settings.type = options.type;
     settings.level = options.level;
@@ -295,6 +342,9 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
     }
     row.cpu_seconds = usage.cpu_seconds();
     row.peak_mib = t_run_usage::peak_mib();
+    t_layout_digest digest;
+    add_rect_layouts(digest, result.layouts);
+    row.layout = digest.text();
     if (instance.fill)
     {
         row.ours = fixed_text(result.covered, 0) + " of " +
@@ -325,9 +375,10 @@ int run_bar(const t_bench_options& options, t_bench_row& row)
         std::fprintf(stderr, "zarn_bench: %s\n", error.c_str());
         return 2;
     }
+    repeat_each(instance.lengths, options.scale);
     row.instance = instance.name;
     row.settings = "bar, level " + std::to_string(options.level) + ", seed " + std::to_string(options.seed) +
-                   ", blade 0, one bar per piece";
+                   ", blade 0, one bar per piece" + scale_text(options);
     t_bar_bench_settings settings;
     settings.level = options.level;
     settings.seed = options.seed;

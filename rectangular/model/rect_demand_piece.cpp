@@ -52,18 +52,27 @@ void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int
     int32_t groups = BuildPieceGroups(pieces, n, first, count, nullptr);
     if (groups >= 2)
     {
-        uint32_t* buffer = new uint32_t[n];
+        // Exchanging two neighbouring blocks only exchanges which group
+        // stands where: the exchanges run on the group array, and the order is
+        // expanded from it once. The draws are those of the block exchanges.
+        int32_t* slot = new int32_t[groups];
+        for (int32_t j = 0; j < groups; ++j)
+            slot[j] = j;
         int64_t exchanges = static_cast<int64_t>(groups) * (groups - 1) / 2;
         for (int64_t e = 0; e < exchanges; ++e)
         {
             int32_t j = rng.NextInt(0, groups - 2);
-            int32_t count_j = count[j];
-            ExchangeNeighbourBlocks(order, first[j], count_j, count[j + 1], buffer);
-            count[j] = count[j + 1];
-            first[j + 1] = first[j] + count[j];
-            count[j + 1] = count_j;
+            int32_t moved = slot[j];
+            slot[j] = slot[j + 1];
+            slot[j + 1] = moved;
         }
-        delete[] buffer;
+        int32_t k = 0;
+        for (int32_t j = 0; j < groups; ++j)
+        {
+            for (int32_t i = 0; i < count[slot[j]]; ++i)
+                order[k++] = static_cast<uint32_t>(first[slot[j]] + i);
+        }
+        delete[] slot;
     }
     delete[] first;
     delete[] count;

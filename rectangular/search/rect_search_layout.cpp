@@ -6,7 +6,8 @@
 
 TRectSearchLayout::TRectSearchLayout()
     : last_x(0), last_y(0), covered_area(0.0), area_max1(0.0), area_max2(0.0), area_max3(0.0), free_area(0.0),
-      piece_sheet(nullptr)
+      piece_sheet(nullptr), made_for(-1), waste_room(0), made_wastes(nullptr), made_cuts(nullptr),
+      made_pieces(nullptr), made_piece_sheet(nullptr)
 {
 }
 
@@ -27,6 +28,48 @@ void TRectSearchLayout::Allocate()
     piece_sheet = n > 0 ? new int32_t[n]() : nullptr;
     layout.wastes = new TWasteRect[8 * n + 4];
     layout.pieces = n > 0 ? new TPlacedPiece[n] : nullptr;
+    made_for = n;
+    waste_room = 8 * n + 4;
+    made_wastes = layout.wastes;
+    made_cuts = layout.cuts;
+    made_pieces = layout.pieces;
+    made_piece_sheet = piece_sheet;
+}
+
+void TRectSearchLayout::AllocateReusing()
+{
+    const int32_t n = layout.offered_count > 0 ? layout.offered_count : 0;
+    const bool ours = made_for >= n && n > 0 && layout.cuts == made_cuts && layout.pieces == made_pieces &&
+                      piece_sheet == made_piece_sheet && layout.wastes == made_wastes &&
+                      waste_room >= 8 * n + 4;
+    if (!ours)
+    {
+        Allocate();
+        return;
+    }
+    for (int32_t i = 0; i < 6 * n + 2; ++i)
+        layout.cuts[i] = TCutLine();
+    for (int32_t i = 0; i < 8 * n + 4; ++i)
+        layout.wastes[i] = TWasteRect();
+    for (int32_t i = 0; i < n; ++i)
+    {
+        layout.pieces[i] = TPlacedPiece();
+        piece_sheet[i] = 0;
+    }
+}
+
+void TRectSearchLayout::TakeWastes(const TWasteRect* wastes, int32_t count)
+{
+    const int32_t n = count > 0 ? count : 0;
+    if (layout.wastes == nullptr || layout.wastes != made_wastes || waste_room < n)
+    {
+        delete[] layout.wastes;
+        layout.wastes = new TWasteRect[n];
+        made_wastes = layout.wastes;
+        waste_room = n;
+    }
+    for (int32_t k = 0; k < n; ++k)
+        layout.wastes[k] = wastes[k];
 }
 
 void TRectSearchLayout::FreeArrays()
@@ -34,6 +77,9 @@ void TRectSearchLayout::FreeArrays()
     layout.Clear();
     delete[] piece_sheet;
     piece_sheet = nullptr;
+    made_for = -1;
+    made_wastes = nullptr;
+    waste_room = 0;
 }
 
 void TRectSearchLayout::DetachArrays()
@@ -42,6 +88,9 @@ void TRectSearchLayout::DetachArrays()
     piece_sheet = nullptr;
     layout.wastes = nullptr;
     layout.pieces = nullptr;
+    made_for = -1;
+    made_wastes = nullptr;
+    waste_room = 0;
 }
 
 void TRectSearchLayout::Reset()

@@ -28,6 +28,15 @@ struct TRectSearchLayout
     // pieces and n piece_sheet entries, every record initialised. Arrays held
     // before are freed first.
     void Allocate();
+    // As Allocate, but keeps the arrays of an earlier Allocate when they were
+    // made for at least offered_count pieces and are still the ones made then
+    // (the free rectangles: an array that TakeWastes left large enough); the
+    // records within the capacities of offered_count are initialised again,
+    // so a search sees them as Allocate leaves them.
+    void AllocateReusing();
+    // The layout's free rectangles := wastes[0 .. count), in place when the
+    // array has room for them, else in a new array of count records.
+    void TakeWastes(const TWasteRect* wastes, int32_t count);
     // Frees every array; counts and offered count 0.
     void FreeArrays();
     // Forgets the four arrays without freeing them (their owner is elsewhere).
@@ -40,6 +49,16 @@ struct TRectSearchLayout
     void CopyFrom(const TRectSearchLayout& source);
     // Removes the free rectangles with a side below 1, keeping the order.
     void RemoveEmptyWastes();
+
+  private:
+    // What the last Allocate made: the pieces it was made for (-1 none) and
+    // its arrays; waste_room: records of the free-rectangle array.
+    int32_t made_for;
+    int32_t waste_room;
+    const TWasteRect* made_wastes;
+    const TCutLine* made_cuts;
+    const TPlacedPiece* made_pieces;
+    const int32_t* made_piece_sheet;
 };
 
 // Removes from wastes[0 .. count) every rectangle whose width or length is below

@@ -143,10 +143,7 @@ void TSearchIndividual::ExportTo(TRectSearchLayout& result) const
     TSheetLayout& out = result.layout;
     for (int32_t k = 0; k < layout.num_pieces; ++k)
         out.pieces[k] = layout.pieces[k];
-    delete[] out.wastes;
-    out.wastes = new TWasteRect[layout.num_wastes];
-    for (int32_t k = 0; k < layout.num_wastes; ++k)
-        out.wastes[k] = layout.wastes[k];
+    result.TakeWastes(layout.wastes, layout.num_wastes);
     for (int32_t k = 0; k < layout.num_cuts; ++k)
         out.cuts[k] = layout.cuts[k];
     result.covered_area = covered_area;

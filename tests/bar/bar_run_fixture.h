@@ -6,6 +6,9 @@
 #include <vector>
 
 class TMorvek;
+struct TBarSolution;
+struct TDemandTable;
+struct TRepositoryTable;
 
 // Filling an engine the way the controller does, and running it with a finish
 // callback that checks the result and copies it out.
@@ -15,6 +18,7 @@ struct t_test_piece
     int32_t length;
     double angle1 = 90.0;
     double angle2 = 90.0;
+    double utility = 0.0;
 };
 
 struct t_test_stock
@@ -30,6 +34,20 @@ void set_pieces(TMorvek& engine, const std::vector<t_test_piece>& pieces);
 void set_square_pieces(TMorvek& engine, const std::vector<int32_t>& lengths);
 // One record per bar (user data = 1000 + index).
 void set_stock(TMorvek& engine, const std::vector<t_test_stock>& stock);
+
+// The same records as tables for calling the heuristics directly: record i
+// has index i (and the user data of the engine's records).
+void fill_demand(TDemandTable& table, const std::vector<t_test_piece>& pieces);
+void fill_stock(TRepositoryTable& table, const std::vector<t_test_stock>& stock);
+// Counts for a search over whole tables of these sizes, then Reset.
+void ready_solution(TBarSolution& solution, int32_t stock_count, int32_t part_count);
+
+// Appends a bar cut from stock record stock_index holding the given demand
+// records (by index, unturned) in that order, with its waste, and enters it
+// into the solution's arrays and sums as the heuristics do. The bar's cost
+// is 1 and its utility that of its pieces.
+void append_test_bar(TBarSolution& solution, const TDemandTable& pieces, int32_t stock_index, int32_t length,
+                     const std::vector<int32_t>& demand_indices, double waste);
 
 // One result bar as the getters report it.
 struct t_read_bar

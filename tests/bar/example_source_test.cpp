@@ -138,8 +138,9 @@ TEST(ExampleSource, InsideTheFinishCallbackTheBarsAreWritten)
     engine.finish_slot = TMorvekCallback{save_in_finish, &writer};
     engine.Optimize();
     ASSERT_EQ(0, writer.status);
-    // Falling lengths into rising stock: 700 takes the 900 bar (record 1),
-    // 600 and then 300 the 1000 bar (record 0).
+    // Both stock lengths can be filled exactly (600 + 300 and 700 + 300);
+    // the shorter is tried first and keeps the tie, so the 900 bar (record 1)
+    // takes 600 and 300 and the 1000 bar (record 0) the 700.
     EXPECT_EQ("//DO NOT EDIT!!!\n"
               "//FormatVersion 2\n"
               "//ComponentVersion 3.9.8.1\n"
@@ -150,12 +151,12 @@ TEST(ExampleSource, InsideTheFinishCallbackTheBarsAreWritten)
               "//RESULTS\n"
               "//NumberOfBars 2\n"
               "//BarIndex 0 1 1001\n"
-              "//NumberOfPieces 1\n"
-              "//2 0 0 0\n"
-              "//BarIndex 1 0 1000\n"
               "//NumberOfPieces 2\n"
               "//0 0 0 0\n"
-              "//1 0 0 0\n",
+              "//1 0 0 0\n"
+              "//BarIndex 1 0 1000\n"
+              "//NumberOfPieces 1\n"
+              "//2 0 0 0\n",
               read_file(writer.path));
     std::remove(writer.path.c_str());
 }

@@ -60,11 +60,11 @@ TEST(MorvekRun, SquarePiecesRunThePortfolioOnce)
     engine.set_BladeWidth(5);
     set_square_pieces(engine, {395, 600});
     set_stock(engine, {{1000}, {1000}});
-    int32_t progress = 0;
-    engine.progress_slot = TMorvekCallback{count_call, &progress};
     const t_bar_run run = run_checked(engine);
     EXPECT_EQ("", run.fault);
-    EXPECT_EQ(1, progress) << "no squared pass for square pieces";
+    int32_t placed_by_first_heuristic = 0;
+    engine.GetHeuristicPlacedLength(0, placed_by_first_heuristic);
+    EXPECT_EQ(995, placed_by_first_heuristic) << "a row sums every portfolio call: no squared pass";
     ASSERT_EQ(1u, run.bars.size());
     EXPECT_EQ((std::vector<int32_t>{600, 395}), run.bars[0].lengths) << "falling length order";
     EXPECT_EQ(0.0, run.bars[0].waste);
@@ -77,11 +77,13 @@ TEST(MorvekRun, AngledPiecesGetASecondPassOnSquaredSubstitutes)
     engine.set_BladeWidth(4);
     set_pieces(engine, {{500, 45.0, 90.0}, {300}});
     set_stock(engine, {{1000}});
-    int32_t progress = 0;
-    engine.progress_slot = TMorvekCallback{count_call, &progress};
     const t_bar_run run = run_checked(engine);
     EXPECT_EQ("", run.fault);
-    EXPECT_EQ(2, progress) << "the portfolio runs on the pieces and on their squared copies";
+    int32_t reordered = -1, first_fit = -1;
+    engine.GetHeuristicPlacedLength(25, reordered);
+    engine.GetHeuristicPlacedLength(18, first_fit);
+    EXPECT_EQ(800, reordered) << "the portfolio on the angled pieces ends with the reordering";
+    EXPECT_NE(-1, first_fit) << "the first fit runs on square pieces only: the squared copies";
     EXPECT_EQ(2, run.placed);
 }
 
@@ -275,10 +277,10 @@ TEST(MorvekRun, StatisticsRowsStartUnsetEachRun)
         run_checked(engine);
         int32_t placed = 0, unset = 0;
         engine.GetHeuristicPlacedLength(18, placed);
-        engine.GetHeuristicPlacedLength(0, unset);
+        engine.GetHeuristicPlacedLength(1, unset);
         EXPECT_EQ(600, placed) << "run " << run << ": one portfolio call, not a sum over runs";
-        EXPECT_EQ(-1, unset) << "a heuristic that did not run";
-        EXPECT_EQ(18, engine.get_WinningHeuristic());
+        EXPECT_EQ(-1, unset) << "an id of no heuristic";
+        EXPECT_EQ(0, engine.get_WinningHeuristic()) << "the first result stands against equal ones";
     }
     double seconds = -5.0;
     engine.GetHeuristicTime(26, seconds);

@@ -61,9 +61,21 @@ bool engine_is_searching(const t_optimizer& optimizer, Engine engine)
     return false;
 }
 
+// Reports from inside the engine before the stop is asked. The bar engine
+// reports once before its first heuristic, and a stop it sees at its next
+// report (the controller passes it on there) would end that heuristic before
+// its first bar: the second report lets it cut some.
+int32_t g_reports_inside = 0;
+
+int32_t reports_before_stop(Engine engine)
+{
+    return engine == Engine::bar ? 2 : 1;
+}
+
 void stop_inside_engine()
 {
-    if (!g_stopped && engine_is_searching(*g_optimizer, g_stop_in))
+    if (!g_stopped && engine_is_searching(*g_optimizer, g_stop_in) &&
+        ++g_reports_inside >= reports_before_stop(g_stop_in))
     {
         g_stopped = true;
         g_optimizer->stop();
@@ -182,6 +194,7 @@ TEST(RunStop, AStopFromTheProgressFunctionEndsTheRunAtThatEngine)
         g_optimizer = &optimizer;
         g_stop_in = c.engine;
         g_stopped = false;
+        g_reports_inside = 0;
 
         const t_run_outcome outcome = optimizer.run(&stop_inside_engine);
         g_optimizer = previous;

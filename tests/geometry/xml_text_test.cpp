@@ -101,6 +101,30 @@ TEST_P(XmlTextLocale, TextToRealOddForms)
     EXPECT_EQ(value, 0.0);
 }
 
+TEST_P(XmlTextLocale, TextToRealInRangeRefusesWhatOverflowsOrUnderflows)
+{
+    struct Case
+    {
+        const char* why;
+        const char* text;
+        bool in_range;
+    };
+    const std::vector<Case> cases = {
+        {"a plain number", "0.5mm", true},
+        {"the largest double", "1.7976931348623157e308", true},
+        {"a spelt infinity is no range error", "inf", true},
+        {"beyond the largest double", "1e400", false},
+        {"below the smallest double", "1e-400", false},
+        {"no number at all", "abc", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        double value = -1.0;
+        EXPECT_EQ(text_to_real_prefix_in_range(c.text, &value, nullptr), c.in_range);
+    }
+}
+
 struct IntCase
 {
     const char* why;

@@ -29,6 +29,14 @@ const int32_t k_int_max = std::numeric_limits<int32_t>::max();
 const std::vector<TTestPart> k_squares = {{TTestPart::rectangle, 10, 10, 0, 0, 5}};
 const std::vector<TTestStock> k_sheet = {{false, 60, 40}};
 
+void DefineSquareVertices(TTrueShapeOptimizer& o, int32_t part, double x, double y, double side)
+{
+    o.SetPartVertex(part, 0, 0, x, y);
+    o.SetPartVertex(part, 1, 0, x + side, y);
+    o.SetPartVertex(part, 2, 0, x + side, y + side);
+    o.SetPartVertex(part, 3, 0, x, y + side);
+}
+
 void DefineSquare(TTrueShapeOptimizer& o, int32_t part, double x, double y, double side)
 {
     o.SetPart(part, 0, 4, 0, 0, 0, 100 + part, 0, 0, 0, 0, 0, 0);
@@ -216,6 +224,63 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
                                      });
          },
          5, 5},
+        {"a round part whose round hole is larger than itself stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
+                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, 6.05);
+                                     });
+         },
+         5, 5},
+        {"a square hole reaching out of its part: that part stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 4, 1, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         DefineSquareVertices(p, 5, 0, 0, 10);
+                                         p.SetPartHole(5, 0, 0, 4, 0, 0, 0, 0, 0);
+                                         p.SetPartHoleVertex(5, 0, 0, 0, 6, 2);
+                                         p.SetPartHoleVertex(5, 0, 1, 0, 14, 2);
+                                         p.SetPartHoleVertex(5, 0, 2, 0, 14, 6);
+                                         p.SetPartHoleVertex(5, 0, 3, 0, 6, 6);
+                                     });
+         },
+         5, 5},
+        {"two overlapping holes: that part stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 4, 2, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         DefineSquareVertices(p, 5, 0, 0, 10);
+                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 4, 5, 2);
+                                         p.SetPartHole(5, 1, 1, 0, 0, 0, 6, 5, 2);
+                                     });
+         },
+         5, 5},
+        {"a hole that touches its part's edge from inside is kept: all six are placed",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 0, 4, 2, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         DefineSquareVertices(p, 5, 0, 0, 10);
+                                         p.SetPartHole(5, 0, 0, 4, 0, 0, 0, 0, 0);
+                                         p.SetPartHoleVertex(5, 0, 0, 0, 0, 2);
+                                         p.SetPartHoleVertex(5, 0, 1, 0, 4, 2);
+                                         p.SetPartHoleVertex(5, 0, 2, 0, 4, 6);
+                                         p.SetPartHoleVertex(5, 0, 3, 0, 0, 6);
+                                         p.SetPartHole(5, 1, 1, 0, 0, 0, 7, 5, 2);
+                                     });
+         },
+         6, 6},
         {"an arc whose end lies off its circle stays unplaced",
          [](TTrueShapeOptimizer& o)
          {

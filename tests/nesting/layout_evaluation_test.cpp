@@ -1,3 +1,4 @@
+#include "nesting/evaluation_frame.h"
 #include "nesting/layout_evaluation.h"
 #include "nesting/nest_stock_list.h"
 #include "nesting/part_order.h"
@@ -210,6 +211,66 @@ TEST(LayoutEvaluation, TwoPartsGoLowestThenLeftmost)
     s.genes[1][1] = 0;
     sheet.evaluate(s, candidates);
     EXPECT_EQ(s.placed, 2);
+}
+
+// One work grid goes back to the sheet grid between evaluations by restoring
+// the rows the last one stamped: a sequence of different layouts evaluated
+// that way places every piece as an evaluation on a fresh copy does.
+TEST(LayoutEvaluation, RestoringStampedRowsPlacesAsAFreshCopy)
+{
+    struct TCase
+    {
+        int32_t first_genes[2];
+        int32_t second_genes[2];
+        uint8_t scan_mode;
+        bool reversed;
+        const char* reason;
+    };
+    const std::vector<TCase> cases = {
+        {{1, 0}, {1, 0}, 0, false, "both lying: stamps the bottom rows"},
+        {{1, 0}, {0, 1}, 0, false, "the second standing: stamps rows the first layout left free"},
+        {{0, 1}, {0, 1}, 1, false, "the other scan"},
+        {{1, 0}, {1, 0}, 0, true, "the other order: the rows stamped before must be free again"},
+        {{0, 0}, {0, 0}, 0, false, "no gene: both placed in the second pass"},
+    };
+    TwoPartSheet sheet(0.0, 0);
+    const std::vector<int32_t> candidates = {0, 1};
+    TRasterGrid work;
+    TStampedRows stamped;
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        TSheetSolution tracked;
+        TSheetSolution fresh;
+        for (TSheetSolution* s : {&tracked, &fresh})
+        {
+            s->Allocate(sheet.parts.parts, candidates.data(), 2);
+            s->scan_mode = c.scan_mode;
+            for (int32_t g = 0; g < 2; ++g)
+            {
+                s->genes[0][g] = static_cast<uint8_t>(c.first_genes[g]);
+                s->genes[1][g] = static_cast<uint8_t>(c.second_genes[g]);
+            }
+            if (c.reversed)
+            {
+                s->order[0] = 1;
+                s->order[1] = 0;
+            }
+        }
+        EvaluateSolutionTracked(tracked, sheet.parts, sheet.order.data(), *sheet.stocks.Stock(0),
+                                candidates.data(), 2, sheet.p, sheet.plain, sheet.offset, sheet.sheet_grids,
+                                work, 1.0, sheet.scale, &stamped);
+        sheet.evaluate(fresh, candidates);
+        ASSERT_EQ(fresh.placed, tracked.placed);
+        for (int32_t k = 0; k < fresh.placed; ++k)
+        {
+            EXPECT_EQ(fresh.pieces[k].index, tracked.pieces[k].index);
+            EXPECT_EQ(fresh.pieces[k].rotation_index, tracked.pieces[k].rotation_index);
+            EXPECT_DOUBLE_EQ(fresh.pieces[k].position.x, tracked.pieces[k].position.x);
+            EXPECT_DOUBLE_EQ(fresh.pieces[k].position.y, tracked.pieces[k].position.y);
+        }
+        EXPECT_DOUBLE_EQ(fresh.extent.max.y, tracked.extent.max.y);
+    }
 }
 
 TEST(LayoutEvaluation, PartsThatDoNotFitStayUnplaced)

@@ -404,4 +404,81 @@ TEST(GridFit, ScanFindsTheLowestLeftmostFitOfABruteForceSearch)
     }
 }
 
+// The scan resumes its walk along each sheet row where the last fit test on
+// that row stopped; it must find what fit tests walking every row from its
+// start find, with the outline-node pre-test in play (more part rows than
+// nodes) and hints left unset.
+TEST(GridFit, ScanWithNodesFindsWhatFitTestsFromTheRowStartsFind)
+{
+    std::mt19937 random(977);
+    for (int32_t trial = 0; trial < 300; trial++)
+    {
+        const int32_t length = 80;
+        const int32_t rows = 6 + static_cast<int32_t>(random() % 8);
+        std::vector<Runs> sheet_rows;
+        for (int32_t r = 0; r < rows; r++)
+        {
+            Runs row = {{0, 0}};
+            int32_t x = 1 + static_cast<int32_t>(random() % 10);
+            while (x < length - 4)
+            {
+                const int32_t e = x + static_cast<int32_t>(random() % 6);
+                if (random() % 3 != 0)
+                    row.emplace_back(x, e);
+                x = e + 2 + static_cast<int32_t>(random() % 9);
+            }
+            row.emplace_back(length, length);
+            sheet_rows.push_back(row);
+        }
+        const int32_t part_height = 4 + static_cast<int32_t>(random() % 3);
+        std::vector<Runs> part_rows;
+        std::vector<TRasterNode> nodes;
+        int32_t part_length = 0;
+        for (int32_t r = 0; r < part_height; r++)
+        {
+            const int32_t s0 = static_cast<int32_t>(random() % 4);
+            const int32_t e0 = s0 + 1 + static_cast<int32_t>(random() % 6);
+            Runs row = {{s0, e0}};
+            if (random() % 2)
+                row.emplace_back(e0 + 2, e0 + 4 + static_cast<int32_t>(random() % 3));
+            part_length = std::max(part_length, row.back().second);
+            if (r == 0 || r == part_height - 1)
+                nodes.push_back({r, row.back().second});
+            part_rows.push_back(row);
+        }
+        TRasterGrid sheet, part;
+        SetRows(sheet, length, sheet_rows);
+        SetRows(part, part_length, part_rows);
+        SetNodes(part, nodes);
+
+        const int32_t limit = rows - part_height;
+        const int32_t x_limit = length - part_length;
+        int32_t expected_x = 0, expected_y = -1;
+        for (int32_t y = 0; y <= limit && expected_y < 0; y++)
+        {
+            for (int32_t x = -1; x <= x_limit;)
+            {
+                int32_t skip_x = 0, skip_y = 0;
+                if (!TRasterGrid::CollidesAt(sheet, part, x, y, skip_x, skip_y))
+                {
+                    expected_x = x;
+                    expected_y = y;
+                    break;
+                }
+                if (skip_y >= 1)
+                    break;
+                x = skip_x;
+            }
+        }
+        int32_t x = 0, y = 0, row_limit = limit;
+        const bool found = TRasterGrid::FindLowestPosition(sheet, part, x, y, row_limit);
+        ASSERT_EQ(found, expected_y >= 0) << "trial " << trial;
+        if (found)
+        {
+            EXPECT_EQ(x, expected_x) << "trial " << trial;
+            EXPECT_EQ(y, expected_y) << "trial " << trial;
+        }
+    }
+}
+
 } // namespace

@@ -457,6 +457,63 @@ TEST(RectSearchLayout, AllocateResetCopyAndFree)
     EXPECT_EQ(a.layout.offered_count, 0);
 }
 
+// The core keeps a search layout's arrays from sheet to sheet: whatever the
+// last search left in them, the next search must find its records as new
+// ones, within the full capacities of its own piece count.
+TEST(RectSearchLayout, KeptArraysReadAsNewOnes)
+{
+    struct TCase
+    {
+        int32_t offered;
+        int32_t handed_back; // free rectangles a search hands back
+        const char* reason;
+    };
+    const std::vector<TCase> cases = {
+        {5, 10, "first job: new arrays"},
+        {3, 4, "a smaller job: the arrays are kept"},
+        {3, 50, "more free rectangles handed back than the array holds"},
+        {3, 0, "none handed back"},
+        {7, 12, "a larger job: larger arrays"},
+    };
+    TRectSearchLayout s;
+    const TWasteRect fresh_waste;
+    const TCutLine fresh_cut;
+    const TPlacedPiece fresh_piece;
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        s.layout.offered_count = c.offered;
+        s.AllocateReusing();
+        const int32_t n = c.offered;
+        for (int32_t i = 0; i < 6 * n + 2; ++i)
+            EXPECT_TRUE(s.layout.cuts[i] == fresh_cut) << "cut " << i;
+        for (int32_t i = 0; i < 8 * n + 4; ++i)
+            EXPECT_TRUE(s.layout.wastes[i] == fresh_waste) << "free rectangle " << i;
+        for (int32_t i = 0; i < n; ++i)
+        {
+            EXPECT_TRUE(s.layout.pieces[i] == fresh_piece) << "piece " << i;
+            EXPECT_EQ(s.piece_sheet[i], 0);
+        }
+        // A search fills every record it may use, then hands its free
+        // rectangles back.
+        for (int32_t i = 0; i < 6 * n + 2; ++i)
+            s.layout.cuts[i].x1 = 100 + i;
+        for (int32_t i = 0; i < 8 * n + 4; ++i)
+            s.layout.wastes[i].x1 = 200 + i;
+        for (int32_t i = 0; i < n; ++i)
+        {
+            s.layout.pieces[i].x2 = 300 + i;
+            s.piece_sheet[i] = 1;
+        }
+        std::vector<TWasteRect> back(static_cast<size_t>(c.handed_back));
+        for (int32_t i = 0; i < c.handed_back; ++i)
+            back[i].y2 = 400 + i;
+        s.TakeWastes(back.data(), c.handed_back);
+        for (int32_t i = 0; i < c.handed_back; ++i)
+            EXPECT_EQ(s.layout.wastes[i].y2, 400 + i);
+    }
+}
+
 TEST(RemoveEmptyWastes, KeepsOrderOfTheOthers)
 {
     TRectSearchLayout s;

@@ -399,8 +399,12 @@ void ReadStock(TTrueShapeOptimizer& o, TCheckSheet& sheet)
         int32_t hole_kind = -1, hole_vertices = 0;
         double hx = 0, hy = 0, hr = 0, hole_trim = 0;
         o.GetStockHole(sheet.stock, h, hole_kind, hole_vertices, hx, hy, hr, hole_trim, user);
-        if (hole_kind == 1)
+        // A hole whose definition the setter refused reads as a circle of no
+        // radius: it has no area and keeps no piece off its place.
+        if (hole_kind == 1 && hr > 0.0)
             sheet.holes.push_back(CircleRing(t_point(hx, hy), hr));
+        else if (hole_kind == 1)
+            continue;
         else
             sheet.holes.push_back(RingFromEdges(ReadStockEdges(o, sheet.stock, h, hole_vertices)));
     }
