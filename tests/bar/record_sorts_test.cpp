@@ -13,21 +13,21 @@ namespace
 
 using LengthIndex = std::vector<std::pair<int32_t, int32_t>>;
 
-struct PieceSpec
+struct PieceValues
 {
     int32_t length;
     int32_t group = 0;
     double utility = 0.0;
 };
 
-void make_demand(const std::vector<PieceSpec>& specs, TDemandTable& table)
+void make_demand(const std::vector<PieceValues>& wanted, TDemandTable& table)
 {
-    table.Allocate(static_cast<int32_t>(specs.size()));
+    table.Allocate(static_cast<int32_t>(wanted.size()));
     for (int32_t i = 0; i < table.count; ++i)
     {
-        table.records[i].length = specs[static_cast<size_t>(i)].length;
-        table.records[i].group = specs[static_cast<size_t>(i)].group;
-        table.records[i].utility = specs[static_cast<size_t>(i)].utility;
+        table.records[i].length = wanted[static_cast<size_t>(i)].length;
+        table.records[i].group = wanted[static_cast<size_t>(i)].group;
+        table.records[i].utility = wanted[static_cast<size_t>(i)].utility;
         table.records[i].index = i;
     }
 }
@@ -47,7 +47,7 @@ TEST(RecordSorts, DemandOrdersFollowTheQuicksortScheme)
     {
         const char* why;
         Sort sort;
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceValues> pieces;
         LengthIndex expected;
     };
     const Case cases[] = {
@@ -77,21 +77,21 @@ TEST(RecordSorts, DemandOrdersFollowTheQuicksortScheme)
     }
 }
 
-struct StockSpec
+struct StockValues
 {
     int32_t length;
     double cost = 1.0;
     int32_t group = 0;
 };
 
-void make_stock(const std::vector<StockSpec>& specs, TRepositoryTable& table)
+void make_stock(const std::vector<StockValues>& wanted, TRepositoryTable& table)
 {
-    table.Allocate(static_cast<int32_t>(specs.size()));
+    table.Allocate(static_cast<int32_t>(wanted.size()));
     for (int32_t i = 0; i < table.count; ++i)
     {
-        table.records[i].length = specs[static_cast<size_t>(i)].length;
-        table.records[i].cost = specs[static_cast<size_t>(i)].cost;
-        table.records[i].group = specs[static_cast<size_t>(i)].group;
+        table.records[i].length = wanted[static_cast<size_t>(i)].length;
+        table.records[i].cost = wanted[static_cast<size_t>(i)].cost;
+        table.records[i].group = wanted[static_cast<size_t>(i)].group;
         table.records[i].index = i;
     }
 }
@@ -111,7 +111,7 @@ TEST(RecordSorts, StockOrdersTreatCostsWithinToleranceAsEqual)
     {
         const char* why;
         Sort sort;
-        std::vector<StockSpec> stock;
+        std::vector<StockValues> stock;
         std::vector<int32_t> expected; // indices
     };
     const Case cases[] = {
@@ -181,7 +181,7 @@ struct Prepared
     TDemandTable demand;
 };
 
-void prepare(TMorvek& engine, const std::vector<StockSpec>& stock, const std::vector<PieceSpec>& pieces,
+void prepare(TMorvek& engine, const std::vector<StockValues>& stock, const std::vector<PieceValues>& pieces,
              Prepared& out)
 {
     TRepositoryTable input;
@@ -219,8 +219,8 @@ TEST(PrepareInput, DropsWhatCanNeverBeUsedAndOrdersTheRest)
     {
         const char* why;
         int32_t type;
-        std::vector<StockSpec> stock;
-        std::vector<PieceSpec> pieces;
+        std::vector<StockValues> stock;
+        std::vector<PieceValues> pieces;
         std::vector<int32_t> rising, falling, demand;
     };
     const Case cases[] = {

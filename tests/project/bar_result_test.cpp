@@ -16,24 +16,24 @@
 namespace
 {
 
-struct PieceSpec
+struct PieceValues
 {
     double length;
     const char* label;
     double a1, a2;
 };
 
-t_bar_result bar_of(const std::vector<PieceSpec>& specs)
+t_bar_result bar_of(const std::vector<PieceValues>& wanted)
 {
     t_bar_result bar;
-    bar.num_pieces = static_cast<int32_t>(specs.size());
-    bar.pieces = specs.empty() ? nullptr : new t_bar_piece[specs.size()];
-    for (size_t i = 0; i < specs.size(); ++i)
+    bar.num_pieces = static_cast<int32_t>(wanted.size());
+    bar.pieces = wanted.empty() ? nullptr : new t_bar_piece[wanted.size()];
+    for (size_t i = 0; i < wanted.size(); ++i)
     {
-        bar.pieces[i].length = specs[i].length;
-        bar.pieces[i].label = specs[i].label;
-        bar.pieces[i].a1 = specs[i].a1;
-        bar.pieces[i].a2 = specs[i].a2;
+        bar.pieces[i].length = wanted[i].length;
+        bar.pieces[i].label = wanted[i].label;
+        bar.pieces[i].a1 = wanted[i].a1;
+        bar.pieces[i].a2 = wanted[i].a2;
     }
     return bar;
 }
@@ -295,7 +295,7 @@ TEST(BarResult, PatternText)
     struct Case
     {
         const char* why;
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceValues> pieces;
         uint8_t group, with_labels;
         const char* text;
     };
@@ -421,7 +421,7 @@ TEST(BarPieceGroup, GroupsRunsOfLikeNeighbours)
     struct Case
     {
         const char* why;
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceValues> pieces;
         void (*change)(t_bar_result&);
         std::vector<std::string> groups;
     };

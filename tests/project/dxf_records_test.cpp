@@ -19,7 +19,7 @@
 namespace
 {
 
-struct VertexSpec
+struct VertexValues
 {
     double x, y;
     bool arc;
@@ -27,10 +27,10 @@ struct VertexSpec
 
 // A new chain owning new vertices; arc vertices run counter-clockwise about
 // the origin with radius 10 from angle 0 to 180.
-t_dxf_chain* new_chain(const std::vector<VertexSpec>& specs, const char* layer = nullptr)
+t_dxf_chain* new_chain(const std::vector<VertexValues>& wanted, const char* layer = nullptr)
 {
     t_dxf_chain* chain = new t_dxf_chain();
-    for (const VertexSpec& s : specs)
+    for (const VertexValues& s : wanted)
     {
         t_dxf_vertex* v = new t_dxf_vertex();
         v->x = s.x;
@@ -176,7 +176,7 @@ TEST(DxfChainGeometry, BoundingBox)
     struct Case
     {
         const char* why;
-        std::vector<VertexSpec> vertices;
+        std::vector<VertexValues> vertices;
         bool ring;
         double min_x, min_y, max_x, max_y;
     };

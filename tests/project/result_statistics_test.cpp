@@ -139,20 +139,20 @@ TEST(MaterialStatistics, RemoveThenAddLeavesTheEntry)
 
 TEST(MaterialStatistics, BarsGroupByMaterialAndWidth)
 {
-    struct BarSpec
+    struct BarValues
     {
         const char* material;
         double width;
         int32_t quantity;
     };
-    const std::vector<BarSpec> bars = {{"Steel", 40, 1}, {"steel", 60, 2}, {"STEEL", 40, 3}};
+    const std::vector<BarValues> bars = {{"Steel", 40, 1}, {"steel", 60, 2}, {"STEEL", 40, 3}};
     t_material_statistics_list list;
-    for (const BarSpec& spec : bars)
+    for (const BarValues& given : bars)
     {
         t_bar_result bar;
-        bar.material = spec.material;
-        bar.width = spec.width;
-        bar.quantity = spec.quantity;
+        bar.material = given.material;
+        bar.width = given.width;
+        bar.quantity = given.quantity;
         bar.length = 6000;
         bar.utilized_length = t_measure(1, 2, 5000.0);
         bar.waste = 990;

@@ -12,7 +12,7 @@ namespace
 {
 
 // A layout told apart by its sheet's label and the x of its one piece.
-struct LayoutSpec
+struct LayoutValues
 {
     const char* label;
     double x;
@@ -24,22 +24,22 @@ struct OwnedLayouts
 {
     t_list list;
 
-    explicit OwnedLayouts(const std::vector<LayoutSpec>& specs)
+    explicit OwnedLayouts(const std::vector<LayoutValues>& wanted)
     {
-        for (const LayoutSpec& spec : specs)
+        for (const LayoutValues& given : wanted)
         {
             t_sheet_result* layout = new t_sheet_result;
             layout->sheet.length = 2800;
             layout->sheet.width = 2070;
-            layout->sheet.label = spec.label;
+            layout->sheet.label = given.label;
             layout->num_pieces = 1;
             layout->pieces = new t_placed_piece[1];
             layout->pieces[0].length = 300;
             layout->pieces[0].width = 200;
-            layout->pieces[0].top.x = spec.x;
-            layout->pieces[0].bottom.x = spec.x + 300;
+            layout->pieces[0].top.x = given.x;
+            layout->pieces[0].bottom.x = given.x + 300;
             layout->pieces[0].bottom.y = 200;
-            layout->quantity = spec.quantity;
+            layout->quantity = given.quantity;
             list.append(layout);
         }
     }
@@ -73,7 +73,7 @@ TEST(SheetResultList, ExpandQuantities)
     struct Case
     {
         const char* why;
-        std::vector<LayoutSpec> layouts;
+        std::vector<LayoutValues> layouts;
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
@@ -114,7 +114,7 @@ TEST(SheetResultList, MergeEqualLayouts)
     struct Case
     {
         const char* why;
-        std::vector<LayoutSpec> layouts;
+        std::vector<LayoutValues> layouts;
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
