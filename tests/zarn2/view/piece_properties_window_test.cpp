@@ -6,7 +6,7 @@
 #include "project/nest_part.h"
 #include "texts/init_texts.h"
 
-#include "../dialog_script.h"
+#include "zarn2/dialog_script.h"
 #include "view_test_prompts.h"
 
 #include <gtest/gtest.h>
