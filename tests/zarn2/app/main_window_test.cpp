@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, CloseAsksAboutChangedPartsAndOnlyCancelKeepsTheWindow)
     {
         SCOPED_TRACE(c.why);
         t_main_zarn_window* window = make_window();
-        window->parts_grid = new t_parts_grid(window);
+        window->parts_grid = new t_parts_grid(window, g_interface_store, *g_optimizer->parameters);
         window->parts_grid->modified = c.parts_modified ? 1 : 0;
         t_message_script messages({c.answer});
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, CloseAsksAboutChangedPartsAndOnlyCancelKeepsTheWindow)
 TEST_F(MainWindowTest, ACloseTheSystemForcesGoesOnAfterCancel)
 {
     t_main_zarn_window* window = make_window();
-    window->parts_grid = new t_parts_grid(window);
+    window->parts_grid = new t_parts_grid(window, g_interface_store, *g_optimizer->parameters);
     window->parts_grid->modified = 1;
     t_message_script messages({wxCANCEL});
     window->Close(true);
