@@ -14,6 +14,7 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxFileDialog;
+class wxGrid;
 class wxIcon;
 class wxImageList;
 class wxMenu;
@@ -136,6 +137,29 @@ class t_main_zarn_window : public wxFrame
     void fill_results_list();
     void save_parts();
     void save_stock_library();
+
+    // ---- grid, project and dialog commands (project_commands.cpp)
+    // Load project: file, the parts question, the probe and the sections to
+    // read; then the grids, the results strip and the result state.
+    void load_project();
+    // Save project with the sections the user chooses.
+    void save_project();
+    // Save project with every section, the project information and the
+    // interface settings.
+    void save_project_everything();
+    // grid_commands.cpp: the special cells of the parts grid, each with the
+    // grid row.
+    void choose_part_color(int row);
+    void edit_parts_shape_cell(int row);
+    void toggle_parts_use_it(int row);
+    void toggle_parts_mirroring(int row);
+    // After an edit of a grid: the results go, the grid's modified mark is
+    // set and the result controls follow.
+    void reset_results_after_edit(uint8_t& grid_modified);
+    // Runs the shape editor on the row's Shape cell of grid; true when the
+    // row took the editor's outlines (OK).
+    bool edit_shape_cell(wxGrid* grid, int row, int shape_column, int length_column, int width_column,
+                         int quantity_column);
 
     // ---- run control, texts and list files
     // list_files.cpp: the parts panel's New, Load, Save and Save as, the

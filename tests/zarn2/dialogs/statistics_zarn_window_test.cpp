@@ -7,16 +7,19 @@
 #include "project/interface_layout.h"
 #include "project/interface_settings.h"
 #include "project/material_statistics.h"
+#include "project/shape_with_holes.h"
 #include "project/sheet_result.h"
 #include "project/statistics_print_options.h"
 #include "project/waste_summary.h"
 #include "texts/init_texts.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/dialogs/statistics_window_services.h"
+#include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/print_runner.h"
 #include "zarn2/print/print_statistics_options_window.h"
 
 #include "zarn2/dialog_script.h"
+#include "zarn2/headless/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
 #include "zarn2/print/window_capture.h"
 
@@ -144,6 +147,42 @@ void set_cut(t_cut& cut, int tx, int ty, int bx, int by)
     cut.bottom_y = t_measure(by);
 }
 
+t_shape_ref triangle_ref(double size)
+{
+    t_shape_ref ref;
+    ref.shape = new t_shape_with_holes();
+    *ref.shape->main_shape =
+        t_shape(new t_polygon(t_vertex(0, 0, 0), t_vertex(size, 0, 0), t_vertex(size / 2, size * 0.8, 0)));
+    ref.shape->main_shape->update_bounding_box();
+    return ref;
+}
+
+t_shape_ref rectangle_ref(double length, double width)
+{
+    t_shape_ref ref;
+    ref.shape = new t_shape_with_holes();
+    *ref.shape->main_shape = rectangle_shape(0, 0, length, width);
+    return ref;
+}
+
+// The shape renderer on a cell: whether there is one, and whether it holds a shape.
+struct ShapeCell
+{
+    bool shape_renderer = false;
+    const t_shape_ref* shape = nullptr;
+};
+
+ShapeCell shape_cell(wxGrid* grid, int row, int col)
+{
+    ShapeCell cell;
+    wxGridCellRenderer* renderer = grid->GetCellRenderer(row, col);
+    const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer);
+    cell.shape_renderer = shape_renderer != nullptr;
+    cell.shape = shape_renderer != nullptr ? shape_renderer->shape : nullptr;
+    renderer->DecRef(); // the cell keeps its own reference
+    return cell;
+}
+
 class StatisticsWindowTest : public ::testing::Test
 {
   protected:
@@ -192,10 +231,17 @@ class StatisticsWindowTest : public ::testing::Test
     // into the controller's lists.
     void fill_both_kinds()
     {
-        optimizer.produced_parts_nest.append(make_part(300, 200, 4, "metal", "flange"));
+        t_part flange = make_part(300, 200, 4, "metal", "flange");
+        flange.shape = triangle_ref(300);
+        flange.allow_mirror = 1;
+        flange.rotation_step = 22.5;
+        flange.color = 0x00FF8000; // blue 255, green 128, red 0
+        optimizer.produced_parts_nest.append(flange);
         optimizer.produced_parts_2d.append(make_part(600, 400, 2, "wood", "door"));
         optimizer.produced_parts_2d.append(make_part(500, 250, 3, "wood", "shelf"));
-        optimizer.used_stock_nest.append(make_sheet(3000, 1500, 1, "metal", "plate"));
+        t_stock_item plate = make_sheet(3000, 1500, 1, "metal", "plate");
+        plate.shape = rectangle_ref(3000, 1500);
+        optimizer.used_stock_nest.append(plate);
         optimizer.used_stock_2d.append(make_sheet(2000, 1000, 2, "wood", "board"));
 
         t_sheet_result* with_cuts = new t_sheet_result();
@@ -320,6 +366,58 @@ TEST_F(StatisticsWindowTest, TablesShowBothKindsInTheirOrder)
                     EXPECT_GT(colour_count(picture), 2u);
                     d->EndModal(wxID_CANCEL);
                 }});
+}
+
+TEST_F(StatisticsWindowTest, ShapeCellsHoldTheirOwnCopyOfTheRowsShape)
+{
+    fill_both_kinds();
+    refill();
+    struct Case
+    {
+        const char* why;
+        int page;
+        int row;
+        int col;
+        const t_shape_ref* source; // null: the row has no shape
+    };
+    const std::vector<Case> cases = {
+        {"a true-shape part shows its outline", k_statistics_parts_page, 0, k_parts_shape,
+         &optimizer.produced_parts_nest.items[0].shape},
+        {"a rectangular part has a renderer without shape", k_statistics_parts_page, 1, k_parts_shape,
+         nullptr},
+        {"a true-shape sheet shows its outline", k_statistics_sheets_page, 0, k_sheets_shape,
+         &optimizer.used_stock_nest.items[0].shape},
+        {"a rectangular sheet has a renderer without shape", k_statistics_sheets_page, 1, k_sheets_shape,
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const ShapeCell shown = shape_cell(grid(c.page), c.row, c.col);
+        EXPECT_TRUE(shown.shape_renderer);
+        if (c.source == nullptr)
+        {
+            EXPECT_EQ(shown.shape, nullptr);
+            continue;
+        }
+        ASSERT_NE(shown.shape, nullptr);
+        ASSERT_NE(shown.shape->shape, nullptr);
+        EXPECT_NE(shown.shape->shape, c.source->shape) << "the cell owns a copy, not the controller's shape";
+        EXPECT_TRUE(shown.shape->equals(*c.source));
+    }
+    EXPECT_EQ(cell(k_statistics_parts_page, 0, k_parts_mirroring), "1");
+    EXPECT_EQ(cell(k_statistics_parts_page, 1, k_parts_mirroring), "");
+    EXPECT_EQ(cell(k_statistics_parts_page, 0, k_parts_rotation), "22.5");
+    EXPECT_EQ(grid(k_statistics_parts_page)->GetCellBackgroundColour(0, k_parts_color), wxColour(0, 128, 255))
+        << "the colour keeps red in its low byte";
+
+    // The controller's lists change; the shown rows keep their copies until
+    // the next show, which gives a row without shape an empty renderer.
+    optimizer.produced_parts_nest.items[0].shape.release_shape();
+    EXPECT_NE(shape_cell(grid(k_statistics_parts_page), 0, k_parts_shape).shape, nullptr);
+    refill();
+    EXPECT_EQ(shape_cell(grid(k_statistics_parts_page), 0, k_parts_shape).shape, nullptr);
+    EXPECT_NE(shape_cell(grid(k_statistics_sheets_page), 0, k_sheets_shape).shape, nullptr);
 }
 
 TEST_F(StatisticsWindowTest, OnlyTrueShapeResultsLeaveTheRectangularTablesEmpty)
