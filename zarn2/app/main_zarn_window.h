@@ -14,6 +14,7 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxFileDialog;
+class wxGrid;
 class wxIcon;
 class wxImageList;
 class wxMenu;
@@ -136,6 +137,54 @@ class t_main_zarn_window : public wxFrame
     void fill_results_list();
     void save_parts();
     void save_stock_library();
+
+    // ---- grid, project and dialog commands (project_commands.cpp)
+    // Load project: file, the parts question, the probe and the sections to
+    // read; then the grids, the results strip and the result state.
+    void load_project();
+    // Save project with the sections the user chooses.
+    void save_project();
+    // Save project with every section, the project information and the
+    // interface settings.
+    void save_project_everything();
+    // grid_commands.cpp: the special cells of the parts grid, each with the
+    // grid row.
+    void choose_part_color(int row);
+    void edit_parts_shape_cell(int row);
+    void toggle_parts_use_it(int row);
+    void toggle_parts_mirroring(int row);
+    // After an edit of a grid: the results go, the grid's modified mark is
+    // set and the result controls follow.
+    void reset_results_after_edit(uint8_t& grid_modified);
+    // Runs the shape editor on the row's Shape cell of grid; true when the
+    // row took the editor's outlines (OK).
+    bool edit_shape_cell(wxGrid* grid, int row, int shape_column, int length_column, int width_column,
+                         int quantity_column);
+
+    // ---- run control, texts and list files
+    // list_files.cpp: the parts panel's New, Load, Save and Save as, the
+    // stock panel's Clear and Import, and the stock library.
+    void on_new_parts(wxCommandEvent& event);
+    void on_load_parts(wxCommandEvent& event);
+    void on_save_parts(wxCommandEvent& event);
+    void on_save_parts_as(wxCommandEvent& event);
+    void on_clear_stock(wxCommandEvent& event);
+    void on_import_stock(wxCommandEvent& event);
+    // Asks whether to save the changed parts list (when the grid is marked
+    // modified); Yes saves. False on Cancel: the command goes no further.
+    bool ask_to_save_parts();
+    // Asks for a name (a fresh proposal each time; ".xml" added when the
+    // name has none) and writes the parts grid there; the path becomes the
+    // current parts file only when it was written.
+    void save_parts_under_new_name();
+    // Writes the parts grid to path in the form of its extension (xml, or
+    // csv for the ";" text form) and clears the grid's mark. Anything that
+    // leaves the file unwritten is reported and returns false, the mark set.
+    bool write_parts_list_file(const wxString& path);
+    // The current parts file in the caption's tool tip and the file label.
+    void show_parts_file(const wxString& path);
+    // Deletes that parts row when both its sizes are filled.
+    void delete_parts_row(int row);
 
   private:
     // Ends the worker, if any, and waits until it has cleared worker_thread.

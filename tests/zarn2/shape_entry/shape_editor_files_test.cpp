@@ -1,6 +1,8 @@
 #include "zarn2/entry/shape_editor_printout.h"
 #include "zarn2/entry/shape_editor_window.h"
 
+#include "geometry/arc.h"
+#include "geometry/circle.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "project/grid_columns.h"
@@ -12,6 +14,7 @@
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/shape_drawing.h"
+#include "zarn2/print/print_runner.h"
 #include "zarn2/render/image_size_window.h"
 
 #include "zarn2/dialog_script.h"
@@ -22,6 +25,10 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/print.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -66,11 +73,15 @@ class ShapeEditorFilesTest : public ::testing::Test
                                                  wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                                                  {&technical, &layout, &interface, k_zoom_base});
         editor->Show();
+        // a logged error goes to stderr, not into a message box that nobody
+        // answers
+        previous_log = wxLog::SetActiveTarget(new wxLogStderr());
     }
     void TearDown() override
     {
         editor->Destroy();
         wxTheApp->ProcessIdle();
+        delete wxLog::SetActiveTarget(previous_log);
     }
     void add_rectangle(double x, double y, double length, double width)
     {
@@ -93,6 +104,7 @@ class ShapeEditorFilesTest : public ::testing::Test
     t_interface_settings interface;
     t_manual_draw_shapes_window* editor = nullptr;
     t_entry_prompt_recorder prompts;
+    wxLog* previous_log = nullptr;
 };
 
 TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
@@ -146,10 +158,273 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
     EXPECT_EQ(editor->get_offset_x(), 10) << "the loaded drawing is fitted";
 }
 
+TEST_F(ShapeEditorFilesTest, PicturesTakeTheChosenHeightAndAKnownFormat)
+{
+    add_rectangle(0, 0, 100, 40);
+    // as a caller does: the list filled, then the editor shown
+    editor->Hide();
+    editor->Show();
+    struct t_case
+    {
+        const char* why;
+        const char* name;
+        bool written;
+    };
+    const std::vector<t_case> cases = {
+        {"png", "picture.png", true},
+        {"jpeg", "picture.jpeg", true},
+        {"an extension in capitals", "picture_caps.JPEG", true},
+        {"jpg is not offered, and saying nothing would hide it", "picture.jpg", false},
+        {"a folder that does not exist", "no_such_folder/picture.png", false},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const wxString path = written_path(c.name);
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+        t_entry_prompt_recorder::messages().clear();
+        t_entry_prompt_recorder::answer() = path;
+        t_dialog_script script({[](wxDialog* shown)
+                                {
+                                    wxTextCtrl* height = dynamic_cast<wxTextCtrl*>(shown->FindWindow("text"));
+                                    ASSERT_NE(height, nullptr);
+                                    height->ChangeValue("220");
+                                    press_button(shown, wxID_OK);
+                                }});
+        editor->on_save_picture();
+        EXPECT_EQ(script.shown, 1);
+        EXPECT_EQ(interface.image_size_to_file, 220) << "the height is kept for the next picture";
+        if (!c.written)
+        {
+            EXPECT_FALSE(wxFileExists(path));
+            ASSERT_EQ(t_entry_prompt_recorder::messages().size(), 1u);
+            EXPECT_EQ(t_entry_prompt_recorder::messages()[0].text, "Cannot save the file");
+            EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
+            continue;
+        }
+        EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+        ASSERT_TRUE(wxFileExists(path));
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(path, wxBITMAP_TYPE_ANY));
+        // scale (220 - 20) / 40 = 5: 100 units are 500 pixels, and the margins
+        EXPECT_EQ(picture.GetHeight(), 220);
+        EXPECT_EQ(picture.GetWidth(), 520);
+        // the outline's left edge on the margin, nothing left of it
+        EXPECT_LT(picture.GetRed(10, 110), 128);
+        EXPECT_GT(picture.GetRed(4, 110), 128);
+    }
+
+    // the size dialog cancelled: nothing is asked or written
+    t_entry_prompt_recorder::messages().clear();
+    t_entry_prompt_recorder::answer() = written_path("cancelled.png");
+    {
+        t_dialog_script script({});
+        editor->on_save_picture();
+        EXPECT_EQ(script.shown, 1);
+    }
+    EXPECT_FALSE(wxFileExists(written_path("cancelled.png")));
+    EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+}
+
+TEST_F(ShapeEditorFilesTest, SavedDxfReadsBackAsTheSameOutlines)
+{
+    // a rectangle, a circle and a half disc whose round side is an arc edge
+    add_rectangle(0, 0, 30, 10);
+    {
+        t_shape_list_entry* entry = new t_shape_list_entry();
+        entry->shape = new t_shape(new t_circle(60, 5, 5));
+        entry->shape->update_bounding_box();
+        editor->shapes.entries.append(entry);
+    }
+    {
+        t_polygon* half = new t_polygon(2);
+        half->vertices[0].x = 80;
+        half->vertices[1].x = 100;
+        half->arcs[1] =
+            t_arc::from_points_radius(0, t_point(90, 0), t_point(100, 0), t_point(80, 0), 0, 10, 1e-6);
+        half->update_bounding_box();
+        t_shape_list_entry* entry = new t_shape_list_entry();
+        entry->shape = new t_shape(half);
+        entry->shape->update_bounding_box();
+        editor->shapes.entries.append(entry);
+    }
+    std::vector<t_bounding_box> saved;
+    for (int32_t i = 0; i < editor->shapes.entries.count; ++i)
+        saved.push_back(static_cast<t_shape_list_entry*>(editor->shapes.entries.item_at(i))->shape->box);
+    ASSERT_NEAR(saved[2].W, 10, 1e-9) << "the arc edge bulges the half disc";
+
+    const wxString path = written_path("outlines.dxf");
+    if (wxFileExists(path))
+        wxRemoveFile(path);
+    t_entry_prompt_recorder::answer() = path;
+    editor->save_dxf();
+    ASSERT_TRUE(wxFileExists(path));
+    EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+
+    load(path);
+    ASSERT_EQ(editor->shapes.entries.count, 3) << "three loose outlines, no holes";
+    std::vector<bool> matched(saved.size(), false);
+    for (int32_t i = 0; i < editor->shapes.entries.count; ++i)
+    {
+        const t_bounding_box& got =
+            static_cast<t_shape_list_entry*>(editor->shapes.entries.item_at(i))->shape->box;
+        for (size_t k = 0; k < saved.size(); ++k)
+            if (!matched[k] && std::fabs(got.min.x - saved[k].min.x) < 1e-6 &&
+                std::fabs(got.min.y - saved[k].min.y) < 1e-6 && std::fabs(got.L - saved[k].L) < 1e-6 &&
+                std::fabs(got.W - saved[k].W) < 1e-6)
+                matched[k] = true;
+    }
+    for (size_t k = 0; k < saved.size(); ++k)
+        EXPECT_TRUE(matched[k]) << "outline " << k << " comes back with its box";
+
+    // a folder that does not exist: told, nothing written
+    const wxString missing = written_path("no_such_folder/outlines.dxf");
+    t_entry_prompt_recorder::messages().clear();
+    t_entry_prompt_recorder::answer() = missing;
+    editor->save_dxf();
+    EXPECT_FALSE(wxFileExists(missing));
+    ASSERT_EQ(t_entry_prompt_recorder::messages().size(), 1u);
+    EXPECT_EQ(t_entry_prompt_recorder::messages()[0].text, "Cannot create file: " + missing);
+    EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
+}
+
+// The preview a frame owns, which the frame keeps to itself.
+struct t_preview_of_frame : wxPreviewFrame
+{
+    static wxPrintPreviewBase* of(wxPreviewFrame* frame)
+    {
+        wxPrintPreviewBase* wxPreviewFrame::*preview = &t_preview_of_frame::m_printPreview;
+        return frame->*preview;
+    }
+};
+
+wxPreviewFrame* open_preview_frame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->GetName() == "frame" && dynamic_cast<wxPreviewFrame*>(window) != nullptr)
+            return dynamic_cast<wxPreviewFrame*>(window);
+    return nullptr;
+}
+
+TEST_F(ShapeEditorFilesTest, PreviewAsksTheDirectionAndOpensItsFrame)
+{
+    // nothing to print: not even the direction is asked
+    {
+        t_dialog_script script({});
+        editor->on_print_preview_image_clicked();
+        EXPECT_EQ(script.shown, 0);
+    }
+    add_rectangle(0, 0, 100, 40);
+    editor->Hide();
+    editor->Show();
+    {
+        t_dialog_script script({});
+        editor->on_print_preview_image_clicked();
+        EXPECT_EQ(script.shown, 1);
+        EXPECT_EQ(open_preview_frame(), nullptr) << "the direction cancelled, nothing previewed";
+    }
+    t_dialog_script script({[](wxDialog* shown)
+                            {
+                                wxRadioBox* box = dynamic_cast<wxRadioBox*>(shown->FindWindow("radioBox"));
+                                ASSERT_NE(box, nullptr);
+                                box->SetSelection(1);
+                                press_button(shown, wxID_OK);
+                            }});
+    editor->on_print_preview_image_clicked();
+    ASSERT_EQ(script.shown, 1);
+    wxPreviewFrame* frame = open_preview_frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTitle(), "Print Preview");
+    EXPECT_EQ(frame->GetParent(), editor);
+    EXPECT_FALSE(editor->IsEnabled()) << "application-modal";
+    wxPrintPreviewBase* preview = t_preview_of_frame::of(frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_NE(dynamic_cast<t_printout_cad*>(preview->GetPrintout()), nullptr);
+    EXPECT_NE(dynamic_cast<t_printout_cad*>(preview->GetPrintoutForPrinting()), nullptr);
+    EXPECT_EQ(preview->GetPrintout()->GetTitle(), "My printout");
+    const wxImage picture = capture_window(frame, "shape_editor_preview");
+    EXPECT_GT(colour_count(picture), 4u) << "the preview's tools and page, not a blank area";
+    EXPECT_EQ(preview->GetMaxPage(), 1);
+    frame->Close(true);
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(editor->IsEnabled());
+}
+
+// The print command's printouts, handed here instead of to a printer.
+std::vector<wxString> g_printed_titles;
+wxPrinterError g_printer_answer = wxPRINTER_NO_ERROR;
+
+wxPrinterError print_nowhere(wxWindow*, wxPrintout& printout, wxPrintDialogData&)
+{
+    if (dynamic_cast<t_printout_cad*>(&printout) != nullptr)
+        g_printed_titles.push_back(printout.GetTitle());
+    return g_printer_answer;
+}
+
+// Keeps the errors logged.
+class t_error_log : public wxLog
+{
+  public:
+    std::vector<wxString> errors;
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+};
+
+TEST_F(ShapeEditorFilesTest, PrintTellsOnlyAPrinterError)
+{
+    add_rectangle(0, 0, 100, 40);
+    editor->Hide();
+    editor->Show();
+    t_error_log* log = new t_error_log();
+    delete wxLog::SetActiveTarget(log);
+    const t_print_function previous = set_print_function(print_nowhere);
+    struct t_case
+    {
+        const char* why;
+        wxPrinterError answer;
+        std::vector<wxString> errors;
+    };
+    const std::vector<t_case> cases = {
+        {"printed", wxPRINTER_NO_ERROR, {}},
+        {"a cancel by the user is no error", wxPRINTER_CANCELLED, {}},
+        {"a printer error is told",
+         wxPRINTER_ERROR,
+         {"There was a problem printing. Perhaps your current printer is not set correctly?"}},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        log->errors.clear();
+        g_printed_titles.clear();
+        g_printer_answer = c.answer;
+        t_dialog_script script({[](wxDialog* shown) { press_button(shown, wxID_OK); }});
+        editor->OnPrintImageClicked();
+        EXPECT_EQ(script.shown, 1) << "the direction is asked";
+        EXPECT_EQ(g_printed_titles, std::vector<wxString>{"Print"});
+        wxLog::FlushActive();
+        EXPECT_EQ(log->errors, c.errors);
+    }
+    g_printed_titles.clear();
+    {
+        t_dialog_script script({});
+        editor->OnPrintImageClicked();
+    }
+    EXPECT_TRUE(g_printed_titles.empty()) << "the direction cancelled, nothing printed";
+    set_print_function(previous);
+}
+
 // The printed page of a drawing of one rectangle, painted on a page-sized
 // picture; the box of its dark pixels tells how it was laid.
 struct t_printed_box
 {
+    int left = 0;
+    int top = 0;
     int width = 0;
     int height = 0;
 };
@@ -173,7 +448,8 @@ t_printed_box print_on_page(int32_t direction, double length, double width, int 
     t_printout_cad printout("Print", direction, &drawing, t_interface_settings().font_print);
     printout.SetDC(&dc);
     printout.SetPPIScreen(96, 96);
-    printout.SetPPIPrinter(96, 96);
+    // as in a preview: the printer setting is not the page's resolution
+    printout.SetPPIPrinter(600, 600);
     printout.SetPageSizePixels(page_w, page_h);
     EXPECT_TRUE(printout.OnPrintPage(1));
     EXPECT_TRUE(printout.HasPage(1));
@@ -193,6 +469,8 @@ t_printed_box print_on_page(int32_t direction, double length, double width, int 
     t_printed_box box;
     if (max_x >= 0)
     {
+        box.left = min_x;
+        box.top = min_y;
         box.width = max_x - min_x;
         box.height = max_y - min_y;
     }
@@ -224,6 +502,11 @@ TEST(ShapeEditorPrintout, DirectionDecidesWhetherThePageIsTurned)
         const bool drawn_wide = box.width > box.height;
         const bool outline_wide = c.length > c.width;
         EXPECT_EQ(drawn_wide != outline_wide, c.turned);
+        // fitted inside a margin of one line of the print font + 10 pixels,
+        // at the page's own resolution
+        EXPECT_LT(std::min(box.left, box.top), 40);
+        EXPECT_TRUE(box.width > 300 - 2 * 40 || box.height > 600 - 2 * 40)
+            << box.width << " x " << box.height << " fills the page across one side";
     }
 }
 
