@@ -31,7 +31,3 @@ void t_main_zarn_window::update_result_controls() {}
 void t_main_zarn_window::update_accept_button() {}
 
 void t_main_zarn_window::fill_results_list() {}
-
-void t_main_zarn_window::save_parts() {}
-
-void t_main_zarn_window::save_stock_library() {}
