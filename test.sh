@@ -36,4 +36,6 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$JOBS" "$@"
+# A test that hangs fails after 20 minutes (GUI cases after 5) instead of
+# holding the run until the CI limit.
+ctest --output-on-failure --timeout 1200 -j "$JOBS" "$@"

@@ -103,9 +103,13 @@ function(zarn_add_test folder)
   if(ARG_GUI)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
+    # A case that waits for an answer nobody gives (a message box shown by
+    # a logged error, say) fails after five minutes instead of holding the
+    # whole run.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${folder}
       ENVIRONMENT "${gui_suppressions}"
+      TIMEOUT 300
       DISCOVERY_TIMEOUT 60)
     return()
   endif()
