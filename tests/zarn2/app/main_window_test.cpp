@@ -22,6 +22,9 @@
 namespace
 {
 
+// The grids read their number formats from a technical parameters record.
+const t_technical_parameters grid_parameters;
+
 // A main window on its own, with the controller and the layout record the
 // start-up would have made.
 class MainWindowTest : public ::testing::Test
@@ -75,7 +78,7 @@ TEST_F(MainWindowTest, CloseAsksAboutChangedPartsAndOnlyCancelKeepsTheWindow)
     {
         SCOPED_TRACE(c.why);
         t_main_zarn_window* window = make_window();
-        window->parts_grid = new t_parts_grid(window);
+        window->parts_grid = new t_parts_grid(window, g_interface_store, grid_parameters);
         window->parts_grid->modified = c.parts_modified ? 1 : 0;
         t_message_script messages({c.answer});
 
@@ -111,7 +114,7 @@ TEST_F(MainWindowTest, CloseAsksAboutChangedPartsAndOnlyCancelKeepsTheWindow)
 TEST_F(MainWindowTest, ACloseTheSystemForcesGoesOnAfterCancel)
 {
     t_main_zarn_window* window = make_window();
-    window->parts_grid = new t_parts_grid(window);
+    window->parts_grid = new t_parts_grid(window, g_interface_store, grid_parameters);
     window->parts_grid->modified = 1;
     t_message_script messages({wxCANCEL});
     window->Close(true);
