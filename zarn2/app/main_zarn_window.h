@@ -17,6 +17,7 @@ class wxButton;
 class wxCheckBox;
 class wxDC;
 class wxFileDialog;
+class wxGrid;
 class wxGridEvent;
 class wxIcon;
 class wxImage;
@@ -295,6 +296,29 @@ class t_main_zarn_window : public wxFrame
     void on_piece_properties(wxCommandEvent& event);
     void on_delete_cut(wxCommandEvent& event);
     void on_change_cut_direction(wxCommandEvent& event);
+
+    // ---- grid, project and dialog commands (project_commands.cpp)
+    // Load project: file, the parts question, the probe and the sections to
+    // read; then the grids, the results strip and the result state.
+    void load_project();
+    // Save project with the sections the user chooses.
+    void save_project();
+    // Save project with every section, the project information and the
+    // interface settings.
+    void save_project_everything();
+    // grid_commands.cpp: the special cells of the parts grid, each with the
+    // grid row.
+    void choose_part_color(int row);
+    void edit_parts_shape_cell(int row);
+    void toggle_parts_use_it(int row);
+    void toggle_parts_mirroring(int row);
+    // After an edit of a grid: the results go, the grid's modified mark is
+    // set and the result controls follow.
+    void reset_results_after_edit(uint8_t& grid_modified);
+    // Runs the shape editor on the row's Shape cell of grid; true when the
+    // row took the editor's outlines (OK).
+    bool edit_shape_cell(wxGrid* grid, int row, int shape_column, int length_column, int width_column,
+                         int quantity_column);
 
   private:
     // Ends the worker, if any, and waits until it has cleared worker_thread.

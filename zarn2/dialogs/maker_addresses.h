@@ -7,5 +7,8 @@
 constexpr const char* k_maker_web_site = "https://www.example.com/zarnline/";
 constexpr const char* k_maker_download_page = "https://www.example.com/zarnline/download/";
 constexpr const char* k_maker_email = "support@example.com";
+// The plain text file whose first line is the latest version number; read
+// over plain HTTP by the update check.
+constexpr const char* k_maker_version_file = "http://www.example.com/zarnline/version.txt";
 
 #endif

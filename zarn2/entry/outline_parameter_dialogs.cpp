@@ -4,6 +4,7 @@
 #include "geometry/xml_text.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/entry_prompts.h"
+#include "zarn2/entry/shape_pictures.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -226,6 +227,7 @@ t_manual_circle_window::t_manual_circle_window(wxWindow* parent, const wxString&
     : t_outline_parameter_dialog(parent, title, position, size, k_circle_fields, WXSIZEOF(k_circle_fields),
                                  k_no_unbordered_field, false)
 {
+    SetIcon(shape_picture_icon(t_shape_picture::circle));
 }
 
 t_manual_circle_window::~t_manual_circle_window()
@@ -253,6 +255,7 @@ t_manual_rectangle_window::t_manual_rectangle_window(wxWindow* parent, const wxS
     : t_outline_parameter_dialog(parent, title, position, size, k_rectangle_fields,
                                  WXSIZEOF(k_rectangle_fields), k_no_unbordered_field, false)
 {
+    SetIcon(shape_picture_icon(t_shape_picture::rectangle));
 }
 
 t_manual_rectangle_window::~t_manual_rectangle_window()
@@ -282,6 +285,7 @@ t_manual_L_window::t_manual_L_window(wxWindow* parent, const wxString& title, co
     : t_outline_parameter_dialog(parent, title, position, size, k_l_fields, WXSIZEOF(k_l_fields),
                                  k_no_unbordered_field, true)
 {
+    SetIcon(shape_picture_icon(t_shape_picture::l_shape));
 }
 
 t_manual_L_window::~t_manual_L_window()
@@ -305,6 +309,7 @@ t_manual_J_window::t_manual_J_window(wxWindow* parent, const wxString& title, co
     : t_outline_parameter_dialog(parent, title, position, size, k_l_fields, WXSIZEOF(k_l_fields),
                                  k_interior_width, true)
 {
+    SetIcon(shape_picture_icon(t_shape_picture::j_shape));
 }
 
 t_manual_J_window::~t_manual_J_window()
@@ -327,6 +332,7 @@ t_manual_regular_polygon_window::t_manual_regular_polygon_window(wxWindow* paren
     : t_outline_parameter_dialog(parent, title, position, size, k_regular_polygon_fields,
                                  WXSIZEOF(k_regular_polygon_fields), k_no_unbordered_field, false)
 {
+    SetIcon(shape_picture_icon(t_shape_picture::polygon));
 }
 
 t_manual_regular_polygon_window::~t_manual_regular_polygon_window()

@@ -2,16 +2,20 @@
 
 #include "geometry/number_text.h"
 #include "geometry/polygon.h"
+#include "geometry/time_stamp.h"
 #include "geometry/xml_text.h"
 #include "project/interface_layout.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/entry_prompts.h"
+#include "zarn2/entry/shape_pictures.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,10 +67,15 @@ t_manual_polygon_window::t_manual_polygon_window(wxWindow* parent, const wxStrin
                                                  t_interface_layout* widths)
     : wxDialog(parent, wxID_ANY, title, position, size, wxDEFAULT_DIALOG_STYLE, "dialog"), layout(widths)
 {
+    SetIcon(shape_picture_icon(t_shape_picture::polygon));
     add_button = new wxButton(this, wxID_ANY, "Add");
+    add_button->SetBitmap(shape_picture(t_shape_picture::add_row), wxLEFT);
     delete_button = new wxButton(this, wxID_ANY, "Delete");
+    delete_button->SetBitmap(shape_picture(t_shape_picture::remove), wxLEFT);
     insert_button = new wxButton(this, wxID_ANY, "Insert");
+    insert_button->SetBitmap(shape_picture(t_shape_picture::insert_row), wxLEFT);
     clear_button = new wxButton(this, wxID_ANY, "Clear");
+    clear_button->SetBitmap(shape_picture(t_shape_picture::clear), wxLEFT);
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(k_grid_width, k_grid_height), wxRAISED_BORDER,
                       "grid");
     grid->SetWindowVariant(wxWINDOW_VARIANT_LARGE);
@@ -158,8 +167,10 @@ bool t_manual_polygon_window::get_polygon(t_polygon& polygon) const
     // a single row never makes an outline
     if (rows > 1)
         for (int row = 0; row < rows; ++row)
+            // kept: only X loses its trailing blanks here, so a Y of blanks
+            // counts as typed and reads as 0, like a blank outline field
             if (!trimmed(grid->GetCellValue(row, k_vertex_x_column)).empty() &&
-                !trimmed(grid->GetCellValue(row, k_vertex_y_column)).empty())
+                !grid->GetCellValue(row, k_vertex_y_column).empty())
                 used.push_back(row);
 
     polygon = t_polygon(static_cast<int32_t>(used.size()));
@@ -313,4 +324,12 @@ void t_manual_polygon_window::on_ok(wxCommandEvent&)
 {
     if (validate())
         EndModal(wxID_OK);
+}
+
+t_string make_unique_name(const char* prefix)
+{
+    const std::unique_ptr<char[]> stamp(format_time_stamp());
+    char number[k_real_text_size];
+    format_int(number, sizeof number, std::rand());
+    return t_string(prefix, "_", stamp.get(), "_") + number;
 }

@@ -1,6 +1,8 @@
 #ifndef ZARN_ZARN2_ENTRY_POLYGON_VERTEX_DIALOG_H
 #define ZARN_ZARN2_ENTRY_POLYGON_VERTEX_DIALOG_H
 
+#include "geometry/string_type.h"
+
 #include <wx/dialog.h>
 
 struct t_interface_layout;
@@ -72,6 +74,11 @@ class t_manual_polygon_window : public wxDialog
     wxButton* clear_button;
     wxGrid* grid;
 };
+
+// prefix, "_", the local time as in default file names ("%Y_%m_%d_%H_%M_%S"),
+// "_" and the C library's next pseudo-random number in decimal. Advances
+// that generator.
+t_string make_unique_name(const char* prefix);
 
 // Made by the shape editor on first use; null before that and again once it
 // is destroyed (with its parent).

@@ -11,6 +11,7 @@
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/shape_importer.h"
 #include "zarn2/entry/entry_prompts.h"
+#include "zarn2/entry/shape_pictures.h"
 #include "zarn2/render/drawing_painter.h"
 #include "zarn2/render/image_size_window.h"
 
@@ -118,9 +119,9 @@ void t_manual_draw_shapes_window::on_save_picture()
         return;
     shapes.update_bounding_box();
     if (g_image_size_dialog == nullptr)
-        g_image_size_dialog =
-            new t_image_size_window(this, wxString::FromUTF8(g_txt_print), wxDefaultPosition, wxDefaultSize,
-                                    wxNullIcon, sources.interface->image_size_to_file);
+        g_image_size_dialog = new t_image_size_window(
+            this, wxString::FromUTF8(g_txt_print), wxDefaultPosition, wxDefaultSize,
+            shape_picture_icon(t_shape_picture::save), sources.interface->image_size_to_file);
     g_image_size_dialog->Centre(wxBOTH);
     if (g_image_size_dialog->ShowModal() != wxID_OK)
         return;

@@ -3,6 +3,7 @@
 #include "project/interface_settings.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/shape_editor_printout.h"
+#include "zarn2/entry/shape_pictures.h"
 #include "zarn2/print/print_direction_window.h"
 
 #include <wx/icon.h>
@@ -20,8 +21,9 @@ const wxSize k_preview_size(600, 650);
 int32_t ask_direction(wxWindow* parent)
 {
     if (g_print_direction_dialog == nullptr)
-        g_print_direction_dialog = new t_print_direction_selector_window(
-            parent, wxString::FromUTF8(g_txt_print), wxDefaultPosition, wxDefaultSize, wxNullIcon);
+        g_print_direction_dialog =
+            new t_print_direction_selector_window(parent, wxString::FromUTF8(g_txt_print), wxDefaultPosition,
+                                                  wxDefaultSize, shape_picture_icon(t_shape_picture::print));
     g_print_direction_dialog->Centre(wxBOTH);
     if (g_print_direction_dialog->ShowModal() != wxID_OK)
         return -1;

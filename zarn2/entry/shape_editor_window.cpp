@@ -4,6 +4,7 @@
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/shape_drawing.h"
 #include "zarn2/dxf/shape_importer.h"
+#include "zarn2/entry/shape_pictures.h"
 #include "zarn2/render/drawing_painter.h"
 
 #include <wx/button.h>
@@ -40,21 +41,21 @@ t_manual_draw_shapes_window::t_manual_draw_shapes_window(wxWindow* parent, const
       pan_origin_y(k_margin), zoom_step(given.zoom_base), offset_x(k_margin), offset_y(k_margin), fit(1.0),
       import_target(nullptr)
 {
-    load_button = make_button(this, "Load");
-    clear_button = make_button(this, "Clear");
-    edit_button = make_button(this, "Edit");
-    delete_button = make_button(this, "Delete");
-    original_button = make_button(this, "Original");
+    load_button = make_button(this, "Load", t_shape_picture::open);
+    clear_button = make_button(this, "Clear", t_shape_picture::clear);
+    edit_button = make_button(this, "Edit", t_shape_picture::edit);
+    delete_button = make_button(this, "Delete", t_shape_picture::remove);
+    original_button = make_button(this, "Original", t_shape_picture::original);
     original_button->SetBitmapPosition(wxLEFT);
-    print_button = make_button(this, "Print");
-    preview_button = make_button(this, "Preview");
-    save_button = make_button(this, "Save");
-    polygon_button = make_button(this, "Polygon");
-    circle_button = make_button(this, "Circle");
-    rectangle_button = make_button(this, "Rectangle");
-    regular_polygon_button = make_button(this, "Regular polygon");
-    l_button = make_button(this, "L");
-    j_button = make_button(this, "J");
+    print_button = make_button(this, "Print", t_shape_picture::print);
+    preview_button = make_button(this, "Preview", t_shape_picture::print);
+    save_button = make_button(this, "Save", t_shape_picture::save);
+    polygon_button = make_button(this, "Polygon", t_shape_picture::polygon);
+    circle_button = make_button(this, "Circle", t_shape_picture::circle);
+    rectangle_button = make_button(this, "Rectangle", t_shape_picture::rectangle);
+    regular_polygon_button = make_button(this, "Regular polygon", t_shape_picture::polygon);
+    l_button = make_button(this, "L", t_shape_picture::l_shape);
+    j_button = make_button(this, "J", t_shape_picture::j_shape);
 
     panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(k_panel_width, k_panel_height),
                         wxTAB_TRAVERSAL, "panel");
@@ -115,10 +116,14 @@ t_manual_draw_shapes_window::~t_manual_draw_shapes_window()
         g_manual_draw_shapes_window = nullptr;
 }
 
-wxButton* t_manual_draw_shapes_window::make_button(wxWindow* parent, const char* label)
+wxButton* t_manual_draw_shapes_window::make_button(wxWindow* parent, const char* label,
+                                                   t_shape_picture picture)
 {
-    return new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                        "button");
+    wxButton* made = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "button");
+    // the picture above the label; the labels end in "\n" for the line below it
+    made->SetBitmap(shape_picture(picture), wxTOP);
+    return made;
 }
 
 wxButton* t_manual_draw_shapes_window::button(const wxString& construction_label) const

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class t_shape_importer;
+enum class t_shape_picture;
 class wxButton;
 class wxMouseCaptureLostEvent;
 class wxPaintEvent;
@@ -84,7 +85,7 @@ class t_manual_draw_shapes_window : public wxDialog
 
   private:
     // shape_editor_window.cpp: construction, painting, fitting, states.
-    wxButton* make_button(wxWindow* parent, const char* label);
+    wxButton* make_button(wxWindow* parent, const char* label, t_shape_picture picture);
     void rebuild();
     void recompute_fit();
     void reset_zoom();

@@ -2,6 +2,7 @@
 #define ZARN_TESTS_ZARN2_APP_SHOWN_WINDOW_H
 
 #include "controller/optimizer.h"
+#include "project/grid_columns.h"
 #include "project/interface_layout.h"
 #include "project/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
@@ -32,6 +33,7 @@ class ShownWindowTest : public ::testing::Test
     {
         set_language_by_name("English");
         g_optimizer = new t_optimizer();
+        init_grid_columns(g_interface_store);
         g_interface_layout = new t_interface_layout();
         init_interface_layout_defaults(*g_interface_layout, g_interface_store.columns);
         g_interface_store.layout = g_interface_layout;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ TEST_F(PolygonVertexDialogTest, UsedRowsBecomeTheOutline)
          true,
          {{0, 0}, {10, 0}, {10, 7}}},
         {"rows 1 and 3 give two vertices", {{"1", "1"}, {"2", ""}, {"3", "4"}}, true, {{1, 1}, {3, 4}}},
+        {"an X of blanks skips the row, a Y of blanks reads as 0",
+         {{"0", "0"}, {"  ", "5"}, {"10", "  "}},
+         true,
+         {{0, 0}, {10, 0}}},
         {"numbers are read as far as they go", {{"12 ", "3abc"}, {"x", "1"}}, true, {{12, 3}, {0, 1}}},
     };
     for (const t_case& c : cases)
@@ -281,6 +286,28 @@ TEST_F(PolygonVertexDialogTest, ShowAppliesStoredWidthsAndTextsAndOkStoresThem)
     EXPECT_EQ(stored.ManualPolygonColsWidth.widths[1], 90);
     EXPECT_EQ(stored.ManualPolygonColsWidth.widths[5], 77);
     EXPECT_EQ(stored.ManualPolygonColsWidth.count, 7);
+}
+
+TEST(MakeUniqueName, JoinsThePrefixTheTimeAndARandomNumber)
+{
+    const t_string name = make_unique_name("Shape");
+    const std::string text = name.text;
+    // "Shape_" + "%Y_%m_%d_%H_%M_%S" (19 characters) + "_" + digits
+    ASSERT_GT(text.size(), 6u + 19u + 1u);
+    EXPECT_EQ(text.substr(0, 6), "Shape_");
+    const std::string stamp = text.substr(6, 19);
+    for (size_t i = 0; i < stamp.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;
+        if (separator)
+            EXPECT_EQ(stamp[i], '_');
+        else
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(stamp[i])));
+    }
+    EXPECT_EQ(text[25], '_');
+    const std::string number = text.substr(26);
+    EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
 }
 
 } // namespace

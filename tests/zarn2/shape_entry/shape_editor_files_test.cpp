@@ -1,6 +1,8 @@
 #include "zarn2/entry/shape_editor_printout.h"
 #include "zarn2/entry/shape_editor_window.h"
 
+#include "geometry/arc.h"
+#include "geometry/circle.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "project/grid_columns.h"
@@ -22,6 +24,8 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -66,11 +70,15 @@ class ShapeEditorFilesTest : public ::testing::Test
                                                  wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                                                  {&technical, &layout, &interface, k_zoom_base});
         editor->Show();
+        // a logged error goes to stderr, not into a message box that nobody
+        // answers
+        previous_log = wxLog::SetActiveTarget(new wxLogStderr());
     }
     void TearDown() override
     {
         editor->Destroy();
         wxTheApp->ProcessIdle();
+        delete wxLog::SetActiveTarget(previous_log);
     }
     void add_rectangle(double x, double y, double length, double width)
     {
@@ -93,6 +101,7 @@ class ShapeEditorFilesTest : public ::testing::Test
     t_interface_settings interface;
     t_manual_draw_shapes_window* editor = nullptr;
     t_entry_prompt_recorder prompts;
+    wxLog* previous_log = nullptr;
 };
 
 TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
@@ -144,6 +153,137 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
     EXPECT_NEAR(editor->shapes.box.L, 40, 1e-9);
     EXPECT_NEAR(editor->shapes.box.W, 20, 1e-9);
     EXPECT_EQ(editor->get_offset_x(), 10) << "the loaded drawing is fitted";
+}
+
+TEST_F(ShapeEditorFilesTest, PicturesTakeTheChosenHeightAndAKnownFormat)
+{
+    add_rectangle(0, 0, 100, 40);
+    // as a caller does: the list filled, then the editor shown
+    editor->Hide();
+    editor->Show();
+    struct t_case
+    {
+        const char* why;
+        const char* name;
+        bool written;
+    };
+    const std::vector<t_case> cases = {
+        {"png", "picture.png", true},
+        {"jpeg", "picture.jpeg", true},
+        {"an extension in capitals", "picture_caps.JPEG", true},
+        {"jpg is not offered, and saying nothing would hide it", "picture.jpg", false},
+        {"a folder that does not exist", "no_such_folder/picture.png", false},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const wxString path = written_path(c.name);
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+        t_entry_prompt_recorder::messages().clear();
+        t_entry_prompt_recorder::answer() = path;
+        t_dialog_script script({[](wxDialog* shown)
+                                {
+                                    wxTextCtrl* height = dynamic_cast<wxTextCtrl*>(shown->FindWindow("text"));
+                                    ASSERT_NE(height, nullptr);
+                                    height->ChangeValue("220");
+                                    press_button(shown, wxID_OK);
+                                }});
+        editor->on_save_picture();
+        EXPECT_EQ(script.shown, 1);
+        EXPECT_EQ(interface.image_size_to_file, 220) << "the height is kept for the next picture";
+        if (!c.written)
+        {
+            EXPECT_FALSE(wxFileExists(path));
+            ASSERT_EQ(t_entry_prompt_recorder::messages().size(), 1u);
+            EXPECT_EQ(t_entry_prompt_recorder::messages()[0].text, "Cannot save the file");
+            EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
+            continue;
+        }
+        EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+        ASSERT_TRUE(wxFileExists(path));
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(path, wxBITMAP_TYPE_ANY));
+        // scale (220 - 20) / 40 = 5: 100 units are 500 pixels, and the margins
+        EXPECT_EQ(picture.GetHeight(), 220);
+        EXPECT_EQ(picture.GetWidth(), 520);
+        // the outline's left edge on the margin, nothing left of it
+        EXPECT_LT(picture.GetRed(10, 110), 128);
+        EXPECT_GT(picture.GetRed(4, 110), 128);
+    }
+
+    // the size dialog cancelled: nothing is asked or written
+    t_entry_prompt_recorder::messages().clear();
+    t_entry_prompt_recorder::answer() = written_path("cancelled.png");
+    {
+        t_dialog_script script({});
+        editor->on_save_picture();
+        EXPECT_EQ(script.shown, 1);
+    }
+    EXPECT_FALSE(wxFileExists(written_path("cancelled.png")));
+    EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+}
+
+TEST_F(ShapeEditorFilesTest, SavedDxfReadsBackAsTheSameOutlines)
+{
+    // a rectangle, a circle and a half disc whose round side is an arc edge
+    add_rectangle(0, 0, 30, 10);
+    {
+        t_shape_list_entry* entry = new t_shape_list_entry();
+        entry->shape = new t_shape(new t_circle(60, 5, 5));
+        entry->shape->update_bounding_box();
+        editor->shapes.entries.append(entry);
+    }
+    {
+        t_polygon* half = new t_polygon(2);
+        half->vertices[0].x = 80;
+        half->vertices[1].x = 100;
+        half->arcs[1] =
+            t_arc::from_points_radius(0, t_point(90, 0), t_point(100, 0), t_point(80, 0), 0, 10, 1e-6);
+        half->update_bounding_box();
+        t_shape_list_entry* entry = new t_shape_list_entry();
+        entry->shape = new t_shape(half);
+        entry->shape->update_bounding_box();
+        editor->shapes.entries.append(entry);
+    }
+    std::vector<t_bounding_box> saved;
+    for (int32_t i = 0; i < editor->shapes.entries.count; ++i)
+        saved.push_back(static_cast<t_shape_list_entry*>(editor->shapes.entries.item_at(i))->shape->box);
+    ASSERT_NEAR(saved[2].W, 10, 1e-9) << "the arc edge bulges the half disc";
+
+    const wxString path = written_path("outlines.dxf");
+    if (wxFileExists(path))
+        wxRemoveFile(path);
+    t_entry_prompt_recorder::answer() = path;
+    editor->save_dxf();
+    ASSERT_TRUE(wxFileExists(path));
+    EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
+
+    load(path);
+    ASSERT_EQ(editor->shapes.entries.count, 3) << "three loose outlines, no holes";
+    std::vector<bool> matched(saved.size(), false);
+    for (int32_t i = 0; i < editor->shapes.entries.count; ++i)
+    {
+        const t_bounding_box& got =
+            static_cast<t_shape_list_entry*>(editor->shapes.entries.item_at(i))->shape->box;
+        for (size_t k = 0; k < saved.size(); ++k)
+            if (!matched[k] && std::fabs(got.min.x - saved[k].min.x) < 1e-6 &&
+                std::fabs(got.min.y - saved[k].min.y) < 1e-6 && std::fabs(got.L - saved[k].L) < 1e-6 &&
+                std::fabs(got.W - saved[k].W) < 1e-6)
+                matched[k] = true;
+    }
+    for (size_t k = 0; k < saved.size(); ++k)
+        EXPECT_TRUE(matched[k]) << "outline " << k << " comes back with its box";
+
+    // a folder that does not exist: told, nothing written
+    const wxString missing = written_path("no_such_folder/outlines.dxf");
+    t_entry_prompt_recorder::messages().clear();
+    t_entry_prompt_recorder::answer() = missing;
+    editor->save_dxf();
+    EXPECT_FALSE(wxFileExists(missing));
+    ASSERT_EQ(t_entry_prompt_recorder::messages().size(), 1u);
+    EXPECT_EQ(t_entry_prompt_recorder::messages()[0].text, "Cannot create file: " + missing);
+    EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
 }
 
 // The printed page of a drawing of one rectangle, painted on a page-sized

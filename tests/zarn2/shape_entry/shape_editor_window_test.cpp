@@ -351,6 +351,96 @@ TEST_F(ShapeEditorTest, AFailedPolygonEditRemovesOnlyTheEditedOutline)
     EXPECT_EQ(editor->shapes.selection->first_item(), kept);
 }
 
+TEST_F(ShapeEditorTest, ATableWithoutAnOutlineAddsNothingAndResetsTheView)
+{
+    add("Rectangle", {"0", "0", "100", "50"});
+    for (int i = 0; i < 5; ++i)
+        mouse(wxEVT_MOUSEWHEEL, wxPoint(100, 100), false, false, 120);
+    mouse(wxEVT_LEFT_DOWN, wxPoint(300, 200), false, true);
+    mouse(wxEVT_MOTION, wxPoint(340, 230), false, true);
+    mouse(wxEVT_LEFT_UP, wxPoint(340, 230));
+    ASSERT_EQ(editor->get_zoom_step(), 25);
+    ASSERT_EQ(editor->get_offset_x(), 50);
+
+    t_dialog_script script({[](wxDialog*)
+                            {
+                                ASSERT_NE(g_polygon_window, nullptr);
+                                EXPECT_EQ(g_polygon_window->vertex_grid()->GetNumberRows(), 1)
+                                    << "a new polygon starts from one empty row";
+                                g_polygon_window->vertex_grid()->SetCellValue(0, 0, "5");
+                                g_polygon_window->vertex_grid()->SetCellValue(0, 1, "5");
+                                press_button(g_polygon_window, wxID_OK);
+                            }});
+    editor->add_outline(editor->button("Polygon"));
+    EXPECT_EQ(script.shown, 1);
+    EXPECT_EQ(editor->shapes.entries.count, 1) << "one vertex is no outline";
+    EXPECT_EQ(editor->get_zoom_step(), k_zoom_base);
+    EXPECT_EQ(editor->get_offset_x(), 10);
+    EXPECT_EQ(editor->get_offset_y(), 10);
+}
+
+TEST_F(ShapeEditorTest, EditKeepsTheZoomAndThePlace)
+{
+    add("Circle", {"0", "0", "10"});
+    add("Circle", {"100", "0", "10"});
+    for (int i = 0; i < 10; ++i)
+        mouse(wxEVT_MOUSEWHEEL, wxPoint(100, 100), false, false, 120);
+    const int32_t offset_x = editor->get_offset_x();
+    const int32_t offset_y = editor->get_offset_y();
+    const double fit = editor->get_fit_scale();
+    editor->shapes.toggle_selection(entry(1));
+    t_dialog_script script({[](wxDialog* shown)
+                            {
+                                t_outline_parameter_dialog* dialog =
+                                    dynamic_cast<t_outline_parameter_dialog*>(shown);
+                                ASSERT_NE(dialog, nullptr);
+                                EXPECT_EQ(dialog->field_control(0)->GetValue(), "100");
+                                dialog->field_control(0)->ChangeValue("200");
+                                press_button(shown, wxID_OK);
+                            }});
+    editor->edit_selected();
+    EXPECT_EQ(entry(1)->shape->circle->centre.x, 200);
+    EXPECT_EQ(entry(1)->shape->circle->box.max.x, 210) << "the edited circle's box follows it";
+    EXPECT_EQ(editor->get_zoom_step(), 30);
+    EXPECT_EQ(editor->get_offset_x(), offset_x);
+    EXPECT_EQ(editor->get_offset_y(), offset_y);
+    EXPECT_LT(editor->get_fit_scale(), fit) << "the wider drawing is fitted anew";
+    EXPECT_NEAR(editor->get_view_scale(), editor->get_fit_scale() * 30 / k_zoom_base, 1e-12);
+}
+
+TEST_F(ShapeEditorTest, ButtonsShowTheirTextsAndPictures)
+{
+    struct t_case
+    {
+        const char* why;
+        const char* button;
+        const char* label;
+    };
+    const std::vector<t_case> cases = {
+        {"Load names the file kind", "Load", "Open DXF\n"},
+        {"a second line under the picture", "Clear", "Clear\n"},
+        {"a second line under the picture", "Regular polygon", "Regular polygon\n"},
+        {"a second line under the picture", "Preview", "Preview\n"},
+        {"kept as built", "Original", "Original"},
+        {"kept as built", "L", "L"},
+        {"kept as built", "J", "J"},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(editor->button(c.button)->GetLabel(), c.label) << c.button;
+    }
+    for (const char* name : {"Load", "Clear", "Edit", "Delete", "Original", "Print", "Preview", "Save",
+                             "Polygon", "Circle", "Rectangle", "Regular polygon", "L", "J"})
+    {
+        SCOPED_TRACE(name);
+        const wxBitmap picture = editor->button(name)->GetBitmap();
+        ASSERT_TRUE(picture.IsOk());
+        EXPECT_EQ(picture.GetWidth(), 16);
+        EXPECT_EQ(picture.GetHeight(), 16);
+    }
+}
+
 TEST_F(ShapeEditorTest, EditorIsDrawnWithItsOutlines)
 {
     add("L", {"60", "100", "40", "80"});

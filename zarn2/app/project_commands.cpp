@@ -1,0 +1,192 @@
+#include "controller/optimizer.h"
+#include "geometry/wx/time_stamp_text.h"
+#include "project/interface_store.h"
+#include "project/parts_list.h"
+#include "project/project_info.h"
+#include "project/project_sections.h"
+#include "project/stock_list.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_paths.h"
+#include "zarn2/app/app_file_dialogs.h"
+#include "zarn2/app/app_messages.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/project_transfer.h"
+#include "zarn2/app/thread_counts.h"
+#include "zarn2/app/window_icon.h"
+#include "zarn2/dialogs/project_save_load_options_window.h"
+#include "zarn2/drawing/layout_display_state.h"
+#include "zarn2/entry/parts_grid.h"
+#include "zarn2/entry/stock_grid.h"
+#include "zarn2/render/gui_font.h"
+
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+namespace
+{
+
+constexpr size_t k_tabbed_page_count = 2;
+constexpr int k_data_page = 0;
+constexpr int k_results_page = 1;
+
+// Asks the options dialog (made on first use over window) which of the
+// offered sections to take; false when the user did not confirm.
+bool choose_sections(t_main_zarn_window& window, t_project_sections& sections)
+{
+    if (g_project_options_window == nullptr)
+        g_project_options_window = new t_project_save_load_options_window(
+            &window, "Options", wxDefaultPosition, wxDefaultSize, window_icon());
+    g_project_options_window->set_sections(sections);
+    g_project_options_window->Centre(wxBOTH);
+    if (g_project_options_window->ShowModal() != wxID_OK)
+        return false;
+    g_project_options_window->get_sections(sections);
+    return true;
+}
+
+// The common end of both saves: the file, the lists from the grids, the
+// write. everything adds the project information and the interface settings.
+void save_project_sections(t_main_zarn_window& window, const t_project_sections& sections, bool everything)
+{
+    wxString path;
+    if (window.save_files_dialog == nullptr ||
+        !run_app_file_dialog(*window.save_files_dialog, proposed_project_name(make_timestamp_text()), &path))
+        return;
+    path = with_project_extension(path);
+
+    g_optimizer->stock->clear();
+    if (window.stock_grid != nullptr)
+        window.stock_grid->transfer_to_project(*g_optimizer->stock);
+    g_optimizer->parts->clear();
+    if (window.parts_grid != nullptr)
+        window.parts_grid->transfer_to_project(*g_optimizer->parts);
+
+    t_project_info info;
+    if (everything)
+    {
+        info.demand_file_name = t_string(g_app_paths.parts_file.utf8_str());
+        info.inventory_file_name = t_string(g_app_paths.stock_file.utf8_str());
+        info.version = g_interface_store.version;
+    }
+
+    window.SetCursor(*wxHOURGLASS_CURSOR);
+    const bool written = write_project(path, sections, *g_optimizer, everything ? &info : nullptr,
+                                       everything ? &g_interface_store.settings : nullptr);
+    window.SetCursor(*wxSTANDARD_CURSOR);
+    // A save that did not happen must not pass for one: the user would
+    // leave believing the project kept.
+    if (!written)
+        show_app_message(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error",
+                         wxOK | wxICON_ERROR);
+}
+
+} // namespace
+
+void t_main_zarn_window::load_project()
+{
+    wxString path;
+    if (open_files_dialog == nullptr || !run_app_file_dialog(*open_files_dialog, wxString(), &path))
+        return;
+    if (parts_grid != nullptr && parts_grid->modified != 0)
+    {
+        const int answer = wxMessageBox(wxString::FromUTF8(g_txt_parts_have_been_changed_2), "Confirmation",
+                                        wxYES_NO | wxCANCEL, this);
+        if (answer == wxCANCEL)
+            return;
+        if (answer == wxYES)
+            save_parts();
+    }
+
+    t_project_sections sections;
+    if (!probe_project_sections(path, sections))
+        return;
+    if (!choose_sections(*this, sections))
+        return;
+
+    clear_results();
+    SetCursor(*wxHOURGLASS_CURSOR);
+    const int32_t loaded = read_project(path, sections, *g_optimizer, g_interface_store.settings);
+    SetCursor(*wxSTANDARD_CURSOR);
+
+    if (loaded != 0)
+    {
+        SetCursor(*wxHOURGLASS_CURSOR);
+        limit_thread_counts(*g_optimizer->parameters);
+        g_optimizer->summarize_true_shape_results();
+        g_optimizer->summarize_rectangular_results();
+        g_optimizer->stop_requested = 1;
+        if (parts_caption != nullptr)
+            parts_caption->UnsetToolTip();
+        if (parts_file_label != nullptr)
+            parts_file_label->SetLabel(wxString());
+        g_layout_view.result_state = 0;
+        update_accept_button();
+        validate_font_record(g_interface_store.settings.font);
+        validate_font_record(g_interface_store.settings.font_print);
+        validate_font_record(g_interface_store.settings.font_grid);
+
+        if (sections.flags[k_section_stock_chosen] != 0 && stock_grid != nullptr)
+        {
+            stock_grid->clear_rows();
+            stock_grid->load_list(*g_optimizer->stock);
+            // The library follows the loaded stock at once.
+            save_stock_library();
+            stock_grid->modified = 0;
+        }
+        if (sections.flags[k_section_parts_chosen] != 0)
+        {
+            // Parts from a project have no file of their own: closing or New
+            // asks to save them.
+            if (parts_grid != nullptr)
+                parts_grid->modified = 1;
+            g_app_paths.parts_file = wxString();
+            if (parts_grid != nullptr)
+            {
+                parts_grid->clear_rows();
+                parts_grid->load_list(*g_optimizer->parts);
+            }
+        }
+        if (sections.flags[k_section_results_chosen] != 0)
+        {
+            if (view_notebook != nullptr && view_notebook->GetPageCount() == k_tabbed_page_count)
+            {
+                if (g_optimizer->results_2d->count == 0 && g_optimizer->results_nest->count == 0)
+                {
+                    view_notebook->SetSelection(k_data_page);
+                }
+                else
+                {
+                    view_notebook->SetSelection(k_results_page);
+                    fill_results_list();
+                }
+            }
+            else
+            {
+                fill_results_list();
+            }
+            g_layout_view.result_state = 0;
+            update_accept_button();
+            g_layout_view.results_from_file = 1;
+        }
+        SetCursor(*wxSTANDARD_CURSOR);
+    }
+    update_result_controls();
+}
+
+void t_main_zarn_window::save_project()
+{
+    t_project_sections sections;
+    sections.flags[k_section_results_offered] = has_project_results(*g_optimizer) ? 1 : 0;
+    if (!choose_sections(*this, sections))
+        return;
+    save_project_sections(*this, sections, false);
+}
+
+void t_main_zarn_window::save_project_everything()
+{
+    const t_project_sections sections;
+    save_project_sections(*this, sections, true);
+}
