@@ -297,7 +297,8 @@ class t_main_zarn_window : public wxFrame
     void on_delete_cut(wxCommandEvent& event);
     void on_change_cut_direction(wxCommandEvent& event);
 
-    // ---- grid, project and dialog commands (project_commands.cpp)
+    // ---- grid, project and dialog commands (grid_commands.cpp,
+    // project_commands.cpp, dialog_commands.cpp, update_check.cpp)
     // Load project: file, the parts question, the probe and the sections to
     // read; then the grids, the results strip and the result state.
     void load_project();
@@ -306,8 +307,7 @@ class t_main_zarn_window : public wxFrame
     // Save project with every section, the project information and the
     // interface settings.
     void save_project_everything();
-    // grid_commands.cpp: the special cells of the parts grid, each with the
-    // grid row.
+    // The special cells of the parts grid, each with the grid row.
     void choose_part_color(int row);
     void edit_parts_shape_cell(int row);
     void toggle_parts_use_it(int row);
@@ -319,6 +319,12 @@ class t_main_zarn_window : public wxFrame
     // row took the editor's outlines (OK).
     bool edit_shape_cell(wxGrid* grid, int row, int shape_column, int length_column, int width_column,
                          int quantity_column);
+    // Bound to nothing: the part of the parts grid's cursor row alone on the
+    // first sheet, its sheets in the results strip.
+    void prepare_single_part_nesting();
+    // The shown sheet drawn again at the current zoom and fit, after a colour
+    // or the texts changed.
+    void redraw_shown_sheet();
 
   private:
     // Ends the worker, if any, and waits until it has cleared worker_thread.
