@@ -30,23 +30,7 @@ void t_main_zarn_window::update_result_controls() {}
 
 void t_main_zarn_window::update_accept_button() {}
 
-void t_main_zarn_window::save_parts() {}
-
-void t_main_zarn_window::save_stock_library() {}
-
 void t_main_zarn_window::on_start(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_new_parts(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_load_parts(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_save_parts(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_save_parts_as(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_clear_stock(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_import_stock(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_accept(wxCommandEvent&) {}
 
