@@ -251,10 +251,6 @@ class t_main_zarn_window : public wxFrame
     void on_interface(wxCommandEvent& event);
     void on_about(wxCommandEvent& event);
     void on_updates(wxCommandEvent& event);
-    void on_new_parts(wxCommandEvent& event);
-    void on_load_parts(wxCommandEvent& event);
-    void on_save_parts(wxCommandEvent& event);
-    void on_save_parts_as(wxCommandEvent& event);
     void on_print_parts(wxCommandEvent& event);
     void on_parts_shape_column_toggled(wxCommandEvent& event);
     void on_parts_size_columns_toggled(wxCommandEvent& event);
@@ -269,9 +265,7 @@ class t_main_zarn_window : public wxFrame
     void on_delete_parts_row(wxCommandEvent& event);
     void on_copy_parts_cells(wxCommandEvent& event);
     void on_paste_parts_cells(wxCommandEvent& event);
-    void on_clear_stock(wxCommandEvent& event);
     void on_print_stock(wxCommandEvent& event);
-    void on_import_stock(wxCommandEvent& event);
     void on_stock_shape_column_toggled(wxCommandEvent& event);
     void on_stock_size_columns_toggled(wxCommandEvent& event);
     void on_stock_priority_column_toggled(wxCommandEvent& event);
@@ -319,6 +313,31 @@ class t_main_zarn_window : public wxFrame
     // row took the editor's outlines (OK).
     bool edit_shape_cell(wxGrid* grid, int row, int shape_column, int length_column, int width_column,
                          int quantity_column);
+
+    // ---- run control, texts and list files
+    // list_files.cpp: the parts panel's New, Load, Save and Save as, the
+    // stock panel's Clear and Import, and the stock library.
+    void on_new_parts(wxCommandEvent& event);
+    void on_load_parts(wxCommandEvent& event);
+    void on_save_parts(wxCommandEvent& event);
+    void on_save_parts_as(wxCommandEvent& event);
+    void on_clear_stock(wxCommandEvent& event);
+    void on_import_stock(wxCommandEvent& event);
+    // Asks whether to save the changed parts list (when the grid is marked
+    // modified); Yes saves. False on Cancel: the command goes no further.
+    bool ask_to_save_parts();
+    // Asks for a name (a fresh proposal each time; ".xml" added when the
+    // name has none) and writes the parts grid there; the path becomes the
+    // current parts file only when it was written.
+    void save_parts_under_new_name();
+    // Writes the parts grid to path in the form of its extension (xml, or
+    // csv for the ";" text form) and clears the grid's mark. Anything that
+    // leaves the file unwritten is reported and returns false, the mark set.
+    bool write_parts_list_file(const wxString& path);
+    // The current parts file in the caption's tool tip and the file label.
+    void show_parts_file(const wxString& path);
+    // Deletes that parts row when both its sizes are filled.
+    void delete_parts_row(int row);
 
   private:
     // Ends the worker, if any, and waits until it has cleared worker_thread.

@@ -19,9 +19,10 @@ std::string without_trailing_blanks(std::string text)
     return text;
 }
 
-// Every text holding the separator, a double quote or a line break is
-// quoted, also one that starts with the digit 0: a bare "0;5" would split the
-// field in two when read back.
+// Quotes by content alone: a text holding the separator, a double quote or a
+// line break is quoted. The string type's own CSV rule spares texts starting
+// with the digit 0, so a cell "0;5" would split into two fields when read
+// back; it is not used here.
 std::string quoted_if_needed(const std::string& text, char separator)
 {
     bool needs_quotes = false;

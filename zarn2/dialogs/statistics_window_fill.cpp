@@ -13,7 +13,7 @@
 #include "project/waste_summary.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/statistics_columns.h"
-#include "zarn2/dialogs/statistics_shape_cell.h"
+#include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/render/gui_font.h"
 
 #include <wx/button.h>
@@ -244,7 +244,8 @@ void t_statistics_zarn_window::clear_tables()
 void t_statistics_zarn_window::put_part_row(int row, const t_part& part)
 {
     wxGrid* g = utilized_parts_grid;
-    put_statistics_shape_cell(*g, row, k_parts_shape, part.shape.shape != nullptr ? &part.shape : nullptr);
+    // A fresh renderer per row, holding its own copy of the shape.
+    put_shape_renderer(*g, row, k_parts_shape, &part.shape);
     g->SetCellValue(row, k_parts_length, wide_measure_text(part.length));
     g->SetCellValue(row, k_parts_width, wide_measure_text(part.width));
     g->SetCellValue(row, k_parts_quantity, int_text(part.quantity));
@@ -263,7 +264,7 @@ void t_statistics_zarn_window::put_part_row(int row, const t_part& part)
 void t_statistics_zarn_window::put_stock_row(int row, const t_stock_item& item)
 {
     wxGrid* g = utilized_sheets_grid;
-    put_statistics_shape_cell(*g, row, k_sheets_shape, item.shape.shape != nullptr ? &item.shape : nullptr);
+    put_shape_renderer(*g, row, k_sheets_shape, &item.shape);
     g->SetCellValue(row, k_sheets_length, wide_measure_text(item.length));
     g->SetCellValue(row, k_sheets_width, wide_measure_text(item.width));
     g->SetCellValue(row, k_sheets_quantity, int_text(item.quantity));

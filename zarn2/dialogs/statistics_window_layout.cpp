@@ -1,7 +1,6 @@
 #include "zarn2/dialogs/statistics_zarn_window.h"
 
 #include "zarn2/dialogs/statistics_columns.h"
-#include "zarn2/dialogs/statistics_shape_cell.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>

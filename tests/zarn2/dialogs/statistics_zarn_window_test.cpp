@@ -7,16 +7,19 @@
 #include "project/interface_layout.h"
 #include "project/interface_settings.h"
 #include "project/material_statistics.h"
+#include "project/shape_with_holes.h"
 #include "project/sheet_result.h"
 #include "project/statistics_print_options.h"
 #include "project/waste_summary.h"
 #include "texts/init_texts.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/dialogs/statistics_window_services.h"
+#include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/print_runner.h"
 #include "zarn2/print/print_statistics_options_window.h"
 
 #include "zarn2/dialog_script.h"
+#include "zarn2/headless/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
 #include "zarn2/print/window_capture.h"
 
@@ -96,6 +99,23 @@ std::string read_file(const std::string& path)
     return bytes.str();
 }
 
+std::string clipboard_text()
+{
+    if (!wxTheClipboard->Open())
+        return "(clipboard not open)";
+    wxTextDataObject data;
+    const bool read = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return read ? data.GetText().utf8_string() : std::string("(no text)");
+}
+
+void put_on_clipboard(const char* text)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+
 bool file_exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -142,6 +162,42 @@ void set_cut(t_cut& cut, int tx, int ty, int bx, int by)
     cut.top_y = t_measure(ty);
     cut.bottom_x = t_measure(bx);
     cut.bottom_y = t_measure(by);
+}
+
+t_shape_ref triangle_ref(double size)
+{
+    t_shape_ref ref;
+    ref.shape = new t_shape_with_holes();
+    *ref.shape->main_shape =
+        t_shape(new t_polygon(t_vertex(0, 0, 0), t_vertex(size, 0, 0), t_vertex(size / 2, size * 0.8, 0)));
+    ref.shape->main_shape->update_bounding_box();
+    return ref;
+}
+
+t_shape_ref rectangle_ref(double length, double width)
+{
+    t_shape_ref ref;
+    ref.shape = new t_shape_with_holes();
+    *ref.shape->main_shape = rectangle_shape(0, 0, length, width);
+    return ref;
+}
+
+// The shape renderer on a cell: whether there is one, and whether it holds a shape.
+struct ShapeCell
+{
+    bool shape_renderer = false;
+    const t_shape_ref* shape = nullptr;
+};
+
+ShapeCell shape_cell(wxGrid* grid, int row, int col)
+{
+    ShapeCell cell;
+    wxGridCellRenderer* renderer = grid->GetCellRenderer(row, col);
+    const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer);
+    cell.shape_renderer = shape_renderer != nullptr;
+    cell.shape = shape_renderer != nullptr ? shape_renderer->shape : nullptr;
+    renderer->DecRef(); // the cell keeps its own reference
+    return cell;
 }
 
 class StatisticsWindowTest : public ::testing::Test
@@ -192,10 +248,17 @@ class StatisticsWindowTest : public ::testing::Test
     // into the controller's lists.
     void fill_both_kinds()
     {
-        optimizer.produced_parts_nest.append(make_part(300, 200, 4, "metal", "flange"));
+        t_part flange = make_part(300, 200, 4, "metal", "flange");
+        flange.shape = triangle_ref(300);
+        flange.allow_mirror = 1;
+        flange.rotation_step = 22.5;
+        flange.color = 0x00FF8000; // blue 255, green 128, red 0
+        optimizer.produced_parts_nest.append(flange);
         optimizer.produced_parts_2d.append(make_part(600, 400, 2, "wood", "door"));
         optimizer.produced_parts_2d.append(make_part(500, 250, 3, "wood", "shelf"));
-        optimizer.used_stock_nest.append(make_sheet(3000, 1500, 1, "metal", "plate"));
+        t_stock_item plate = make_sheet(3000, 1500, 1, "metal", "plate");
+        plate.shape = rectangle_ref(3000, 1500);
+        optimizer.used_stock_nest.append(plate);
         optimizer.used_stock_2d.append(make_sheet(2000, 1000, 2, "wood", "board"));
 
         t_sheet_result* with_cuts = new t_sheet_result();
@@ -322,6 +385,58 @@ TEST_F(StatisticsWindowTest, TablesShowBothKindsInTheirOrder)
                 }});
 }
 
+TEST_F(StatisticsWindowTest, ShapeCellsHoldTheirOwnCopyOfTheRowsShape)
+{
+    fill_both_kinds();
+    refill();
+    struct Case
+    {
+        const char* why;
+        int page;
+        int row;
+        int col;
+        const t_shape_ref* source; // null: the row has no shape
+    };
+    const std::vector<Case> cases = {
+        {"a true-shape part shows its outline", k_statistics_parts_page, 0, k_parts_shape,
+         &optimizer.produced_parts_nest.items[0].shape},
+        {"a rectangular part has a renderer without shape", k_statistics_parts_page, 1, k_parts_shape,
+         nullptr},
+        {"a true-shape sheet shows its outline", k_statistics_sheets_page, 0, k_sheets_shape,
+         &optimizer.used_stock_nest.items[0].shape},
+        {"a rectangular sheet has a renderer without shape", k_statistics_sheets_page, 1, k_sheets_shape,
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const ShapeCell shown = shape_cell(grid(c.page), c.row, c.col);
+        EXPECT_TRUE(shown.shape_renderer);
+        if (c.source == nullptr)
+        {
+            EXPECT_EQ(shown.shape, nullptr);
+            continue;
+        }
+        ASSERT_NE(shown.shape, nullptr);
+        ASSERT_NE(shown.shape->shape, nullptr);
+        EXPECT_NE(shown.shape->shape, c.source->shape) << "the cell owns a copy, not the controller's shape";
+        EXPECT_TRUE(shown.shape->equals(*c.source));
+    }
+    EXPECT_EQ(cell(k_statistics_parts_page, 0, k_parts_mirroring), "1");
+    EXPECT_EQ(cell(k_statistics_parts_page, 1, k_parts_mirroring), "");
+    EXPECT_EQ(cell(k_statistics_parts_page, 0, k_parts_rotation), "22.5");
+    EXPECT_EQ(grid(k_statistics_parts_page)->GetCellBackgroundColour(0, k_parts_color), wxColour(0, 128, 255))
+        << "the colour keeps red in its low byte";
+
+    // The controller's lists change; the shown rows keep their copies until
+    // the next show, which gives a row without shape an empty renderer.
+    optimizer.produced_parts_nest.items[0].shape.release_shape();
+    EXPECT_NE(shape_cell(grid(k_statistics_parts_page), 0, k_parts_shape).shape, nullptr);
+    refill();
+    EXPECT_EQ(shape_cell(grid(k_statistics_parts_page), 0, k_parts_shape).shape, nullptr);
+    EXPECT_NE(shape_cell(grid(k_statistics_sheets_page), 0, k_sheets_shape).shape, nullptr);
+}
+
 TEST_F(StatisticsWindowTest, OnlyTrueShapeResultsLeaveTheRectangularTablesEmpty)
 {
     optimizer.produced_parts_nest.append(make_part(300, 200, 4, "metal", "flange"));
@@ -436,18 +551,92 @@ TEST_F(StatisticsWindowTest, CopyPutsTheClickedCutsCellOnTheClipboard)
     EXPECT_EQ(recorded().popups, 1);
     wxCommandEvent copy(wxEVT_MENU, 2001);
     window->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(clipboard_text(), "(0#600#2000#600)(1200#0#1200#600)");
 
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTextDataObject data;
-    const bool read = wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    ASSERT_TRUE(read);
-    EXPECT_EQ(data.GetText(), "(0#600#2000#600)(1200#0#1200#600)");
+    // The clicked cell outlives a refill: Copy without a new click copies it again.
+    put_on_clipboard("other");
+    refill();
+    window->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(clipboard_text(), "(0#600#2000#600)(1200#0#1200#600)");
 
-    // The clicked cell outlives a refill that leaves no such row.
+    // A refill that leaves no such row: Copy does nothing.
+    put_on_clipboard("other");
     optimizer.clear_results();
     refill();
     window->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(clipboard_text(), "other");
+}
+
+TEST_F(StatisticsWindowTest, CutsRowsRefitWhenTheCutsColumnOrTheWindowChangesSize)
+{
+    fill_both_kinds();
+    refill();
+    wxGrid* cuts = grid(k_statistics_cuts_page);
+    struct Step
+    {
+        const char* why;
+        int cuts_width;
+        enum
+        {
+            cuts_column_sized,
+            other_column_sized,
+            window_sized
+        } event;
+        int expected; // -1 lower, 0 the same, 1 higher than before the step
+    };
+    const std::vector<Step> steps = {
+        {"a wide Cuts column holds the text on one line", 1000, Step::cuts_column_sized, -1},
+        {"another column's resize leaves the heights alone", 40, Step::other_column_sized, 0},
+        {"a resize of the window wraps the narrow column again", 40, Step::window_sized, 1},
+        {"the Cuts column widened again", 1000, Step::cuts_column_sized, -1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.why);
+        const int before = cuts->GetRowSize(0);
+        cuts->SetColSize(k_cuts_cuts, step.cuts_width);
+        if (step.event == Step::window_sized)
+        {
+            wxSizeEvent sized(window->GetSize(), window->GetId());
+            sized.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(sized);
+        }
+        else
+        {
+            const int column = step.event == Step::cuts_column_sized ? k_cuts_cuts : k_cuts_label;
+            wxGridSizeEvent sized(cuts->GetId(), wxEVT_GRID_COL_SIZE, cuts, column);
+            cuts->GetEventHandler()->ProcessEvent(sized);
+        }
+        const int after = cuts->GetRowSize(0);
+        if (step.expected < 0)
+            EXPECT_LT(after, before);
+        else if (step.expected > 0)
+            EXPECT_GT(after, before);
+        else
+            EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(StatisticsWindowTest, FractionalSizesAddUpExactly)
+{
+    // Imperial sizes: the sums are measure additions, not decimals.
+    t_material_statistics* wood = make_material("wood", 0, 0, 0, 0.1, 1);
+    wood->used_size = t_measure(1, 2, 10);  // 10 1/2
+    wood->stock_size = t_measure(3, 8, 20); // 20 3/8
+    wood->cut_length = t_measure(1, 16, 7); // 7 1/16
+    t_material_statistics* metal = make_material("metal", 0, 0, 0, 0.2, 2);
+    metal->used_size = t_measure(1, 4, 5);    // 5 1/4
+    metal->stock_size = t_measure(1, 8, 0);   // 1/8
+    metal->cut_length = t_measure(15, 16, 2); // 2 15/16
+    optimizer.material_statistics_2d.entries.append(wood);
+    optimizer.material_statistics_nest.entries.append(metal);
+    refill();
+    EXPECT_EQ(cell(k_statistics_materials_page, 0, k_materials_used_area), "10 1/2");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_used_area, 0), "15 3/4");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_sheets_area, 0), "20 1/2");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_cut_length, 0), "10");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_price, 0), "0.3");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_part_count, 0), "3");
 }
 
 TEST_F(StatisticsWindowTest, PrintOnlyAPageWithRows)

@@ -1,0 +1,501 @@
+#include "zarn2/app/layout_edit_bridge.h"
+
+#include "controller/integer_scale.h"
+#include "controller/optimizer.h"
+#include "controller/phase_support.h"
+#include "controller/run_outcome.h"
+#include "geometry/tolerance.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+#include "rectangular/editor/manual_layout_editor.h"
+#include "zarn2/drawing/layout_display_state.h"
+#include "zarn2/drawing/screen_transform.h"
+
+#include <cmath>
+
+namespace
+{
+
+// A waste with a side this much below the minimal useful size is garbage.
+constexpr double k_useful_size_tolerance = 1e-6;
+// An edited value this close to the grid of the kept decimals lies on it.
+constexpr double k_decimal_grid_tolerance = 1e-6;
+constexpr int32_t k_editing_edge_to_edge = 0;
+constexpr uint8_t k_direction_automatic = 0;
+constexpr int32_t k_max_kept_digits = 9;
+
+// Editor units back to the model: a decimal measure.
+t_measure from_editor(int32_t n, double scale)
+{
+    t_measure m;
+    m = static_cast<double>(n) / scale;
+    return m;
+}
+
+// The value cut to digits decimals. n / 10^digits is seldom exact in binary
+// (0.29 x 100 gives 28.999...), and a plain cut toward zero would write 0.28
+// back for an untouched 0.29; values within the tolerance of the grid count
+// as lying on it.
+double truncate_on_decimal_grid(double x, int32_t digits)
+{
+    if (digits < 0 || digits > k_max_kept_digits || !std::isfinite(x))
+        return x;
+    const double m = std::pow(10.0, digits);
+    const double scaled = x * m;
+    const double nearest = std::round(scaled);
+    if (std::fabs(scaled - nearest) <= k_decimal_grid_tolerance)
+        return nearest / m;
+    return truncate_to_decimals(digits, x);
+}
+
+void truncate_whole(t_measure& m, int32_t digits)
+{
+    m.whole = truncate_on_decimal_grid(m.whole, digits);
+}
+
+// Model value to editor units, cut toward zero (the insertions' rule).
+int32_t truncated_units(double value, double scale)
+{
+    return saturate_to_int32(value * scale);
+}
+
+} // namespace
+
+t_layout_edit_bridge::t_layout_edit_bridge(t_optimizer* optimizer_in, t_layout_display_state* view_in,
+                                           TManualLayoutEditor* editor_in)
+    : optimizer(optimizer_in), view(view_in), editor(editor_in), loaded_sheet(nullptr), mirror(0)
+{
+}
+
+bool t_layout_edit_bridge::is_fractional_project() const
+{
+    return optimizer->first_fractional_item != k_item_none;
+}
+
+void t_layout_edit_bridge::reset_selection()
+{
+    view->selected_part = -1;
+    view->insert_index = -1;
+}
+
+bool t_layout_edit_bridge::compute_sheet_units(const t_sheet_result& sheet)
+{
+    double scale = 1.0;
+    int32_t digits = 0;
+    t_measure offending;
+    if (!compute_sheet_integer_scale_alone(sheet, *optimizer->parameters, scale, digits, offending))
+        return false;
+    view->engine_scale = scale;
+    view->engine_digits = digits;
+    return true;
+}
+
+void t_layout_edit_bridge::update_sheet_cost(t_sheet_result& sheet) const
+{
+    sheet.solution_cost =
+        sheet_solution_cost(sheet, sheet.sheet.sheet_price, optimizer->parameters->price_per_what);
+}
+
+void t_layout_edit_bridge::load_sheet_into_layout_editor(t_sheet_result* sheet)
+{
+    // The worker rewrites the results while a run goes.
+    if (sheet == nullptr || optimizer->is_running())
+        return;
+    const double s = view->engine_scale;
+    const t_parameters_2d& p = optimizer->parameters->rectangular;
+    TManualLayoutEditor& e = *editor;
+
+    e.set_OptimizationType(k_editing_edge_to_edge);
+    // Result sheets hold the usable area: the trims are already off.
+    e.SetSheet(to_engine_units(sheet->sheet.length, s), to_engine_units(sheet->sheet.width, s), 0, 0, 0, 0);
+    e.set_MaximalCutLength(to_engine_units(p.maximal_cut_length, s));
+    e.set_MinimalBreakWidth(to_engine_units(p.minimal_break_width, s));
+    e.set_CutterThickness(to_engine_units(p.cutter_thickness, s));
+    e.set_SizeTolerance(to_engine_units(p.size_tolerance, s));
+    e.set_MinimalUsefulSize(to_engine_units(p.minimal_useful_size, s));
+    e.set_FirstDirectionMultiStages(p.first_direction_multi_stages);
+    e.set_NumberOfStages(p.number_of_stages);
+    e.set_OnlyPiecesOfTheSameSizeInAStrip(p.only_pieces_of_the_same_size_in_a_strip != 0);
+    e.set_SinglePieceStrips(p.single_piece_strips);
+
+    e.SetNumberOfPieces(sheet->num_pieces);
+    for (int32_t i = 0; i < sheet->num_pieces; ++i)
+    {
+        const t_placed_piece& piece = sheet->pieces[i];
+        // The identifier carries the part's row, sign-extended.
+        const uint64_t id = static_cast<uint64_t>(static_cast<int64_t>(piece.row_index));
+        e.SetPiece(i, to_engine_units(piece.top.x, s), to_engine_units(piece.top.y, s),
+                   to_engine_units(piece.bottom.x, s), to_engine_units(piece.bottom.y, s), piece.rotated, id);
+    }
+    e.SetNumberOfWastes(sheet->num_wastes);
+    for (int32_t i = 0; i < sheet->num_wastes; ++i)
+    {
+        const t_waste& waste = sheet->wastes[i];
+        e.SetWaste(i, to_engine_units(waste.top.x, s), to_engine_units(waste.top.y, s),
+                   to_engine_units(waste.bottom.x, s), to_engine_units(waste.bottom.y, s));
+    }
+    e.SetNumberOfCuts(sheet->num_cuts);
+    for (int32_t i = 0; i < sheet->num_cuts; ++i)
+    {
+        const t_cut& cut = sheet->cuts[i];
+        e.SetCut(i, to_engine_units(cut.top_x, s), to_engine_units(cut.top_y, s),
+                 to_engine_units(cut.bottom_x, s), to_engine_units(cut.bottom_y, s),
+                 to_engine_units(cut.thickness, s));
+    }
+    loaded_sheet = sheet;
+    e.OnChange = &t_layout_edit_bridge::on_layout_edited;
+    e.OnChangeContext = this;
+}
+
+void t_layout_edit_bridge::on_layout_edited(void* context)
+{
+    t_layout_edit_bridge& self = *static_cast<t_layout_edit_bridge*>(context);
+    if (self.loaded_sheet == nullptr)
+        return;
+    t_sheet_result& sheet = *self.loaded_sheet;
+    const TManualLayoutEditor& e = *self.editor;
+    const double s = self.view->engine_scale;
+    const int32_t digits = self.view->engine_digits;
+    const bool fractional = self.is_fractional_project();
+    const t_parameters_2d& p = self.optimizer->parameters->rectangular;
+
+    // The caller adds the new totals back once it has finished the edit. An
+    // insertion has appended its record before the editor calls back: the
+    // totals being taken off are those of one piece fewer.
+    const bool inserting =
+        self.view->selected_piece < 0 && self.view->insert_index >= 0 && sheet.num_pieces > 0;
+    if (inserting)
+        --sheet.num_pieces;
+    self.optimizer->material_statistics_2d.remove_sheet(sheet);
+    if (inserting)
+        ++sheet.num_pieces;
+
+    auto kind_rule = [&](t_measure& m, bool truncate)
+    {
+        if (fractional)
+            m.convert_decimal_to_fraction(s);
+        else if (truncate)
+            truncate_whole(m, digits);
+    };
+
+    int32_t count = 0;
+    e.get_NumberOfCuts(count);
+    // Fresh cuts: the stages of the old ones no longer apply.
+    sheet.resize_cuts(0);
+    sheet.resize_cuts(count);
+    sheet.cut_length = t_measure();
+    for (int32_t i = 0; i < sheet.num_cuts; ++i)
+    {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, t = 0;
+        e.GetCut(i, x1, y1, x2, y2, t);
+        t_cut& cut = sheet.cuts[i];
+        cut.top_x = from_editor(x1, s);
+        cut.top_y = from_editor(y1, s);
+        cut.bottom_x = from_editor(x2, s);
+        cut.bottom_y = from_editor(y2, s);
+        cut.thickness = from_editor(t, s);
+        for (t_measure* m : {&cut.top_x, &cut.top_y, &cut.bottom_x, &cut.bottom_y, &cut.thickness})
+            kind_rule(*m, true);
+        sheet.cut_length += (cut.bottom_y - cut.top_y) + (cut.bottom_x - cut.top_x);
+    }
+
+    // A drag writes back its piece, an insertion the record its caller has
+    // appended; removals and cut edits write back none.
+    int32_t k = -1;
+    if (self.view->selected_piece >= 0)
+        k = self.view->selected_piece;
+    else if (self.view->insert_index >= 0)
+        k = sheet.num_pieces - 1;
+    int32_t editor_pieces = 0;
+    e.get_NumberOfPieces(editor_pieces);
+    if (k >= 0 && k < sheet.num_pieces && editor_pieces > 0)
+    {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        uint8_t rotated = 0;
+        uint64_t id = 0;
+        // The editor puts a moved or inserted piece last.
+        e.GetPiece(editor_pieces - 1, x1, y1, x2, y2, rotated, id);
+        t_placed_piece& piece = sheet.pieces[k];
+        piece.top.x = from_editor(x1, s);
+        piece.top.y = from_editor(y1, s);
+        piece.bottom.x = from_editor(x2, s);
+        piece.bottom.y = from_editor(y2, s);
+        piece.width = piece.bottom.y - piece.top.y;
+        piece.length = piece.bottom.x - piece.top.x;
+        if (fractional)
+        {
+            for (t_measure* m :
+                 {&piece.top.x, &piece.top.y, &piece.bottom.x, &piece.bottom.y, &piece.length, &piece.width})
+                m->convert_decimal_to_fraction(s);
+        }
+        else
+        {
+            truncate_whole(piece.length, digits);
+            truncate_whole(piece.width, digits);
+        }
+    }
+
+    sheet.garbage_waste = t_measure();
+    count = 0;
+    e.get_NumberOfWastes(count);
+    sheet.resize_wastes(0);
+    sheet.resize_wastes(count);
+    for (int32_t i = 0; i < sheet.num_wastes; ++i)
+    {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        e.GetWaste(i, x1, y1, x2, y2);
+        t_waste& waste = sheet.wastes[i];
+        waste.top.x = from_editor(x1, s);
+        waste.top.y = from_editor(y1, s);
+        waste.bottom.x = from_editor(x2, s);
+        waste.bottom.y = from_editor(y2, s);
+        // kept: hand-edited wastes carry their y extent as length, as edited
+        // layouts have always been stored.
+        waste.length = waste.bottom.y - waste.top.y;
+        waste.width = waste.bottom.x - waste.top.x;
+        if (fractional)
+        {
+            for (t_measure* m :
+                 {&waste.top.x, &waste.top.y, &waste.bottom.x, &waste.bottom.y, &waste.length, &waste.width})
+                m->convert_decimal_to_fraction(s);
+        }
+        const double useful = p.minimal_useful_size.to_double();
+        if (compare_with_tolerance(waste.length.to_double(), useful, k_useful_size_tolerance) < 0 ||
+            compare_with_tolerance(waste.width.to_double(), useful, k_useful_size_tolerance) < 0)
+            sheet.garbage_waste += waste.length * waste.width;
+    }
+}
+
+void t_layout_edit_bridge::finish_piece_removal(t_sheet_result& sheet, int32_t index)
+{
+    const int32_t last = sheet.num_pieces - 1;
+    if (index != last)
+    {
+        t_placed_piece removed(sheet.pieces[index]);
+        sheet.pieces[index] = sheet.pieces[last];
+        sheet.pieces[last] = removed;
+    }
+    sheet.area_covered -= sheet.pieces[last].length * sheet.pieces[last].width;
+    update_sheet_cost(sheet);
+    // The record stays past the count.
+    sheet.num_pieces = last;
+    optimizer->material_statistics_2d.add_sheet(sheet);
+}
+
+void t_layout_edit_bridge::remove_piece_from_sheet(t_sheet_result* sheet, int32_t index)
+{
+    if (sheet == nullptr || optimizer->is_running() || index < 0 || index >= sheet->num_pieces)
+        return;
+    if (!compute_sheet_units(*sheet))
+        return;
+    load_sheet_into_layout_editor(sheet);
+    editor->RemovePiece(index);
+    finish_piece_removal(*sheet, index);
+}
+
+int32_t t_layout_edit_bridge::remove_piece_and_return_part(t_sheet_result* sheet, int32_t* quantity_out)
+{
+    const int32_t index = view->selected_part;
+    if (sheet == nullptr || optimizer->is_running() || index < 0 || index >= sheet->num_pieces ||
+        !compute_sheet_units(*sheet))
+    {
+        reset_selection();
+        return -1;
+    }
+    load_sheet_into_layout_editor(sheet);
+    editor->RemovePiece(index);
+    const int32_t row = sheet->pieces[index].row_index;
+    t_parts_list& parts = *optimizer->parts;
+    if (row >= 0 && row < parts.count)
+    {
+        t_part& part = parts.items[row];
+        part.quantity -= sheet->quantity;
+        if (quantity_out != nullptr)
+            *quantity_out = part.quantity;
+        if (part.quantity <= 0)
+        {
+            parts.remove_at(row);
+            // The rows after the removed part move up by one.
+            for (int32_t i = 0; i < sheet->num_pieces; ++i)
+                if (sheet->pieces[i].row_index > row)
+                    --sheet->pieces[i].row_index;
+        }
+    }
+    finish_piece_removal(*sheet, index);
+    reset_selection();
+    return row;
+}
+
+int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_part* part, int32_t* row_out)
+{
+    const int32_t waste_index = view->insert_index;
+    if (sheet == nullptr || part == nullptr || waste_index < 0 || waste_index >= sheet->num_wastes)
+    {
+        reset_selection();
+        return k_insert_no_room;
+    }
+    part->quantity = sheet->quantity;
+    part->material = sheet->sheet.material;
+    part->grain = sheet->sheet.grain;
+
+    const t_technical_parameters& parameters = *optimizer->parameters;
+    double scale = 1.0;
+    int32_t digits = 0;
+    t_measure offending;
+    if (!compute_sheet_integer_scale(*sheet, *part, parameters, scale, digits, offending))
+    {
+        reset_selection();
+        return k_insert_out_of_range;
+    }
+    view->engine_scale = scale;
+    view->engine_digits = digits;
+    // While a run goes the editor is not loaded with this sheet, and the
+    // sheet may be rewritten at any moment: nothing is inserted.
+    if (optimizer->is_running())
+    {
+        reset_selection();
+        return k_insert_wrong_editing_type;
+    }
+    load_sheet_into_layout_editor(sheet);
+
+    const t_parameters_2d& p = parameters.rectangular;
+    t_measure length = part->length;
+    t_measure width = part->width;
+    if (p.subtract_band_thickness_from_part_size)
+    {
+        length -= part->edge_band.left_thick + part->edge_band.right_thick;
+        width -= part->edge_band.top_thick + part->edge_band.bottom_thick;
+    }
+    if (p.add_grinding_thickness_to_part_size)
+    {
+        length += part->grinding.left + part->grinding.right;
+        width += part->grinding.top + part->grinding.bottom;
+    }
+    const t_waste& waste = sheet->wastes[waste_index];
+    const double left = waste.top.x.to_double();
+    const double top = waste.top.y.to_double();
+    const int32_t x1 = truncated_units(left, scale);
+    const int32_t y1 = truncated_units(top, scale);
+    const int32_t x2 = truncated_units(left + length.to_double(), scale);
+    const int32_t y2 = truncated_units(top + width.to_double(), scale);
+
+    uint8_t ok = 0;
+    editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
+    if (!ok)
+    {
+        reset_selection();
+        return k_insert_no_room;
+    }
+    int32_t type = -1;
+    editor->get_OptimizationType(type);
+    if (type != k_editing_edge_to_edge)
+    {
+        reset_selection();
+        return k_insert_wrong_editing_type;
+    }
+
+    sheet->resize_pieces(sheet->num_pieces + 1);
+    const int32_t row = optimizer->parts->add_or_merge(*part, sheet->quantity);
+    if (row_out != nullptr)
+        *row_out = row;
+    int32_t split = -1, waste1 = -1, waste2 = -1, cut1 = -1, cut2 = -1;
+    uint8_t cut_ok = 0;
+    editor->InsertPiece(x1, y1, x2, y2, 0, k_direction_automatic,
+                        static_cast<uint64_t>(static_cast<int64_t>(row)), split, waste1, waste2, cut1, cut2,
+                        cut_ok);
+    t_placed_piece& inserted = sheet->pieces[sheet->num_pieces - 1];
+    inserted.color = part->color;
+    inserted.label = part->label;
+    inserted.row_index = row;
+    sheet->area_covered += part->length * part->width;
+    update_sheet_cost(*sheet);
+    optimizer->material_statistics_2d.add_sheet(*sheet);
+    reset_selection();
+    return k_insert_done;
+}
+
+int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_placed_piece* piece, int32_t px,
+                                                    int32_t py)
+{
+    if (sheet == nullptr || piece == nullptr)
+    {
+        reset_selection();
+        return k_insert_no_room;
+    }
+    // The sheet's units, widened so that the piece's sizes are whole too.
+    double scale = 1.0;
+    int32_t digits = 0;
+    t_measure offending;
+    if (!compute_sheet_integer_scale_alone(*sheet, *optimizer->parameters, scale, digits, offending) ||
+        !extend_integer_scale(piece->length, scale, digits, offending) ||
+        !extend_integer_scale(piece->width, scale, digits, offending) ||
+        !check_scaled_range(piece->length, offending, scale) ||
+        !check_scaled_range(piece->width, offending, scale))
+    {
+        reset_selection();
+        return k_insert_out_of_range;
+    }
+    view->engine_scale = scale;
+    view->engine_digits = digits;
+    if (optimizer->is_running())
+    {
+        reset_selection();
+        return k_insert_wrong_editing_type;
+    }
+    load_sheet_into_layout_editor(sheet);
+
+    const double x = screen_to_model_x2(view->drop_offset_x, px, view->drop_scale);
+    const double y = screen_to_model_y2(view->drop_offset_y, mirror != 0, py, sheet->sheet.width.to_double(),
+                                        view->drop_scale);
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    auto rectangle = [&]()
+    {
+        x1 = truncated_units(x, scale);
+        y1 = truncated_units(y, scale);
+        x2 = truncated_units(x + piece->length.to_double(), scale);
+        y2 = truncated_units(y + piece->width.to_double(), scale);
+    };
+    rectangle();
+    uint8_t ok = 0;
+    editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
+    if (!ok && (piece->allow_rotation == 1 || piece->grain == 0 || sheet->sheet.grain == 0))
+    {
+        piece->manually_rotated = piece->manually_rotated ? 0 : 1;
+        const t_measure length = piece->length;
+        piece->length = piece->width;
+        piece->width = length;
+        rectangle();
+        editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
+    }
+    if (!ok)
+    {
+        reset_selection();
+        return k_insert_no_room;
+    }
+    int32_t type = -1;
+    editor->get_OptimizationType(type);
+    if (type != k_editing_edge_to_edge)
+    {
+        reset_selection();
+        return k_insert_wrong_editing_type;
+    }
+    // Set before the insertion: the callback writes the new record back
+    // while an insertion is pending.
+    if (view->insert_index < 0)
+        view->insert_index = 0;
+    sheet->resize_pieces(sheet->num_pieces + 1);
+    int32_t split = -1, waste1 = -1, waste2 = -1, cut1 = -1, cut2 = -1;
+    uint8_t cut_ok = 0;
+    editor->InsertPiece(x1, y1, x2, y2, 0, k_direction_automatic,
+                        static_cast<uint64_t>(static_cast<int64_t>(piece->row_index)), split, waste1, waste2,
+                        cut1, cut2, cut_ok);
+    t_placed_piece& inserted = sheet->pieces[sheet->num_pieces - 1];
+    inserted.color = piece->color;
+    inserted.label = piece->label;
+    inserted.row_index = piece->row_index;
+    sheet->area_covered += piece->length * piece->width;
+    update_sheet_cost(*sheet);
+    optimizer->material_statistics_2d.add_sheet(*sheet);
+    reset_selection();
+    return k_insert_done;
+}

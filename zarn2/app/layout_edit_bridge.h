@@ -1,0 +1,85 @@
+#ifndef ZARN_ZARN2_APP_LAYOUT_EDIT_BRIDGE_H
+#define ZARN_ZARN2_APP_LAYOUT_EDIT_BRIDGE_H
+
+#include <cstdint>
+
+class TManualLayoutEditor;
+class t_optimizer;
+struct t_layout_display_state;
+struct t_part;
+struct t_placed_piece;
+struct t_sheet_result;
+
+// Codes of the two insertions.
+constexpr int32_t k_insert_done = 0;
+constexpr int32_t k_insert_out_of_range = 5;
+constexpr int32_t k_insert_no_room = 6;
+constexpr int32_t k_insert_wrong_editing_type = 7;
+
+// The link between a shown rectangular result sheet and the hand editor of
+// layouts. load copies the sheet into the editor in its integer units (model
+// value x view.engine_scale, rounded half up) and installs on_layout_edited
+// as the editor's change callback; the callback writes the edited cuts and
+// wastes, and the one piece moved or inserted, back into that sheet and
+// takes the sheet's old totals off the controller's rectangular statistics.
+// The caller then updates covered area, cost and piece count and adds the
+// new totals back.
+//
+// The three pointers are not owned and must outlive the bridge; the loaded
+// sheet is a raw pointer into the controller's results, valid until the
+// results are cleared, which only happens between runs. Nothing loads or
+// edits while the controller runs (its worker rewrites the results then).
+// Main thread only.
+struct t_layout_edit_bridge
+{
+    t_optimizer* optimizer;
+    t_layout_display_state* view;
+    TManualLayoutEditor* editor;
+    t_sheet_result* loaded_sheet; // the callback's sheet; null before the first load
+    uint8_t mirror;               // the interface's y flip, for insert_piece_at_point
+
+    t_layout_edit_bridge(t_optimizer* optimizer, t_layout_display_state* view, TManualLayoutEditor* editor);
+    t_layout_edit_bridge(const t_layout_edit_bridge&) = delete;
+    t_layout_edit_bridge& operator=(const t_layout_edit_bridge&) = delete;
+
+    // The sheet's own integer units into view.engine_scale and engine_digits.
+    // Every edit but the two insertions (which widen the units for their
+    // part) runs this first: a scale left over from another sheet would
+    // round this sheet's values. False when a value does not fit the units;
+    // the caller then edits nothing.
+    bool compute_sheet_units(const t_sheet_result& sheet);
+
+    // Nothing while a run is in progress.
+    void load_sheet_into_layout_editor(t_sheet_result* sheet);
+    // The editor's change callback; context is the bridge.
+    static void on_layout_edited(void* context);
+
+    // Edits without the diagram. Each works in the sheet's own units and
+    // changes nothing when a value does not fit them or an index is bad.
+    // Removes piece index and does the sheet's bookkeeping.
+    void remove_piece_from_sheet(t_sheet_result* sheet, int32_t index);
+    // Removes piece view.selected_part and gives its pieces back to the
+    // parts list: the part at its row loses the sheet's quantity and goes
+    // when none is left. Returns the row (-1 when nothing was removed);
+    // quantity_out gets the part's new quantity.
+    int32_t remove_piece_and_return_part(t_sheet_result* sheet, int32_t* quantity_out);
+    // Inserts the part at the top-left corner of waste view.insert_index and
+    // adds it to the parts list (row_out); one of the k_insert_ codes.
+    int32_t insert_part_into_waste(t_sheet_result* sheet, t_part* part, int32_t* row_out);
+    // Inserts the piece at pixel (px, py) of the drop area, turned when it
+    // only fits that way and may turn; one of the k_insert_ codes.
+    int32_t insert_piece_at_point(t_sheet_result* sheet, t_placed_piece* piece, int32_t px, int32_t py);
+
+    // The sheet's cost from its covered area, by the controller's one rule.
+    void update_sheet_cost(t_sheet_result& sheet) const;
+
+  private:
+    // Swaps piece index with the last one, takes its area off, recomputes the
+    // cost, drops the count (the record stays past it) and adds the sheet's
+    // totals back to the statistics.
+    void finish_piece_removal(t_sheet_result& sheet, int32_t index);
+    bool is_fractional_project() const;
+    void reset_selection();
+};
+
+#endif
