@@ -14,6 +14,7 @@
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/shape_drawing.h"
+#include "zarn2/print/print_runner.h"
 #include "zarn2/render/image_size_window.h"
 
 #include "zarn2/dialog_script.h"
@@ -348,6 +349,74 @@ TEST_F(ShapeEditorFilesTest, PreviewAsksTheDirectionAndOpensItsFrame)
     frame->Close(true);
     wxTheApp->ProcessIdle();
     EXPECT_TRUE(editor->IsEnabled());
+}
+
+// The print command's printouts, handed here instead of to a printer.
+std::vector<wxString> g_printed_titles;
+wxPrinterError g_printer_answer = wxPRINTER_NO_ERROR;
+
+wxPrinterError print_nowhere(wxWindow*, wxPrintout& printout, wxPrintDialogData&)
+{
+    if (dynamic_cast<t_printout_cad*>(&printout) != nullptr)
+        g_printed_titles.push_back(printout.GetTitle());
+    return g_printer_answer;
+}
+
+// Keeps the errors logged.
+class t_error_log : public wxLog
+{
+  public:
+    std::vector<wxString> errors;
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+};
+
+TEST_F(ShapeEditorFilesTest, PrintTellsOnlyAPrinterError)
+{
+    add_rectangle(0, 0, 100, 40);
+    editor->Hide();
+    editor->Show();
+    t_error_log* log = new t_error_log();
+    delete wxLog::SetActiveTarget(log);
+    const t_print_function previous = set_print_function(print_nowhere);
+    struct t_case
+    {
+        const char* why;
+        wxPrinterError answer;
+        std::vector<wxString> errors;
+    };
+    const std::vector<t_case> cases = {
+        {"printed", wxPRINTER_NO_ERROR, {}},
+        {"a cancel by the user is no error", wxPRINTER_CANCELLED, {}},
+        {"a printer error is told",
+         wxPRINTER_ERROR,
+         {"There was a problem printing. Perhaps your current printer is not set correctly?"}},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        log->errors.clear();
+        g_printed_titles.clear();
+        g_printer_answer = c.answer;
+        t_dialog_script script({[](wxDialog* shown) { press_button(shown, wxID_OK); }});
+        editor->OnPrintImageClicked();
+        EXPECT_EQ(script.shown, 1) << "the direction is asked";
+        EXPECT_EQ(g_printed_titles, std::vector<wxString>{"Print"});
+        wxLog::FlushActive();
+        EXPECT_EQ(log->errors, c.errors);
+    }
+    g_printed_titles.clear();
+    {
+        t_dialog_script script({});
+        editor->OnPrintImageClicked();
+    }
+    EXPECT_TRUE(g_printed_titles.empty()) << "the direction cancelled, nothing printed";
+    set_print_function(previous);
 }
 
 // The printed page of a drawing of one rectangle, painted on a page-sized
