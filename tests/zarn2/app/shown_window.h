@@ -2,7 +2,6 @@
 #define ZARN_TESTS_ZARN2_APP_SHOWN_WINDOW_H
 
 #include "controller/optimizer.h"
-#include "project/grid_columns.h"
 #include "project/interface_layout.h"
 #include "project/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
