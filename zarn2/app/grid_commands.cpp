@@ -1,5 +1,14 @@
 #include "controller/optimizer.h"
+#include "geometry/list.h"
+#include "project/interface_layout.h"
 #include "project/interface_store.h"
+#include "project/nest_sheet.h"
+#include "project/parts_list.h"
+#include "project/stock_list.h"
+#include "project/technical_parameters.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/app/app_messages.h"
+#include "zarn2/app/colour_choice.h"
 #include "project/shape_ref.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/grid_edits.h"
@@ -8,11 +17,21 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/entry/shape_editor_window.h"
+#include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/stock_grid.h"
+#include "zarn2/print/grid_clipboard.h"
 #include "zarn2/print/grid_rows.h"
+#include "zarn2/print/print_runner.h"
+#include "zarn2/print/printout_grid.h"
 
-#include <wx/colordlg.h>
+#include <wx/dcclient.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/tglbtn.h>
+
+#include <initializer_list>
 
 namespace
 {
@@ -81,12 +100,12 @@ void t_main_zarn_window::edit_parts_shape_cell(int row)
 void t_main_zarn_window::choose_part_color(int row)
 {
     const int column = parts_columns().Color;
-    wxColourData data;
-    data.SetColour(parts_grid->GetCellBackgroundColour(row, column));
-    wxColourDialog dialog(this, &data);
-    if (dialog.ShowModal() != wxID_OK)
+    wxColour colour;
+    if (!choose_colour(this, parts_grid->GetCellBackgroundColour(row, column), &colour))
         return;
-    const wxColour colour = dialog.GetColourData().GetColour();
+    // The look-up of the old colour left the cell's attribute in the grid's
+    // cache, where a new colour would be set on a copy.
+    parts_grid->RefreshAttr(row, column);
     parts_grid->SetCellBackgroundColour(row, column, colour);
     parts_grid->ForceRefresh();
 
@@ -96,5 +115,393 @@ void t_main_zarn_window::choose_part_color(int row)
     if (part >= 0)
         recolour_placed_pieces(*g_optimizer->results_2d, *g_optimizer->results_nest, part,
                                record_colour(colour));
+    redraw_shown_sheet();
     parts_grid->modified = 1;
+}
+
+namespace
+{
+
+const t_stock_columns& stock_columns()
+{
+    return g_interface_store.columns.stock[0];
+}
+
+// Shows or hides the columns of a column check box; a column shown again
+// takes the width it had when it was hidden.
+void show_columns(wxGrid* grid, std::initializer_list<int> columns, bool shown)
+{
+    if (grid == nullptr)
+        return;
+    for (int column : columns)
+    {
+        if (column < 0 || column >= grid->GetNumberCols())
+            continue;
+        if (shown)
+            grid->ShowCol(column);
+        else
+            grid->HideCol(column);
+    }
+}
+
+uint8_t check_value(const wxCommandEvent& event)
+{
+    return event.IsChecked() ? 1 : 0;
+}
+
+// The texts of a row's two sizes, both there: a row the lists would take.
+bool row_has_both_sizes(wxGrid& grid, int row, int length_column, int width_column)
+{
+    return !stripped_cell_text(grid, row, length_column).empty() &&
+           !stripped_cell_text(grid, row, width_column).empty();
+}
+
+// A typed text the cell check refuses: the cell keeps its text.
+void refuse_typed_text(wxGridEvent& event, const wxString& typed)
+{
+    show_app_message(wxString::FromUTF8(g_txt_invalid_number) + ":" + typed, "Message", wxOK | wxCENTRE);
+    event.Veto();
+}
+
+// A size typed over another size no longer fits the drawn shape: the row
+// loses it. A size typed into an empty cell keeps it.
+void take_typed_text(wxGrid& grid, const wxGridEvent& event, int length_column, int width_column,
+                     int shape_column)
+{
+    const int column = event.GetCol();
+    if ((column == length_column || column == width_column) &&
+        !stripped_cell_text(grid, event.GetRow(), column).empty() && shape_column >= 0)
+        put_shape_renderer(grid, event.GetRow(), shape_column, nullptr);
+}
+
+// Deletes the row of the last right click when it is in the grid and has
+// both sizes. A right click below the rows names row -1, which is no row.
+bool delete_sized_row(wxGrid& grid, int row, int length_column, int width_column)
+{
+    if (row < 0 || row >= grid.GetNumberRows() || !row_has_both_sizes(grid, row, length_column, width_column))
+        return false;
+    grid.DeleteRows(row, 1, true);
+    return true;
+}
+
+// A new last row, switched on; returns it.
+int append_used_row(wxGrid& grid, int use_it_column)
+{
+    grid.AppendRows(1);
+    const int row = grid.GetNumberRows() - 1;
+    set_cell_text(grid, row, use_it_column, "1");
+    return row;
+}
+
+bool is_control_key(const wxKeyEvent& event, int letter)
+{
+    return event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == letter;
+}
+
+} // namespace
+
+void t_main_zarn_window::on_parts_shape_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_parts_shape_column = check_value(event);
+    show_columns(parts_grid, {parts_columns().Shape}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_parts_size_columns_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_parts_size_columns = check_value(event);
+    show_columns(parts_grid, {parts_columns().Length, parts_columns().Width}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_parts_mirror_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_parts_mirror_column = check_value(event);
+    show_columns(parts_grid, {parts_columns().Mirror}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_parts_customer_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_parts_customer_column = check_value(event);
+    show_columns(parts_grid, {parts_columns().Customer}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_parts_color_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_parts_color_column = check_value(event);
+    show_columns(parts_grid, {parts_columns().Color}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_parts_use_it_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_parts_use_it_column = check_value(event);
+    show_columns(parts_grid, {parts_columns().use_it}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_stock_shape_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_stock_shape_column = check_value(event);
+    show_columns(stock_grid, {stock_columns().Shape}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_stock_size_columns_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_stock_size_columns = check_value(event);
+    show_columns(stock_grid, {stock_columns().Length, stock_columns().Width}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_stock_priority_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_stock_priority_column = check_value(event);
+    show_columns(stock_grid, {stock_columns().Priority}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_stock_use_it_column_toggled(wxCommandEvent& event)
+{
+    g_interface_layout->show_stock_use_it_column = check_value(event);
+    show_columns(stock_grid, {stock_columns().use_it}, event.IsChecked());
+}
+
+void t_main_zarn_window::on_move_pieces_toggled(wxCommandEvent& event)
+{
+    g_interface_store.settings.move_pieces = check_value(event);
+}
+
+void t_main_zarn_window::on_parts_cell_left_click(wxGridEvent& event)
+{
+    // The grid goes on with the click too, so the cell also becomes current.
+    event.Skip();
+    const wxGridCellCoords cell = cell_under_pointer(*parts_grid, event.GetPosition());
+    const int row = cell.GetRow();
+    const int column = cell.GetCol();
+    if (row < 0 || column < 0)
+        return;
+    const t_parts_columns& c = parts_columns();
+    if (column == c.Color)
+        choose_part_color(row);
+    else if (column == c.Shape)
+        edit_parts_shape_cell(row);
+    else if (column == c.use_it)
+        toggle_parts_use_it(row);
+    else if (column == c.Mirror)
+        toggle_parts_mirroring(row);
+}
+
+void t_main_zarn_window::on_stock_cell_left_click(wxGridEvent& event)
+{
+    event.Skip();
+    const wxGridCellCoords cell = cell_under_pointer(*stock_grid, event.GetPosition());
+    const int row = cell.GetRow();
+    const int column = cell.GetCol();
+    if (row < 0 || column < 0)
+        return;
+    const t_stock_columns& c = stock_columns();
+    if (column == c.Shape)
+    {
+        if (edit_shape_cell(stock_grid, row, c.Shape, c.Length, c.Width, c.Quantity))
+            reset_results_after_edit(stock_grid->modified);
+    }
+    else if (column == c.use_it)
+    {
+        const bool on = toggle_switch_cell(*stock_grid, row, c.use_it);
+        set_row_text_colour(stock_grid, row,
+                            wxSystemSettings::GetColour(on ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
+        reset_results_after_edit(stock_grid->modified);
+    }
+}
+
+void t_main_zarn_window::on_stock_cell_right_click(wxGridEvent& event)
+{
+    context_row = cell_under_pointer(*stock_grid, event.GetPosition()).GetRow();
+    if (stock_grid_menu != nullptr)
+        stock_grid->PopupMenu(stock_grid_menu, event.GetPosition());
+}
+
+void t_main_zarn_window::on_parts_grid_right_click(wxGridEvent& event)
+{
+    context_row = cell_under_pointer(*parts_grid, event.GetPosition()).GetRow();
+    if (parts_grid_menu != nullptr)
+        parts_grid->PopupMenu(parts_grid_menu, event.GetPosition());
+}
+
+void t_main_zarn_window::on_parts_cell_changing(wxGridEvent& event)
+{
+    const t_parts_columns& c = parts_columns();
+    wxString typed = event.GetString();
+    typed.Trim(true);
+    if (!is_valid_parts_cell(typed.utf8_str(), event.GetCol(), g_interface_store.columns,
+                             g_optimizer->parameters->rectangular.precision))
+    {
+        refuse_typed_text(event, typed);
+        return;
+    }
+    take_typed_text(*parts_grid, event, c.Length, c.Width, c.Shape);
+    reset_results_after_edit(parts_grid->modified);
+}
+
+void t_main_zarn_window::on_stock_cell_changing(wxGridEvent& event)
+{
+    const t_stock_columns& c = stock_columns();
+    wxString typed = event.GetString();
+    typed.Trim(true);
+    if (!is_valid_stock_cell(typed.utf8_str(), event.GetCol(), g_interface_store.columns,
+                             g_optimizer->parameters->rectangular.precision))
+    {
+        refuse_typed_text(event, typed);
+        return;
+    }
+    take_typed_text(*stock_grid, event, c.Length, c.Width, c.Shape);
+    reset_results_after_edit(stock_grid->modified);
+}
+
+void t_main_zarn_window::on_delete_parts_row(wxCommandEvent&)
+{
+    if (delete_sized_row(*parts_grid, context_row, parts_columns().Length, parts_columns().Width))
+        reset_results_after_edit(parts_grid->modified);
+}
+
+void t_main_zarn_window::on_delete_stock_row(wxCommandEvent&)
+{
+    if (delete_sized_row(*stock_grid, context_row, stock_columns().Length, stock_columns().Width))
+        reset_results_after_edit(stock_grid->modified);
+}
+
+void t_main_zarn_window::on_copy_parts_cells(wxCommandEvent&)
+{
+    copy_grid_selection(parts_grid);
+}
+
+void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
+{
+    // Pasted rows are checked at once; the results stay until the next edit.
+    paste_into_grid(parts_grid, true, parts_columns().use_it);
+    parts_grid->validate_rows();
+}
+
+void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
+{
+    copy_grid_selection(stock_grid);
+}
+
+void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
+{
+    paste_into_grid(stock_grid, true, stock_columns().use_it);
+    stock_grid->validate_rows();
+}
+
+void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)
+{
+    // The grid handles every key as well, so Down still moves the cursor,
+    // into the new row when one was added.
+    event.Skip();
+    wxCommandEvent command;
+    if (event.GetKeyCode() == WXK_DOWN && parts_grid->GetGridCursorRow() == parts_grid->GetNumberRows() - 1)
+    {
+        const int row = append_used_row(*parts_grid, parts_columns().use_it);
+        if (parts_columns().Color >= 0)
+            parts_grid->SetCellBackgroundColour(row, parts_columns().Color, *wxWHITE);
+        parts_grid->AutoSizeRows(false);
+    }
+    else if (is_control_key(event, 'V'))
+    {
+        on_paste_parts_cells(command);
+    }
+    else if (is_control_key(event, 'C'))
+    {
+        on_copy_parts_cells(command);
+    }
+}
+
+void t_main_zarn_window::on_stock_grid_key_down(wxKeyEvent& event)
+{
+    event.Skip();
+    wxCommandEvent command;
+    if (event.GetKeyCode() == WXK_DOWN && stock_grid->GetGridCursorRow() == stock_grid->GetNumberRows() - 1)
+    {
+        append_used_row(*stock_grid, stock_columns().use_it);
+        stock_grid->AutoSizeRows(false);
+    }
+    else if (is_control_key(event, 'V'))
+    {
+        on_paste_stock_cells(command);
+    }
+    else if (is_control_key(event, 'C'))
+    {
+        on_copy_stock_cells(command);
+    }
+}
+
+void t_main_zarn_window::on_print_parts(wxCommandEvent&)
+{
+    t_printout_grid printout(parts_grid, wxString::FromUTF8(g_txt_pieces));
+    print_with_report(this, printout);
+}
+
+void t_main_zarn_window::on_print_stock(wxCommandEvent&)
+{
+    t_printout_grid printout(stock_grid, wxString::FromUTF8(g_txt_stock));
+    print_with_report(this, printout);
+}
+
+void t_main_zarn_window::redraw_shown_sheet()
+{
+    g_layout_view.clear();
+    if (diagram_panel == nullptr)
+        return;
+    if (g_layout_view.current_sheet != nullptr || g_layout_view.current_nest_sheet != nullptr)
+    {
+        wxClientDC dc(diagram_panel);
+        const wxSize area = diagram_panel->GetClientSize();
+        rebuild_diagram(dc, area.GetWidth(), area.GetHeight());
+    }
+    diagram_panel->Refresh(false);
+}
+
+void t_main_zarn_window::prepare_single_part_nesting()
+{
+    if (!parts_grid->validate_rows() || !stock_grid->validate_rows())
+        return;
+    clear_results();
+    update_result_controls();
+    g_optimizer->parts->clear();
+    parts_grid->transfer_to_project(*g_optimizer->parts);
+    g_optimizer->stock->clear();
+    stock_grid->transfer_to_project(*g_optimizer->stock);
+
+    const int row = parts_grid->GetGridCursorRow();
+    if (row >= g_optimizer->parts->count)
+    {
+        show_app_message("No part selected", "Info", wxOK | wxICON_INFORMATION);
+        return;
+    }
+    g_optimizer->prepare_single_part_nesting(row);
+
+    const t_list* sheets = g_optimizer->results_nest;
+    if (results_panel != nullptr && results_sizer != nullptr)
+    {
+        const wxString quantity_caption = wxString::FromUTF8(g_txt_quantity) + ":";
+        wxToggleButton* first = nullptr;
+        int32_t index = 0;
+        for (const t_list_node* node = sheets->head; node != nullptr; node = node->next, ++index)
+        {
+            const t_nest_sheet* sheet = static_cast<const t_nest_sheet*>(node->item);
+            wxToggleButton* entry =
+                new wxToggleButton(results_panel, index, wxString::Format("# %i", index + 1),
+                                   wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
+            entry->Bind(wxEVT_TOGGLEBUTTON, &t_main_zarn_window::on_result_button, this);
+            entry->SetToolTip(quantity_caption + wxString::Format("%i", sheet->quantity));
+            results_sizer->Add(entry, 0, wxALL, 0);
+            if (first == nullptr)
+                first = entry;
+        }
+        results_panel->FitInside();
+        if (first != nullptr)
+        {
+            g_layout_view.current_nest_sheet = static_cast<t_nest_sheet*>(sheets->head->item);
+            g_layout_view.current_sheet = nullptr;
+            current_result_button = first;
+            current_result_button->SetValue(true);
+            show_result(0);
+        }
+    }
+    g_layout_view.result_state = 1;
+    update_accept_button();
 }

@@ -1,10 +1,10 @@
 #include "zarn2/app/main_zarn_window.h"
 
-// The pieces of the window that are still to come: the control tree and its
-// commands, the interface texts, the run control, the results list and the
-// list file commands. Each does nothing yet; the controls they make stay null.
+#include <wx/grid.h>
 
-void t_main_zarn_window::build_layout(const wxIcon&) {}
+// The pieces of the window that are still to come: the interface texts, the
+// run control, the list, grid, project and dialog commands and the diagram's
+// mouse and popup commands. Each does nothing yet.
 
 void t_main_zarn_window::apply_language_texts() {}
 
@@ -30,4 +30,38 @@ void t_main_zarn_window::update_result_controls() {}
 
 void t_main_zarn_window::update_accept_button() {}
 
-void t_main_zarn_window::fill_results_list() {}
+void t_main_zarn_window::on_start(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_accept(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_delete_piece(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_insert_piece(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_piece_properties(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_delete_cut(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_change_cut_direction(wxCommandEvent&) {}
+
+void t_main_zarn_window::on_diagram_motion(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void t_main_zarn_window::on_diagram_left_down(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void t_main_zarn_window::on_diagram_left_up(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void t_main_zarn_window::on_diagram_right_up(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void t_main_zarn_window::on_diagram_capture_lost(wxMouseCaptureLostEvent&) {}

@@ -76,5 +76,10 @@ void put_shape_renderer(wxGrid& grid, int row, int col, const t_shape_ref* sourc
 {
     MyGridCellRenderer* renderer =
         source != nullptr ? new MyGridCellRenderer(*source) : new MyGridCellRenderer();
+    // The grid keeps the attribute it last looked up for a cell; a renderer
+    // set while that is still kept lands on the kept attribute and the cell
+    // goes on with its old shape. Reading the shape just before (copy_cell_shape)
+    // is exactly such a look-up.
+    grid.RefreshAttr(row, col);
     grid.SetCellRenderer(row, col, renderer); // the cell takes the renderer's reference
 }

@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -157,6 +158,48 @@ TEST(ShapeThumbnailTest, RowShapeRidesOnTheRendererUntilCleared)
     parts->transfer_to_project(list);
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(list.items[0].shape.shape, nullptr) << "clearing the rows drops the shapes";
+}
+
+TEST(ShapeThumbnailTest, AShapeReadJustBeforeIsReplacedByTheNewOne)
+{
+    struct Case
+    {
+        const char* why;
+        bool shape_before;
+        bool coloured; // the cell has attributes of its own
+        bool shape_after;
+    };
+    const std::vector<Case> cases = {
+        {"a shape replaces a shape", true, false, true},
+        {"no shape replaces a shape", true, false, false},
+        {"a shape replaces none", false, false, true},
+        {"a coloured cell takes the new shape too", true, true, false},
+    };
+    t_entry_settings settings;
+    std::unique_ptr<wxFrame, FrameDeleter> frame(
+        new wxFrame(nullptr, wxID_ANY, "parts", wxDefaultPosition, wxSize(900, 300)));
+    t_parts_grid* parts =
+        new t_parts_grid(frame.get(), settings.store, settings.parameters); // a child of the frame
+    parts->set_up_columns();
+    const t_shape_ref small = rectangle_ref(0, 0, 10, 5);
+    const t_shape_ref large = rectangle_ref(0, 0, 100, 50);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        if (c.coloured)
+            parts->SetCellTextColour(1, P_SHAPE, *wxRED);
+        put_shape_renderer(*parts, 1, P_SHAPE, c.shape_before ? &small : nullptr);
+        t_shape_ref read;
+        EXPECT_EQ(copy_cell_shape(*parts, 1, P_SHAPE, read), c.shape_before);
+
+        put_shape_renderer(*parts, 1, P_SHAPE, c.shape_after ? &large : nullptr);
+
+        t_shape_ref now;
+        ASSERT_EQ(copy_cell_shape(*parts, 1, P_SHAPE, now), c.shape_after);
+        EXPECT_TRUE(!c.shape_after || now.equals(large));
+        t_shape_ref other_row;
+        EXPECT_FALSE(copy_cell_shape(*parts, 4, P_SHAPE, other_row)) << "other rows keep theirs";
+    }
 }
 
 } // namespace
