@@ -100,22 +100,7 @@ void t_main_zarn_window::on_statistics(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_move_pieces_toggled(wxCommandEvent&) {}
 
-void t_main_zarn_window::on_delete_piece(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_insert_piece(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_piece_properties(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_delete_cut(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_change_cut_direction(wxCommandEvent&) {}
-
 void t_main_zarn_window::on_parts_cell_left_click(wxGridEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_parts_grid_right_click(wxGridEvent& event)
 {
     event.Skip();
 }
@@ -149,25 +134,3 @@ void t_main_zarn_window::on_stock_grid_key_down(wxKeyEvent& event)
 {
     event.Skip();
 }
-
-void t_main_zarn_window::on_diagram_motion(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_left_down(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_left_up(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_right_up(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_capture_lost(wxMouseCaptureLostEvent&) {}
