@@ -1,6 +1,39 @@
 #include "nesting/nest_outline_areas.h"
 
+#include "nesting/outline_screening.h"
+
 #include <cmath>
+
+namespace
+{
+
+// Moves an arc's centre along its chord onto the chord's perpendicular
+// bisector when its end lies off the circle through its start by no more than
+// rounding allows (ArcEndSlack), so that both ends lie on the arc's circle.
+// The angle of an end off the circle depends on where it lies: on the
+// circle's sides the ratio to the radius passes 1 and the angle is clamped
+// (an end 0.001 off a circle of radius 40 turns 0.4 degrees), so the sweep,
+// the area and the raster of the outline would each see another arc. The
+// centre keeps its side of the chord, so the arc keeps its sweep. An arc
+// further off is left as it is: the preparation's screening refuses it.
+void CentreArcBetweenEnds(t_arc& arc, const t_vertex& a, const t_vertex& b, double tol)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double chord = std::hypot(dx, dy);
+    const double r_start = std::hypot(a.x - arc.centre.x, a.y - arc.centre.y);
+    const double r_end = std::hypot(b.x - arc.centre.x, b.y - arc.centre.y);
+    if (!(chord > tol) || !std::isfinite(chord) || !std::isfinite(r_start) || !std::isfinite(r_end))
+        return;
+    if (r_start == r_end || std::fabs(r_start - r_end) > ArcEndSlack(r_start, tol))
+        return;
+    const double ux = dx / chord;
+    const double uy = dy / chord;
+    const double along = (arc.centre.x - (a.x + b.x) / 2.0) * ux + (arc.centre.y - (a.y + b.y) / 2.0) * uy;
+    arc.centre.set(arc.centre.x - along * ux, arc.centre.y - along * uy);
+}
+
+} // namespace
 
 void RepairArcEdges(t_polygon& polygon, double tol)
 {
@@ -11,6 +44,7 @@ void RepairArcEdges(t_polygon& polygon, double tol)
             continue;
         const t_vertex& a = polygon.vertices[i];
         const t_vertex& b = polygon.vertices[(i + 1) % polygon.count];
+        CentreArcBetweenEnds(arc, a, b, tol);
         arc.start.set(a.x, a.y);
         arc.end.set(b.x, b.y);
         arc.update_radius();

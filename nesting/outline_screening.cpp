@@ -19,14 +19,6 @@ double Cross(const t_point& o, const t_point& a, const t_point& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// How far an arc's end may lie off the circle through its start: the rounding
-// of saved files (six decimals) and of DXF coordinates passes, a drawing that
-// joins an arc to the wrong point does not.
-double ArcEndSlack(double radius, double tol)
-{
-    return std::max(100.0 * tol, 1e-4 * radius);
-}
-
 bool ArcIsSound(const t_polygon& polygon, int32_t i, double tol)
 {
     const t_arc& arc = polygon.arcs[i];
@@ -216,6 +208,11 @@ bool RingsCross(const TScreenRing& a, const TScreenRing& b, double slack)
 }
 
 } // namespace
+
+double ArcEndSlack(double radius, double tol)
+{
+    return std::max(100.0 * tol, 1e-4 * radius);
+}
 
 void AppendOutlinePoints(const t_polygon& polygon, std::vector<t_point>& points)
 {

@@ -29,6 +29,11 @@ bool IsNestableHole(const t_item_shape& hole, double tol);
 bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
                          int32_t hole_count, double tol);
 
+// How far an arc's end may lie off the circle through its start: the rounding
+// of saved files (six decimals) and of DXF coordinates passes, a drawing that
+// joins an arc to the wrong point does not.
+double ArcEndSlack(double radius, double tol);
+
 // The closed polyline of an outline: straight edges as they are, arcs in
 // chords of at most 10 degrees. Used by the screening and by the engine's own
 // check of a finished layout.

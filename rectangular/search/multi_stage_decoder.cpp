@@ -1,6 +1,7 @@
 #include "rectangular/search/multi_stage_decoder.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "rectangular/search/guillotine_decoding.h"
 #include "rectangular/search/piece_fit.h"
@@ -28,15 +29,17 @@ struct TStageDecodeContext
     TPlacedPiece* piece_buffer;
     TCutLine* cuts;
     TWasteRect* rects;
-    int32_t c;      // cutter thickness
-    int32_t m;      // maximal cut length
-    int32_t stages; // S
-    int32_t first;  // first direction f
+    TRectMargins* margins; // margins[k] belongs to rects[k] as it stands
+    int32_t c;             // cutter thickness
+    int32_t m;             // maximal cut length
+    int32_t stages;        // S
+    int32_t first;         // first direction f
 };
 
 TStageDecodeContext MakeContext(TStageIndividual& ind, const TRectDemandPiece* pieces,
                                 const TRectRepositoryPiece& sheet, const TRectangularParameters& params,
-                                TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer)
+                                TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer,
+                                TRectMargins* margin_buffer)
 {
     return TStageDecodeContext{ind,
                                pieces,
@@ -45,6 +48,7 @@ TStageDecodeContext MakeContext(TStageIndividual& ind, const TRectDemandPiece* p
                                piece_buffer,
                                cut_buffer,
                                waste_buffer,
+                               margin_buffer,
                                params.cutter_thickness,
                                params.maximal_cut_length,
                                params.number_of_stages,
@@ -97,6 +101,7 @@ void StartDecode(const TStageDecodeContext& ctx)
 {
     TStageIndividual& ind = ctx.ind;
     ctx.rects[0] = WholeSheetRect(ind.layout.sheet_length, ind.layout.sheet_width);
+    ctx.margins[0] = ComputeMargins(ctx.rects[0], ctx.sheet, ctx.params);
     ind.layout.num_wastes = 1;
     ind.layout.num_pieces = 0;
     ind.layout.num_cuts = 0;
@@ -106,6 +111,15 @@ void StartDecode(const TStageDecodeContext& ctx)
     ind.last_y = 0;
     for (int32_t k = 0; k < ind.PieceCount(); ++k)
         ind.placed_flags[k] = 255;
+}
+
+// A placement changes only the rectangle it went into and adds rectangles at
+// the end of the list: their margins are taken again, the others stand.
+void RefreshMargins(const TStageDecodeContext& ctx, int32_t changed, int32_t first_added)
+{
+    ctx.margins[changed] = ComputeMargins(ctx.rects[changed], ctx.sheet, ctx.params);
+    for (int32_t k = first_added; k < ctx.ind.layout.num_wastes; ++k)
+        ctx.margins[k] = ComputeMargins(ctx.rects[k], ctx.sheet, ctx.params);
 }
 
 // Sizes of piece i along x and y as its rotation gene lays it.
@@ -198,7 +212,7 @@ void FindBlock(const TStageDecodeContext& ctx, const TFactorPairTable& table, in
         const TWasteRect& r = ctx.rects[ri];
         if (r.stage >= ctx.stages)
             continue;
-        const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
+        const TRectMargins& margins = ctx.margins[ri];
         if (!margins.usable || !PieceFitsEitherWay(ctx, piece, r))
             continue;
         const int32_t parity = Parity(ctx, r);
@@ -279,7 +293,7 @@ void PlaceBlock(const TStageDecodeContext& ctx, int32_t p, const TStripCandidate
 
     const int32_t ri = best.index;
     TWasteRect& r = ctx.rects[ri];
-    const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
+    const TRectMargins margins = ctx.margins[ri];
     const int32_t bx = r.x1 + margins.lx;
     const int32_t by = r.y1 + margins.ly;
     const int32_t s = r.stage;
@@ -388,7 +402,7 @@ void FindStrip(const TStageDecodeContext& ctx, int32_t p, TStripCandidate& best)
         const bool untouched = r.stage == 0 && r.strip == 0;
         if (!((ctx.stages == 1 && untouched) || (ctx.stages > 1 && r.stage + 1 < ctx.stages)))
             continue;
-        const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
+        const TRectMargins& margins = ctx.margins[ri];
         if (!margins.usable || !PieceFitsEitherWay(ctx, piece, r))
             continue;
         const int32_t parity = Parity(ctx, r);
@@ -453,7 +467,7 @@ void PlaceStrip(const TStageDecodeContext& ctx, int32_t p, int32_t k, uint8_t tu
     const int32_t block_length = as_row ? k * d0 + (k - 1) * c : d0;
     const int32_t block_width = as_row ? d1 : k * d1 + (k - 1) * c;
     TWasteRect& r = ctx.rects[ri];
-    const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
+    const TRectMargins margins = ctx.margins[ri];
     const int32_t bx = r.x1 + margins.lx;
     const int32_t by = r.y1 + margins.ly;
 
@@ -530,7 +544,7 @@ void PlaceSingle(const TStageDecodeContext& ctx, int32_t p, uint8_t turn, int32_
     int32_t d0, d1;
     TurnAndCover(ctx, p, 1, turn, d0, d1);
     TWasteRect& r = ctx.rects[ri];
-    const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
+    const TRectMargins margins = ctx.margins[ri];
     const int32_t bx = r.x1 + margins.lx;
     const int32_t by = r.y1 + margins.ly;
     const int32_t s = r.stage;
@@ -631,10 +645,16 @@ bool ChooseWasteForStrip(const TWasteRect& r, int32_t block_length, int32_t bloc
 void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer)
+                       TWasteRect* waste_buffer, TRectMargins* margin_buffer)
 {
+    std::vector<TRectMargins> own;
+    if (margin_buffer == nullptr)
+    {
+        own.resize(static_cast<size_t>(TStageIndividual::WasteRoom(individual.capacity)));
+        margin_buffer = own.data();
+    }
     const TStageDecodeContext ctx =
-        MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer);
+        MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer, margin_buffer);
     StartDecode(ctx);
     TStripCandidate best;
     int32_t p = 0;
@@ -648,7 +668,9 @@ void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pie
             ++p;
             continue;
         }
+        const int32_t first_added = individual.layout.num_wastes;
         PlaceBlock(ctx, p, best);
+        RefreshMargins(ctx, best.index, first_added);
         p += best.PieceCount();
     }
     ComputeWasteStats(individual, waste_buffer, individual.layout.num_wastes);
@@ -656,10 +678,17 @@ void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pie
 
 void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                   const TRectRepositoryPiece& sheet, const TRectangularParameters& params,
-                  TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer)
+                  TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer,
+                  TRectMargins* margin_buffer)
 {
+    std::vector<TRectMargins> own;
+    if (margin_buffer == nullptr)
+    {
+        own.resize(static_cast<size_t>(TStageIndividual::WasteRoom(individual.capacity)));
+        margin_buffer = own.data();
+    }
     const TStageDecodeContext ctx =
-        MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer);
+        MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer, margin_buffer);
     StartDecode(ctx);
     TStripCandidate best;
     int32_t p = 0;
@@ -675,10 +704,12 @@ void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
         }
         const TWasteRect& r = waste_buffer[best.index];
         const int32_t k = best.PieceCount();
+        const int32_t first_added = individual.layout.num_wastes;
         if (r.stage == 0 && r.strip == 0)
             PlaceStrip(ctx, p, k, best.turn, best.index, Parity(ctx, r) == 0);
         else
             PlaceSingle(ctx, p, best.turn, best.index);
+        RefreshMargins(ctx, best.index, first_added);
         p += k;
     }
     ComputeWasteStats(individual, waste_buffer, individual.layout.num_wastes);

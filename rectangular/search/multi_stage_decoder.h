@@ -5,6 +5,7 @@
 
 #include "rectangular/model/cut_line.h"
 #include "rectangular/search/factor_pair_table.h"
+#include "rectangular/search/guillotine_decoding.h"
 #include "rectangular/model/placed_piece.h"
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
@@ -46,13 +47,16 @@ bool ChooseWasteForStrip(const TWasteRect& r, int32_t block_length, int32_t bloc
 // individual's capacity; no more than capacity pieces are placed. Every cut
 // carries its stage. BlockStripDecoder places blocks of equal pieces (table
 // must hold the lists up to the piece count); StripDecoder builds strips of
-// pieces laid one deep.
+// pieces laid one deep. margin_buffer, beside the free rectangles (as many
+// records), keeps each rectangle's margins from when it was last changed;
+// without it the decoder takes its own for the decode.
 void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer);
+                       TWasteRect* waste_buffer, TRectMargins* margin_buffer = nullptr);
 void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                   const TRectRepositoryPiece& sheet, const TRectangularParameters& params,
-                  TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer);
+                  TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer,
+                  TRectMargins* margin_buffer = nullptr);
 
 #endif

@@ -183,14 +183,17 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
     work.wastes = new TWasteRect[TStageIndividual::WasteRoom(capacity)];
     work.pieces = new TPlacedPiece[capacity];
     work.cuts = new TCutLine[TStageIndividual::CutRoom(capacity)];
+    std::unique_ptr<TRectMargins[]> work_margins(new TRectMargins[TStageIndividual::WasteRoom(capacity)]);
 
     const bool strips = parameters.single_piece_strips != 0;
     auto decode = [&](TStageIndividual& x)
     {
         if (strips)
-            StripDecoder(x, pieces, sheet, parameters, work.pieces, work.cuts, work.wastes);
+            StripDecoder(x, pieces, sheet, parameters, work.pieces, work.cuts, work.wastes,
+                         work_margins.get());
         else
-            BlockStripDecoder(x, pieces, sheet, table, parameters, work.pieces, work.cuts, work.wastes);
+            BlockStripDecoder(x, pieces, sheet, table, parameters, work.pieces, work.cuts, work.wastes,
+                              work_margins.get());
         RemoveEmptyWastes(work.wastes, x.layout.num_wastes);
     };
     auto take_as_best = [&](const TStageIndividual& x)

@@ -292,6 +292,25 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
                                      });
          },
          5, 5},
+        {"an arc whose end lies off its circle by what rounding allows, where the end's angle is "
+         "least certain (the circle's left side): the part is placed with the area of its outline",
+         [](TTrueShapeOptimizer& o)
+         {
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         // A quarter circle of radius 20 about (20, 0) from
+                                         // (20, 20) to (0, 0.15), 0.0006 off the circle, a
+                                         // short edge down, a repeated vertex and the chord.
+                                         p.SetPart(5, 0, 4, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                         p.SetPartVertex(5, 0, 0, 20, 20);
+                                         p.SetPartArc(5, 0, 0, 0, 20, 0);
+                                         p.SetPartVertex(5, 1, 0, 0, 0.15);
+                                         p.SetPartVertex(5, 2, 0, 0, 0);
+                                         p.SetPartVertex(5, 3, 0, 0, 0);
+                                     });
+         },
+         6, 6},
     };
     for (const HostileCase& c : cases)
     {

@@ -290,6 +290,46 @@ TEST(BlockStripDecoder, WorstCaseOfCutsStaysInsideTheBuffers)
     EXPECT_EQ(f.ind.layout.num_cuts, 3 * 20 + 1);
 }
 
+TEST(BlockStripDecoder, TrimsPushOnlyPiecesInRectanglesAtTheTrimmedEdges)
+{
+    // Sheet 1000 x 1000 with left and top trims of 10, cutter 4, two stages,
+    // rows first; no piece turns. Each placement shrinks the rectangle it went
+    // into and adds others: a piece must keep clear of the trims exactly where
+    // its rectangle touches a trimmed edge as the rectangle stands then.
+    struct Case
+    {
+        const char* why;
+        int32_t x1, y1; // where the piece lands
+    };
+    const std::vector<Case> cases = {
+        {"300 x 200 in the whole sheet: both trims", 10, 10},
+        {"100 x 150 in the rest of the first row: off the left edge, still on the top one", 314, 10},
+        {"300 x 200 in the rest of that row beside it: top trim only", 418, 10},
+        {"290 x 200 below the first row: back on the left edge, off the top one", 10, 214},
+    };
+    for (const bool strips : {false, true})
+    {
+        SCOPED_TRACE(strips ? "strip decoder" : "block decoder");
+        StageFixture f(1000, 1000, 2, 0);
+        f.sheet.trim.left = 10;
+        f.sheet.trim.top = 10;
+        f.Add(300, 200, 0);
+        f.Add(100, 150, 0);
+        f.Add(300, 200, 0);
+        f.Add(290, 200, 0); // not a run with the one before
+        f.Decode(strips);
+        f.ExpectSound();
+        for (size_t k = 0; k < cases.size(); ++k)
+        {
+            SCOPED_TRACE(cases[k].why);
+            const TPlacedPiece* piece = f.PieceOf(static_cast<int32_t>(k));
+            ASSERT_NE(piece, nullptr);
+            EXPECT_EQ(piece->x1, cases[k].x1);
+            EXPECT_EQ(piece->y1, cases[k].y1);
+        }
+    }
+}
+
 TEST(StripDecoder, FiveEqualPiecesMakeOneRowWithACutAfterEachPiece)
 {
     StageFixture f(1000, 500, 2, 0);

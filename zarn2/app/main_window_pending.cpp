@@ -30,10 +30,6 @@ void t_main_zarn_window::update_result_controls() {}
 
 void t_main_zarn_window::update_accept_button() {}
 
-void t_main_zarn_window::save_parts() {}
-
-void t_main_zarn_window::save_stock_library() {}
-
 void t_main_zarn_window::on_start(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_project(wxCommandEvent&) {}
@@ -45,14 +41,6 @@ void t_main_zarn_window::on_interface(wxCommandEvent&) {}
 void t_main_zarn_window::on_about(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_updates(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_new_parts(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_load_parts(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_save_parts(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_save_parts_as(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_print_parts(wxCommandEvent&) {}
 
@@ -74,11 +62,7 @@ void t_main_zarn_window::on_copy_parts_cells(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&) {}
 
-void t_main_zarn_window::on_clear_stock(wxCommandEvent&) {}
-
 void t_main_zarn_window::on_print_stock(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_import_stock(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_stock_shape_column_toggled(wxCommandEvent&) {}
 

@@ -364,6 +364,25 @@ class t_main_zarn_window : public wxFrame
     void insert_rectangular_piece(t_sheet_result& sheet);
     void insert_true_shape_part(t_nest_sheet& sheet);
 
+    // ---- run control, texts and list files
+    // list_files.cpp: the parts panel's New, Load, Save and Save as, the
+    // stock panel's Clear and Import, and the stock library.
+    // Asks whether to save the changed parts list (when the grid is marked
+    // modified); Yes saves. False on Cancel: the command goes no further.
+    bool ask_to_save_parts();
+    // Asks for a name (a fresh proposal each time; ".xml" added when the
+    // name has none) and writes the parts grid there; the path becomes the
+    // current parts file only when it was written.
+    void save_parts_under_new_name();
+    // Writes the parts grid to path in the form of its extension (xml, or
+    // csv for the ";" text form) and clears the grid's mark. Anything that
+    // leaves the file unwritten is reported and returns false, the mark set.
+    bool write_parts_list_file(const wxString& path);
+    // The current parts file in the caption's tool tip and the file label.
+    void show_parts_file(const wxString& path);
+    // Deletes that parts row when both its sizes are filled.
+    void delete_parts_row(int row);
+
   private:
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();

@@ -5,6 +5,7 @@
 #include "zarn2/entry/shape_editor_printout.h"
 #include "zarn2/entry/shape_pictures.h"
 #include "zarn2/print/print_direction_window.h"
+#include "zarn2/print/print_runner.h"
 
 #include <wx/icon.h>
 #include <wx/log.h>
@@ -39,13 +40,10 @@ void t_manual_draw_shapes_window::OnPrintImageClicked()
     const int32_t direction = ask_direction(this);
     if (direction < 0)
         return;
-    // fresh settings each time: nothing carries over to the next print
-    wxPrintData data;
-    wxPrintDialogData dialog_data(data);
-    wxPrinter printer(&dialog_data);
+    // fresh settings each time: nothing carries over to the next print; a
+    // printer error is logged, a cancel is not
     t_printout_cad printout("Print", direction, &drawing, sources.interface->font_print);
-    if (!printer.Print(this, &printout, true) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
-        wxLogError("There was a problem printing. Perhaps your current printer is not set correctly?");
+    print_with_report(this, printout);
 }
 
 void t_manual_draw_shapes_window::on_print_preview_image_clicked()

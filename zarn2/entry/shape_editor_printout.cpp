@@ -3,6 +3,7 @@
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/drawing_text.h"
 #include "zarn2/drawing/fit_scale.h"
+#include "zarn2/print/dc_resolution.h"
 #include "zarn2/render/drawing_painter.h"
 #include "zarn2/render/text_extent.h"
 
@@ -57,13 +58,15 @@ bool t_printout_cad::OnPrintPage(int)
         return false;
     int w = 0, h = 0;
     dc->GetSize(&w, &h);
-    int printer_x = 0, printer_y = 0, screen_x = 0, screen_y = 0;
-    GetPPIPrinter(&printer_x, &printer_y);
+    // the page's own resolution: in a preview the printer setting is not
+    // the page's, and fonts and margins would come out several times too big
+    const int page_ppi = dc_resolution(*dc).y;
+    int screen_x = 0, screen_y = 0;
     GetPPIScreen(&screen_x, &screen_y);
     if (screen_x <= 0 || screen_y <= 0)
         return false;
-    const double ratio_a = static_cast<double>(printer_y) / screen_y;
-    const double ratio_r = static_cast<double>(printer_y) / screen_x;
+    const double ratio_a = static_cast<double>(page_ppi) / screen_y;
+    const double ratio_r = static_cast<double>(page_ppi) / screen_x;
 
     const t_drawing_text line("W", font);
     const int32_t margin_a = text_extent_height(*dc, line, ratio_a) + k_margin_extra;

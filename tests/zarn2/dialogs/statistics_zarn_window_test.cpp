@@ -99,6 +99,23 @@ std::string read_file(const std::string& path)
     return bytes.str();
 }
 
+std::string clipboard_text()
+{
+    if (!wxTheClipboard->Open())
+        return "(clipboard not open)";
+    wxTextDataObject data;
+    const bool read = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return read ? data.GetText().utf8_string() : std::string("(no text)");
+}
+
+void put_on_clipboard(const char* text)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+
 bool file_exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -534,18 +551,92 @@ TEST_F(StatisticsWindowTest, CopyPutsTheClickedCutsCellOnTheClipboard)
     EXPECT_EQ(recorded().popups, 1);
     wxCommandEvent copy(wxEVT_MENU, 2001);
     window->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(clipboard_text(), "(0#600#2000#600)(1200#0#1200#600)");
 
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTextDataObject data;
-    const bool read = wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    ASSERT_TRUE(read);
-    EXPECT_EQ(data.GetText(), "(0#600#2000#600)(1200#0#1200#600)");
+    // The clicked cell outlives a refill: Copy without a new click copies it again.
+    put_on_clipboard("other");
+    refill();
+    window->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(clipboard_text(), "(0#600#2000#600)(1200#0#1200#600)");
 
-    // The clicked cell outlives a refill that leaves no such row.
+    // A refill that leaves no such row: Copy does nothing.
+    put_on_clipboard("other");
     optimizer.clear_results();
     refill();
     window->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(clipboard_text(), "other");
+}
+
+TEST_F(StatisticsWindowTest, CutsRowsRefitWhenTheCutsColumnOrTheWindowChangesSize)
+{
+    fill_both_kinds();
+    refill();
+    wxGrid* cuts = grid(k_statistics_cuts_page);
+    struct Step
+    {
+        const char* why;
+        int cuts_width;
+        enum
+        {
+            cuts_column_sized,
+            other_column_sized,
+            window_sized
+        } event;
+        int expected; // -1 lower, 0 the same, 1 higher than before the step
+    };
+    const std::vector<Step> steps = {
+        {"a wide Cuts column holds the text on one line", 1000, Step::cuts_column_sized, -1},
+        {"another column's resize leaves the heights alone", 40, Step::other_column_sized, 0},
+        {"a resize of the window wraps the narrow column again", 40, Step::window_sized, 1},
+        {"the Cuts column widened again", 1000, Step::cuts_column_sized, -1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.why);
+        const int before = cuts->GetRowSize(0);
+        cuts->SetColSize(k_cuts_cuts, step.cuts_width);
+        if (step.event == Step::window_sized)
+        {
+            wxSizeEvent sized(window->GetSize(), window->GetId());
+            sized.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(sized);
+        }
+        else
+        {
+            const int column = step.event == Step::cuts_column_sized ? k_cuts_cuts : k_cuts_label;
+            wxGridSizeEvent sized(cuts->GetId(), wxEVT_GRID_COL_SIZE, cuts, column);
+            cuts->GetEventHandler()->ProcessEvent(sized);
+        }
+        const int after = cuts->GetRowSize(0);
+        if (step.expected < 0)
+            EXPECT_LT(after, before);
+        else if (step.expected > 0)
+            EXPECT_GT(after, before);
+        else
+            EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(StatisticsWindowTest, FractionalSizesAddUpExactly)
+{
+    // Imperial sizes: the sums are measure additions, not decimals.
+    t_material_statistics* wood = make_material("wood", 0, 0, 0, 0.1, 1);
+    wood->used_size = t_measure(1, 2, 10);  // 10 1/2
+    wood->stock_size = t_measure(3, 8, 20); // 20 3/8
+    wood->cut_length = t_measure(1, 16, 7); // 7 1/16
+    t_material_statistics* metal = make_material("metal", 0, 0, 0, 0.2, 2);
+    metal->used_size = t_measure(1, 4, 5);    // 5 1/4
+    metal->stock_size = t_measure(1, 8, 0);   // 1/8
+    metal->cut_length = t_measure(15, 16, 2); // 2 15/16
+    optimizer.material_statistics_2d.entries.append(wood);
+    optimizer.material_statistics_nest.entries.append(metal);
+    refill();
+    EXPECT_EQ(cell(k_statistics_materials_page, 0, k_materials_used_area), "10 1/2");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_used_area, 0), "15 3/4");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_sheets_area, 0), "20 1/2");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_cut_length, 0), "10");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_price, 0), "0.3");
+    EXPECT_EQ(cell(k_statistics_other_page, k_other_part_count, 0), "3");
 }
 
 TEST_F(StatisticsWindowTest, PrintOnlyAPageWithRows)

@@ -14,6 +14,7 @@
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/shape_drawing.h"
+#include "zarn2/print/print_runner.h"
 #include "zarn2/render/image_size_window.h"
 
 #include "zarn2/dialog_script.h"
@@ -26,6 +27,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/print.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -286,10 +289,142 @@ TEST_F(ShapeEditorFilesTest, SavedDxfReadsBackAsTheSameOutlines)
     EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
 }
 
+// The preview a frame owns, which the frame keeps to itself.
+struct t_preview_of_frame : wxPreviewFrame
+{
+    static wxPrintPreviewBase* of(wxPreviewFrame* frame)
+    {
+        wxPrintPreviewBase* wxPreviewFrame::*preview = &t_preview_of_frame::m_printPreview;
+        return frame->*preview;
+    }
+};
+
+wxPreviewFrame* open_preview_frame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->GetName() == "frame" && dynamic_cast<wxPreviewFrame*>(window) != nullptr)
+            return dynamic_cast<wxPreviewFrame*>(window);
+    return nullptr;
+}
+
+TEST_F(ShapeEditorFilesTest, PreviewAsksTheDirectionAndOpensItsFrame)
+{
+    // nothing to print: not even the direction is asked
+    {
+        t_dialog_script script({});
+        editor->on_print_preview_image_clicked();
+        EXPECT_EQ(script.shown, 0);
+    }
+    add_rectangle(0, 0, 100, 40);
+    editor->Hide();
+    editor->Show();
+    {
+        t_dialog_script script({});
+        editor->on_print_preview_image_clicked();
+        EXPECT_EQ(script.shown, 1);
+        EXPECT_EQ(open_preview_frame(), nullptr) << "the direction cancelled, nothing previewed";
+    }
+    t_dialog_script script({[](wxDialog* shown)
+                            {
+                                wxRadioBox* box = dynamic_cast<wxRadioBox*>(shown->FindWindow("radioBox"));
+                                ASSERT_NE(box, nullptr);
+                                box->SetSelection(1);
+                                press_button(shown, wxID_OK);
+                            }});
+    editor->on_print_preview_image_clicked();
+    ASSERT_EQ(script.shown, 1);
+    wxPreviewFrame* frame = open_preview_frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTitle(), "Print Preview");
+    EXPECT_EQ(frame->GetParent(), editor);
+    EXPECT_FALSE(editor->IsEnabled()) << "application-modal";
+    wxPrintPreviewBase* preview = t_preview_of_frame::of(frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_NE(dynamic_cast<t_printout_cad*>(preview->GetPrintout()), nullptr);
+    EXPECT_NE(dynamic_cast<t_printout_cad*>(preview->GetPrintoutForPrinting()), nullptr);
+    EXPECT_EQ(preview->GetPrintout()->GetTitle(), "My printout");
+    const wxImage picture = capture_window(frame, "shape_editor_preview");
+    EXPECT_GT(colour_count(picture), 4u) << "the preview's tools and page, not a blank area";
+    EXPECT_EQ(preview->GetMaxPage(), 1);
+    frame->Close(true);
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(editor->IsEnabled());
+}
+
+// The print command's printouts, handed here instead of to a printer.
+std::vector<wxString> g_printed_titles;
+wxPrinterError g_printer_answer = wxPRINTER_NO_ERROR;
+
+wxPrinterError print_nowhere(wxWindow*, wxPrintout& printout, wxPrintDialogData&)
+{
+    if (dynamic_cast<t_printout_cad*>(&printout) != nullptr)
+        g_printed_titles.push_back(printout.GetTitle());
+    return g_printer_answer;
+}
+
+// Keeps the errors logged.
+class t_error_log : public wxLog
+{
+  public:
+    std::vector<wxString> errors;
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+};
+
+TEST_F(ShapeEditorFilesTest, PrintTellsOnlyAPrinterError)
+{
+    add_rectangle(0, 0, 100, 40);
+    editor->Hide();
+    editor->Show();
+    t_error_log* log = new t_error_log();
+    delete wxLog::SetActiveTarget(log);
+    const t_print_function previous = set_print_function(print_nowhere);
+    struct t_case
+    {
+        const char* why;
+        wxPrinterError answer;
+        std::vector<wxString> errors;
+    };
+    const std::vector<t_case> cases = {
+        {"printed", wxPRINTER_NO_ERROR, {}},
+        {"a cancel by the user is no error", wxPRINTER_CANCELLED, {}},
+        {"a printer error is told",
+         wxPRINTER_ERROR,
+         {"There was a problem printing. Perhaps your current printer is not set correctly?"}},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        log->errors.clear();
+        g_printed_titles.clear();
+        g_printer_answer = c.answer;
+        t_dialog_script script({[](wxDialog* shown) { press_button(shown, wxID_OK); }});
+        editor->OnPrintImageClicked();
+        EXPECT_EQ(script.shown, 1) << "the direction is asked";
+        EXPECT_EQ(g_printed_titles, std::vector<wxString>{"Print"});
+        wxLog::FlushActive();
+        EXPECT_EQ(log->errors, c.errors);
+    }
+    g_printed_titles.clear();
+    {
+        t_dialog_script script({});
+        editor->OnPrintImageClicked();
+    }
+    EXPECT_TRUE(g_printed_titles.empty()) << "the direction cancelled, nothing printed";
+    set_print_function(previous);
+}
+
 // The printed page of a drawing of one rectangle, painted on a page-sized
 // picture; the box of its dark pixels tells how it was laid.
 struct t_printed_box
 {
+    int left = 0;
+    int top = 0;
     int width = 0;
     int height = 0;
 };
@@ -313,7 +448,8 @@ t_printed_box print_on_page(int32_t direction, double length, double width, int 
     t_printout_cad printout("Print", direction, &drawing, t_interface_settings().font_print);
     printout.SetDC(&dc);
     printout.SetPPIScreen(96, 96);
-    printout.SetPPIPrinter(96, 96);
+    // as in a preview: the printer setting is not the page's resolution
+    printout.SetPPIPrinter(600, 600);
     printout.SetPageSizePixels(page_w, page_h);
     EXPECT_TRUE(printout.OnPrintPage(1));
     EXPECT_TRUE(printout.HasPage(1));
@@ -333,6 +469,8 @@ t_printed_box print_on_page(int32_t direction, double length, double width, int 
     t_printed_box box;
     if (max_x >= 0)
     {
+        box.left = min_x;
+        box.top = min_y;
         box.width = max_x - min_x;
         box.height = max_y - min_y;
     }
@@ -364,6 +502,11 @@ TEST(ShapeEditorPrintout, DirectionDecidesWhetherThePageIsTurned)
         const bool drawn_wide = box.width > box.height;
         const bool outline_wide = c.length > c.width;
         EXPECT_EQ(drawn_wide != outline_wide, c.turned);
+        // fitted inside a margin of one line of the print font + 10 pixels,
+        // at the page's own resolution
+        EXPECT_LT(std::min(box.left, box.top), 40);
+        EXPECT_TRUE(box.width > 300 - 2 * 40 || box.height > 600 - 2 * 40)
+            << box.width << " x " << box.height << " fills the page across one side";
     }
 }
 

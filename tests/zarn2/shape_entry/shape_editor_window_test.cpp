@@ -263,6 +263,12 @@ TEST_F(ShapeEditorTest, ZoomStaysWithinItsStepsAndOriginalRestoresTheFit)
     char x_text[k_real_text_size];
     format_real_short(x_text, sizeof x_text, 5 / fit);
     EXPECT_EQ(editor->get_coordinates_text(), wxString("(") + x_text + "; 0)");
+    // the hover test follows the zoomed drawing, not the fitted one
+    mouse(wxEVT_MOTION, pixel_of(30, 0));
+    EXPECT_EQ(editor->shapes.highlighted, entry(0)) << "on the top edge as drawn now";
+    mouse(wxEVT_MOTION, pixel_of(40, 25));
+    EXPECT_EQ(editor->shapes.highlighted, nullptr)
+        << "inside; read at the fitted size this pixel would lie on the bottom edge";
 
     for (int i = 0; i < 400; ++i)
         mouse(wxEVT_MOUSEWHEEL, centre, false, false, 120);

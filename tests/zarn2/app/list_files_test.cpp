@@ -1,0 +1,420 @@
+#include "project/parts_file.h"
+#include "project/parts_list.h"
+#include "project/parts_text.h"
+#include "project/stock_file.h"
+#include "project/stock_list.h"
+#include "zarn2/app/app_messages.h"
+
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/stattext.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ListFilesTest : public WindowFixture
+{
+  protected:
+    void write_text(const std::string& path, const std::string& text)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+    // A parts file of one part 120 x 80, 3 pieces, in the form of its extension.
+    void write_parts(const std::string& path, bool text_form)
+    {
+        t_parts_list parts;
+        t_part part;
+        part.length.parse("120");
+        part.width.parse("80");
+        part.quantity = 3;
+        parts.append(part);
+        if (text_form)
+            ASSERT_EQ(export_parts_text(parts, path.c_str(), ';'), 1);
+        else
+            ASSERT_EQ(write_parts_file(parts, path.c_str()), 1);
+    }
+    // A stock file of one sheet 3000 x 1500, 2 pieces.
+    void write_stock(const std::string& path)
+    {
+        t_stock_list stock;
+        t_stock_item item;
+        item.length.parse("3000");
+        item.width.parse("1500");
+        item.quantity = 2;
+        stock.append(item);
+        ASSERT_EQ(write_stock_file(stock, path.c_str()), 1);
+    }
+};
+
+TEST_F(ListFilesTest, SaveWithoutAFileProposesATimeStampedNameAndAddsXml)
+{
+    make_window();
+    t_fixed_clock clock(2021, 12, 16, 9, 30, 5);
+    set_parts_row(0, "100", "50", "2");
+    window->parts_grid->modified = 1;
+    const std::string chosen = folder + "/mine";
+    t_file_dialog_script dialogs({wxString::FromUTF8(chosen)});
+    t_message_script messages({});
+
+    click(&t_main_zarn_window::on_save_parts);
+
+    ASSERT_EQ(dialogs.runs().size(), 1u);
+    EXPECT_EQ(dialogs.runs()[0].proposed_name, "PIECES_2021_12_16_09_30_05");
+    EXPECT_EQ(dialogs.runs()[0].title, "Save parts");
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(g_app_paths.parts_file, wxString::FromUTF8(chosen + ".xml"));
+    EXPECT_EQ(window->parts_file_label == nullptr ? g_app_paths.parts_file
+                                                  : window->parts_file_label->GetLabel(),
+              g_app_paths.parts_file);
+    EXPECT_EQ(window->parts_grid->modified, 0);
+    t_parts_list read_back;
+    ASSERT_EQ(read_parts_file(read_back, (chosen + ".xml").c_str()), 1);
+    ASSERT_EQ(read_back.count, 1);
+    EXPECT_EQ(read_back.items[0].quantity, 2);
+
+    // With a current file Save writes there without asking.
+    set_parts_row(0, "100", "50", "7");
+    window->parts_grid->modified = 1;
+    click(&t_main_zarn_window::on_save_parts);
+    EXPECT_EQ(dialogs.runs().size(), 1u);
+    ASSERT_EQ(read_parts_file(read_back, (chosen + ".xml").c_str()), 1);
+    EXPECT_EQ(read_back.items[0].quantity, 7);
+    EXPECT_EQ(window->parts_grid->modified, 0);
+}
+
+// Save as picks the form by the lower-cased extension; a name that gets no
+// file written is reported and does not become the current file.
+TEST_F(ListFilesTest, SaveAsWritesTheFormOfTheExtensionAndReportsWhatItCannotWrite)
+{
+    struct Case
+    {
+        const char* why;
+        const char* name;
+        bool written;
+        const char* form_mark; // a text the written file holds
+    };
+    const std::vector<Case> cases = {
+        {"capital CSV writes the ';' text form", "x.CSV", true, "100;50;2;"},
+        {"xml writes the parts file", "y.xml", true, "<parts>"},
+        {"another extension writes nothing", "x.txt", false, ""},
+        {"a folder that is a plain file cannot hold the file", "plain/z.xml", false, ""},
+    };
+    make_window();
+    write_text(folder + "/plain", "not a folder");
+    t_fixed_clock clock(2021, 12, 16, 9, 30, 5);
+    const wxString earlier = wxString::FromUTF8(folder + "/earlier.xml");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        g_app_paths.parts_file = earlier;
+        set_parts_row(0, "100", "50", "2");
+        window->parts_grid->modified = 1;
+        const std::string path = folder + "/" + c.name;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_script messages({});
+
+        click(&t_main_zarn_window::on_save_parts_as);
+
+        ASSERT_EQ(dialogs.runs().size(), 1u);
+        EXPECT_EQ(dialogs.runs()[0].proposed_name, "PIECES_2021_12_16_09_30_05")
+            << "a fresh name, never the current file's";
+        if (c.written)
+        {
+            EXPECT_TRUE(messages.messages().empty());
+            EXPECT_EQ(g_app_paths.parts_file, wxString::FromUTF8(path));
+            EXPECT_EQ(window->parts_grid->modified, 0);
+            EXPECT_NE(bytes_of(path).find(c.form_mark), std::string::npos);
+        }
+        else
+        {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.messages()[0].text, "Cannot save the file: " + wxString::FromUTF8(path));
+            EXPECT_EQ(messages.messages()[0].caption, "Error");
+            EXPECT_EQ(g_app_paths.parts_file, earlier);
+            EXPECT_EQ(window->parts_grid->modified, 1) << "the changes are still unsaved";
+            EXPECT_FALSE(exists(path));
+        }
+    }
+}
+
+TEST_F(ListFilesTest, ALoadedTextFileIsSavedBackAsText)
+{
+    make_window();
+    const std::string path = folder + "/list.csv";
+    write_parts(path, true);
+    t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+    t_message_script messages({});
+
+    click(&t_main_zarn_window::on_load_parts);
+
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(g_app_paths.parts_file, wxString::FromUTF8(path));
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Length), "120");
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Quantity), "3");
+    EXPECT_EQ(window->parts_grid->modified, 0);
+    EXPECT_EQ(dialogs.runs()[0].title, "Load parts");
+
+    set_parts_row(0, "120", "80", "9");
+    window->parts_grid->modified = 1;
+    click(&t_main_zarn_window::on_save_parts);
+    EXPECT_EQ(bytes_of(path).rfind("120;80;9;", 0), 0u) << bytes_of(path);
+    EXPECT_EQ(window->parts_grid->modified, 0);
+}
+
+// A file that does not read changes nothing: not the current file, the
+// labels, the grid or its mark; the next Save still goes to the old file.
+TEST_F(ListFilesTest, AFileThatDoesNotLoadIsReportedAndChangesNothing)
+{
+    struct Case
+    {
+        const char* why;
+        const char* name;
+        const char* content; // null: the file does not exist
+    };
+    const std::vector<Case> cases = {
+        {"broken XML", "broken.xml", "<data><parts><row>"},
+        {"XML without a parts list", "other.xml", "<?xml version=\"1.0\"?><data><stock/></data>"},
+        {"a text file that cannot be opened", "missing.csv", nullptr},
+    };
+    make_window();
+    const wxString earlier = wxString::FromUTF8(folder + "/earlier.xml");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        g_app_paths.parts_file = earlier;
+        window->show_parts_file(earlier);
+        set_parts_row(0, "100", "50", "2");
+        window->parts_grid->modified = 1;
+        const std::string path = folder + "/" + c.name;
+        if (c.content != nullptr)
+            write_text(path, c.content);
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_script messages({wxNO});
+
+        click(&t_main_zarn_window::on_load_parts);
+
+        ASSERT_EQ(messages.messages().size(), 2u) << "the save question, then the error";
+        EXPECT_EQ(messages.messages()[1].text, "Error loading file. " + wxString::FromUTF8(path));
+        EXPECT_EQ(messages.messages()[1].caption, "Error");
+        EXPECT_EQ(g_app_paths.parts_file, earlier);
+        if (window->parts_file_label != nullptr)
+        {
+            EXPECT_EQ(window->parts_file_label->GetLabel(), earlier);
+        }
+        EXPECT_EQ(parts_cell(0, &t_parts_columns::Quantity), "2");
+        EXPECT_EQ(window->parts_grid->modified, 1);
+    }
+}
+
+TEST_F(ListFilesTest, LoadIgnoresOtherExtensionsAndStopsAtCancel)
+{
+    struct Case
+    {
+        const char* why;
+        int answer;    // to the save question
+        wxString path; // from the file dialog; empty: Cancel
+        size_t dialogs_run;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel to the question ends the command", wxCANCEL, "x.xml", 0},
+        {"Cancel in the file dialog", wxNO, "", 1},
+        {"another extension: nothing happens, no message", wxNO, "list.dat", 1},
+    };
+    make_window();
+    write_text(folder + "/list.dat", "120;80;3;\n");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        set_parts_row(0, "100", "50", "2");
+        window->parts_grid->modified = 1;
+        t_file_dialog_script dialogs({c.path.empty() ? c.path : wxString::FromUTF8(folder) + "/" + c.path});
+        t_message_script messages({c.answer});
+        click(&t_main_zarn_window::on_load_parts);
+        EXPECT_EQ(dialogs.runs().size(), c.dialogs_run);
+        EXPECT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(g_app_paths.parts_file, wxString());
+        EXPECT_EQ(parts_cell(0, &t_parts_columns::Quantity), "2");
+        EXPECT_EQ(window->parts_grid->modified, 1);
+    }
+}
+
+TEST_F(ListFilesTest, NewAsksAboutChangedPartsAndOnlyCancelKeepsThem)
+{
+    struct Case
+    {
+        const char* why;
+        int answer;
+        bool emptied;
+        size_t dialogs_run;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel keeps the grid and the file", wxCANCEL, false, 0},
+        {"No empties without saving", wxNO, true, 0},
+        {"Yes with the save dialog cancelled empties all the same", wxYES, true, 1},
+    };
+    make_window();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        g_app_paths.parts_file = wxString();
+        set_parts_row(0, "100", "50", "2");
+        window->parts_grid->modified = 1;
+        g_layout_view.result_state = 1;
+        t_file_dialog_script dialogs({});
+        t_message_script messages({c.answer});
+
+        click(&t_main_zarn_window::on_new_parts);
+
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, "Do you want to save the parts?");
+        EXPECT_EQ(messages.messages()[0].caption, "info");
+        EXPECT_EQ(messages.messages()[0].style, wxYES_NO | wxCANCEL);
+        EXPECT_EQ(dialogs.runs().size(), c.dialogs_run);
+        EXPECT_EQ(parts_cell(0, &t_parts_columns::Length).empty(), c.emptied);
+        EXPECT_EQ(window->parts_grid->modified, c.emptied ? 0 : 1);
+        EXPECT_EQ(g_layout_view.result_state, c.emptied ? 0 : 1);
+    }
+}
+
+TEST_F(ListFilesTest, ClearStockAsksWithYesAndNo)
+{
+    struct Case
+    {
+        const char* why;
+        int answer;
+        bool emptied;
+    };
+    const std::vector<Case> cases = {
+        {"No keeps the rows", wxNO, false},
+        {"Yes empties the grid and marks it changed", wxYES, true},
+    };
+    make_window();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        set_stock_row(0, "2000", "1000", "1");
+        window->stock_grid->modified = 0;
+        t_message_script messages({c.answer});
+
+        click(&t_main_zarn_window::on_clear_stock);
+
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, "Do you want to delete the data?");
+        EXPECT_EQ(messages.messages()[0].caption, "Info");
+        EXPECT_EQ(messages.messages()[0].style, wxYES_NO);
+        EXPECT_EQ(stock_cell(0, &t_stock_columns::Length).empty(), c.emptied);
+        EXPECT_EQ(window->stock_grid->modified, c.emptied ? 1 : 0);
+    }
+}
+
+TEST_F(ListFilesTest, TheStockLibraryGetsWhatTheGridShowsAndABackupNamedWithoutLeadingZeros)
+{
+    make_window();
+    t_fixed_clock clock(2022, 1, 5, 9, 3, 7);
+    set_stock_row(0, "2000", "1000", "4");
+    window->stock_grid->modified = 1;
+    t_message_script messages({});
+
+    window->save_stock_library();
+
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(window->stock_grid->modified, 0);
+    const std::string backup = folder + "/backup/stock_2022_1_5_9_3_7.xml";
+    for (const std::string& path : {folder + "/stock.xml", backup})
+    {
+        SCOPED_TRACE(path);
+        t_stock_list stock;
+        ASSERT_EQ(read_stock_file(stock, path.c_str()), 1);
+        ASSERT_EQ(stock.count, 1);
+        EXPECT_EQ(stock.items[0].quantity, 4);
+    }
+}
+
+TEST_F(ListFilesTest, ImportSavesTheLibraryBeforeAndAfterWithTwoBackups)
+{
+    make_window();
+    t_fixed_clock clock(2022, 1, 5, 9, 3, 7, true);
+    set_stock_row(0, "2000", "1000", "4");
+    const std::string imported = folder + "/other.xml";
+    write_stock(imported);
+    t_file_dialog_script dialogs({wxString::FromUTF8(imported)});
+    t_message_script messages({});
+    g_layout_view.result_state = 1;
+
+    click(&t_main_zarn_window::on_import_stock);
+
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(dialogs.runs()[0].title, "Import stock");
+    EXPECT_EQ(stock_cell(0, &t_stock_columns::Length), "3000");
+    EXPECT_EQ(window->stock_grid->modified, 0);
+    EXPECT_EQ(g_layout_view.result_state, 0);
+    struct Expected
+    {
+        const char* why;
+        std::string path;
+        int quantity;
+    };
+    const std::vector<Expected> files = {
+        {"the backup before the import holds the old stock", folder + "/backup/stock_2022_1_5_9_3_7.xml", 4},
+        {"the backup after it holds the imported stock", folder + "/backup/stock_2022_1_5_9_3_8.xml", 2},
+        {"the library holds the imported stock", folder + "/stock.xml", 2},
+    };
+    for (const Expected& e : files)
+    {
+        SCOPED_TRACE(e.why);
+        t_stock_list stock;
+        ASSERT_EQ(read_stock_file(stock, e.path.c_str()), 1);
+        ASSERT_EQ(stock.count, 1);
+        EXPECT_EQ(stock.items[0].quantity, e.quantity);
+    }
+}
+
+TEST_F(ListFilesTest, ALibraryThatCannotBeWrittenIsReported)
+{
+    make_window();
+    write_text(folder + "/plain", "not a folder");
+    g_app_paths.stock_file = wxString::FromUTF8(folder + "/plain/stock.xml");
+    set_stock_row(0, "2000", "1000", "4");
+    t_message_script messages({});
+
+    window->save_stock_library();
+
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Cannot save the file: " + g_app_paths.stock_file);
+    EXPECT_EQ(messages.messages()[0].caption, "Error");
+}
+
+TEST_F(ListFilesTest, DeletePartsRowTakesOnlyRowsWithBothSizes)
+{
+    struct Case
+    {
+        const char* why;
+        const char* width;
+        bool deleted;
+    };
+    const std::vector<Case> cases = {
+        {"both sizes: the row goes", "50", true},
+        {"a width of blanks counts as empty", "   ", false},
+    };
+    make_window();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        window->parts_grid->clear_rows();
+        window->parts_grid->modified = 0;
+        set_parts_row(0, "100", c.width, "1");
+        set_parts_row(1, "200", "60", "1");
+        window->delete_parts_row(0);
+        EXPECT_EQ(parts_cell(0, &t_parts_columns::Length), c.deleted ? "200" : "100");
+        EXPECT_EQ(window->parts_grid->modified, c.deleted ? 1 : 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "controller/optimizer.h"
+#include "project/interface_store.h"
+#include "project/parts_file.h"
+#include "project/parts_text.h"
+#include "project/stock_file.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/app/app_file_dialogs.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_messages.h"
+#include "zarn2/app/app_paths.h"
+#include "zarn2/app/list_file_names.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/drawing/layout_display_state.h"
+#include "zarn2/entry/parts_grid.h"
+#include "zarn2/entry/stock_grid.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
+
+namespace
+{
+
+// The separator of the parts list's text form.
+constexpr char k_parts_text_separator = ';';
+constexpr int32_t k_no_result_shown = 0;
+
+void show_cannot_save(const wxString& path)
+{
+    show_app_message(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error", wxOK | wxICON_ERROR);
+}
+
+// Trailing white space does not count, as in every grid check.
+bool has_text(const wxGrid& grid, int row, int column)
+{
+    if (column < 0 || column >= grid.GetNumberCols())
+        return false;
+    wxString text = grid.GetCellValue(row, column);
+    text.Trim(true);
+    return !text.empty();
+}
+
+} // namespace
+
+bool t_main_zarn_window::ask_to_save_parts()
+{
+    if (parts_grid == nullptr || parts_grid->modified == 0)
+        return true;
+    const int answer =
+        show_app_message(wxString::FromUTF8(g_txt_do_you_want_save), "info", wxYES_NO | wxCANCEL);
+    if (answer == wxCANCEL)
+        return false;
+    // Yes goes on whatever the save did, also when its file dialog was cancelled.
+    if (answer == wxYES)
+        save_parts();
+    return true;
+}
+
+void t_main_zarn_window::show_parts_file(const wxString& path)
+{
+    if (parts_caption != nullptr)
+        parts_caption->SetToolTip(path);
+    if (parts_file_label != nullptr)
+        parts_file_label->SetLabel(path);
+}
+
+void t_main_zarn_window::on_new_parts(wxCommandEvent&)
+{
+    if (!ask_to_save_parts())
+        return;
+    if (parts_grid != nullptr)
+    {
+        parts_grid->clear_rows();
+        parts_grid->modified = 0;
+    }
+    g_app_paths.parts_file = wxString();
+    clear_results();
+    update_result_controls();
+    show_parts_file(wxString());
+    g_layout_view.result_state = k_no_result_shown;
+    update_accept_button();
+}
+
+void t_main_zarn_window::on_load_parts(wxCommandEvent&)
+{
+    if (!ask_to_save_parts())
+        return;
+    if (load_parts_dialog == nullptr || parts_grid == nullptr || g_optimizer == nullptr)
+        return;
+    wxString path;
+    if (!run_app_file_dialog(*load_parts_dialog, wxString(), &path))
+        return;
+
+    t_parts_list& parts = *g_optimizer->parts;
+    const wxString extension = lower_case_extension(path);
+    int32_t loaded = 0;
+    if (extension == "csv")
+    {
+        loaded = import_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+    }
+    else if (extension == "xml")
+    {
+        // The reader marks the list saved before it knows whether the file
+        // reads; a file that does not read leaves the list as it was.
+        const uint8_t saved = parts.saved;
+        loaded = read_parts_file(parts, path.utf8_str().data());
+        if (loaded == 0)
+            parts.saved = saved;
+    }
+    else
+    {
+        return;
+    }
+    // A file that did not read must not become the current file: the next
+    // Save would overwrite it with the old list.
+    if (loaded == 0)
+    {
+        show_app_message(wxString::FromUTF8(g_txt_error_loading_file) + " " + path, "Error",
+                         wxOK | wxICON_ERROR);
+        return;
+    }
+
+    g_app_paths.parts_file = path;
+    parts_grid->clear_rows();
+    parts_grid->load_list(parts);
+    show_parts_file(path);
+    parts_grid->modified = 0;
+    clear_results();
+    update_result_controls();
+    g_layout_view.result_state = k_no_result_shown;
+    update_accept_button();
+}
+
+void t_main_zarn_window::on_save_parts(wxCommandEvent&)
+{
+    save_parts();
+}
+
+void t_main_zarn_window::on_save_parts_as(wxCommandEvent&)
+{
+    save_parts_under_new_name();
+}
+
+void t_main_zarn_window::save_parts()
+{
+    // With a file the labels already show it.
+    if (!g_app_paths.parts_file.empty())
+    {
+        write_parts_list_file(g_app_paths.parts_file);
+        return;
+    }
+    save_parts_under_new_name();
+}
+
+void t_main_zarn_window::save_parts_under_new_name()
+{
+    if (save_parts_dialog == nullptr)
+        return;
+    wxString path;
+    if (!run_app_file_dialog(*save_parts_dialog, proposed_parts_file_name(app_local_time()), &path))
+        return;
+    wxFileName name(path);
+    if (!name.HasExt())
+        name.SetExt("xml");
+    path = name.GetFullPath();
+    // Only a file that was written becomes the current file.
+    if (!write_parts_list_file(path))
+        return;
+    g_app_paths.parts_file = path;
+    show_parts_file(path);
+}
+
+bool t_main_zarn_window::write_parts_list_file(const wxString& path)
+{
+    if (parts_grid == nullptr || g_optimizer == nullptr)
+        return false;
+    t_parts_list& parts = *g_optimizer->parts;
+    const wxString extension = lower_case_extension(path);
+    int32_t written = 0;
+    if (extension == "csv")
+    {
+        parts_grid->transfer_to_project(parts);
+        written = export_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+    }
+    else if (extension == "xml")
+    {
+        parts_grid->transfer_to_project(parts);
+        written = write_parts_file(parts, path.utf8_str().data());
+    }
+    // The changes are not saved while nothing was written: the mark stays.
+    if (written == 0)
+    {
+        show_cannot_save(path);
+        return false;
+    }
+    parts_grid->modified = 0;
+    return true;
+}
+
+void t_main_zarn_window::save_stock_library()
+{
+    if (g_optimizer == nullptr)
+        return;
+    t_stock_list& stock = *g_optimizer->stock;
+    // Every caller wants the library to hold what the grid shows: the closing
+    // window, Import after refilling the grid, Accept after reloading it and
+    // Undo Accept before restoring the earlier lists. The transfer marks the
+    // list unsaved, so the library is written each time.
+    if (stock_grid != nullptr)
+    {
+        stock_grid->transfer_to_project(stock);
+        stock_grid->modified = 0;
+    }
+    // Without the program's folders (no start-up) there is no library.
+    if (stock.saved == 0 && !g_app_paths.stock_file.empty())
+        if (write_stock_file(stock, g_app_paths.stock_file.utf8_str().data()) == 0)
+            show_cannot_save(g_app_paths.stock_file);
+    if (g_app_paths.backup_folder.empty())
+        return;
+    const wxString backup =
+        wxFileName(g_app_paths.backup_folder, stock_backup_file_name(app_local_time())).GetFullPath();
+    write_stock_file(stock, backup.utf8_str().data());
+}
+
+void t_main_zarn_window::on_clear_stock(wxCommandEvent&)
+{
+    if (show_app_message(wxString::FromUTF8(g_txt_do_you_want_delete), "Info", wxYES_NO) != wxYES)
+        return;
+    if (stock_grid != nullptr)
+        stock_grid->clear_rows();
+    clear_results();
+    update_result_controls();
+    g_layout_view.result_state = k_no_result_shown;
+    update_accept_button();
+    if (stock_grid != nullptr)
+        stock_grid->modified = 1;
+}
+
+void t_main_zarn_window::on_import_stock(wxCommandEvent&)
+{
+    save_stock_library();
+    if (import_stock_dialog == nullptr || stock_grid == nullptr || g_optimizer == nullptr)
+        return;
+    wxString path;
+    if (!run_app_file_dialog(*import_stock_dialog, wxString(), &path))
+        return;
+    t_stock_list& stock = *g_optimizer->stock;
+    read_stock_file(stock, path.utf8_str().data());
+    stock_grid->clear_rows();
+    stock_grid->load_list(stock);
+    clear_results();
+    update_result_controls();
+    g_layout_view.result_state = k_no_result_shown;
+    update_accept_button();
+    stock_grid->modified = 0;
+    save_stock_library();
+}
+
+void t_main_zarn_window::delete_parts_row(int row)
+{
+    if (parts_grid == nullptr || row < 0 || row >= parts_grid->GetNumberRows())
+        return;
+    const t_parts_columns& columns = g_interface_store.columns.parts[0];
+    if (!has_text(*parts_grid, row, columns.Length) || !has_text(*parts_grid, row, columns.Width))
+        return;
+    parts_grid->DeleteRows(row, 1);
+    clear_results();
+    parts_grid->modified = 1;
+    g_layout_view.result_state = k_no_result_shown;
+    update_accept_button();
+    update_result_controls();
+}
