@@ -9,6 +9,7 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_messages.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/layout_edit_bridge.h"
 #include "zarn2/drawing/screen_shape.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
@@ -112,6 +113,7 @@ void t_main_zarn_window::delete_owned_helpers()
     delete_and_clear(cut_menu);
     delete_and_clear(movable_cut_menu);
     delete_and_clear(drag_outline);
+    delete_and_clear(edit_bridge);
     delete_and_clear(tab_images);
     delete_and_clear(load_parts_dialog);
     delete_and_clear(import_stock_dialog);

@@ -33,35 +33,3 @@ void t_main_zarn_window::update_accept_button() {}
 void t_main_zarn_window::on_start(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_accept(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_delete_piece(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_insert_piece(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_piece_properties(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_delete_cut(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_change_cut_direction(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_diagram_motion(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_left_down(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_left_up(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_right_up(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void t_main_zarn_window::on_diagram_capture_lost(wxMouseCaptureLostEvent&) {}

@@ -8,6 +8,15 @@
 
 class t_export_dxf_options_window;
 class t_nesting_thread;
+struct t_diagram_view;
+struct t_sheet_result;
+struct t_polygon;
+struct t_nest_sheet;
+struct t_nest_part;
+struct t_layout_edit_bridge;
+struct t_circle;
+class t_piece_properties_window;
+class t_insert_piece_rectangular_window;
 class t_parts_grid;
 class t_screen_shape;
 class t_stock_grid;
@@ -320,15 +329,44 @@ class t_main_zarn_window : public wxFrame
     // or the texts changed.
     void redraw_shown_sheet();
 
+    // ---- hand editing of the diagram (diagram_editing.cpp, diagram_mouse.cpp,
+    // diagram_popup.cpp, insert_piece_command.cpp)
+    // The link to g_layout_editor, made on first use and deleted with the frame.
+    t_layout_edit_bridge* edit_bridge = nullptr;
+    // Made on first use; children of the frame, destroyed with it.
+    t_piece_properties_window* piece_properties_dialog = nullptr;
+    t_insert_piece_rectangular_window* insert_piece_dialog = nullptr;
+    // No run is going and there are rectangular or true-shape results.
+    bool idle_with_results() const;
+    // Idle with results, Move piece ticked, the shown rectangular sheet not
+    // accepted and the results computed, not loaded.
+    bool hand_editing_allowed() const;
+    // The panel's pan and zoom for the hit tests.
+    t_diagram_view diagram_hit_view() const;
+    t_layout_edit_bridge& layout_bridge();
+    // The sheet's own integer units for an edit; "Out of range!" and false
+    // when a value does not fit them.
+    bool prepare_sheet_units(const t_sheet_result& sheet);
+    // Full rebuild of the shown sheet's drawing at the panel's size, and a repaint.
+    void redraw_edited_sheet();
+    // Shows menu at the pointer and runs the chosen command; no insertion is
+    // pending afterwards.
+    void run_diagram_popup(wxMenu* menu);
+    // Whether the pixel lies in the part's outline as drawn.
+    bool hit_test_nest_part(int32_t x, int32_t y, const t_nest_part& part);
+    void make_piece_marker();
+    void make_part_outline_polygon(const t_polygon& outline);
+    void make_part_outline_circle(const t_circle& circle);
+    // The drop of a dragged true-shape part or rectangular piece.
+    void drop_nest_part();
+    void drop_rectangular_piece();
+    // The two branches of Insert piece.
+    void insert_rectangular_piece(t_sheet_result& sheet);
+    void insert_true_shape_part(t_nest_sheet& sheet);
+
     // ---- run control, texts and list files
     // list_files.cpp: the parts panel's New, Load, Save and Save as, the
     // stock panel's Clear and Import, and the stock library.
-    void on_new_parts(wxCommandEvent& event);
-    void on_load_parts(wxCommandEvent& event);
-    void on_save_parts(wxCommandEvent& event);
-    void on_save_parts_as(wxCommandEvent& event);
-    void on_clear_stock(wxCommandEvent& event);
-    void on_import_stock(wxCommandEvent& event);
     // Asks whether to save the changed parts list (when the grid is marked
     // modified); Yes saves. False on Cancel: the command goes no further.
     bool ask_to_save_parts();
