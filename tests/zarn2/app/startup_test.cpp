@@ -103,7 +103,11 @@ TEST(StartUp, FirstStartMakesTheFoldersAsksTheLanguageOnceAndWritesTheSettingsAt
     EXPECT_TRUE(exists(folders.settings + "/interface.xml"));
     EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
     EXPECT_FALSE(exists(folders.settings + "/zarn.xml"));
-    EXPECT_TRUE(messages.messages().empty());
+    // The sample's parts fill the parts grid, which then counts as changed:
+    // the close asks once (in German) whether to save them, and nothing else
+    // is said.
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].caption, "info");
 
     // A second start of the program: the flag comes back from the file.
     g_interface_store.first_start = 1;
@@ -210,10 +214,12 @@ TEST(StartUp, ASettingsFileThatCannotBeWrittenIsReportedAndTheOtherStillWritten)
     wxFileName::Mkdir(g_app_paths.interface_file, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     shut_down(false);
 
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text,
+    // First the close asks whether to save the sample's parts.
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_EQ(messages.messages()[0].text, "Do you want to save the parts?");
+    EXPECT_EQ(messages.messages()[1].text,
               "Cannot save interface settings! Please contact us at zarnline@example.org");
-    EXPECT_EQ(messages.messages()[0].caption, "Error");
+    EXPECT_EQ(messages.messages()[1].caption, "Error");
     EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
 }
 
