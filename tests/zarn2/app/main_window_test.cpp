@@ -6,6 +6,7 @@
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
 #include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_paths.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/entry/parts_grid.h"
 
@@ -81,6 +82,8 @@ TEST_F(MainWindowTest, CloseAsksAboutChangedPartsAndOnlyCancelKeepsTheWindow)
         window->parts_grid = new t_parts_grid(window, g_interface_store, grid_parameters);
         window->parts_grid->modified = c.parts_modified ? 1 : 0;
         t_message_script messages({c.answer});
+        // Yes writes the parts list to its file without asking for one.
+        g_app_paths.parts_file = wxString::FromUTF8((fresh_test_folder("parts") + "/parts.xml").c_str());
 
         // The Exit command closes through the same handler as the frame's close box.
         wxCommandEvent exit_command(wxEVT_MENU, wxID_EXIT);

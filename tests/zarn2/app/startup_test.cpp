@@ -103,8 +103,9 @@ TEST(StartUp, FirstStartMakesTheFoldersAsksTheLanguageOnceAndWritesTheSettingsAt
     EXPECT_TRUE(exists(folders.settings + "/interface.xml"));
     EXPECT_TRUE(exists(folders.settings + "/technical.xml"));
     EXPECT_FALSE(exists(folders.settings + "/zarn.xml"));
-    // The sample's parts have no file of their own: the close asks, in the
-    // chosen language, to save them.
+    // The sample's parts fill the parts grid, which then counts as changed:
+    // the close asks once (in German) whether to save them, and nothing else
+    // is said.
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].caption, "info");
 
@@ -213,7 +214,7 @@ TEST(StartUp, ASettingsFileThatCannotBeWrittenIsReportedAndTheOtherStillWritten)
     wxFileName::Mkdir(g_app_paths.interface_file, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     shut_down(false);
 
-    // The close first asks to save the sample's parts.
+    // First the close asks whether to save the sample's parts.
     ASSERT_EQ(messages.messages().size(), 2u);
     EXPECT_EQ(messages.messages()[0].text, "Do you want to save the parts?");
     EXPECT_EQ(messages.messages()[1].text,
