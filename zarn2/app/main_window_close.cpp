@@ -108,9 +108,9 @@ void t_main_zarn_window::delete_owned_helpers()
     delete_and_clear(parts_grid_menu);
     delete_and_clear(stock_grid_menu);
     delete_and_clear(piece_menu);
-    delete_and_clear(insert_piece_menu);
+    delete_and_clear(area_menu);
     delete_and_clear(cut_menu);
-    delete_and_clear(cut_direction_menu);
+    delete_and_clear(movable_cut_menu);
     delete_and_clear(drag_outline);
     delete_and_clear(tab_images);
     delete_and_clear(load_parts_dialog);

@@ -42,13 +42,13 @@ t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos
       stock_sizes_check(nullptr), stock_priority_check(nullptr), stock_use_it_check(nullptr),
       two_panels_check(nullptr), main_splitter(nullptr), data_splitter(nullptr), data_side_panel(nullptr),
       results_side_panel(nullptr), view_notebook(nullptr), tab_images(nullptr), results_panel(nullptr),
-      results_sizer(nullptr), current_result_button(nullptr), diagram_panel(nullptr),
-      coordinates_label(nullptr), context_row(0), diagram_origin_x(0.0), diagram_origin_y(0.0),
-      saved_origin_x(0.0), saved_origin_y(0.0), colour_view(0), drag_outline(nullptr),
-      parts_grid_menu(nullptr), stock_grid_menu(nullptr), piece_menu(nullptr), insert_piece_menu(nullptr),
-      cut_menu(nullptr), cut_direction_menu(nullptr), load_parts_dialog(nullptr),
-      import_stock_dialog(nullptr), save_parts_dialog(nullptr), open_files_dialog(nullptr),
-      save_files_dialog(nullptr), save_picture_dialog(nullptr), save_dxf_dialog(nullptr)
+      results_sizer(nullptr), current_result_button(nullptr), diagram_panel(nullptr), position_label(nullptr),
+      context_row(0), view_offset_x(0.0), view_offset_y(0.0), pan_base_x(0.0), pan_base_y(0.0),
+      colour_view(0), drag_outline(nullptr), parts_grid_menu(nullptr), stock_grid_menu(nullptr),
+      piece_menu(nullptr), area_menu(nullptr), cut_menu(nullptr), movable_cut_menu(nullptr),
+      load_parts_dialog(nullptr), import_stock_dialog(nullptr), save_parts_dialog(nullptr),
+      open_files_dialog(nullptr), save_files_dialog(nullptr), save_picture_dialog(nullptr),
+      save_dxf_dialog(nullptr)
 {
     g_layout_view.current_nest_sheet = nullptr;
     g_layout_editor = new TManualLayoutEditor();

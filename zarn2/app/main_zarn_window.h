@@ -6,19 +6,28 @@
 
 #include <cstdint>
 
+class t_export_dxf_options_window;
 class t_nesting_thread;
 class t_parts_grid;
 class t_screen_shape;
 class t_stock_grid;
+class wxBookCtrlEvent;
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
+class wxDC;
 class wxFileDialog;
 class wxGrid;
+class wxGridEvent;
 class wxIcon;
+class wxImage;
 class wxImageList;
+class wxKeyEvent;
 class wxMenu;
+class wxMouseCaptureLostEvent;
+class wxMouseEvent;
 class wxNotebook;
+class wxPaintEvent;
 class wxPanel;
 class wxScrolledWindow;
 class wxShowEvent;
@@ -84,14 +93,14 @@ class t_main_zarn_window : public wxFrame
     wxBoxSizer* results_sizer;
     wxToggleButton* current_result_button;
     wxPanel* diagram_panel;
-    wxStaticText* coordinates_label;
+    wxStaticText* position_label; // coordinates_label
     int32_t context_row;
 
     // ---- diagram state
-    double diagram_origin_x;
-    double diagram_origin_y;
-    double saved_origin_x;
-    double saved_origin_y;
+    double view_offset_x;         // diagram_origin_x: pixel of model x 0
+    double view_offset_y;         // diagram_origin_y: pixel of model y 0
+    double pan_base_x;            // saved_origin_x: the offsets when the pan began
+    double pan_base_y;            // saved_origin_y
     uint8_t colour_view;          // 1: parts filled with their colours
     t_screen_shape* drag_outline; // outline of a piece being dragged, owned; null when none
 
@@ -99,9 +108,9 @@ class t_main_zarn_window : public wxFrame
     wxMenu* parts_grid_menu;
     wxMenu* stock_grid_menu;
     wxMenu* piece_menu;
-    wxMenu* insert_piece_menu;
+    wxMenu* area_menu; // insert_piece_menu
     wxMenu* cut_menu;
-    wxMenu* cut_direction_menu;
+    wxMenu* movable_cut_menu; // cut_direction_menu
     wxFileDialog* load_parts_dialog;
     wxFileDialog* import_stock_dialog;
     wxFileDialog* save_parts_dialog;
@@ -125,7 +134,6 @@ class t_main_zarn_window : public wxFrame
 
     // ---- later pieces of the window (main_window_pending.cpp); each does
     // nothing yet
-    void build_layout(const wxIcon& icon);
     void apply_language_texts();
     void apply_interface_layout();
     void apply_view_options_and_grid_font();
@@ -134,9 +142,160 @@ class t_main_zarn_window : public wxFrame
     void clear_results();
     void update_result_controls();
     void update_accept_button();
-    void fill_results_list();
     void save_parts();
     void save_stock_library();
+
+    // ---- layout, results strip and diagram panel (main_window_layout.cpp,
+    // results_strip.cpp, diagram_view.cpp, result_commands.cpp)
+    wxPanel* main_tools_panel = nullptr;
+    wxButton* start_button = nullptr;
+    wxButton* project_button = nullptr;
+    wxButton* settings_button = nullptr;
+    wxButton* interface_button = nullptr;
+    wxButton* about_button = nullptr;
+    wxButton* updates_button = nullptr;
+    wxButton* new_parts_button = nullptr;
+    wxButton* load_parts_button = nullptr;
+    wxButton* save_parts_as_button = nullptr;
+    wxButton* print_parts_button = nullptr;
+    wxStaticText* stock_caption = nullptr;
+    wxButton* clear_stock_button = nullptr;
+    wxButton* print_stock_button = nullptr;
+    wxButton* import_stock_button = nullptr;
+    wxPanel* result_tools_panel = nullptr;
+    wxButton* save_picture_button = nullptr;
+    wxButton* export_dxf_button = nullptr;
+    wxButton* print_image_button = nullptr;
+    wxButton* preview_image_button = nullptr;
+    wxButton* statistics_button = nullptr;
+    wxPanel* view_options_panel = nullptr;
+    wxBoxSizer* view_options_sizer = nullptr;
+    wxCheckBox* piece_size_box = nullptr;  // Piece's size
+    wxCheckBox* waste_size_box = nullptr;  // Waste's size
+    wxCheckBox* piece_label_box = nullptr; // Piece's label
+    wxCheckBox* color_box = nullptr;
+    wxButton* reset_view_button = nullptr; // Original
+    wxCheckBox* move_piece_box = nullptr;
+    wxPanel* status_panel = nullptr;
+    // The Export DXF command's options dialog, a child of the frame made on first use.
+    t_export_dxf_options_window* export_dxf_options_dialog = nullptr;
+    // Pixels of the diagram's pointer: last press, last motion, during a drag.
+    int32_t press_x = 0;
+    int32_t press_y = 0;
+    int32_t last_x = 0;
+    int32_t last_y = 0;
+    int32_t drag_x = 0;
+    int32_t drag_y = 0;
+    // The rectangle of the rectangular piece being dragged, taken when it was grabbed.
+    int32_t marker_x = 0;
+    int32_t marker_y = 0;
+    int32_t marker_width = 0;
+    int32_t marker_height = 0;
+    int32_t selected_cut = -1; // cut under the last right click; -1 none
+
+    // The control tree, its popup menus and file dialogs; once, from the constructor.
+    void build_layout(const wxIcon& icon);
+    void build_data_side();
+    void build_results_side();
+    void build_result_tools(wxPanel* panel);
+    void build_view_options(wxPanel* panel);
+    void build_main_tools(wxPanel* panel);
+    // Tabs ("Data", "Results") when in_tabs, else the two panels side by side.
+    void arrange_panels(bool in_tabs);
+    void on_two_panels_toggled(wxCommandEvent& event);
+    void on_notebook_page_changed(wxBookCtrlEvent& event);
+
+    // The results strip: one toggle button per true-shape, then rectangular
+    // result; exactly one pressed. show_result draws entry index fitted.
+    void fill_results_list();
+    void show_result(int index);
+    void on_result_button(wxCommandEvent& event);
+
+    // The diagram panel.
+    void on_diagram_paint(wxPaintEvent& event);
+    void on_diagram_size(wxSizeEvent& event);
+    void on_diagram_wheel(wxMouseEvent& event);
+    void on_show_piece_size(wxCommandEvent& event);  // on_show_piece_size_toggled
+    void on_show_waste_size(wxCommandEvent& event);  // on_show_waste_size_toggled
+    void on_show_piece_label(wxCommandEvent& event); // on_show_piece_label_toggled
+    void on_show_color(wxCommandEvent& event);       // on_show_colors_toggled
+    void on_reset_view(wxCommandEvent& event);       // on_reset_zoom_clicked
+    void on_true_shape_option(wxCommandEvent& event);
+    // The diagram's shared steps: the whole drawing of the shown sheet with
+    // its texts for a panel of width x height measured on dc; the texts only;
+    // the fit scale; the offsets that put the drawing's least corner at the
+    // margin; the zoom from the fit scale and the zoom step.
+    void rebuild_diagram(wxDC& dc, int32_t width, int32_t height);
+    void rebuild_diagram_texts(wxDC& dc, int32_t width, int32_t height);
+    void fit_diagram(int32_t width, int32_t height);
+    void place_diagram();
+    void apply_diagram_zoom();
+    // Paints what the panel shows, with the drag marker, into dc.
+    void paint_diagram(wxDC& dc, int32_t width, int32_t height);
+    // The drag marker, moved by (dx, dy), over the painted picture.
+    void draw_circle_marker(wxImage& picture, int32_t dx, int32_t dy);
+    void draw_polygon_marker(wxImage& picture, int32_t dx, int32_t dy);
+    void draw_rect_marker(wxImage& picture, bool turned, int32_t dx, int32_t dy);
+
+    // The result commands on the shown sheet.
+    void on_save_picture_clicked(wxCommandEvent& event);
+    void on_export_dxf_clicked(wxCommandEvent& event);
+    void OnPrintImageClicked(wxCommandEvent& event);
+    void on_print_preview_image_clicked(wxCommandEvent& event);
+
+    // Handlers the layout binds whose bodies live with their commands (until
+    // written, empty in main_window_pending.cpp).
+    void on_start(wxCommandEvent& event);
+    void on_project(wxCommandEvent& event);
+    void on_settings(wxCommandEvent& event);
+    void on_interface(wxCommandEvent& event);
+    void on_about(wxCommandEvent& event);
+    void on_updates(wxCommandEvent& event);
+    void on_new_parts(wxCommandEvent& event);
+    void on_load_parts(wxCommandEvent& event);
+    void on_save_parts(wxCommandEvent& event);
+    void on_save_parts_as(wxCommandEvent& event);
+    void on_print_parts(wxCommandEvent& event);
+    void on_parts_shape_column_toggled(wxCommandEvent& event);
+    void on_parts_size_columns_toggled(wxCommandEvent& event);
+    void on_parts_mirror_column_toggled(wxCommandEvent& event);
+    void on_parts_customer_column_toggled(wxCommandEvent& event);
+    void on_parts_color_column_toggled(wxCommandEvent& event);
+    void on_parts_use_it_column_toggled(wxCommandEvent& event);
+    void on_parts_cell_left_click(wxGridEvent& event);
+    void on_parts_grid_right_click(wxGridEvent& event); // on_parts_cell_right_click
+    void on_parts_cell_changing(wxGridEvent& event);
+    void on_parts_grid_key_down(wxKeyEvent& event);
+    void on_delete_parts_row(wxCommandEvent& event);
+    void on_copy_parts_cells(wxCommandEvent& event);
+    void on_paste_parts_cells(wxCommandEvent& event);
+    void on_clear_stock(wxCommandEvent& event);
+    void on_print_stock(wxCommandEvent& event);
+    void on_import_stock(wxCommandEvent& event);
+    void on_stock_shape_column_toggled(wxCommandEvent& event);
+    void on_stock_size_columns_toggled(wxCommandEvent& event);
+    void on_stock_priority_column_toggled(wxCommandEvent& event);
+    void on_stock_use_it_column_toggled(wxCommandEvent& event);
+    void on_stock_cell_changing(wxGridEvent& event);
+    void on_stock_cell_left_click(wxGridEvent& event);
+    void on_stock_cell_right_click(wxGridEvent& event);
+    void on_stock_grid_key_down(wxKeyEvent& event);
+    void on_delete_stock_row(wxCommandEvent& event);
+    void on_copy_stock_cells(wxCommandEvent& event);
+    void on_paste_stock_cells(wxCommandEvent& event);
+    void on_accept(wxCommandEvent& event);
+    void on_statistics(wxCommandEvent& event);
+    void on_move_pieces_toggled(wxCommandEvent& event);
+    void on_diagram_motion(wxMouseEvent& event);
+    void on_diagram_left_down(wxMouseEvent& event);
+    void on_diagram_left_up(wxMouseEvent& event);
+    void on_diagram_right_up(wxMouseEvent& event);
+    void on_diagram_capture_lost(wxMouseCaptureLostEvent& event);
+    void on_delete_piece(wxCommandEvent& event);
+    void on_insert_piece(wxCommandEvent& event);
+    void on_piece_properties(wxCommandEvent& event);
+    void on_delete_cut(wxCommandEvent& event);
+    void on_change_cut_direction(wxCommandEvent& event);
 
     // ---- grid, project and dialog commands (project_commands.cpp)
     // Load project: file, the parts question, the probe and the sections to
@@ -164,12 +323,6 @@ class t_main_zarn_window : public wxFrame
     // ---- run control, texts and list files
     // list_files.cpp: the parts panel's New, Load, Save and Save as, the
     // stock panel's Clear and Import, and the stock library.
-    void on_new_parts(wxCommandEvent& event);
-    void on_load_parts(wxCommandEvent& event);
-    void on_save_parts(wxCommandEvent& event);
-    void on_save_parts_as(wxCommandEvent& event);
-    void on_clear_stock(wxCommandEvent& event);
-    void on_import_stock(wxCommandEvent& event);
     // Asks whether to save the changed parts list (when the grid is marked
     // modified); Yes saves. False on Cancel: the command goes no further.
     bool ask_to_save_parts();

@@ -1,0 +1,133 @@
+#ifndef ZARN_TESTS_ZARN2_APP_SHOWN_WINDOW_H
+#define ZARN_TESTS_ZARN2_APP_SHOWN_WINDOW_H
+
+#include "controller/optimizer.h"
+#include "project/interface_layout.h"
+#include "project/interface_store.h"
+#include "rectangular/editor/manual_layout_editor.h"
+#include "texts/set_language_by_name.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/drawing/layout_display_state.h"
+
+#include "app_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+
+#include <set>
+
+// A main window with its whole control tree, shown at a fixed size, with the
+// controller and the layout record the start-up would have made. The view
+// record and the interface settings are put back to their defaults around
+// every test.
+class ShownWindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        set_language_by_name("English");
+        g_optimizer = new t_optimizer();
+        init_grid_columns(g_interface_store);
+        g_interface_layout = new t_interface_layout();
+        init_interface_layout_defaults(*g_interface_layout, g_interface_store.columns);
+        g_interface_store.layout = g_interface_layout;
+        g_interface_store.settings.reset();
+        reset_view();
+    }
+    void TearDown() override
+    {
+        if (g_main_window != nullptr)
+            g_main_window->Destroy();
+        pump_events();
+        reset_view();
+        g_interface_store.settings.reset();
+        g_interface_store.layout = nullptr;
+        delete g_interface_layout;
+        g_interface_layout = nullptr;
+        delete g_optimizer;
+        g_optimizer = nullptr;
+        delete g_layout_editor;
+        g_layout_editor = nullptr;
+    }
+
+    static void reset_view()
+    {
+        g_layout_view.clear();
+        g_layout_view.current_sheet = nullptr;
+        g_layout_view.current_nest_sheet = nullptr;
+        g_layout_view.dragged_piece = nullptr;
+        g_layout_view.zoom_step = g_layout_view.zoom_base;
+        g_layout_view.selected_piece = -1;
+        g_layout_view.zoom = 1.0;
+        g_layout_view.fit_scale = 1.0;
+    }
+
+    // Shown, the window's first show fills the results strip from the
+    // controller's results (and, once they exist, applies the texts).
+    t_main_zarn_window* make_window(bool shown = true)
+    {
+        g_main_window = new t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 720));
+        if (shown)
+            g_main_window->Show();
+        pump_events();
+        return g_main_window;
+    }
+};
+
+// A click on a check box as the user makes it: the tick changes, then its event.
+inline void click_box(wxCheckBox* box)
+{
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue() ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void click_button(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// How many colours a picture holds: a blank window gives one or two.
+inline size_t colours_of(const wxImage& picture)
+{
+    std::set<unsigned long> colours;
+    const unsigned char* data = picture.GetData();
+    const size_t pixels = static_cast<size_t>(picture.GetWidth()) * static_cast<size_t>(picture.GetHeight());
+    for (size_t i = 0; i < pixels; ++i)
+        colours.insert((static_cast<unsigned long>(data[3 * i]) << 16) |
+                       (static_cast<unsigned long>(data[3 * i + 1]) << 8) | data[3 * i + 2]);
+    return colours.size();
+}
+
+// The captured picture of a window written by capture_window.
+inline wxImage captured(const char* name)
+{
+    wxImage picture;
+    picture.LoadFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
+    return picture;
+}
+
+// What the diagram panel paints, at its client size, without the screen.
+inline wxImage painted_diagram(t_main_zarn_window* window)
+{
+    const wxSize area = window->diagram_panel->GetClientSize();
+    wxBitmap picture(area.GetWidth(), area.GetHeight(), 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxRED_BRUSH);
+        dc.Clear();
+        window->paint_diagram(dc, area.GetWidth(), area.GetHeight());
+    }
+    return picture.ConvertToImage();
+}
+
+#endif
