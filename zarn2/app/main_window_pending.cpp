@@ -6,32 +6,6 @@
 // run control, the list, grid, project and dialog commands and the diagram's
 // mouse and popup commands. Each does nothing yet.
 
-void t_main_zarn_window::apply_language_texts() {}
-
-void t_main_zarn_window::apply_interface_layout() {}
-
-void t_main_zarn_window::apply_view_options_and_grid_font() {}
-
-void t_main_zarn_window::on_progress_event(wxThreadEvent&)
-{
-    if (closing)
-        return;
-}
-
-void t_main_zarn_window::on_finished_event(wxThreadEvent&)
-{
-    if (closing)
-        return;
-}
-
-void t_main_zarn_window::clear_results() {}
-
-void t_main_zarn_window::update_result_controls() {}
-
-void t_main_zarn_window::update_accept_button() {}
-
-void t_main_zarn_window::on_start(wxCommandEvent&) {}
-
 void t_main_zarn_window::on_project(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_settings(wxCommandEvent&) {}
@@ -77,8 +51,6 @@ void t_main_zarn_window::on_delete_stock_row(wxCommandEvent&) {}
 void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&) {}
-
-void t_main_zarn_window::on_accept(wxCommandEvent&) {}
 
 void t_main_zarn_window::on_statistics(wxCommandEvent&) {}
 
