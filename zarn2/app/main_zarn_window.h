@@ -382,6 +382,20 @@ class t_main_zarn_window : public wxFrame
     void show_parts_file(const wxString& path);
     // Deletes that parts row when both its sizes are filled.
     void delete_parts_row(int row);
+    // run_control.cpp: Start, which is also Stop; with a run going it only
+    // asks the controller to stop.
+    void start();
+    // The outcome of the finished run as an information message.
+    void report_run_outcome();
+    // Enables the view options exactly when a result is listed.
+    void update_view_controls();
+    // Both grids emptied and filled from the controller's lists.
+    void reload_grids();
+    void disable_inputs();
+    void enable_inputs();
+    void enable_inputs_as(bool enable);
+    // interface_texts.cpp: the five view options back into the settings.
+    void store_view_options();
 
   private:
     // Ends the worker, if any, and waits until it has cleared worker_thread.

@@ -30,7 +30,12 @@ t_progress_dialog_window::t_progress_dialog_window(wxWindow* parent, const wxStr
     SetSizerAndFit(column);
 }
 
-t_progress_dialog_window::~t_progress_dialog_window() = default;
+t_progress_dialog_window::~t_progress_dialog_window()
+{
+    // It goes with its parent window; a later run makes a new one.
+    if (g_progress_dialog == this)
+        g_progress_dialog = nullptr;
+}
 
 void t_progress_dialog_window::set_progress(int value)
 {

@@ -134,7 +134,8 @@ class WindowFixture : public ::testing::Test
         g_app_paths.stock_file = wxString::FromUTF8(folder + "/stock.xml");
         g_app_paths.backup_folder = wxString::FromUTF8(folder + "/backup");
         mkdir((folder + "/backup").c_str(), 0777);
-        g_layout_view.result_state = 0;
+        g_interface_store.settings.reset();
+        reset_view();
     }
     void TearDown() override
     {
@@ -151,6 +152,20 @@ class WindowFixture : public ::testing::Test
         g_optimizer = nullptr;
         delete g_layout_editor;
         g_layout_editor = nullptr;
+        g_interface_store.settings.reset();
+        reset_view();
+    }
+
+    // The view record as the start-up leaves it; it must not keep pointers
+    // into a controller that is gone.
+    static void reset_view()
+    {
+        g_layout_view.current_sheet = nullptr;
+        g_layout_view.current_nest_sheet = nullptr;
+        g_layout_view.dragged_piece = nullptr;
+        g_layout_view.result_state = 0;
+        g_layout_view.results_from_file = 0;
+        g_layout_view.progress_counter = 0;
     }
 
     t_main_zarn_window* make_window()

@@ -1,0 +1,564 @@
+#include "controller/nesting_thread.h"
+#include "project/stock_file.h"
+#include "project/stock_list.h"
+#include "project/technical_parameters.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/app/worker_start.h"
+#include "zarn2/dialogs/progress_dialog_window.h"
+
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <dirent.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Counts the run events that reach any handler.
+class t_run_event_counter : public wxEventFilter
+{
+  public:
+    t_run_event_counter() { wxEvtHandler::AddFilter(this); }
+    ~t_run_event_counter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == EVT_NESTING_FINISHED)
+            ++finished;
+        if (event.GetEventType() == EVT_NESTING_PROGRESS)
+            ++progress;
+        return Event_Skip;
+    }
+    int finished = 0;
+    int progress = 0;
+};
+
+// The error log while it lives: every message kept, none shown.
+class t_log_catcher : public wxLog
+{
+  public:
+    t_log_catcher() { previous = wxLog::SetActiveTarget(this); }
+    ~t_log_catcher() override { wxLog::SetActiveTarget(previous); }
+    std::vector<wxString> messages;
+
+  protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
+    {
+        messages.push_back(message);
+    }
+
+  private:
+    wxLog* previous;
+};
+
+// Lets the progress dialog's modal loop run; on entering it runs the action
+// (from inside the loop), and a guard closes the dialog should the run not
+// end within the limit. Other dialogs are cancelled.
+class t_progress_watch : public wxModalDialogHook
+{
+  public:
+    typedef std::function<void(wxDialog*)> t_action;
+    explicit t_progress_watch(t_action on_enter, int limit_ms = 120000)
+        : action(std::move(on_enter)), limit(limit_ms)
+    {
+        Register();
+    }
+    ~t_progress_watch() override { Unregister(); }
+
+    int shown = 0;
+    bool guard_fired = false;
+
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++shown;
+        if (dialog != g_progress_dialog)
+        {
+            dialog->CallAfter([dialog]() { dialog->EndModal(wxID_CANCEL); });
+            return wxID_NONE;
+        }
+        guard.Bind(wxEVT_TIMER,
+                   [this, dialog](wxTimerEvent&)
+                   {
+                       guard_fired = true;
+                       if (dialog->IsModal())
+                           dialog->Close();
+                   });
+        guard.StartOnce(limit);
+        const t_action act = action;
+        dialog->CallAfter(
+            [dialog, act]()
+            {
+                if (act)
+                    act(dialog);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { guard.Stop(); }
+
+  private:
+    t_action action;
+    int limit;
+    wxTimer guard;
+};
+
+// Lets the display catch up from inside a modal loop.
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop != nullptr)
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
+        else
+            wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+// The window as shown, written to captures/<name>.png; the number of
+// distinct colours, 0 when nothing could be captured.
+size_t capture_colours(wxWindow* window, const char* name)
+{
+    window->Refresh();
+    window->Update();
+    settle();
+    const wxRect area = window->GetScreenRect();
+    if (area.width <= 0 || area.height <= 0)
+        return 0;
+    wxBitmap picture(area.width, area.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC target(picture);
+        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    const wxImage image = picture.ConvertToImage();
+    wxInitAllImageHandlers();
+    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    image.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
+    std::set<unsigned long> colours;
+    const unsigned char* rgb = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+        colours.insert((rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2]);
+    return colours.size();
+}
+
+// Waits, with the event loop running, until the condition holds or the
+// limit has passed; returns the condition.
+bool wait_until(const std::function<bool()>& condition, int limit_ms = 60000)
+{
+    for (int waited = 0; waited < limit_ms && !condition(); waited += 20)
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop != nullptr)
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
+        else
+            wxYield();
+        wxMilliSleep(20);
+    }
+    return condition();
+}
+
+wxThreadError fail_to_start(wxThread&)
+{
+    return wxTHREAD_NO_RESOURCE;
+}
+
+size_t files_in(const std::string& folder)
+{
+    size_t count = 0;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    while (const dirent* entry = readdir(dir))
+        if (entry->d_name[0] != '.')
+            ++count;
+    closedir(dir);
+    return count;
+}
+
+class RunControlTest : public WindowFixture
+{
+  protected:
+    void TearDown() override
+    {
+        WindowFixture::TearDown();
+        // The progress dialog went with its parent.
+        EXPECT_EQ(g_progress_dialog, nullptr);
+    }
+
+    // The true-shape sample in both grids; level sets how long the search goes.
+    void load_sample_into_grids(int32_t level)
+    {
+        g_optimizer->load_sample_true_shape_project();
+        g_optimizer->parameters->true_shape.optimization_level = level;
+        g_optimizer->parameters->true_shape.resolution = 2.0;
+        window->parts_grid->clear_rows();
+        window->parts_grid->load_list(*g_optimizer->parts);
+        window->stock_grid->clear_rows();
+        window->stock_grid->load_list(*g_optimizer->stock);
+    }
+
+    void click_start()
+    {
+        ASSERT_NE(window->start_button, nullptr);
+        wxUIActionSimulator simulator;
+        const wxRect area = window->start_button->GetScreenRect();
+        simulator.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
+        wait_until([]() { return false; }, 100);
+        simulator.MouseClick();
+    }
+
+    bool run_over()
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        return window->worker_thread == nullptr && g_progress_dialog != nullptr &&
+               !g_progress_dialog->IsShown();
+    }
+
+    // Runs the sample from a click on Start; returns when the run has ended.
+    void run_sample(int32_t level, t_progress_watch::t_action during = t_progress_watch::t_action())
+    {
+        load_sample_into_grids(level);
+        t_progress_watch watch(during);
+        click_start();
+        ASSERT_TRUE(wait_until([this]() { return run_over(); }, 180000));
+        EXPECT_EQ(watch.shown, 1);
+        EXPECT_FALSE(watch.guard_fired);
+    }
+
+    // The Quantity texts of the rows with both sizes, top to bottom.
+    std::vector<wxString> parts_quantities() const
+    {
+        const t_parts_columns& c = g_interface_store.columns.parts[0];
+        return filled_column(window->parts_grid, c.Length, c.Quantity);
+    }
+    std::vector<wxString> stock_quantities() const
+    {
+        const t_stock_columns& c = g_interface_store.columns.stock[0];
+        return filled_column(window->stock_grid, c.Length, c.Quantity);
+    }
+    static std::vector<wxString> filled_column(wxGrid* grid, int size_column, int column)
+    {
+        std::vector<wxString> texts;
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            if (!grid->GetCellValue(row, size_column).empty())
+                texts.push_back(grid->GetCellValue(row, column));
+        return texts;
+    }
+    // The quantities a stock file holds, as the grid writes them.
+    static std::vector<wxString> stored_quantities(const std::string& path)
+    {
+        std::vector<wxString> texts;
+        t_stock_list stock;
+        if (read_stock_file(stock, path.c_str()) == 0)
+            return texts;
+        for (int32_t i = 0; i < stock.count; ++i)
+            texts.push_back(wxString() << stock.items[i].quantity);
+        return texts;
+    }
+
+    std::vector<wxString> result_entries() const
+    {
+        std::vector<wxString> labels;
+        if (window->results_sizer == nullptr)
+            return labels;
+        for (wxSizerItem* item : window->results_sizer->GetChildren())
+            if (item->GetWindow() != nullptr)
+                labels.push_back(item->GetWindow()->GetLabel());
+        return labels;
+    }
+};
+
+TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
+{
+    make_window()->Show();
+    pump_events();
+    t_run_event_counter events;
+    t_message_script messages({});
+    wxString title;
+
+    run_sample(1, [&](wxDialog* dialog) { title = dialog->GetTitle(); });
+
+    EXPECT_EQ(title, "Optimizing...");
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_GE(events.progress, 1);
+    EXPECT_TRUE(messages.messages().empty()) << "everything placed: no message";
+    EXPECT_GT(g_optimizer->results_nest->count, 0);
+    EXPECT_FALSE(result_entries().empty());
+    EXPECT_EQ(g_layout_view.result_state, 1);
+    EXPECT_EQ(g_layout_view.results_from_file, 0);
+    EXPECT_EQ(window->accept_button->GetLabel(), "Accept\n");
+    EXPECT_TRUE(window->accept_button->IsEnabled());
+    EXPECT_TRUE(window->save_picture_button->IsEnabled());
+    EXPECT_TRUE(window->statistics_button->IsEnabled());
+    EXPECT_GT(capture_colours(window, "main_window_after_run_english"), 4u);
+
+    set_language_by_name("German");
+    window->apply_language_texts();
+    EXPECT_EQ(window->accept_button->GetLabel(), wxString::FromUTF8(g_txt_accept) + "\n");
+    EXPECT_NE(window->accept_button->GetLabel(), "Accept\n");
+    EXPECT_GT(capture_colours(window, "main_window_after_run_german"), 4u);
+    set_language_by_name("English");
+}
+
+TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
+{
+    make_window()->Show();
+    pump_events();
+    t_run_event_counter events;
+    t_message_script messages({});
+
+    run_sample(100,
+               [&](wxDialog*)
+               {
+                   ASSERT_TRUE(wait_until([]() { return g_optimizer->is_running(); }));
+                   window->start();
+               });
+
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_EQ(g_optimizer->stop_requested, 1);
+    EXPECT_FALSE(g_optimizer->is_running());
+}
+
+TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
+{
+    make_window()->Show();
+    pump_events();
+    t_run_event_counter events;
+    t_message_script messages({});
+
+    run_sample(100,
+               [&](wxDialog* dialog)
+               {
+                   // Once the true-shape engine reports, it keeps its best layout so far.
+                   ASSERT_TRUE(wait_until(
+                       [&]() { return events.progress > 2 * (g_optimizer->parts->count + 1) + 2; }, 150000));
+                   wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+                   ASSERT_NE(cancel, nullptr);
+                   wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                   click.SetEventObject(cancel);
+                   cancel->GetEventHandler()->ProcessEvent(click);
+               });
+
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_EQ(g_optimizer->stop_requested, 1);
+    EXPECT_EQ(result_entries().empty(), g_optimizer->results_nest->count == 0);
+    EXPECT_EQ(g_layout_view.result_state, g_optimizer->results_nest->count > 0 ? 1 : 0);
+}
+
+// A worker that does not start would never send its finished event: the
+// window must not wait for it, neither behind the progress dialog nor at
+// closing.
+TEST_F(RunControlTest, AWorkerThatDoesNotStartIsLoggedAndForgotten)
+{
+    make_window()->Show();
+    pump_events();
+    load_sample_into_grids(1);
+    const t_worker_starter previous = set_worker_starter(&fail_to_start);
+    t_log_catcher log;
+    t_progress_watch watch(t_progress_watch::t_action(), 5000);
+    t_message_script messages({});
+
+    window->start();
+
+    set_worker_starter(previous);
+    EXPECT_EQ(watch.shown, 0) << "no progress dialog";
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0], "Can't create the analyzer!");
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        EXPECT_EQ(window->worker_thread, nullptr);
+    }
+    window->Close();
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr) << "the close did not wait";
+}
+
+TEST_F(RunControlTest, TheOutcomeIsReportedAsInformation)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t code;
+        wxString text; // empty: no message
+        bool rows_red;
+    };
+    const t_measure half(int64_t{1}, int64_t{2}, 0.0);
+    const std::unique_ptr<char[]> half_text(half.to_text());
+    const std::vector<Case> cases = {
+        {"8: the text and the value", k_outcome_out_of_range,
+         "The number is too big or it has too many digits after the decimal separator!: " +
+             wxString::FromUTF8(half_text.get()),
+         false},
+        {"9: the text, then the unplaced rows turn red", k_outcome_not_placed,
+         wxString::FromUTF8(g_txt_not_all_pieces_have), true},
+        {"10: the rows of the two kinds of value, by the lists' current counts", k_outcome_mixed_numbers,
+         "You cannot mix fractional values with real values! PIECES row # 3=2.500000 STOCK row # 1=" +
+             wxString::FromUTF8(half_text.get()) + " ",
+         false},
+        {"0: nothing to say", k_outcome_done, "", false},
+    };
+    make_window();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        window->parts_grid->clear_rows();
+        for (int row = 0; row < 3; ++row)
+            set_parts_row(row, "100", "50", "2");
+        window->parts_grid->transfer_to_project(*g_optimizer->parts);
+        set_stock_row(0, "2000", "1000", "1");
+        set_stock_row(1, "2000", "1000", "1");
+        window->stock_grid->transfer_to_project(*g_optimizer->stock);
+        g_optimizer->outcome = t_run_outcome();
+        g_optimizer->outcome.code = c.code;
+        g_optimizer->outcome.items[0] = 2;
+        g_optimizer->outcome.items[1] = 3;
+        g_optimizer->outcome.values[0] = half;
+        g_optimizer->outcome.reals[0] = 2.5;
+        t_message_script messages({});
+
+        wxThreadEvent finished(EVT_NESTING_FINISHED);
+        window->ProcessWindowEvent(finished);
+
+        if (c.text.empty())
+        {
+            EXPECT_TRUE(messages.messages().empty());
+        }
+        else
+        {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.messages()[0].text, c.text);
+            EXPECT_EQ(messages.messages()[0].caption, "Info");
+            EXPECT_EQ(messages.messages()[0].style, wxOK | wxICON_INFORMATION);
+        }
+        EXPECT_EQ(window->parts_grid->GetCellTextColour(0, g_interface_store.columns.parts[0].Length) ==
+                      *wxRED,
+                  c.rows_red);
+        EXPECT_EQ(g_layout_view.result_state, 0) << "no results to accept";
+        EXPECT_FALSE(window->accept_button->IsEnabled());
+    }
+}
+
+// Accept takes the run's pieces and sheets off both lists and stores the
+// stock library; Undo Accept stores the accepted stock once more, then
+// brings the earlier lists back, which the next save (here the close)
+// stores.
+TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
+{
+    make_window()->Show();
+    pump_events();
+    t_message_script messages({});
+    run_sample(1);
+    ASSERT_EQ(g_layout_view.result_state, 1);
+    const t_fixed_clock clock(2022, 1, 5, 9, 3, 7, true);
+    const std::string library = folder + "/stock.xml";
+    const std::string backups = folder + "/backup";
+    const std::vector<wxString> parts_before = parts_quantities();
+    const std::vector<wxString> stock_before = stock_quantities();
+    ASSERT_EQ(files_in(backups), 0u);
+
+    wxCommandEvent click(wxEVT_BUTTON);
+    window->on_accept(click);
+
+    EXPECT_EQ(g_layout_view.result_state, 2);
+    EXPECT_EQ(window->accept_button->GetLabel(), "Undo Accept\n");
+    EXPECT_TRUE(window->accept_button->IsEnabled());
+    EXPECT_NE(parts_quantities(), parts_before) << "placed pieces are taken off";
+    const std::vector<wxString> stock_accepted = stock_quantities();
+    EXPECT_NE(stock_accepted, stock_before) << "used sheets are taken off";
+    EXPECT_EQ(stored_quantities(library), stock_accepted);
+    EXPECT_EQ(files_in(backups), 1u);
+
+    window->on_accept(click);
+
+    EXPECT_EQ(g_layout_view.result_state, 0);
+    EXPECT_EQ(window->accept_button->GetLabel(), "Accept\n");
+    EXPECT_FALSE(window->accept_button->IsEnabled());
+    EXPECT_EQ(parts_quantities(), parts_before);
+    EXPECT_EQ(stock_quantities(), stock_before);
+    EXPECT_EQ(window->parts_grid->modified, 1);
+    EXPECT_EQ(stored_quantities(library), stock_accepted)
+        << "the undo stores the accepted stock before restoring";
+    EXPECT_EQ(files_in(backups), 2u);
+
+    window->parts_grid->modified = 0;
+    window->Close();
+    pump_events();
+    EXPECT_EQ(stored_quantities(library), stock_before) << "closing stores the restored stock";
+}
+
+TEST_F(RunControlTest, AcceptDoesNothingWithoutARunsResult)
+{
+    make_window()->Show();
+    pump_events();
+    t_message_script messages({});
+    run_sample(1);
+    // As after loading results from a project file.
+    g_layout_view.result_state = 0;
+    const std::vector<wxString> parts_before = parts_quantities();
+
+    wxCommandEvent click(wxEVT_BUTTON);
+    window->on_accept(click);
+
+    EXPECT_EQ(g_layout_view.result_state, 0);
+    EXPECT_EQ(parts_quantities(), parts_before);
+    EXPECT_FALSE(exists(folder + "/stock.xml"));
+    EXPECT_EQ(files_in(folder + "/backup"), 0u);
+}
+
+TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
+{
+    make_window()->Show();
+    pump_events();
+    t_message_script messages({});
+    run_sample(1);
+    ASSERT_FALSE(result_entries().empty());
+    ASSERT_TRUE(g_layout_view.current_nest_sheet != nullptr || g_layout_view.current_sheet != nullptr);
+
+    window->clear_results();
+
+    EXPECT_TRUE(result_entries().empty());
+    EXPECT_EQ(g_layout_view.current_nest_sheet, nullptr);
+    EXPECT_EQ(g_layout_view.current_sheet, nullptr);
+    EXPECT_EQ(g_optimizer->results_nest->count, 0);
+    settle();
+    const wxRect area = window->diagram_panel->GetScreenRect();
+    ASSERT_GT(area.width, 10);
+    wxBitmap picture(area.width, area.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC target(picture);
+        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    // The panel's border stays; everything inside it is white.
+    const wxImage image = picture.ConvertToImage();
+    constexpr int border = 3;
+    size_t inside = 0;
+    size_t white = 0;
+    for (int y = border; y < image.GetHeight() - border; ++y)
+        for (int x = border; x < image.GetWidth() - border; ++x)
+        {
+            ++inside;
+            if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255)
+                ++white;
+        }
+    EXPECT_EQ(white, inside);
+}
+
+} // namespace
