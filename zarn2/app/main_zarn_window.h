@@ -141,8 +141,8 @@ class t_main_zarn_window : public wxFrame
     // switches into g_interface_layout.
     void store_interface_state();
 
-    // ---- later pieces of the window (main_window_pending.cpp); each does
-    // nothing yet
+    // ---- interface texts and layout, and the run's events (interface_texts.cpp,
+    // run_control.cpp)
     void apply_language_texts();
     void apply_interface_layout();
     void apply_view_options_and_grid_font();
@@ -252,8 +252,7 @@ class t_main_zarn_window : public wxFrame
     void OnPrintImageClicked(wxCommandEvent& event);
     void on_print_preview_image_clicked(wxCommandEvent& event);
 
-    // Handlers the layout binds whose bodies live with their commands (until
-    // written, empty in main_window_pending.cpp).
+    // Handlers the layout binds; their bodies live with their commands.
     void on_start(wxCommandEvent& event);
     void on_project(wxCommandEvent& event);
     void on_settings(wxCommandEvent& event);
