@@ -61,15 +61,25 @@ function(zarn_require_wxbase)
   target_link_libraries(zarn_wxbase INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
+# Test programs are split into this many CTest tests (GoogleTest's sharding):
+# few enough processes that their start-up under the sanitizers, about half a
+# second of processor time each, no longer outweighs most cases; enough tests
+# to keep every processor busy.
+set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without a display is split into")
+
 # zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY]
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
-# and linked to LIBS and zarn_test_support; every case is a CTest test
-# labelled <folder>. GUI tests run each under its
-# own xvfb-run. WX_WITHOUT_DISPLAY tests use the GUI library's drawing and
-# fonts without a display; like GUI tests they get the leak suppressions of
-# the system's font and GUI libraries. FIXTURES names a CTest fixture whose
-# setup step every case of a plain test needs (files it writes, for instance).
+# and linked to LIBS and zarn_test_support; its CTest tests are labelled
+# <folder>. GUI tests run each case as a CTest test under its own xvfb-run
+# (some of them capture the screen and need the server to themselves). Any
+# other program is split into ZARN_TEST_SHARDS CTest tests,
+# <name>.shard<i>, each running its share of the cases in one process; a
+# failing one names its failing cases in its output. WX_WITHOUT_DISPLAY tests
+# use the GUI library's drawing and fonts without a display; like GUI tests
+# they get the leak suppressions of the system's font and GUI libraries.
+# FIXTURES names a CTest fixture whose setup step every case of a plain test
+# needs (files it writes, for instance).
 function(zarn_add_test folder)
   cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES" "LIBS" ${ARGN})
   set(name ${folder}_tests)
@@ -89,23 +99,27 @@ function(zarn_add_test folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
+  set(gui_suppressions "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp")
   if(ARG_GUI)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${folder}
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
+      ENVIRONMENT "${gui_suppressions}"
       DISCOVERY_TIMEOUT 60)
-  elseif(ARG_WX_WITHOUT_DISPLAY)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS ${folder}
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp"
-      DISCOVERY_TIMEOUT 60)
-  else()
-    set(properties LABELS ${folder})
-    if(ARG_FIXTURES)
-      list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES})
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
+    return()
   endif()
+  math(EXPR last_shard "${ZARN_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    set(test ${name}.shard${shard})
+    add_test(NAME ${test} COMMAND ${name})
+    set(environment GTEST_TOTAL_SHARDS=${ZARN_TEST_SHARDS} GTEST_SHARD_INDEX=${shard})
+    if(ARG_WX_WITHOUT_DISPLAY)
+      list(APPEND environment "${gui_suppressions}")
+    endif()
+    set_tests_properties(${test} PROPERTIES LABELS ${folder} ENVIRONMENT "${environment}")
+    if(ARG_FIXTURES)
+      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURES})
+    endif()
+  endforeach()
 endfunction()

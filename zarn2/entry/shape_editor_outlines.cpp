@@ -162,6 +162,8 @@ void t_manual_draw_shapes_window::edit_selected()
         return;
     t_shape_list_entry* entry = static_cast<t_shape_list_entry*>(shapes.selection->first_item());
     t_shape* shape = entry->shape;
+    // the vertex table keeps its column widths only after it was used
+    bool edited_in_table = false;
     if (shape == nullptr)
         return;
     if (shape->polygon == nullptr && shape->circle != nullptr)
@@ -203,6 +205,7 @@ void t_manual_draw_shapes_window::edit_selected()
         else
             // only the outline that was edited goes: the others stay selected
             remove_entry(shapes, entry);
+        edited_in_table = true;
     }
     else
         return;
@@ -212,7 +215,7 @@ void t_manual_draw_shapes_window::edit_selected()
     update_view_scale();
     panel->Refresh(true);
     update_buttons();
-    if (g_polygon_window != nullptr && sources.layout != nullptr)
+    if (edited_in_table && sources.layout != nullptr)
         g_polygon_window->store_column_widths(*sources.layout);
 }
 
