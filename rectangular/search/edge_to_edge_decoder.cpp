@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "geometry/tolerance.h"
+#include "rectangular/search/free_rect_reach.h"
 #include "rectangular/search/guillotine_decoding.h"
 
 namespace
@@ -537,6 +538,21 @@ void PlaceBlock(const TEdgeDecodeContext& ctx, int32_t p, const TEdgeCandidate& 
         ctx.rects[layout.num_wastes++] = n;
 }
 
+// False when the piece at order position p, laid as FindBlock tries it, is
+// larger than every free rectangle the reach holds: FindBlock would find
+// nothing. True when the reach is stale.
+bool MayFitSomewhere(const TEdgeDecodeContext& ctx, int32_t p, const TFreeRectReach& reach)
+{
+    if (!reach.valid)
+        return true;
+    const uint32_t i = ctx.ind.order[p];
+    const TRectDemandPiece& piece = ctx.pieces[i];
+    const bool turned = ctx.ind.rotation_genes[i] == 1;
+    const int32_t d0 = turned ? piece.width : piece.length;
+    const int32_t d1 = turned ? piece.length : piece.width;
+    return reach.Holds(d0, d1) || (piece.allow_rotation != 0 && reach.Holds(d1, d0));
+}
+
 } // namespace
 
 void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
@@ -573,19 +589,28 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
                                  params.minimal_break_width,
                                  params.minimal_break_length_2d};
     TEdgeCandidate best;
+    TFreeRectReach reach;
     int32_t p = 0;
     while (p < n)
     {
         const int32_t room = individual.capacity - layout.num_pieces;
         best.Reset(length, width);
-        if (room >= 1)
+        if (room >= 1 && MayFitSomewhere(ctx, p, reach))
+        {
             FindBlock(ctx, p, room, best);
+            // The first miss after a placement takes the reach: until the
+            // next placement it answers the pieces too large for every
+            // free rectangle.
+            if (best.index < 0 && !reach.valid)
+                reach.Build(waste_buffer, layout.num_wastes);
+        }
         if (best.index < 0)
         {
             ++p;
             continue;
         }
         PlaceBlock(ctx, p, best);
+        reach.Forget();
         p += best.a * best.b;
     }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "rectangular/search/free_rect_reach.h"
 #include "rectangular/search/guillotine_decoding.h"
 #include "rectangular/search/piece_fit.h"
 
@@ -588,6 +589,18 @@ void PlaceSingle(const TStageDecodeContext& ctx, int32_t p, uint8_t turn, int32_
     }
 }
 
+// False when the piece at order position p is larger than every free
+// rectangle the reach holds, as laid and, when it may turn, turned: no
+// rectangle passes the fit test then. True when the reach is stale.
+bool MayFitSomewhere(const TStageDecodeContext& ctx, int32_t p, const TFreeRectReach& reach)
+{
+    if (!reach.valid)
+        return true;
+    const TRectDemandPiece& piece = ctx.pieces[ctx.ind.order[p]];
+    return reach.Holds(piece.length, piece.width) ||
+           (piece.allow_rotation != 0 && reach.Holds(piece.width, piece.length));
+}
+
 } // namespace
 
 void TStripCandidate::Reset(int32_t sheet_length, int32_t sheet_width)
@@ -657,12 +670,19 @@ void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pie
         MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer, margin_buffer);
     StartDecode(ctx);
     TStripCandidate best;
+    TFreeRectReach reach;
     int32_t p = 0;
     while (p < individual.PieceCount())
     {
         best.Reset(individual.layout.sheet_length, individual.layout.sheet_width);
-        if (RoomLeft(individual) >= 1)
+        if (RoomLeft(individual) >= 1 && MayFitSomewhere(ctx, p, reach))
+        {
             FindBlock(ctx, table, p, best);
+            // The first miss after a placement takes the reach for the
+            // positions up to the next placement.
+            if (best.index < 0 && !reach.valid)
+                reach.Build(waste_buffer, individual.layout.num_wastes);
+        }
         if (best.index < 0)
         {
             ++p;
@@ -671,6 +691,7 @@ void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pie
         const int32_t first_added = individual.layout.num_wastes;
         PlaceBlock(ctx, p, best);
         RefreshMargins(ctx, best.index, first_added);
+        reach.Forget();
         p += best.PieceCount();
     }
     ComputeWasteStats(individual, waste_buffer, individual.layout.num_wastes);
@@ -691,12 +712,17 @@ void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
         MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer, margin_buffer);
     StartDecode(ctx);
     TStripCandidate best;
+    TFreeRectReach reach;
     int32_t p = 0;
     while (p < individual.PieceCount())
     {
         best.Reset(individual.layout.sheet_length, individual.layout.sheet_width);
-        if (RoomLeft(individual) >= 1)
+        if (RoomLeft(individual) >= 1 && MayFitSomewhere(ctx, p, reach))
+        {
             FindStrip(ctx, p, best);
+            if (best.index < 0 && !reach.valid)
+                reach.Build(waste_buffer, individual.layout.num_wastes);
+        }
         if (best.index < 0)
         {
             ++p;
@@ -710,6 +736,7 @@ void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
         else
             PlaceSingle(ctx, p, best.turn, best.index);
         RefreshMargins(ctx, best.index, first_added);
+        reach.Forget();
         p += k;
     }
     ComputeWasteStats(individual, waste_buffer, individual.layout.num_wastes);
