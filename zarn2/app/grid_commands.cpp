@@ -315,13 +315,6 @@ void t_main_zarn_window::on_stock_cell_right_click(wxGridEvent& event)
         stock_grid->PopupMenu(stock_grid_menu, event.GetPosition());
 }
 
-void t_main_zarn_window::on_parts_grid_right_click(wxGridEvent& event)
-{
-    context_row = cell_under_pointer(*parts_grid, event.GetPosition()).GetRow();
-    if (parts_grid_menu != nullptr)
-        parts_grid->PopupMenu(parts_grid_menu, event.GetPosition());
-}
-
 void t_main_zarn_window::on_parts_cell_changing(wxGridEvent& event)
 {
     const t_parts_columns& c = parts_columns();

@@ -259,6 +259,10 @@ class t_main_zarn_window : public wxFrame
     void on_interface(wxCommandEvent& event);
     void on_about(wxCommandEvent& event);
     void on_updates(wxCommandEvent& event);
+    void on_new_parts(wxCommandEvent& event);
+    void on_load_parts(wxCommandEvent& event);
+    void on_save_parts(wxCommandEvent& event);
+    void on_save_parts_as(wxCommandEvent& event);
     void on_print_parts(wxCommandEvent& event);
     void on_parts_shape_column_toggled(wxCommandEvent& event);
     void on_parts_size_columns_toggled(wxCommandEvent& event);
@@ -273,7 +277,9 @@ class t_main_zarn_window : public wxFrame
     void on_delete_parts_row(wxCommandEvent& event);
     void on_copy_parts_cells(wxCommandEvent& event);
     void on_paste_parts_cells(wxCommandEvent& event);
+    void on_clear_stock(wxCommandEvent& event);
     void on_print_stock(wxCommandEvent& event);
+    void on_import_stock(wxCommandEvent& event);
     void on_stock_shape_column_toggled(wxCommandEvent& event);
     void on_stock_size_columns_toggled(wxCommandEvent& event);
     void on_stock_priority_column_toggled(wxCommandEvent& event);
