@@ -23,6 +23,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/regex.h>
+#include <wx/sizer.h>
 
 #include <cstdio>
 #include <fstream>
@@ -445,6 +446,7 @@ TEST_F(ProjectCommandsTest, ALoadedProjectShowsItsRowsAndDrawsItsFirstLayout)
     window->load_project();
 
     ASSERT_EQ(g_optimizer->results_2d->count, 1);
+    EXPECT_EQ(window->results_sizer->GetItemCount(), 1u) << "the strip lists the loaded layout";
     EXPECT_EQ(g_layout_view.current_sheet, g_optimizer->results_2d->item_at(0))
         << "the first layout is shown";
     EXPECT_EQ(lengths_in(*window->parts_grid, parts_length_column()), std::vector<wxString>({"500"}));

@@ -204,6 +204,10 @@ size_t files_in(const std::string& folder)
     return count;
 }
 
+// The sample's outlines are prepared over some 240 progress reports; a run
+// stopped before then has no layout to keep.
+constexpr int k_reports_past_preparation = 400;
+
 class RunControlTest : public WindowFixture
 {
   protected:
@@ -424,9 +428,8 @@ TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
     run_sample(100,
                [&](wxDialog* dialog)
                {
-                   // Once the true-shape engine reports, it keeps its best layout so far.
-                   ASSERT_TRUE(wait_until(
-                       [&]() { return events.progress > 2 * (g_optimizer->parts->count + 1) + 2; }, 150000));
+                   ASSERT_TRUE(
+                       wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
                    wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
                    ASSERT_NE(cancel, nullptr);
                    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
@@ -436,8 +439,10 @@ TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 
     EXPECT_EQ(events.finished, 1);
     EXPECT_EQ(g_optimizer->stop_requested, 1);
-    EXPECT_EQ(result_entries().empty(), g_optimizer->results_nest->count == 0);
-    EXPECT_EQ(g_layout_view.result_state, g_optimizer->results_nest->count > 0 ? 1 : 0);
+    ASSERT_GT(g_optimizer->results_nest->count, 0) << "the best layout so far is kept";
+    EXPECT_EQ(result_entries().size(), static_cast<size_t>(g_optimizer->results_nest->count));
+    EXPECT_EQ(g_layout_view.result_state, 1);
+    EXPECT_TRUE(window->accept_button->IsEnabled());
 }
 
 // Between the worker's end and the handling of its finished event, Start
@@ -454,7 +459,9 @@ TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
     run_sample(100,
                [&](wxDialog*)
                {
-                   ASSERT_TRUE(wait_until([]() { return g_optimizer->is_running(); }));
+                   // Past the outlines' preparation, so that the stopped run keeps a layout.
+                   ASSERT_TRUE(
+                       wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
                    // From here nothing is pumped, so the finished event stays queued.
                    g_optimizer->stop();
                    for (int waited = 0; waited < 60000 && !worker_gone(); waited += 10)
@@ -467,9 +474,9 @@ TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
     ASSERT_TRUE(worker_ended);
     EXPECT_EQ(events.finished, 1);
     EXPECT_EQ(g_optimizer->stop_requested, 1);
-    EXPECT_EQ(result_entries().empty(), g_optimizer->results_nest->count == 0)
-        << "the stopped run's results are listed";
-    EXPECT_EQ(g_layout_view.result_state, g_optimizer->results_nest->count > 0 ? 1 : 0);
+    ASSERT_GT(g_optimizer->results_nest->count, 0) << "the stopped run's layout stays";
+    EXPECT_EQ(result_entries().size(), static_cast<size_t>(g_optimizer->results_nest->count));
+    EXPECT_EQ(g_layout_view.result_state, 1);
 }
 
 // A worker that does not start would never send its finished event: the
