@@ -16,6 +16,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "app_test_support.h"
+#include "window_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,12 @@
 // maps and the window layout, the stock library in a folder of the test and
 // four processors. The grids and the project file dialogs are made here when
 // the window's own layout has not made them.
-class MainWindowFixture : public ::testing::Test
+class MainWindowFixture : public WindowGlobalsTest
 {
   protected:
     void SetUp() override
     {
-        set_language_by_name("English");
-        g_optimizer = new t_optimizer();
-        init_grid_columns(g_interface_store);
-        g_interface_layout = new t_interface_layout();
-        init_interface_layout_defaults(*g_interface_layout, g_interface_store.columns);
-        g_interface_store.layout = g_interface_layout;
+        WindowGlobalsTest::SetUp();
         folder = fresh_test_folder("files");
         g_app_paths.stock_file = wxString::FromUTF8((folder + "/stock.xml").c_str());
         g_app_paths.parts_file = wxString();
@@ -48,18 +44,9 @@ class MainWindowFixture : public ::testing::Test
     void TearDown() override
     {
         set_processor_count_source(previous_processors);
-        if (g_main_window != nullptr)
-            g_main_window->Destroy();
-        pump_events();
+        WindowGlobalsTest::TearDown();
         // Children of the window, gone with it.
         g_project_options_window = nullptr;
-        g_interface_store.layout = nullptr;
-        delete g_interface_layout;
-        g_interface_layout = nullptr;
-        delete g_optimizer;
-        g_optimizer = nullptr;
-        delete g_layout_editor;
-        g_layout_editor = nullptr;
     }
 
     t_main_zarn_window* make_window()

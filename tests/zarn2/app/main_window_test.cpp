@@ -11,6 +11,7 @@
 #include "zarn2/entry/parts_grid.h"
 
 #include "app_test_support.h"
+#include "window_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,9 @@ namespace
 const t_technical_parameters grid_parameters;
 
 // A main window on its own, with the controller and the layout record the
-// start-up would have made.
-class MainWindowTest : public ::testing::Test
+// start-up would have made; the record keeps its zero values here (no
+// column maps or layout defaults are set up).
+class MainWindowTest : public WindowGlobalsTest
 {
   protected:
     void SetUp() override
@@ -37,19 +39,6 @@ class MainWindowTest : public ::testing::Test
         g_optimizer = new t_optimizer();
         g_interface_layout = new t_interface_layout();
         g_interface_store.layout = g_interface_layout;
-    }
-    void TearDown() override
-    {
-        if (g_main_window != nullptr)
-            g_main_window->Destroy();
-        pump_events();
-        g_interface_store.layout = nullptr;
-        delete g_interface_layout;
-        g_interface_layout = nullptr;
-        delete g_optimizer;
-        g_optimizer = nullptr;
-        delete g_layout_editor;
-        g_layout_editor = nullptr;
     }
 
     t_main_zarn_window* make_window()

@@ -11,6 +11,7 @@
 #include "zarn2/drawing/layout_display_state.h"
 
 #include "app_test_support.h"
+#include "window_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -25,34 +26,20 @@
 // controller and the layout record the start-up would have made. The view
 // record and the interface settings are put back to their defaults around
 // every test.
-class ShownWindowTest : public ::testing::Test
+class ShownWindowTest : public WindowGlobalsTest
 {
   protected:
     void SetUp() override
     {
-        set_language_by_name("English");
-        g_optimizer = new t_optimizer();
-        init_grid_columns(g_interface_store);
-        g_interface_layout = new t_interface_layout();
-        init_interface_layout_defaults(*g_interface_layout, g_interface_store.columns);
-        g_interface_store.layout = g_interface_layout;
+        WindowGlobalsTest::SetUp();
         g_interface_store.settings.reset();
         reset_view();
     }
     void TearDown() override
     {
-        if (g_main_window != nullptr)
-            g_main_window->Destroy();
-        pump_events();
+        WindowGlobalsTest::TearDown();
         reset_view();
         g_interface_store.settings.reset();
-        g_interface_store.layout = nullptr;
-        delete g_interface_layout;
-        g_interface_layout = nullptr;
-        delete g_optimizer;
-        g_optimizer = nullptr;
-        delete g_layout_editor;
-        g_layout_editor = nullptr;
     }
 
     static void reset_view()

@@ -16,6 +16,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "app_test_support.h"
+#include "window_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -117,18 +118,13 @@ class t_fixed_clock
 // the window layout and the program's files in a folder of the test. The
 // grids and the three list file dialogs are made here while the layout does
 // not make them. HOME is a folder of the test.
-class WindowFixture : public ::testing::Test
+class WindowFixture : public WindowGlobalsTest
 {
   protected:
     void SetUp() override
     {
         use_fresh_home("window");
-        set_language_by_name("English");
-        g_optimizer = new t_optimizer();
-        init_grid_columns(g_interface_store);
-        g_interface_layout = new t_interface_layout();
-        init_interface_layout_defaults(*g_interface_layout, g_interface_store.columns);
-        g_interface_store.layout = g_interface_layout;
+        WindowGlobalsTest::SetUp();
         folder = fresh_test_folder("files");
         g_app_paths.parts_file = wxString();
         g_app_paths.stock_file = wxString::FromUTF8(folder + "/stock.xml");
@@ -139,19 +135,10 @@ class WindowFixture : public ::testing::Test
     }
     void TearDown() override
     {
-        if (g_main_window != nullptr)
-            g_main_window->Destroy();
-        pump_events();
+        WindowGlobalsTest::TearDown();
         g_app_paths.parts_file = wxString();
         g_app_paths.stock_file = wxString();
         g_app_paths.backup_folder = wxString();
-        g_interface_store.layout = nullptr;
-        delete g_interface_layout;
-        g_interface_layout = nullptr;
-        delete g_optimizer;
-        g_optimizer = nullptr;
-        delete g_layout_editor;
-        g_layout_editor = nullptr;
         g_interface_store.settings.reset();
         reset_view();
     }
