@@ -15,7 +15,10 @@
 # covered area, the 2bp files the sheets used, the bar files the bars used
 # (and the bars of first-fit decreasing). ratio: ours against the best
 # known (1 = equal, below 1 worse); none for the follow-contour type, which is
-# not a guillotine cut.
+# not a guillotine cut. With --scale K the sheet and bar counts are held
+# against K times the best known, shown as "20 (4 x 5)": the copies of the best
+# layouts reach it, so it bounds the best for K copies from above and a ratio
+# may pass 1. Densities and covered areas keep the best known as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 

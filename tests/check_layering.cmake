@@ -10,7 +10,7 @@ cmake_policy(SET CMP0057 NEW)
 # The folders a folder may include besides its own top folder; the most
 # specific folder named here holds a file ("zarn2/dxf" before "zarn2").
 set(layer_folders geometry/wx geometry texts/wx texts nesting rectangular bar project controller
-    zarn2/drawing zarn2/dxf zarn2/render zarn2/view zarn2/print zarn2/entry zarn2/dialogs zarn2/app
+    zarn2/drawing zarn2/dxf zarn2/prompts zarn2/render zarn2/view zarn2/print zarn2/entry zarn2/dialogs zarn2/app
     zarn2 tests bench fuzz)
 set(may_geometry/wx texts)
 set(may_geometry "")
@@ -24,6 +24,7 @@ set(may_controller geometry nesting rectangular bar project texts)
 set(may_zarn2/drawing geometry nesting project texts)
 set(may_zarn2/dxf geometry nesting project texts)
 set(may_zarn2/render geometry nesting project texts)
+set(may_zarn2/prompts "")
 set(app_layers geometry nesting rectangular bar project controller texts)
 set(may_zarn2/view ${app_layers})
 set(may_zarn2/print ${app_layers})

@@ -331,20 +331,10 @@ double t_nest_instance::part_area_total() const
     return a;
 }
 
-bool read_nest_instance(const std::string& path, t_nest_instance& instance, std::string& error)
+double t_nest_instance::ample_strip_length() const
 {
-    json document;
-    if (!read_json(path, document, error))
-        return false;
-    instance = t_nest_instance();
-    instance.name = base_name(path);
-    if (document.contains("bin_types"))
-        return read_bins(document, instance, error);
-    if (!read_strip(document, instance, error))
-        return false;
-    // The strip's ample side: every copy laid end to end by its longest side.
     double ample = 0.0;
-    for (const t_bench_part& p : instance.parts)
+    for (const t_bench_part& p : parts)
     {
         double min_x = p.outline[0].x, max_x = min_x, min_y = p.outline[0].y, max_y = min_y;
         for (const t_point& v : p.outline)
@@ -356,7 +346,21 @@ bool read_nest_instance(const std::string& path, t_nest_instance& instance, std:
         }
         ample += p.copies * std::max(max_x - min_x, max_y - min_y);
     }
-    instance.sheet_length = ample;
+    return ample;
+}
+
+bool read_nest_instance(const std::string& path, t_nest_instance& instance, std::string& error)
+{
+    json document;
+    if (!read_json(path, document, error))
+        return false;
+    instance = t_nest_instance();
+    instance.name = base_name(path);
+    if (document.contains("bin_types"))
+        return read_bins(document, instance, error);
+    if (!read_strip(document, instance, error))
+        return false;
+    instance.sheet_length = instance.ample_strip_length();
     instance.sheet_width = instance.strip_height;
     instance.sheet_count = 1;
     return true;

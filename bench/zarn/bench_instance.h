@@ -33,6 +33,9 @@ struct t_nest_instance
     bool is_strip() const { return strip_height > 0.0; }
     int32_t copy_count() const;
     double part_area_total() const;
+    // Long enough for every copy laid end to end by its longest side; a strip
+    // is that long, so follow any change of the copies with it.
+    double ample_strip_length() const;
 };
 
 // One rectangle type of a rectangular instance, x along the sheet length.

@@ -26,13 +26,15 @@ const t_best_entry k_best[] = {
 
 } // namespace
 
-t_best_known best_known_for(const std::string& instance_name)
+t_best_known best_known_for(const std::string& instance_name, int32_t scale)
 {
     t_best_known best;
     for (const t_best_entry& e : k_best)
         if (instance_name == e.name)
         {
-            best.value = e.value;
+            best.published = e.value;
+            best.times = e.smaller_is_better ? scale : 1;
+            best.value = best.times * e.value;
             best.smaller_is_better = e.smaller_is_better;
             best.known = true;
         }

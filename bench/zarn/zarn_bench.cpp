@@ -11,7 +11,8 @@
 // valid (or the engine is not in this build), 1 when a layout is invalid, 2 on
 // bad arguments or input. --scale K repeats every part (piece, bar piece) K
 // times, and the sheets of a bin-packing instance with them, to see how the
-// engines' times grow with the size of the job.
+// engines' times grow with the size of the job; sheet and bar counts are then
+// held against K times the best known (best_known.h).
 
 #include "bench/zarn/bar_bench_run.h"
 #include "bench/zarn/bench_instance.h"
@@ -22,6 +23,7 @@
 #include "bench/zarn/nest_bench_run.h"
 #include "bench/zarn/rect_bench_run.h"
 #include "bench/zarn/run_usage.h"
+#include "bench/zarn/scaled_instance.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -121,36 +123,22 @@ std::string scale_text(const t_bench_options& options)
     return options.scale > 1 ? ", scale " + std::to_string(options.scale) : std::string();
 }
 
-void scale_nest_instance(t_nest_instance& instance, int32_t scale)
-{
-    for (t_bench_part& part : instance.parts)
-        part.copies *= scale;
-    if (!instance.is_strip())
-        instance.sheet_count *= scale;
-}
-
-// Each piece's copies stay next to each other, as equal pieces of the tables are.
-template <typename T> void repeat_each(std::vector<T>& items, int32_t scale)
-{
-    std::vector<T> out;
-    out.reserve(items.size() * static_cast<size_t>(scale));
-    for (const T& item : items)
-        out.insert(out.end(), static_cast<size_t>(scale), item);
-    items.swap(out);
-}
-
 bool ends_with(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Fills the best known figure and the ratio (1 = equal to it, below 1 worse).
-void set_best(t_bench_row& row, const std::string& name, double ours, int decimals, bool with_ratio)
+// A scaled count names its factor: "20 (4 x 5)".
+void set_best(t_bench_row& row, const std::string& name, int32_t scale, double ours, int decimals,
+              bool with_ratio)
 {
-    const t_best_known best = best_known_for(name);
+    const t_best_known best = best_known_for(name, scale);
     if (!best.known)
         return;
     row.best = fixed_text(best.value, decimals);
+    if (best.times > 1)
+        row.best += " (" + std::to_string(best.times) + " x " + fixed_text(best.published, decimals) + ")";
     if (!with_ratio || ours <= 0.0)
         return;
     row.has_ratio = true;
@@ -180,7 +168,7 @@ int run_nesting(const t_bench_options& options, t_bench_row& row)
     if (!run_nest_bench(instance, settings, result))
     {
         row.ours = k_not_available;
-        set_best(row, instance.name, 0.0, instance.is_strip() ? 2 : 0, false);
+        set_best(row, instance.name, options.scale, 0.0, instance.is_strip() ? 2 : 0, false);
         return 0;
     }
     row.cpu_seconds = usage.cpu_seconds();
@@ -196,12 +184,12 @@ int run_nesting(const t_bench_options& options, t_bench_row& row)
                                    ? 100.0 * result.placed_area / (result.used_length * instance.strip_height)
                                    : 0.0;
         row.ours = fixed_text(density, 2) + " %";
-        set_best(row, instance.name, density, 2, true);
+        set_best(row, instance.name, options.scale, density, 2, true);
     }
     else
     {
         row.ours = std::to_string(result.sheets) + " sheets";
-        set_best(row, instance.name, result.sheets, 0, true);
+        set_best(row, instance.name, options.scale, result.sheets, 0, true);
     }
     row.valid = result.valid.empty() ? "yes" : "no: " + result.valid;
     return result.valid.empty() ? 0 : 1;
@@ -319,7 +307,7 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
         std::fprintf(stderr, "zarn_bench: %s\n", error.c_str());
         return 2;
     }
-    repeat_each(instance.pieces, options.scale);
+    scale_rect_instance(instance, options.scale);
     if (options.kerf)
         return run_kerf(options, instance, row);
     row.instance = instance.name;
@@ -337,7 +325,7 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
     if (!run_rect_bench(instance, settings, result))
     {
         row.ours = k_not_available;
-        set_best(row, instance.name, 0.0, 0, false);
+        set_best(row, instance.name, options.scale, 0.0, 0, false);
         return 0;
     }
     row.cpu_seconds = usage.cpu_seconds();
@@ -349,7 +337,7 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
     {
         row.ours = fixed_text(result.covered, 0) + " of " +
                    fixed_text(static_cast<double>(instance.sheet_length) * instance.sheet_width, 0);
-        set_best(row, instance.name, result.covered, 0, with_ratio);
+        set_best(row, instance.name, options.scale, result.covered, 0, with_ratio);
     }
     else
     {
@@ -358,7 +346,8 @@ int run_rectangular(const t_bench_options& options, t_bench_row& row)
             result.valid =
                 std::to_string(pieces - result.placed) + " of " + std::to_string(pieces) + " pieces unplaced";
         row.ours = std::to_string(result.layouts.size()) + " sheets";
-        set_best(row, instance.name, static_cast<double>(result.layouts.size()), 0, with_ratio);
+        set_best(row, instance.name, options.scale, static_cast<double>(result.layouts.size()), 0,
+                 with_ratio);
     }
     row.valid = result.valid.empty() ? "yes" : "no: " + result.valid;
     return result.valid.empty() ? 0 : 1;
@@ -375,7 +364,7 @@ int run_bar(const t_bench_options& options, t_bench_row& row)
         std::fprintf(stderr, "zarn_bench: %s\n", error.c_str());
         return 2;
     }
-    repeat_each(instance.lengths, options.scale);
+    scale_bar_instance(instance, options.scale);
     row.instance = instance.name;
     row.settings = "bar, level " + std::to_string(options.level) + ", seed " + std::to_string(options.seed) +
                    ", blade 0, one bar per piece" + scale_text(options);
@@ -388,7 +377,7 @@ int run_bar(const t_bench_options& options, t_bench_row& row)
     if (!run_bar_bench(instance, settings, result))
     {
         row.ours = std::string(k_not_available) + " (first-fit decreasing " + std::to_string(ffd) + ")";
-        set_best(row, instance.name, 0.0, 0, false);
+        set_best(row, instance.name, options.scale, 0.0, 0, false);
         return 0;
     }
     row.cpu_seconds = usage.cpu_seconds();
@@ -398,7 +387,7 @@ int run_bar(const t_bench_options& options, t_bench_row& row)
         result.valid =
             std::to_string(pieces - result.placed) + " of " + std::to_string(pieces) + " pieces unplaced";
     row.ours = std::to_string(result.bars) + " bars (first-fit decreasing " + std::to_string(ffd) + ")";
-    set_best(row, instance.name, result.bars, 0, true);
+    set_best(row, instance.name, options.scale, result.bars, 0, true);
     row.valid = result.valid.empty() ? "yes" : "no: " + result.valid;
     return result.valid.empty() ? 0 : 1;
 }

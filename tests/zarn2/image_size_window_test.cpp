@@ -2,7 +2,7 @@
 
 #include "texts/init_texts.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/render/picture_messages.h"
+#include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
 
@@ -34,9 +34,10 @@ struct Message
 
 std::vector<Message> g_messages;
 
-void record_message(const wxString& message, const wxString& caption, long, wxWindow*)
+int record_message(const wxString& message, const wxString& caption, long, wxWindow*)
 {
     g_messages.push_back({message, caption});
+    return wxOK;
 }
 
 wxIcon test_icon()
@@ -74,18 +75,18 @@ class ImageSizeWindowTest : public ::testing::Test
     {
         init_texts_english();
         g_messages.clear();
-        previous = set_picture_message_box(record_message);
+        previous = set_message_box_function(record_message);
         dialog = new t_image_size_window(nullptr, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                          test_icon(), 720);
     }
     void TearDown() override
     {
         dialog->Destroy();
-        set_picture_message_box(previous);
+        set_message_box_function(previous);
         init_texts_english();
     }
 
-    t_picture_message_box previous = nullptr;
+    t_message_box_function previous = nullptr;
     t_image_size_window* dialog = nullptr;
 };
 

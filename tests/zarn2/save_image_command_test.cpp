@@ -10,7 +10,7 @@
 #include "zarn2/drawing/layout_display_state.h"
 #include "zarn2/render/image_size_window.h"
 #include "zarn2/render/picture_file_chooser.h"
-#include "zarn2/render/picture_messages.h"
+#include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
 
@@ -40,9 +40,10 @@ struct Message
 
 std::vector<Message> g_messages;
 
-void record_message(const wxString& message, const wxString& caption, long style, wxWindow*)
+int record_message(const wxString& message, const wxString& caption, long style, wxWindow*)
 {
     g_messages.push_back({message, caption, style});
+    return wxOK;
 }
 
 // Answers the file choice with a path, or cancels it when the path is empty.
@@ -100,7 +101,7 @@ class SaveImageCommandTest : public ::testing::Test
         wxInitAllImageHandlers();
         init_texts_english();
         g_messages.clear();
-        previous = set_picture_message_box(record_message);
+        previous = set_message_box_function(record_message);
         frame = new wxFrame(nullptr, wxID_ANY, "main");
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder = wxGetCwd() + "/pictures/" + name + "/";
@@ -126,7 +127,7 @@ class SaveImageCommandTest : public ::testing::Test
         frame->Destroy();
         wxTheApp->ProcessIdle();
         EXPECT_EQ(g_image_size_dialog, nullptr);
-        set_picture_message_box(previous);
+        set_message_box_function(previous);
         view.current_nest_sheet = nullptr;
         view.current_sheet = nullptr;
     }
@@ -138,7 +139,7 @@ class SaveImageCommandTest : public ::testing::Test
 
     wxString path(const char* file) const { return folder + file; }
 
-    t_picture_message_box previous = nullptr;
+    t_message_box_function previous = nullptr;
     wxFrame* frame = nullptr;
     wxString folder;
     t_layout_display_state view;

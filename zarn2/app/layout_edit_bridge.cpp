@@ -326,6 +326,30 @@ int32_t t_layout_edit_bridge::remove_piece_and_return_part(t_sheet_result* sheet
     return row;
 }
 
+bool t_layout_edit_bridge::load_sheet_for_insertion(t_sheet_result* sheet, double scale, int32_t digits)
+{
+    view->engine_scale = scale;
+    view->engine_digits = digits;
+    // While a run goes the editor is not loaded with this sheet, and the
+    // sheet may be rewritten at any moment: nothing is inserted.
+    if (optimizer->is_running())
+        return false;
+    load_sheet_into_layout_editor(sheet);
+    return true;
+}
+
+void t_layout_edit_bridge::finish_piece_insertion(t_sheet_result& sheet, int32_t row, int32_t color,
+                                                  const t_string& label, const t_measure& area)
+{
+    t_placed_piece& inserted = sheet.pieces[sheet.num_pieces - 1];
+    inserted.color = color;
+    inserted.label = label;
+    inserted.row_index = row;
+    sheet.area_covered += area;
+    update_sheet_cost(sheet);
+    optimizer->material_statistics_2d.add_sheet(sheet);
+}
+
 int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_part* part, int32_t* row_out)
 {
     const int32_t waste_index = view->insert_index;
@@ -347,16 +371,11 @@ int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_pa
         reset_selection();
         return k_insert_out_of_range;
     }
-    view->engine_scale = scale;
-    view->engine_digits = digits;
-    // While a run goes the editor is not loaded with this sheet, and the
-    // sheet may be rewritten at any moment: nothing is inserted.
-    if (optimizer->is_running())
+    if (!load_sheet_for_insertion(sheet, scale, digits))
     {
         reset_selection();
         return k_insert_wrong_editing_type;
     }
-    load_sheet_into_layout_editor(sheet);
 
     const t_parameters_2d& p = parameters.rectangular;
     t_measure length = part->length;
@@ -403,13 +422,7 @@ int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_pa
     editor->InsertPiece(x1, y1, x2, y2, 0, k_direction_automatic,
                         static_cast<uint64_t>(static_cast<int64_t>(row)), split, waste1, waste2, cut1, cut2,
                         cut_ok);
-    t_placed_piece& inserted = sheet->pieces[sheet->num_pieces - 1];
-    inserted.color = part->color;
-    inserted.label = part->label;
-    inserted.row_index = row;
-    sheet->area_covered += part->length * part->width;
-    update_sheet_cost(*sheet);
-    optimizer->material_statistics_2d.add_sheet(*sheet);
+    finish_piece_insertion(*sheet, row, part->color, part->label, part->length * part->width);
     reset_selection();
     return k_insert_done;
 }
@@ -435,14 +448,11 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
         reset_selection();
         return k_insert_out_of_range;
     }
-    view->engine_scale = scale;
-    view->engine_digits = digits;
-    if (optimizer->is_running())
+    if (!load_sheet_for_insertion(sheet, scale, digits))
     {
         reset_selection();
         return k_insert_wrong_editing_type;
     }
-    load_sheet_into_layout_editor(sheet);
 
     const double x = screen_to_model_x2(view->drop_offset_x, px, view->drop_scale);
     const double y = screen_to_model_y2(view->drop_offset_y, mirror != 0, py, sheet->sheet.width.to_double(),
@@ -489,13 +499,8 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
     editor->InsertPiece(x1, y1, x2, y2, 0, k_direction_automatic,
                         static_cast<uint64_t>(static_cast<int64_t>(piece->row_index)), split, waste1, waste2,
                         cut1, cut2, cut_ok);
-    t_placed_piece& inserted = sheet->pieces[sheet->num_pieces - 1];
-    inserted.color = piece->color;
-    inserted.label = piece->label;
-    inserted.row_index = piece->row_index;
-    sheet->area_covered += piece->length * piece->width;
-    update_sheet_cost(*sheet);
-    optimizer->material_statistics_2d.add_sheet(*sheet);
+    finish_piece_insertion(*sheet, piece->row_index, piece->color, piece->label,
+                           piece->length * piece->width);
     reset_selection();
     return k_insert_done;
 }

@@ -6,9 +6,11 @@
 class TManualLayoutEditor;
 class t_optimizer;
 struct t_layout_display_state;
+struct t_measure;
 struct t_part;
 struct t_placed_piece;
 struct t_sheet_result;
+struct t_string;
 
 // Codes of the two insertions.
 constexpr int32_t k_insert_done = 0;
@@ -78,6 +80,15 @@ struct t_layout_edit_bridge
     // cost, drops the count (the record stays past it) and adds the sheet's
     // totals back to the statistics.
     void finish_piece_removal(t_sheet_result& sheet, int32_t index);
+    // Takes the units an insertion widened for its piece into
+    // view.engine_scale and engine_digits and loads sheet into the editor.
+    // False, with nothing loaded, while a run goes.
+    bool load_sheet_for_insertion(t_sheet_result* sheet, double scale, int32_t digits);
+    // Gives the piece the editor just inserted as the sheet's last one its
+    // parts row, colour and label, adds area to the covered area, recomputes
+    // the cost and adds the sheet's totals back to the statistics.
+    void finish_piece_insertion(t_sheet_result& sheet, int32_t row, int32_t color, const t_string& label,
+                                const t_measure& area);
     bool is_fractional_project() const;
     void reset_selection();
 };

@@ -4,7 +4,7 @@
 #include "project/parts_text.h"
 #include "project/stock_file.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/app/app_file_dialogs.h"
+#include "zarn2/prompts/file_choice.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_messages.h"
 #include "zarn2/app/app_paths.h"
@@ -88,7 +88,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
     if (load_parts_dialog == nullptr || parts_grid == nullptr || g_optimizer == nullptr)
         return;
     wxString path;
-    if (!run_app_file_dialog(*load_parts_dialog, wxString(), &path))
+    if (!run_file_dialog(*load_parts_dialog, wxString(), &path))
         return;
 
     t_parts_list& parts = *g_optimizer->parts;
@@ -157,7 +157,7 @@ void t_main_zarn_window::save_parts_under_new_name()
     if (save_parts_dialog == nullptr)
         return;
     wxString path;
-    if (!run_app_file_dialog(*save_parts_dialog, proposed_parts_file_name(app_local_time()), &path))
+    if (!run_file_dialog(*save_parts_dialog, proposed_parts_file_name(app_local_time()), &path))
         return;
     wxFileName name(path);
     if (!name.HasExt())
@@ -242,7 +242,7 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     if (import_stock_dialog == nullptr || stock_grid == nullptr || g_optimizer == nullptr)
         return;
     wxString path;
-    if (!run_app_file_dialog(*import_stock_dialog, wxString(), &path))
+    if (!run_file_dialog(*import_stock_dialog, wxString(), &path))
         return;
     t_stock_list& stock = *g_optimizer->stock;
     read_stock_file(stock, path.utf8_str().data());

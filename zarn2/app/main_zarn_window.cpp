@@ -35,7 +35,7 @@ constexpr size_t k_tabbed_page_count = 2;
 
 t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"), worker_thread(nullptr),
-      closing(false), parts_grid(nullptr), stock_grid(nullptr), save_parts_button(nullptr),
+      run_going(false), closing(false), parts_grid(nullptr), stock_grid(nullptr), save_parts_button(nullptr),
       accept_button(nullptr), parts_caption(nullptr), parts_file_label(nullptr), parts_shape_check(nullptr),
       parts_sizes_check(nullptr), parts_mirror_check(nullptr), parts_customer_check(nullptr),
       parts_color_check(nullptr), parts_use_it_check(nullptr), stock_shape_check(nullptr),

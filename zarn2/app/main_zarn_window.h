@@ -69,6 +69,11 @@ class t_main_zarn_window : public wxFrame
     // ---- the run in progress (guarded by thread_lock)
     t_nesting_thread* worker_thread; // null when no worker runs; cleared by the worker's destructor
     wxCriticalSection thread_lock;
+    // Main thread only: set when a worker has been started, cleared when its
+    // finished event is handled. The worker empties worker_thread before that
+    // event is handled, so only this tells that the run's results and events
+    // are still to come.
+    bool run_going;
     // Set by the close handler once the save question is answered: the run
     // handlers then return at once, and the frame goes as soon as the worker
     // has ended.

@@ -8,7 +8,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
-#include "zarn2/app/app_file_dialogs.h"
+#include "zarn2/prompts/file_choice.h"
 #include "zarn2/app/app_messages.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/project_transfer.h"
@@ -53,7 +53,7 @@ void save_project_sections(t_main_zarn_window& window, const t_project_sections&
 {
     wxString path;
     if (window.save_files_dialog == nullptr ||
-        !run_app_file_dialog(*window.save_files_dialog, proposed_project_name(make_timestamp_text()), &path))
+        !run_file_dialog(*window.save_files_dialog, proposed_project_name(make_timestamp_text()), &path))
         return;
     path = with_project_extension(path);
 
@@ -88,7 +88,7 @@ void save_project_sections(t_main_zarn_window& window, const t_project_sections&
 void t_main_zarn_window::load_project()
 {
     wxString path;
-    if (open_files_dialog == nullptr || !run_app_file_dialog(*open_files_dialog, wxString(), &path))
+    if (open_files_dialog == nullptr || !run_file_dialog(*open_files_dialog, wxString(), &path))
         return;
     if (parts_grid != nullptr && parts_grid->modified != 0)
     {

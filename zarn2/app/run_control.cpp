@@ -64,11 +64,14 @@ void t_main_zarn_window::start()
 {
     if (g_optimizer == nullptr)
         return;
-    // Start is also Stop.
-    bool running = false;
+    // Start is also Stop. A worker that has already gone may still have its
+    // finished event queued: a new run started now would have that event
+    // close its progress dialog and read its results while its worker writes
+    // them, so the run counts as going until the event is handled.
+    bool running = run_going;
     {
         wxCriticalSectionLocker locker(thread_lock);
-        running = worker_thread != nullptr && worker_thread->IsAlive();
+        running = running || (worker_thread != nullptr && worker_thread->IsAlive());
     }
     if (running)
     {
@@ -117,6 +120,7 @@ void t_main_zarn_window::start()
         wxSetCursor(*wxSTANDARD_CURSOR);
         return;
     }
+    run_going = true;
 
     if (g_progress_dialog == nullptr)
         g_progress_dialog = new t_progress_dialog_window(this, "Optimizing...", k_progress_position,
@@ -141,6 +145,7 @@ void t_main_zarn_window::on_finished_event(wxThreadEvent&)
 {
     if (closing || g_optimizer == nullptr)
         return;
+    run_going = false;
     if (g_progress_dialog != nullptr)
         g_progress_dialog->Close(false);
     g_layout_view.results_from_file = 0;

@@ -2,16 +2,10 @@
 
 #include <wx/fontdata.h>
 #include <wx/fontdlg.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 namespace
 {
-
-void message_box(const wxString& message, const wxString& caption)
-{
-    wxMessageBox(message, caption, wxOK | wxCENTRE);
-}
 
 bool launch_default_browser(const wxString& address)
 {
@@ -27,23 +21,10 @@ bool run_font_dialog(wxWindow* parent, const wxFontData& data, wxFont* chosen)
     return true;
 }
 
-t_dialog_message_box g_dialog_message_box = message_box;
 t_browser_launcher g_browser_launcher = launch_default_browser;
 t_font_chooser g_font_chooser = run_font_dialog;
 
 } // namespace
-
-t_dialog_message_box set_dialog_message_box(t_dialog_message_box box)
-{
-    const t_dialog_message_box old = g_dialog_message_box;
-    g_dialog_message_box = box != nullptr ? box : message_box;
-    return old;
-}
-
-void show_dialog_message_box(const wxString& message, const wxString& caption)
-{
-    g_dialog_message_box(message, caption);
-}
 
 t_browser_launcher set_browser_launcher(t_browser_launcher launcher)
 {

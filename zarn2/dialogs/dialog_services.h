@@ -7,15 +7,9 @@ class wxFont;
 class wxFontData;
 class wxWindow;
 
-// What the dialogs hand to the system: message boxes, opening an address in
-// the user's web browser and running the font chooser. The defaults call the GUI library;
-// tests install their own. Main thread only.
-
-// Shows message in a modal box with caption, an OK button and no parent.
-typedef void (*t_dialog_message_box)(const wxString& message, const wxString& caption);
-// Installs box; null restores the default. Returns the one it replaced.
-t_dialog_message_box set_dialog_message_box(t_dialog_message_box box);
-void show_dialog_message_box(const wxString& message, const wxString& caption);
+// What the dialogs hand to the system besides message boxes: opening an
+// address in the user's web browser and running the font chooser. The
+// defaults call the GUI library; tests install their own. Main thread only.
 
 // Opens address in the default browser; false when it could not be started.
 typedef bool (*t_browser_launcher)(const wxString& address);

@@ -9,6 +9,8 @@
 #include "zarn2/print/print_runner.h"
 #include "zarn2/print/print_statistics_options_window.h"
 #include "zarn2/print/printout_grid.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
@@ -41,11 +43,11 @@ void t_statistics_zarn_window::on_save_clicked(wxCommandEvent&)
     options->get_options(settings.print_statistics_options_2d);
 
     const wxString default_name = wxString::FromUTF8(g_txt_statistics) + "_" + make_timestamp_text();
-    const wxString path = choose_statistics_file(this, "Save files", "CSV files (.csv)|*.csv", default_name);
+    const wxString path = choose_file_to_save(this, "Save files", "CSV files (.csv)|*.csv", default_name);
     if (path.empty())
         return;
     if (!export_statistics_csv(*this, path, k_csv_separator))
-        show_statistics_message_box(wxString::FromUTF8(g_txt_cannot_save_file), "Info");
+        show_message_box(wxString::FromUTF8(g_txt_cannot_save_file), "Info", wxOK, nullptr);
 }
 
 void t_statistics_zarn_window::OnPrintClicked(wxCommandEvent&)

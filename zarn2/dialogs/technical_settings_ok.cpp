@@ -4,7 +4,7 @@
 #include "geometry/number_text.h"
 #include "geometry/wx/measurement_checks.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/dialogs/dialog_services.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
@@ -54,7 +54,8 @@ bool check_number(wxTextCtrl* field)
     if (!parse_double_strict(utf8.data() != nullptr ? utf8.data() : "", &value) || !std::isfinite(value) ||
         value < 0.0)
     {
-        show_dialog_message_box(wxString::FromUTF8(g_txt_invalid_number) + ": " + text, "Message");
+        show_message_box(wxString::FromUTF8(g_txt_invalid_number) + ": " + text, "Message", wxOK | wxCENTRE,
+                         nullptr);
         field->SetFocus();
         return false;
     }

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -87,6 +88,63 @@ bool is_valid_dimension_text(const char* text, double minimum)
     if (!value.parse(text))
         return false;
     return value.to_double() >= minimum - k_dimension_tolerance;
+}
+
+bool has_both_sizes(wxGrid& grid, int row, int length_col, int width_col)
+{
+    return !stripped_cell_text(grid, row, length_col).empty() &&
+           !stripped_cell_text(grid, row, width_col).empty();
+}
+
+t_row_sizes check_row_sizes(wxGrid& grid, int row, int length_col, int width_col, int switch_col,
+                            int other_switch_col, int32_t round_index, const char* list_name)
+{
+    const auto is_switch = [=](int col) { return col == switch_col || col == other_switch_col; };
+    for (int col = 0; col < grid.GetNumberCols(); ++col)
+        if (!is_switch(col))
+            strip_cell(grid, row, col);
+    if (!has_both_sizes(grid, row, length_col, width_col))
+    {
+        for (int col = 0; col < grid.GetNumberCols(); ++col)
+            if (!is_switch(col))
+                grid.SetCellValue(row, col, wxString());
+        return t_row_sizes::empty;
+    }
+    const std::pair<int, const char*> sizes[] = {{length_col, g_txt_length}, {width_col, g_txt_width}};
+    for (const auto& size : sizes)
+        if (!validate_dimension_cell(grid, row, size.first, round_index))
+        {
+            report_invalid_cell(grid, row, size.first, list_name, size.second,
+                                stripped_cell_text(grid, row, size.first));
+            return t_row_sizes::refused;
+        }
+    return t_row_sizes::checked;
+}
+
+bool check_count_cell(wxGrid& grid, int row, int col, long minimum, const char* empty_text,
+                      const char* list_name, const char* column_caption)
+{
+    const wxString text = stripped_cell_text(grid, row, col);
+    if (text.empty())
+    {
+        set_cell_text(grid, row, col, empty_text);
+        return true;
+    }
+    long value = 0;
+    if (read_exact_count(text, minimum, &value))
+        return true;
+    report_invalid_cell(grid, row, col, list_name, column_caption, text);
+    return false;
+}
+
+void show_grid_column(wxGrid& grid, int col, uint8_t on)
+{
+    if (col < 0 || col >= grid.GetNumberCols())
+        return;
+    if (on != 0)
+        grid.ShowCol(col);
+    else
+        grid.HideCol(col);
 }
 
 void report_invalid_cell(wxGrid& grid, int row, int col, const char* list_name, const char* column_caption,

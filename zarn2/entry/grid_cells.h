@@ -36,6 +36,38 @@ bool validate_dimension_cell(wxGrid& grid, int row, int col, int32_t round_index
 // read as a dimension not below minimum by more than 1e-6. No rounding.
 bool is_valid_dimension_text(const char* text, double minimum);
 
+// Whether the row has both a Length and a Width text.
+bool has_both_sizes(wxGrid& grid, int row, int length_col, int width_col);
+
+// How a row came through the checks of its sizes.
+enum class t_row_sizes
+{
+    empty,   // no Length or no Width: the row was emptied
+    refused, // a size was reported as invalid
+    checked  // both sizes were rewritten rounded
+};
+
+// The first checks of a grid row before a run. Every cell is stripped but
+// those of the two switch columns (a blank switch still means "on"; pass -1
+// for a switch the grid does not have). A row without both sizes is emptied
+// but for its switch cells; its Shape renderer, and with it the row's shape,
+// stays. Otherwise Length and Width must read as dimensions above 0 and are
+// rewritten rounded up to 1/2^(round_index + 1); the first that does not is
+// reported under list_name.
+t_row_sizes check_row_sizes(wxGrid& grid, int row, int length_col, int width_col, int switch_col,
+                            int other_switch_col, int32_t round_index, const char* list_name);
+
+// A count cell of a row that passed its size checks: an empty one gets
+// empty_text; any other text must be an exact count from minimum
+// (read_exact_count), else it is reported under list_name and
+// column_caption and false returned.
+bool check_count_cell(wxGrid& grid, int row, int col, long minimum, const char* empty_text,
+                      const char* list_name, const char* column_caption);
+
+// Shows the column when on is not 0 and hides it otherwise; a column the
+// grid does not have is left alone.
+void show_grid_column(wxGrid& grid, int col, uint8_t on);
+
 // The message of a refused cell: "<Invalid number>: <list>| <column>: <text>"
 // titled "Message" (wxOK | wxCENTRE, no parent); then the cell alone is
 // selected and scrolled into view. The grid cursor does not move.

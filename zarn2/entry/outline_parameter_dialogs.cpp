@@ -3,7 +3,7 @@
 #include "geometry/number_text.h"
 #include "geometry/xml_text.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/entry/entry_prompts.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"
 
 #include <wx/button.h>
@@ -178,7 +178,7 @@ void t_outline_parameter_dialog::on_ok(wxCommandEvent&)
 
 bool t_outline_parameter_dialog::refuse(size_t field, const wxString& message)
 {
-    show_entry_message_box(message, "Message", wxOK | wxCENTRE, this);
+    show_message_box(message, "Message", wxOK | wxCENTRE, this);
     texts[field]->SetFocus();
     return false;
 }

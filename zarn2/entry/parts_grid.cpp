@@ -45,12 +45,6 @@ wxColour colour_of_code(int32_t code)
     return wxColour(static_cast<unsigned char>(code & 0xff), static_cast<unsigned char>((code >> 8) & 0xff),
                     static_cast<unsigned char>((code >> 16) & 0xff), wxALPHA_OPAQUE);
 }
-
-bool has_both_sizes(wxGrid& grid, int row, const t_parts_columns& c)
-{
-    return !stripped_cell_text(grid, row, c.Length).empty() &&
-           !stripped_cell_text(grid, row, c.Width).empty();
-}
 } // namespace
 
 t_parts_grid::t_parts_grid(wxWindow* parent, t_interface_store& store_,
@@ -135,44 +129,18 @@ bool t_parts_grid::validate_rows()
     const int32_t round_index = parameters.round_to_fractional_index;
     for (int row = 0; row < GetNumberRows(); ++row)
     {
-        // The switch cells keep their texts: blanks there still mean "on".
-        for (int col = 0; col < GetNumberCols(); ++col)
-            if (col != c.use_it && col != c.Mirror)
-                strip_cell(*this, row, col);
-        if (!has_both_sizes(*this, row, c))
+        const t_row_sizes sizes =
+            check_row_sizes(*this, row, c.Length, c.Width, c.use_it, c.Mirror, round_index, g_txt_pieces);
+        if (sizes == t_row_sizes::refused)
+            return false;
+        if (sizes == t_row_sizes::empty)
         {
-            // The Shape renderer, and with it the row's shape, stays.
-            for (int col = 0; col < GetNumberCols(); ++col)
-                if (col != c.use_it && col != c.Mirror)
-                    SetCellValue(row, col, wxString());
             if (c.Color >= 0 && c.Color < GetNumberCols())
                 SetCellBackgroundColour(row, c.Color, *wxWHITE);
             continue;
         }
-        if (!validate_dimension_cell(*this, row, c.Length, round_index))
-        {
-            report_invalid_cell(*this, row, c.Length, g_txt_pieces, g_txt_length,
-                                stripped_cell_text(*this, row, c.Length));
+        if (!check_count_cell(*this, row, c.Quantity, k_least_quantity, "1", g_txt_pieces, g_txt_quantity))
             return false;
-        }
-        if (!validate_dimension_cell(*this, row, c.Width, round_index))
-        {
-            report_invalid_cell(*this, row, c.Width, g_txt_pieces, g_txt_width,
-                                stripped_cell_text(*this, row, c.Width));
-            return false;
-        }
-        const wxString quantity = stripped_cell_text(*this, row, c.Quantity);
-        if (quantity.empty())
-        {
-            set_cell_text(*this, row, c.Quantity, "1");
-            continue;
-        }
-        long count = 0;
-        if (!read_exact_count(quantity, k_least_quantity, &count))
-        {
-            report_invalid_cell(*this, row, c.Quantity, g_txt_pieces, g_txt_quantity, quantity);
-            return false;
-        }
     }
     return true;
 }
@@ -185,7 +153,7 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
     list.saved = saved;
     int count = 0;
     for (int row = 0; row < GetNumberRows(); ++row)
-        if (has_both_sizes(*this, row, c))
+        if (has_both_sizes(*this, row, c.Length, c.Width))
             ++count;
     if (count == 0)
         return;
@@ -194,7 +162,7 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
     int k = 0;
     for (int row = 0; row < GetNumberRows(); ++row)
     {
-        if (!has_both_sizes(*this, row, c))
+        if (!has_both_sizes(*this, row, c.Length, c.Width))
             continue;
         t_part& part = list.items[k];
         copy_cell_shape(*this, row, c.Shape, part.shape);
@@ -346,7 +314,7 @@ void t_parts_grid::mark_unplaced_rows(const t_list& nest_results, const t_list& 
     int k = 0;
     for (int row = 0; row < GetNumberRows() && k < left.count; ++row)
     {
-        if (!has_both_sizes(*this, row, c))
+        if (!has_both_sizes(*this, row, c.Length, c.Width))
             continue;
         if (wanted[static_cast<size_t>(k)] >= 1)
             for (int col = 0; col < GetNumberCols(); ++col)
@@ -361,15 +329,7 @@ void t_parts_grid::apply_column_visibility(const t_grid_columns& parts_columns)
 {
     const t_parts_columns& c = parts_columns.parts[0];
     const t_interface_layout& layout = *store.layout;
-    const auto show = [this](int col, uint8_t on)
-    {
-        if (col < 0 || col >= GetNumberCols())
-            return;
-        if (on != 0)
-            ShowCol(col);
-        else
-            HideCol(col);
-    };
+    const auto show = [this](int col, uint8_t on) { show_grid_column(*this, col, on); };
     show(c.Shape, layout.show_parts_shape_column);
     show(c.Color, layout.show_parts_color_column);
     show(c.Customer, layout.show_parts_customer_column);

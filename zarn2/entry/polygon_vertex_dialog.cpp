@@ -6,7 +6,7 @@
 #include "geometry/xml_text.h"
 #include "project/interface_layout.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/entry/entry_prompts.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"
 
 #include <wx/button.h>
@@ -313,7 +313,7 @@ bool t_manual_polygon_window::validate()
             double value = 0.0;
             if (text.empty() || parse_double_strict(text.utf8_str(), &value))
                 continue;
-            show_entry_message_box(invalid + text, "Message", wxOK | wxCENTRE, this);
+            show_message_box(invalid + text, "Message", wxOK | wxCENTRE, this);
             return false;
         }
     }

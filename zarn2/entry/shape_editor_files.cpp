@@ -10,7 +10,8 @@
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/shape_importer.h"
-#include "zarn2/entry/entry_prompts.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"
 #include "zarn2/render/drawing_painter.h"
 #include "zarn2/render/image_size_window.h"
@@ -50,16 +51,15 @@ void t_manual_draw_shapes_window::on_import_finished(void* user)
     double gap = 0.0;
     editor->importer->get_status(status, gap);
     if (status == k_import_contour_open)
-        show_entry_message_box(wxString::FromUTF8(g_txt_polygon_not_closed), "Error", wxOK | wxCENTRE,
-                               editor);
+        show_message_box(wxString::FromUTF8(g_txt_polygon_not_closed), "Error", wxOK | wxCENTRE, editor);
     if (editor->import_target != nullptr)
         editor->importer->build_items(*editor->import_target);
 }
 
 void t_manual_draw_shapes_window::on_load()
 {
-    const wxString path = choose_entry_file(this, wxGetTranslation("Open files"), "DXF files (.dxf)|*.dxf",
-                                            wxEmptyString, false);
+    const wxString path =
+        choose_file_to_open(this, wxGetTranslation("Open files"), "DXF files (.dxf)|*.dxf", wxEmptyString);
     if (path.empty())
         return;
     const wxString extension = lower_extension(path);
@@ -81,8 +81,7 @@ void t_manual_draw_shapes_window::on_load()
         if (status == k_import_done)
             shapes = loaded;
         else if (status != k_import_contour_open)
-            show_entry_message_box(wxString::FromUTF8(g_txt_error_loading_file), "Error", wxOK | wxCENTRE,
-                                   this);
+            show_message_box(wxString::FromUTF8(g_txt_error_loading_file), "Error", wxOK | wxCENTRE, this);
     }
     else if (extension == "xml")
     {
@@ -99,8 +98,7 @@ void t_manual_draw_shapes_window::on_load()
         else
         {
             delete outline;
-            show_entry_message_box(wxString::FromUTF8(g_txt_error_loading_file), "Error", wxOK | wxCENTRE,
-                                   this);
+            show_message_box(wxString::FromUTF8(g_txt_error_loading_file), "Error", wxOK | wxCENTRE, this);
         }
     }
     shapes.update_bounding_box();
@@ -132,9 +130,9 @@ void t_manual_draw_shapes_window::on_save_picture()
     const t_bounding_box& extent = drawing.extent;
     const double width_pixels = scale * (extent.max.x - extent.min.x) + 2 * k_margin;
 
-    const wxString path = choose_entry_file(
-        this, wxGetTranslation("Save picture"), "PNG (.png)|*.png|JPEG (.jpeg)|*.jpeg|BMP (.bmp)|*.bmp",
-        wxString::FromUTF8(g_txt_image) + "_" + make_timestamp_text(), true);
+    const wxString path = choose_file_to_save(this, wxGetTranslation("Save picture"),
+                                              "PNG (.png)|*.png|JPEG (.jpeg)|*.jpeg|BMP (.bmp)|*.bmp",
+                                              wxString::FromUTF8(g_txt_image) + "_" + make_timestamp_text());
     if (path.empty())
         return;
     const wxString extension = lower_extension(path);
@@ -164,13 +162,13 @@ void t_manual_draw_shapes_window::on_save_picture()
         written = picture.ConvertToImage().SaveFile(path, type);
     }
     if (!written)
-        show_entry_message_box(wxString::FromUTF8(g_txt_cannot_save_file), "Error", wxOK | wxCENTRE, this);
+        show_message_box(wxString::FromUTF8(g_txt_cannot_save_file), "Error", wxOK | wxCENTRE, this);
 }
 
 void t_manual_draw_shapes_window::save_dxf()
 {
-    const wxString path = choose_entry_file(this, wxGetTranslation("Save dxf"), "DXF files (.dxf)|*.dxf",
-                                            "DXF_" + make_timestamp_text(), true);
+    const wxString path = choose_file_to_save(this, wxGetTranslation("Save dxf"), "DXF files (.dxf)|*.dxf",
+                                              "DXF_" + make_timestamp_text());
     if (!path.empty())
     {
         t_dxf_writer* writer = new t_dxf_writer();
@@ -193,7 +191,7 @@ void t_manual_draw_shapes_window::save_dxf()
                                    shape->circle->radius);
         }
         if (!writer->save(path.utf8_str()))
-            show_entry_message_box("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, this);
+            show_message_box("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, this);
         delete writer;
     }
     dragging = 0;

@@ -27,12 +27,8 @@ constexpr int k_min_col_width = 30;
 constexpr int k_min_row_height = 20;
 constexpr long k_least_quantity = 1;
 constexpr long k_least_priority = 0;
-
-bool has_both_sizes(wxGrid& grid, int row, const t_stock_columns& c)
-{
-    return !stripped_cell_text(grid, row, c.Length).empty() &&
-           !stripped_cell_text(grid, row, c.Width).empty();
-}
+// The stock grid has a single switch column.
+constexpr int k_no_column = -1;
 
 // A typed price: the whole text a finite number of 0 or more. An infinite
 // price would reach the engines and the statistics as a cost.
@@ -114,37 +110,14 @@ bool t_stock_grid::validate_rows()
     const int32_t round_index = parameters.round_to_fractional_index;
     for (int row = 0; row < GetNumberRows(); ++row)
     {
-        for (int col = 0; col < GetNumberCols(); ++col)
-            if (col != c.use_it)
-                strip_cell(*this, row, col);
-        if (!has_both_sizes(*this, row, c))
-        {
-            for (int col = 0; col < GetNumberCols(); ++col)
-                if (col != c.use_it)
-                    SetCellValue(row, col, wxString());
+        const t_row_sizes sizes =
+            check_row_sizes(*this, row, c.Length, c.Width, c.use_it, k_no_column, round_index, g_txt_stock);
+        if (sizes == t_row_sizes::refused)
+            return false;
+        if (sizes == t_row_sizes::empty)
             continue;
-        }
-        if (!validate_dimension_cell(*this, row, c.Length, round_index))
-        {
-            report_invalid_cell(*this, row, c.Length, g_txt_stock, g_txt_length,
-                                stripped_cell_text(*this, row, c.Length));
+        if (!check_count_cell(*this, row, c.Quantity, k_least_quantity, "1", g_txt_stock, g_txt_quantity))
             return false;
-        }
-        if (!validate_dimension_cell(*this, row, c.Width, round_index))
-        {
-            report_invalid_cell(*this, row, c.Width, g_txt_stock, g_txt_width,
-                                stripped_cell_text(*this, row, c.Width));
-            return false;
-        }
-        long whole = 0;
-        const wxString quantity = stripped_cell_text(*this, row, c.Quantity);
-        if (quantity.empty())
-            set_cell_text(*this, row, c.Quantity, "1");
-        else if (!read_exact_count(quantity, k_least_quantity, &whole))
-        {
-            report_invalid_cell(*this, row, c.Quantity, g_txt_stock, g_txt_quantity, quantity);
-            return false;
-        }
         const wxString price = stripped_cell_text(*this, row, c.Price);
         if (price.empty())
             set_cell_text(*this, row, c.Price, "0");
@@ -153,14 +126,8 @@ bool t_stock_grid::validate_rows()
             report_invalid_cell(*this, row, c.Price, g_txt_stock, g_txt_price, price);
             return false;
         }
-        const wxString priority = stripped_cell_text(*this, row, c.Priority);
-        if (priority.empty())
-            set_cell_text(*this, row, c.Priority, "0");
-        else if (!read_exact_count(priority, k_least_priority, &whole))
-        {
-            report_invalid_cell(*this, row, c.Priority, g_txt_stock, g_txt_priority, priority);
+        if (!check_count_cell(*this, row, c.Priority, k_least_priority, "0", g_txt_stock, g_txt_priority))
             return false;
-        }
     }
     return true;
 }
@@ -171,14 +138,14 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
     list.clear();
     int count = 0;
     for (int row = 0; row < GetNumberRows(); ++row)
-        if (has_both_sizes(*this, row, c))
+        if (has_both_sizes(*this, row, c.Length, c.Width))
             ++count;
     if (count > 0)
         list.reserve(count);
     int k = 0;
     for (int row = 0; row < GetNumberRows() && count > 0; ++row)
     {
-        if (!has_both_sizes(*this, row, c))
+        if (!has_both_sizes(*this, row, c.Length, c.Width))
             continue;
         t_stock_item& item = list.items[k];
         item.length.parse(stripped_cell_text(*this, row, c.Length).utf8_str().data());
@@ -286,15 +253,7 @@ void t_stock_grid::apply_column_visibility(const t_grid_columns& stock_columns)
 {
     const t_stock_columns& c = stock_columns.stock[0];
     const t_interface_layout& layout = *store.layout;
-    const auto show = [this](int col, uint8_t on)
-    {
-        if (col < 0 || col >= GetNumberCols())
-            return;
-        if (on != 0)
-            ShowCol(col);
-        else
-            HideCol(col);
-    };
+    const auto show = [this](int col, uint8_t on) { show_grid_column(*this, col, on); };
     // The Price column is always shown, whatever the layout's price switch says.
     show(c.Shape, layout.show_stock_shape_column);
     show(c.Length, layout.show_stock_size_columns);

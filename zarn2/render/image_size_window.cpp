@@ -2,7 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/render/picture_messages.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/button.h>
 #include <wx/icon.h>
@@ -121,6 +121,6 @@ void t_image_size_window::on_ok(wxCommandEvent&)
 
 void t_image_size_window::report(const char* message, const wxString& typed)
 {
-    show_picture_message(wxString::FromUTF8(message) + ": " + typed, "Message", wxOK | wxCENTRE, this);
+    show_message_box(wxString::FromUTF8(message) + ": " + typed, "Message", wxOK | wxCENTRE, this);
     height->SetFocus();
 }

@@ -16,7 +16,7 @@ class wxTextCtrl;
 // made with and afterwards keeps what was typed last; the radio buttons keep
 // the last choice, starting on the shown sheet. Title and labels follow the
 // current language at every show. OK ends the dialog only with a valid
-// height; otherwise a "Message" box (through show_picture_message) names the
+// height; otherwise a "Message" box (through show_message_box) names the
 // fault and the typed text, and the dialog stays open. The one instance is
 // g_image_size_dialog, made on first use with the main window as parent and
 // reused; destroying it (with its parent) clears that pointer. Main thread only.

@@ -6,7 +6,7 @@
 #include "zarn2/drawing/layout_display_state.h"
 #include "zarn2/render/image_size_window.h"
 #include "zarn2/render/picture_file_chooser.h"
-#include "zarn2/render/picture_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/render/results_pictures.h"
 #include "zarn2/render/sheet_picture.h"
 
@@ -40,5 +40,5 @@ void on_save_image_clicked(wxWindow* parent, const wxIcon& icon, const t_layout_
     else
         written = render_sheet_bitmap(view.current_sheet, path, settings);
     if (!written)
-        show_picture_message("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, parent);
+        show_message_box("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, parent);
 }

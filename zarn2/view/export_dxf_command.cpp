@@ -6,7 +6,8 @@
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/results_dxf_export.h"
 #include "zarn2/view/export_dxf_options_window.h"
-#include "zarn2/view/view_prompts.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -57,7 +58,7 @@ void on_export_dxf(wxWindow* parent, const t_export_dxf_sources& sources, t_dxf_
                                          sources.results_2d != nullptr ? *sources.results_2d : none, options);
         }
         if (!written)
-            show_view_message_box("Cannot create file!", "Error", wxOK | wxICON_ERROR, parent);
+            show_message_box("Cannot create file!", "Error", wxOK | wxICON_ERROR, parent);
         return;
     }
     t_dxf_writer writer;
@@ -71,5 +72,5 @@ void on_export_dxf(wxWindow* parent, const t_export_dxf_sources& sources, t_dxf_
         written = writer.save(path.utf8_str().data());
     }
     if (!written)
-        show_view_message_box("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, parent);
+        show_message_box("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, parent);
 }

@@ -3,7 +3,7 @@
 #include "geometry/xml_text.h"
 #include "project/dxf_export_options.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/view/view_prompts.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <cmath>
 
@@ -231,14 +231,14 @@ void t_export_dxf_options_window::on_ok(wxCommandEvent& /*event*/)
     double height = 0.0;
     if (!read_height(text, &height))
     {
-        show_view_message_box(ui_text(g_txt_invalid_number) + ": " + trailing_blanks_removed(text), "Message",
-                              wxOK, this);
+        show_message_box(ui_text(g_txt_invalid_number) + ": " + trailing_blanks_removed(text), "Message",
+                         wxOK, this);
         font_height_text->SetFocus();
         return;
     }
     if (!(height > 0.0))
     {
-        show_view_message_box(ui_text(g_txt_value_must_greater_than), "Message", wxOK, this);
+        show_message_box(ui_text(g_txt_value_must_greater_than), "Message", wxOK, this);
         font_height_text->SetFocus();
         return;
     }

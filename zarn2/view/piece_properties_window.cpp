@@ -3,7 +3,7 @@
 #include "geometry/xml_text.h"
 #include "project/nest_part.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/view/view_prompts.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -67,8 +67,8 @@ bool read_finite_number(const wxString& text, double& value)
 
 void show_invalid_number(const wxString& text)
 {
-    show_view_message_box(wxString::FromUTF8(g_txt_invalid_number) + ": " + text, "Message", wxOK | wxCENTRE,
-                          nullptr);
+    show_message_box(wxString::FromUTF8(g_txt_invalid_number) + ": " + text, "Message", wxOK | wxCENTRE,
+                     nullptr);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "zarn2/app/app_messages.h"
 
+#include "screen_grab.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -163,17 +165,11 @@ inline bool capture_window(wxWindow* window, const char* name)
         wxYield();
         wxMilliSleep(25);
     }
-    const wxRect area = window->GetScreenRect();
-    if (area.width <= 0 || area.height <= 0)
+    const wxImage picture = grab_screen_area(window->GetScreenRect());
+    if (!picture.IsOk())
         return false;
-    wxBitmap picture(area.width, area.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC target(picture);
-        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
     wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return picture.ConvertToImage().SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
+    return picture.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 #endif

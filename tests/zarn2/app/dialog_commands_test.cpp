@@ -12,7 +12,10 @@
 #include "zarn2/dialog_script.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/dcclient.h>
 #include <wx/panel.h>
 
@@ -153,6 +156,30 @@ TEST_F(DialogCommandsTest, AnotherLanguageRelabelsTheWindowMeasuresTheMarginAndK
     EXPECT_EQ(g_interface_store.settings.image_margin_2d, text_extent_height(dc, letter, 1.0) + 10);
     EXPECT_EQ(g_layout_view.zoom_step, 37);
     EXPECT_EQ(g_layout_view.fit_scale, 0.75) << "no new fit";
+
+    struct Caption
+    {
+        const char* why;
+        wxString shown;
+        const char* expected; // UTF-8
+    };
+    const t_parts_columns& columns = g_interface_store.columns.parts[0];
+    const std::vector<Caption> captions = {
+        {"a main tool button, with its line break", window->project_button->GetLabel(), "Projekt\n"},
+        {"the Settings button", window->settings_button->GetLabel(), "Einstellungen\n"},
+        {"the Accept button by the result state", window->accept_button->GetLabel(), "Akzeptieren\n"},
+        {"the parts title", window->parts_caption->GetLabel(), "TEILE"},
+        {"a check box", window->two_panels_check->GetLabel(), "2 Bereiche"},
+        {"a parts column label", window->parts_grid->GetColLabelValue(columns.Length), "L\xC3\xA4nge"},
+        {"a grid menu item", window->parts_grid_menu->GetLabel(1100), "Zeile l\xC3\xB6schen"},
+        {"Import is the same in every language", window->import_stock_button->GetLabel(), "Import"},
+        {"Start is the same in every language", window->start_button->GetLabel(), "Start\n"},
+    };
+    for (const Caption& c : captions)
+    {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.shown, wxString::FromUTF8(c.expected));
+    }
 }
 
 } // namespace

@@ -125,56 +125,59 @@ class GridCommandsTest : public MainWindowFixture
     {
         MainWindowFixture::SetUp();
         window = make_window();
+        // A fresh layout hides the switch columns (Mirroring, both Use it);
+        // the user shows them with their boxes before clicking them.
+        for (wxCheckBox* box :
+             {window->parts_mirror_check, window->parts_use_it_check, window->stock_use_it_check})
+            set_check(box, true);
+        pump_events();
     }
 
     t_main_zarn_window* window = nullptr;
 };
 
-// Off until the click's pixel mapping is brought in line with the window's
-// final layout: in the whole window the click lands beside the cell.
-TEST_F(GridCommandsTest, DISABLED_SwitchCellsTurnOverAndResetTheResults)
+TEST_F(GridCommandsTest, SwitchCellsTurnOverAndResetTheResults)
 {
     struct Case
     {
         const char* why;
         bool parts;
         int column;
+        const char* use_it; // the row's Use it text before the click
         const char* before;
         const char* after;
-        int colour; // system colour of the row's text, -1 none checked
+        wxSystemColour colour; // of the row's text after the click
     };
     const std::vector<Case> cases = {
-        {"Use it \"0\" counts as off and turns on", true, pc().use_it, "0", "1", wxSYS_COLOUR_BTNTEXT},
-        {"Use it on turns off as an empty text, not \"0\"", true, pc().use_it, "1", "",
+        {"Use it \"0\" counts as off and turns on", true, pc().use_it, "0", "0", "1", wxSYS_COLOUR_BTNTEXT},
+        {"Use it on turns off as an empty text, not \"0\"", true, pc().use_it, "1", "1", "",
          wxSYS_COLOUR_GRAYTEXT},
-        {"Use it: any other text counts as on", true, pc().use_it, "x", "", wxSYS_COLOUR_GRAYTEXT},
-        {"Mirroring off turns on, no colour", true, pc().Mirror, "", "1", -1},
-        {"Mirroring on turns off", true, pc().Mirror, "1", "", -1},
-        {"stock Use it turns on with the row colour", false, sc().use_it, "", "1", wxSYS_COLOUR_BTNTEXT},
+        {"Use it: any other text counts as on", true, pc().use_it, "x", "x", "", wxSYS_COLOUR_GRAYTEXT},
+        {"Mirroring off turns on; the row keeps the colour of its Use it", true, pc().Mirror, "1", "", "1",
+         wxSYS_COLOUR_BTNTEXT},
+        {"Mirroring on turns off; an unused row stays grey", true, pc().Mirror, "", "1", "",
+         wxSYS_COLOUR_GRAYTEXT},
+        {"stock Use it turns on with the row colour", false, sc().use_it, "", "", "1", wxSYS_COLOUR_BTNTEXT},
+        {"stock Use it turns off grey", false, sc().use_it, "1", "1", "", wxSYS_COLOUR_GRAYTEXT},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
         wxGrid& grid = c.parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
         const int row = 3;
+        grid.SetCellValue(row, c.parts ? pc().use_it : sc().use_it, c.use_it);
         grid.SetCellValue(row, c.column, c.before);
         grid.SetCellTextColour(row, 0, *wxRED);
         mark_result_shown();
         click_cell(grid, row, c.column);
         EXPECT_EQ(grid.GetCellValue(row, c.column), c.after);
-        const wxColour expected =
-            c.colour >= 0 ? wxSystemSettings::GetColour(static_cast<wxSystemColour>(c.colour)) : *wxRED;
-        EXPECT_EQ(grid.GetCellTextColour(row, 0), expected) << "mirroring leaves the colour";
+        EXPECT_EQ(grid.GetCellTextColour(row, 0), wxSystemSettings::GetColour(c.colour));
         EXPECT_EQ(g_layout_view.result_state, 0);
         EXPECT_EQ(c.parts ? window->parts_grid->modified : window->stock_grid->modified, 1);
     }
 }
 
-} // namespace
-
-// Off until the click's pixel mapping is brought in line with the window's
-// final layout: in the whole window the click lands beside the cell.
-TEST_F(GridCommandsTest, DISABLED_AScrolledGridFindsTheCellUnderThePointer)
+TEST_F(GridCommandsTest, AScrolledGridFindsTheCellUnderThePointer)
 {
     t_parts_grid& grid = *window->parts_grid;
     grid.AppendRows(80);
@@ -726,3 +729,5 @@ TEST_F(GridCommandsTest, SinglePartNestingPastThePartsSaysNoPartIsSelected)
     EXPECT_EQ(answers.messages[0].caption, "Info");
     EXPECT_EQ(g_optimizer->results_nest->count, 0);
 }
+
+} // namespace

@@ -8,18 +8,22 @@
 #include "project/result_record_lists.h"
 #include "project/sheet_result.h"
 #include "project/stock_item.h"
+#include "project/stock_file.h"
 #include "project/stock_list.h"
 #include "project/technical_parameters.h"
 #include "zarn2/app/project_transfer.h"
 #include "zarn2/entry/grid_cells.h"
 
 #include "main_window_fixture.h"
+#include "result_sheets_fixture.h"
+#include "shown_window.h"
 #include "window_answers.h"
 
 #include <pugixml.hpp>
 
 #include <wx/checkbox.h>
 #include <wx/regex.h>
+#include <wx/sizer.h>
 
 #include <cstdio>
 #include <fstream>
@@ -356,8 +360,9 @@ TEST_F(ProjectCommandsTest, LoadReplacesOnlyTheChosenSections)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        // The state the load starts from.
+        // The state the load starts from, with no stock library yet.
         fill_job(window, {part_of(10, 10, 1)}, {stock_of(99, 99)}, 5, 1);
+        std::remove(path_of("stock.xml").c_str());
         window->parts_grid->modified = 0;
         window->stock_grid->modified = 1;
         g_app_paths.parts_file = wxString::FromUTF8(("old_parts" + std::to_string(index++) + ".xml").c_str());
@@ -384,6 +389,15 @@ TEST_F(ProjectCommandsTest, LoadReplacesOnlyTheChosenSections)
         EXPECT_EQ(lengths_in(*window->stock_grid, stock_length_column()),
                   stock ? std::vector<wxString>({"1000", "2000"}) : std::vector<wxString>({"99"}));
         EXPECT_EQ(window->stock_grid->modified, stock ? 0 : 1);
+        t_stock_list library;
+        EXPECT_EQ(read_stock_file(library, path_of("stock.xml").c_str()), stock ? 1 : 0)
+            << "the library follows loaded stock at once, and only then";
+        if (stock)
+        {
+            ASSERT_EQ(library.count, 2);
+            EXPECT_EQ(library.items[0].length.to_double(), 1000.0);
+            EXPECT_EQ(library.items[1].length.to_double(), 2000.0);
+        }
         EXPECT_EQ(g_optimizer->parameters->true_shape.optimization_level, parameters ? 42 : 5);
         EXPECT_EQ(g_optimizer->results_2d->count, all ? 2 : 0) << "the old results are cleared in any case";
         EXPECT_EQ(g_optimizer->results_nest->count, all ? 2 : 0);
@@ -416,6 +430,36 @@ TEST_F(ProjectCommandsTest, AFileWithoutResultsOffersNoResultsAndTheOldOnesGoAny
     EXPECT_EQ(g_optimizer->results_nest->count, 0);
     EXPECT_EQ(g_layout_view.results_from_file, 0);
     EXPECT_EQ(lengths_in(*window->parts_grid, parts_length_column()), std::vector<wxString>({"120"}));
+}
+
+TEST_F(ProjectCommandsTest, ALoadedProjectShowsItsRowsAndDrawsItsFirstLayout)
+{
+    t_main_zarn_window* window = make_window();
+    fill_job(window, {part_of(500, 300, 2)}, {stock_of(1000, 600)}, 42, 0);
+    add_rectangular_result(1);
+    const t_project_sections all;
+    ASSERT_TRUE(write_project(wx_path("shown.xml"), all, *g_optimizer, nullptr, nullptr));
+    fill_job(window, {}, {}, 5, 0);
+    t_sections_seen seen;
+    t_window_answers answers({}, {answer_sections(&seen, -1, -1, -1, -1)}, {wx_path("shown.xml")});
+
+    window->load_project();
+
+    ASSERT_EQ(g_optimizer->results_2d->count, 1);
+    EXPECT_EQ(window->results_sizer->GetItemCount(), 1u) << "the strip lists the loaded layout";
+    EXPECT_EQ(g_layout_view.current_sheet, g_optimizer->results_2d->item_at(0))
+        << "the first layout is shown";
+    EXPECT_EQ(lengths_in(*window->parts_grid, parts_length_column()), std::vector<wxString>({"500"}));
+    EXPECT_EQ(lengths_in(*window->stock_grid, stock_length_column()), std::vector<wxString>({"1000"}));
+    pump_events();
+    ASSERT_TRUE(capture_window(window, "main_window_after_project_load"));
+    const wxImage picture = captured("main_window_after_project_load");
+    ASSERT_TRUE(picture.IsOk());
+    wxRect diagram = window->diagram_panel->GetScreenRect();
+    diagram.Offset(-window->GetScreenRect().GetTopLeft());
+    diagram.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
+    ASSERT_FALSE(diagram.IsEmpty());
+    EXPECT_GT(colours_of(picture.GetSubImage(diagram)), 2u) << "the diagram holds the loaded layout";
 }
 
 int g_processors_online = 4;

@@ -6,12 +6,12 @@
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
+#include "screen_grab.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
-#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -22,6 +22,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -87,6 +88,10 @@ class t_progress_watch : public wxModalDialogHook
     int Enter(wxDialog* dialog) override
     {
         ++shown;
+        // Shown again while its loop still runs: refused at once, which
+        // shown then tells.
+        if (dialog == g_progress_dialog && dialog->IsModal())
+            return wxID_CANCEL;
         if (dialog != g_progress_dialog)
         {
             dialog->CallAfter([dialog]() { dialog->EndModal(wxID_CANCEL); });
@@ -131,31 +136,38 @@ void settle()
     }
 }
 
-// The window as shown, written to captures/<name>.png; the number of
-// distinct colours, 0 when nothing could be captured.
-size_t capture_colours(wxWindow* window, const char* name)
+// The window as shown, written to captures/<name>.png; an invalid image
+// when nothing could be captured.
+wxImage capture(wxWindow* window, const char* name)
 {
     window->Refresh();
     window->Update();
     settle();
-    const wxRect area = window->GetScreenRect();
-    if (area.width <= 0 || area.height <= 0)
-        return 0;
-    wxBitmap picture(area.width, area.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC target(picture);
-        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    const wxImage image = picture.ConvertToImage();
+    const wxImage image = grab_screen_area(window->GetScreenRect());
+    if (!image.IsOk())
+        return image;
     wxInitAllImageHandlers();
     wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     image.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+// The number of distinct colours; 0 for an invalid image.
+size_t distinct_colours(const wxImage& image)
+{
     std::set<unsigned long> colours;
+    if (!image.IsOk())
+        return 0;
     const unsigned char* rgb = image.GetData();
     for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
         colours.insert((rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2]);
     return colours.size();
+}
+
+bool same_pixels(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
 }
 
 // Waits, with the event loop running, until the condition holds or the
@@ -192,6 +204,10 @@ size_t files_in(const std::string& folder)
     return count;
 }
 
+// The sample's outlines are prepared over some 240 progress reports; a run
+// stopped before then has no layout to keep.
+constexpr int k_reports_past_preparation = 400;
+
 class RunControlTest : public WindowFixture
 {
   protected:
@@ -224,11 +240,19 @@ class RunControlTest : public WindowFixture
         simulator.MouseClick();
     }
 
+    // The worker has gone, its finished event has been handled and the
+    // dialog is down. The worker empties its slot before the window handles
+    // that event, so the slot alone does not say the run is over.
     bool run_over()
     {
         wxCriticalSectionLocker locker(window->thread_lock);
-        return window->worker_thread == nullptr && g_progress_dialog != nullptr &&
+        return window->worker_thread == nullptr && !window->run_going && g_progress_dialog != nullptr &&
                !g_progress_dialog->IsShown();
+    }
+    bool worker_gone()
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        return window->worker_thread == nullptr;
     }
 
     // Runs the sample from a click on Start; returns when the run has ended.
@@ -307,13 +331,16 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
     EXPECT_TRUE(window->accept_button->IsEnabled());
     EXPECT_TRUE(window->save_picture_button->IsEnabled());
     EXPECT_TRUE(window->statistics_button->IsEnabled());
-    EXPECT_GT(capture_colours(window, "main_window_after_run_english"), 4u);
+    const wxImage english = capture(window, "main_window_after_run_english");
+    EXPECT_GT(distinct_colours(english), 4u);
 
     set_language_by_name("German");
     window->apply_language_texts();
     EXPECT_EQ(window->accept_button->GetLabel(), wxString::FromUTF8(g_txt_accept) + "\n");
     EXPECT_NE(window->accept_button->GetLabel(), "Accept\n");
-    EXPECT_GT(capture_colours(window, "main_window_after_run_german"), 4u);
+    const wxImage german = capture(window, "main_window_after_run_german");
+    EXPECT_GT(distinct_colours(german), 4u);
+    EXPECT_FALSE(same_pixels(english, german)) << "the picture shows the German captions";
     set_language_by_name("English");
 }
 
@@ -336,9 +363,62 @@ TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
     EXPECT_FALSE(g_optimizer->is_running());
 }
 
-// Held back: on a loaded machine the finished event is sometimes not seen
-// and the case then waits for its time limit.
-TEST_F(RunControlTest, DISABLED_CancelStopsEarlyAndListsTheBestResultsSoFar)
+// While the worker goes, its results are still being written: Accept must
+// change neither grid nor the library, whatever the result state says. The
+// progress dialog of the run is captured meanwhile.
+TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t result_state; // as Accept finds it
+    };
+    const std::vector<Case> cases = {
+        {"as Start leaves it: nothing to accept", 0},
+        {"a state that would allow it, the worker still going", 1},
+    };
+    make_window()->Show();
+    pump_events();
+    t_message_script messages({});
+    const std::string library = folder + "/stock.xml";
+    size_t dialog_colours = 0;
+    bool accept_enabled = true;
+
+    run_sample(100,
+               [&](wxDialog* dialog)
+               {
+                   ASSERT_TRUE(wait_until([]() { return g_optimizer->is_running(); }));
+                   ASSERT_TRUE(wait_until([]() { return g_layout_view.progress_counter > 3; }));
+                   dialog_colours = distinct_colours(capture(dialog, "progress_dialog_during_run"));
+                   accept_enabled = window->accept_button->IsEnabled();
+                   const std::vector<wxString> parts_before = parts_quantities();
+                   const std::vector<wxString> stock_before = stock_quantities();
+                   for (const Case& c : cases)
+                   {
+                       SCOPED_TRACE(c.why);
+                       g_layout_view.result_state = c.result_state;
+                       wxCommandEvent click(wxEVT_BUTTON, window->accept_button->GetId());
+                       click.SetEventObject(window->accept_button);
+                       window->accept_button->GetEventHandler()->ProcessEvent(click);
+
+                       EXPECT_TRUE(g_optimizer->is_running()) << "the run outlasted the case";
+                       EXPECT_EQ(g_layout_view.result_state, c.result_state);
+                       EXPECT_EQ(parts_quantities(), parts_before);
+                       EXPECT_EQ(stock_quantities(), stock_before);
+                       EXPECT_FALSE(exists(library));
+                       EXPECT_EQ(files_in(folder + "/backup"), 0u);
+                   }
+                   g_layout_view.result_state = 0;
+                   window->start();
+               });
+
+    EXPECT_GT(dialog_colours, 2u) << "the dialog shows its gauge and button";
+    EXPECT_FALSE(accept_enabled);
+    EXPECT_EQ(g_layout_view.result_state, g_optimizer->results_nest->count > 0 ? 1 : 0)
+        << "once the run is over, its results can be accepted";
+}
+
+TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 {
     make_window()->Show();
     pump_events();
@@ -348,9 +428,8 @@ TEST_F(RunControlTest, DISABLED_CancelStopsEarlyAndListsTheBestResultsSoFar)
     run_sample(100,
                [&](wxDialog* dialog)
                {
-                   // Once the true-shape engine reports, it keeps its best layout so far.
-                   ASSERT_TRUE(wait_until(
-                       [&]() { return events.progress > 2 * (g_optimizer->parts->count + 1) + 2; }, 150000));
+                   ASSERT_TRUE(
+                       wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
                    wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
                    ASSERT_NE(cancel, nullptr);
                    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
@@ -360,8 +439,44 @@ TEST_F(RunControlTest, DISABLED_CancelStopsEarlyAndListsTheBestResultsSoFar)
 
     EXPECT_EQ(events.finished, 1);
     EXPECT_EQ(g_optimizer->stop_requested, 1);
-    EXPECT_EQ(result_entries().empty(), g_optimizer->results_nest->count == 0);
-    EXPECT_EQ(g_layout_view.result_state, g_optimizer->results_nest->count > 0 ? 1 : 0);
+    ASSERT_GT(g_optimizer->results_nest->count, 0) << "the best layout so far is kept";
+    EXPECT_EQ(result_entries().size(), static_cast<size_t>(g_optimizer->results_nest->count));
+    EXPECT_EQ(g_layout_view.result_state, 1);
+    EXPECT_TRUE(window->accept_button->IsEnabled());
+}
+
+// Between the worker's end and the handling of its finished event, Start
+// must still be Stop: a new run would have the old event close its dialog
+// and list results its worker is still writing.
+TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
+{
+    make_window()->Show();
+    pump_events();
+    t_run_event_counter events;
+    t_message_script messages({});
+    bool worker_ended = false;
+
+    run_sample(100,
+               [&](wxDialog*)
+               {
+                   // Past the outlines' preparation, so that the stopped run keeps a layout.
+                   ASSERT_TRUE(
+                       wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
+                   // From here nothing is pumped, so the finished event stays queued.
+                   g_optimizer->stop();
+                   for (int waited = 0; waited < 60000 && !worker_gone(); waited += 10)
+                       wxMilliSleep(10);
+                   worker_ended = worker_gone();
+                   EXPECT_TRUE(window->run_going);
+                   window->start();
+               });
+
+    ASSERT_TRUE(worker_ended);
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_EQ(g_optimizer->stop_requested, 1);
+    ASSERT_GT(g_optimizer->results_nest->count, 0) << "the stopped run's layout stays";
+    EXPECT_EQ(result_entries().size(), static_cast<size_t>(g_optimizer->results_nest->count));
+    EXPECT_EQ(g_layout_view.result_state, 1);
 }
 
 // A worker that does not start would never send its finished event: the
@@ -540,16 +655,10 @@ TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
     EXPECT_EQ(g_layout_view.current_sheet, nullptr);
     EXPECT_EQ(g_optimizer->results_nest->count, 0);
     settle();
-    const wxRect area = window->diagram_panel->GetScreenRect();
-    ASSERT_GT(area.width, 10);
-    wxBitmap picture(area.width, area.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC target(picture);
-        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
+    ASSERT_GT(window->diagram_panel->GetScreenRect().width, 10);
     // The panel's border stays; everything inside it is white.
-    const wxImage image = picture.ConvertToImage();
+    const wxImage image = grab_screen_area(window->diagram_panel->GetScreenRect());
+    ASSERT_TRUE(image.IsOk());
     constexpr int border = 3;
     size_t inside = 0;
     size_t white = 0;

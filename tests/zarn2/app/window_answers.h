@@ -1,7 +1,7 @@
 #ifndef ZARN_TESTS_ZARN2_APP_WINDOW_ANSWERS_H
 #define ZARN_TESTS_ZARN2_APP_WINDOW_ANSWERS_H
 
-#include "zarn2/app/app_file_dialogs.h"
+#include "zarn2/prompts/file_choice.h"
 
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
@@ -45,11 +45,11 @@ class t_window_answers : public wxModalDialogHook
         Register();
         current() = this;
         paths = std::move(chosen_paths);
-        previous_choice = set_app_file_dialog_runner(&t_window_answers::choose);
+        previous_choice = set_file_dialog_runner(&t_window_answers::choose);
     }
     ~t_window_answers() override
     {
-        set_app_file_dialog_runner(previous_choice);
+        set_file_dialog_runner(previous_choice);
         current() = nullptr;
         Unregister();
     }
@@ -103,7 +103,7 @@ class t_window_answers : public wxModalDialogHook
     std::vector<int> replies;
     std::vector<t_action> actions;
     std::vector<wxString> paths;
-    t_app_file_dialog_runner previous_choice;
+    t_file_dialog_runner previous_choice;
 };
 
 #endif

@@ -6,7 +6,7 @@
 #include "project/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
-#include "zarn2/app/app_file_dialogs.h"
+#include "zarn2/prompts/file_choice.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/list_file_names.h"
@@ -43,9 +43,9 @@ class t_file_dialog_script
     {
         answers() = std::move(paths);
         runs().clear();
-        previous = set_app_file_dialog_runner(&t_file_dialog_script::answer);
+        previous = set_file_dialog_runner(&t_file_dialog_script::answer);
     }
-    ~t_file_dialog_script() { set_app_file_dialog_runner(previous); }
+    ~t_file_dialog_script() { set_file_dialog_runner(previous); }
 
     static std::vector<t_run>& runs()
     {
@@ -69,7 +69,7 @@ class t_file_dialog_script
         return true;
     }
 
-    t_app_file_dialog_runner previous;
+    t_file_dialog_runner previous;
 };
 
 // The clock of the list commands while it lives: the given local time, one

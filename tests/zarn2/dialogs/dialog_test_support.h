@@ -3,6 +3,7 @@
 
 #include "geometry/wx/measurement_checks.h"
 #include "zarn2/dialogs/dialog_services.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
@@ -71,6 +72,11 @@ struct DialogServices
         boxes().push_back({message.utf8_string(), caption.utf8_string()});
         focus_at_box().push_back(wxWindow::FindFocus());
     }
+    static int record_message_box(const wxString& message, const wxString& caption, long, wxWindow*)
+    {
+        record_box(message, caption);
+        return wxOK;
+    }
     static bool record_launch(const wxString& address)
     {
         launched().push_back(address.utf8_string());
@@ -94,14 +100,14 @@ struct DialogServices
         focus_at_box().clear();
         font_answer() = wxFont();
         set_measurement_message_sink(record_box);
-        set_dialog_message_box(record_box);
+        set_message_box_function(record_message_box);
         set_browser_launcher(record_launch);
         set_font_chooser(answer_font);
     }
     ~DialogServices()
     {
         set_measurement_message_sink(nullptr);
-        set_dialog_message_box(nullptr);
+        set_message_box_function(nullptr);
         set_browser_launcher(nullptr);
         set_font_chooser(nullptr);
         font_answer() = wxFont();

@@ -17,6 +17,8 @@
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/print_runner.h"
 #include "zarn2/print/print_statistics_options_window.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
 #include "zarn2/headless/result_sheets.h"
@@ -27,6 +29,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 
@@ -64,18 +67,22 @@ Recorded& recorded()
     return r;
 }
 
-void record_box(const wxString& message, const wxString& caption)
+int record_box(const wxString& message, const wxString& caption, long, wxWindow*)
 {
     recorded().boxes.push_back({message.utf8_string(), caption.utf8_string()});
+    return wxOK;
 }
 
-wxString answer_file(wxWindow*, const wxString& message, const wxString& wildcard,
-                     const wxString& default_name)
+bool answer_file(wxFileDialog& dialog, const wxString& default_name, wxString* path)
 {
-    EXPECT_EQ(message, "Save files");
-    EXPECT_EQ(wildcard, "CSV files (.csv)|*.csv");
+    EXPECT_EQ(dialog.GetMessage(), "Save files");
+    EXPECT_EQ(dialog.GetWildcard(), "CSV files (.csv)|*.csv");
+    EXPECT_TRUE(dialog.HasFlag(wxFD_SAVE) && dialog.HasFlag(wxFD_OVERWRITE_PROMPT));
     recorded().proposed_names.push_back(default_name.utf8_string());
-    return wxString::FromUTF8(recorded().answer_path);
+    if (recorded().answer_path.empty())
+        return false;
+    *path = wxString::FromUTF8(recorded().answer_path);
+    return true;
 }
 
 void record_popup(wxWindow*, wxMenu*)
@@ -207,8 +214,8 @@ class StatisticsWindowTest : public ::testing::Test
     {
         init_texts_english();
         recorded() = Recorded();
-        set_statistics_message_box(record_box);
-        set_statistics_file_chooser(answer_file);
+        set_message_box_function(record_box);
+        set_file_dialog_runner(answer_file);
         set_statistics_popup(record_popup);
         set_print_function(print_on_picture);
         columns.set_program_positions();
@@ -223,8 +230,8 @@ class StatisticsWindowTest : public ::testing::Test
     {
         window->Destroy();
         wxTheApp->ProcessIdle();
-        set_statistics_message_box(nullptr);
-        set_statistics_file_chooser(nullptr);
+        set_message_box_function(nullptr);
+        set_file_dialog_runner(nullptr);
         set_statistics_popup(nullptr);
         set_print_function(nullptr);
         std::remove((folder + "/s.csv").c_str());

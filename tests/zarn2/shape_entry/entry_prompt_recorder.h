@@ -1,7 +1,8 @@
 #ifndef ZARN_TESTS_ZARN2_SHAPE_ENTRY_ENTRY_PROMPT_RECORDER_H
 #define ZARN_TESTS_ZARN2_SHAPE_ENTRY_ENTRY_PROMPT_RECORDER_H
 
-#include "zarn2/entry/entry_prompts.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/string.h>
 
@@ -21,13 +22,13 @@ struct t_entry_prompt_recorder
     {
         messages().clear();
         answer() = wxString();
-        set_entry_message_box(record);
-        set_entry_file_chooser(choose);
+        set_message_box_function(record);
+        set_file_dialog_runner(choose);
     }
     ~t_entry_prompt_recorder()
     {
-        set_entry_message_box(nullptr);
-        set_entry_file_chooser(nullptr);
+        set_message_box_function(nullptr);
+        set_file_dialog_runner(nullptr);
     }
 
     static std::vector<t_message>& messages()
@@ -46,9 +47,12 @@ struct t_entry_prompt_recorder
         messages().push_back({text, caption});
         return wxOK;
     }
-    static wxString choose(wxWindow*, const wxString&, const wxString&, const wxString&, bool)
+    static bool choose(wxFileDialog&, const wxString&, wxString* path)
     {
-        return answer();
+        if (answer().empty())
+            return false;
+        *path = answer();
+        return true;
     }
 };
 

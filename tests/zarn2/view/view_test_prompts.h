@@ -1,7 +1,8 @@
 #ifndef ZARN_TESTS_ZARN2_VIEW_VIEW_TEST_PROMPTS_H
 #define ZARN_TESTS_ZARN2_VIEW_VIEW_TEST_PROMPTS_H
 
-#include "zarn2/view/view_prompts.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/prompts/message_box.h"
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
@@ -40,10 +41,13 @@ struct ViewPrompts
         boxes().push_back({message.utf8_string(), caption.utf8_string(), style});
         return wxOK;
     }
-    static wxString choose(wxWindow*, const wxString&, const wxString&, const wxString& default_name)
+    static bool choose(wxFileDialog&, const wxString& default_name, wxString* path)
     {
         default_names().push_back(default_name.utf8_string());
-        return answer();
+        if (answer().empty())
+            return false;
+        *path = answer();
+        return true;
     }
 
     ViewPrompts()
@@ -51,13 +55,13 @@ struct ViewPrompts
         boxes().clear();
         default_names().clear();
         answer().clear();
-        set_view_message_box(record_box);
-        set_save_file_chooser(choose);
+        set_message_box_function(record_box);
+        set_file_dialog_runner(choose);
     }
     ~ViewPrompts()
     {
-        set_view_message_box(nullptr);
-        set_save_file_chooser(nullptr);
+        set_message_box_function(nullptr);
+        set_file_dialog_runner(nullptr);
     }
     ViewPrompts(const ViewPrompts&) = delete;
     ViewPrompts& operator=(const ViewPrompts&) = delete;
