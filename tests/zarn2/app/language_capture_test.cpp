@@ -4,19 +4,16 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "result_sheets_fixture.h"
+#include "screen_grab.h"
 #include "shown_window.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/control.h>
 #include <wx/debug.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-
-#include <dlfcn.h>
 
 #include <map>
 #include <string>
@@ -117,22 +114,6 @@ std::string joined(const std::vector<std::string>& lines)
     return all;
 }
 
-// The screen's drawing surface keeps a copy of what it read at its first
-// blit and hands that copy out again, however the windows have changed since;
-// told that the screen changed, it reads it afresh. Looked up at run time, so
-// that the tests need no drawing library headers of their own.
-void forget_earlier_screen_reads(wxScreenDC& screen)
-{
-    typedef void* (*t_target_of)(void*);
-    typedef void (*t_mark_changed)(void*);
-    const t_target_of target_of = reinterpret_cast<t_target_of>(dlsym(RTLD_DEFAULT, "cairo_get_target"));
-    const t_mark_changed mark_changed =
-        reinterpret_cast<t_mark_changed>(dlsym(RTLD_DEFAULT, "cairo_surface_mark_dirty"));
-    void* context = screen.GetImpl()->GetCairoContext();
-    if (context != nullptr && target_of != nullptr && mark_changed != nullptr)
-        mark_changed(target_of(context));
-}
-
 // The window as it is on screen once it has painted its new captions,
 // written to captures/<name>.png below the build tree.
 bool capture_repainted(wxWindow* window, const std::string& name, wxImage& picture)
@@ -141,17 +122,9 @@ bool capture_repainted(wxWindow* window, const std::string& name, wxImage& pictu
     window->Refresh();
     window->Update();
     pump_events(20);
-    const wxRect area = window->GetScreenRect();
-    if (area.width <= 0 || area.height <= 0)
+    picture = grab_screen_area(window->GetScreenRect());
+    if (!picture.IsOk())
         return false;
-    wxBitmap shot(area.width, area.height);
-    {
-        wxScreenDC screen;
-        forget_earlier_screen_reads(screen);
-        wxMemoryDC target(shot);
-        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    picture = shot.ConvertToImage();
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler());
     wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
