@@ -9,7 +9,7 @@
 #include "texts/set_language_by_name.h"
 #include "texts/wx/choose_lang_window.h"
 #include "zarn2/app/app_globals.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/app_version.h"
 #include "zarn2/app/batch_mode.h"
@@ -91,9 +91,9 @@ void start_interactive(const wxString* project_file)
 
     const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
     if (documents.empty())
-        show_app_message("Documents path does not exist. Please contact us at " +
+        show_message_box("Documents path does not exist. Please contact us at " +
                              wxString::FromUTF8(k_app_contact_address),
-                         "Error", wxOK | wxCENTRE);
+                         "Error", wxOK | wxCENTRE, nullptr);
     const wxString product_folder = make_program_folders(documents, g_app_paths);
 
     read_settings_files(g_interface_store, *g_optimizer->parameters, g_app_paths);

@@ -8,7 +8,7 @@
 #include "project/nest_sheet.h"
 #include "project/sheet_result.h"
 #include "zarn2/app/app_globals.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/layout_edit_bridge.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/popup_menu_choice.h"
@@ -57,7 +57,7 @@ bool t_main_zarn_window::prepare_sheet_units(const t_sheet_result& sheet)
 {
     if (layout_bridge().compute_sheet_units(sheet))
         return true;
-    show_app_message("Out of range!", "Error", wxOK | wxCENTRE);
+    show_message_box("Out of range!", "Error", wxOK | wxCENTRE, nullptr);
     return false;
 }
 

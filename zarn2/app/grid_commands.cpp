@@ -7,7 +7,7 @@
 #include "project/stock_list.h"
 #include "project/technical_parameters.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/colour_choice.h"
 #include "project/shape_ref.h"
 #include "zarn2/app/app_globals.h"
@@ -159,7 +159,8 @@ bool row_has_both_sizes(wxGrid& grid, int row, int length_column, int width_colu
 // A typed text the cell check refuses: the cell keeps its text.
 void refuse_typed_text(wxGridEvent& event, const wxString& typed)
 {
-    show_app_message(wxString::FromUTF8(g_txt_invalid_number) + ":" + typed, "Message", wxOK | wxCENTRE);
+    show_message_box(wxString::FromUTF8(g_txt_invalid_number) + ":" + typed, "Message", wxOK | wxCENTRE,
+                     nullptr);
     event.Veto();
 }
 
@@ -462,7 +463,7 @@ void t_main_zarn_window::prepare_single_part_nesting()
     const int row = parts_grid->GetGridCursorRow();
     if (row >= g_optimizer->parts->count)
     {
-        show_app_message("No part selected", "Info", wxOK | wxICON_INFORMATION);
+        show_message_box("No part selected", "Info", wxOK | wxICON_INFORMATION, nullptr);
         return;
     }
     g_optimizer->prepare_single_part_nesting(row);

@@ -11,7 +11,7 @@
 #include "project/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "zarn2/app/app_globals.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/layout_edit_bridge.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/drawing/layout_display_state.h"
@@ -98,7 +98,7 @@ void t_main_zarn_window::insert_rectangular_piece(t_sheet_result& sheet)
     if (!compute_sheet_integer_scale(sheet, part, parameters, g_layout_view.engine_scale,
                                      g_layout_view.engine_digits, offending))
     {
-        show_app_message("Out of range!", "Error", wxOK | wxCENTRE);
+        show_message_box("Out of range!", "Error", wxOK | wxCENTRE, nullptr);
         return;
     }
     t_layout_edit_bridge& bridge = layout_bridge();

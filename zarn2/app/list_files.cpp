@@ -6,7 +6,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/file_choice.h"
 #include "zarn2/app/app_globals.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/list_file_names.h"
 #include "zarn2/app/main_zarn_window.h"
@@ -27,7 +27,8 @@ constexpr int32_t k_no_result_shown = 0;
 
 void show_cannot_save(const wxString& path)
 {
-    show_app_message(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error", wxOK | wxICON_ERROR);
+    show_message_box(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error", wxOK | wxICON_ERROR,
+                     nullptr);
 }
 
 // Trailing white space does not count, as in every grid check.
@@ -47,7 +48,7 @@ bool t_main_zarn_window::ask_to_save_parts()
     if (parts_grid == nullptr || parts_grid->modified == 0)
         return true;
     const int answer =
-        show_app_message(wxString::FromUTF8(g_txt_do_you_want_save), "info", wxYES_NO | wxCANCEL);
+        show_message_box(wxString::FromUTF8(g_txt_do_you_want_save), "info", wxYES_NO | wxCANCEL, nullptr);
     if (answer == wxCANCEL)
         return false;
     // Yes goes on whatever the save did, also when its file dialog was cancelled.
@@ -115,8 +116,8 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
     // Save would overwrite it with the old list.
     if (loaded == 0)
     {
-        show_app_message(wxString::FromUTF8(g_txt_error_loading_file) + " " + path, "Error",
-                         wxOK | wxICON_ERROR);
+        show_message_box(wxString::FromUTF8(g_txt_error_loading_file) + " " + path, "Error",
+                         wxOK | wxICON_ERROR, nullptr);
         return;
     }
 
@@ -224,7 +225,7 @@ void t_main_zarn_window::save_stock_library()
 
 void t_main_zarn_window::on_clear_stock(wxCommandEvent&)
 {
-    if (show_app_message(wxString::FromUTF8(g_txt_do_you_want_delete), "Info", wxYES_NO) != wxYES)
+    if (show_message_box(wxString::FromUTF8(g_txt_do_you_want_delete), "Info", wxYES_NO, nullptr) != wxYES)
         return;
     if (stock_grid != nullptr)
         stock_grid->clear_rows();

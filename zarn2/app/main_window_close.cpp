@@ -7,7 +7,7 @@
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/layout_edit_bridge.h"
 #include "zarn2/drawing/screen_shape.h"
@@ -51,8 +51,8 @@ void t_main_zarn_window::OnMainWindowClose(wxCloseEvent& event)
 
     if (parts_grid != nullptr && parts_grid->modified != 0)
     {
-        const int answer =
-            show_app_message(wxString::FromUTF8(g_txt_do_you_want_save), "info", wxYES_NO | wxCANCEL);
+        const int answer = show_message_box(wxString::FromUTF8(g_txt_do_you_want_save), "info",
+                                            wxYES_NO | wxCANCEL, nullptr);
         // A close the system forces cannot be refused: it goes on without
         // saving, as after No.
         if (answer == wxCANCEL && event.CanVeto())

@@ -9,7 +9,7 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/prompts/file_choice.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/project_transfer.h"
 #include "zarn2/app/thread_counts.h"
@@ -79,8 +79,8 @@ void save_project_sections(t_main_zarn_window& window, const t_project_sections&
     // A save that did not happen must not pass for one: the user would
     // leave believing the project kept.
     if (!written)
-        show_app_message(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error",
-                         wxOK | wxICON_ERROR);
+        show_message_box(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error",
+                         wxOK | wxICON_ERROR, nullptr);
 }
 
 } // namespace

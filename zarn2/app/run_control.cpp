@@ -2,7 +2,7 @@
 #include "controller/optimizer.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/command_icons.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/mixed_number_message.h"
@@ -179,12 +179,12 @@ void t_main_zarn_window::report_run_outcome()
     if (outcome.code == k_outcome_out_of_range)
     {
         const std::unique_ptr<char[]> value(outcome.values[0].to_text());
-        show_app_message(wxString::FromUTF8(g_txt_number_too_big_or) + ": " + wxString::FromUTF8(value.get()),
-                         "Info", style);
+        show_message_box(wxString::FromUTF8(g_txt_number_too_big_or) + ": " + wxString::FromUTF8(value.get()),
+                         "Info", style, nullptr);
     }
     else if (outcome.code == k_outcome_not_placed)
     {
-        show_app_message(wxString::FromUTF8(g_txt_not_all_pieces_have), "Info", style);
+        show_message_box(wxString::FromUTF8(g_txt_not_all_pieces_have), "Info", style, nullptr);
         if (parts_grid != nullptr)
             parts_grid->mark_unplaced_rows(*g_optimizer->results_nest, *g_optimizer->results_2d);
     }
@@ -193,7 +193,7 @@ void t_main_zarn_window::report_run_outcome()
         const t_string text = mixed_number_kinds_message(outcome.items[0], outcome.items[1],
                                                          outcome.values[0], g_optimizer->parts->count,
                                                          g_optimizer->stock->count, outcome.reals[0]);
-        show_app_message(wxString::FromUTF8(text.text), "Info", style);
+        show_message_box(wxString::FromUTF8(text.text), "Info", style, nullptr);
     }
 }
 

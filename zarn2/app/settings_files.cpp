@@ -3,7 +3,7 @@
 #include "project/interface_file.h"
 #include "project/interface_store.h"
 #include "project/technical_file.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/app_version.h"
 #include "zarn2/app/program_folders.h"
@@ -53,10 +53,10 @@ void write_settings_files(const t_interface_store& store, const t_technical_para
     const wxString contact = wxString::FromUTF8(k_app_contact_address);
     if (!write_interface_file(store, paths.interface_file.utf8_str(), k_write_bar_sections,
                               k_write_rectangular_sections, k_write_true_shape_sections))
-        show_app_message("Cannot save interface settings! Please contact us at " + contact, "Error",
-                         wxOK | wxCENTRE);
+        show_message_box("Cannot save interface settings! Please contact us at " + contact, "Error",
+                         wxOK | wxCENTRE, nullptr);
     if (!write_technical_file(parameters, paths.technical_file.utf8_str(), k_write_bar_sections,
                               k_write_rectangular_sections, k_write_true_shape_sections))
-        show_app_message("Cannot save technical settings! Please contact us at " + contact, "Error",
-                         wxOK | wxCENTRE);
+        show_message_box("Cannot save technical settings! Please contact us at " + contact, "Error",
+                         wxOK | wxCENTRE, nullptr);
 }

@@ -1,7 +1,7 @@
 #include "zarn2/app/update_check.h"
 
 #include "texts/ui_text_table.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/app/window_icon.h"
 #include "zarn2/dialogs/maker_addresses.h"
 #include "zarn2/dialogs/updates_window.h"
@@ -27,7 +27,7 @@ constexpr int k_longest_cut_sequence = 3;
 
 void show_check_message(const wxString& text)
 {
-    show_app_message(text, "Message", wxOK | wxCENTRE);
+    show_message_box(text, "Message", wxOK | wxCENTRE, nullptr);
 }
 
 // The answer as text. The read may have stopped inside a multi-byte

@@ -1,7 +1,7 @@
 #ifndef ZARN_TESTS_ZARN2_APP_APP_TEST_SUPPORT_H
 #define ZARN_TESTS_ZARN2_APP_APP_TEST_SUPPORT_H
 
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 
 #include "screen_grab.h"
 
@@ -113,8 +113,8 @@ class t_modal_script : public wxModalDialogHook
     std::vector<t_action> actions;
 };
 
-// The shell's message boxes while it lives: each is recorded and answered
-// with the next answer (wxOK once they have run out).
+// The message boxes while it lives: each is recorded and answered with the
+// next answer (wxOK once they have run out).
 class t_message_script
 {
   public:
@@ -129,9 +129,9 @@ class t_message_script
     {
         answers() = std::move(replies);
         messages().clear();
-        previous = set_app_message_box(&t_message_script::answer);
+        previous = set_message_box_function(&t_message_script::answer);
     }
-    ~t_message_script() { set_app_message_box(previous); }
+    ~t_message_script() { set_message_box_function(previous); }
 
     static std::vector<t_message>& messages()
     {
@@ -145,14 +145,14 @@ class t_message_script
         static std::vector<int> all;
         return all;
     }
-    static int answer(const wxString& text, const wxString& caption, long style)
+    static int answer(const wxString& text, const wxString& caption, long style, wxWindow*)
     {
         const size_t index = messages().size();
         messages().push_back({text, caption, style});
         return index < answers().size() ? answers()[index] : wxOK;
     }
 
-    t_app_message_box previous;
+    t_message_box_function previous;
 };
 
 // The window as it appears on screen, written to captures/<name>.png below

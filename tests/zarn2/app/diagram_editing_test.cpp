@@ -13,6 +13,7 @@
 #include "zarn2/drawing/screen_shape.h"
 #include "zarn2/entry/insert_piece_window.h"
 #include "zarn2/entry/parts_grid.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_editor_window.h"
 #include "zarn2/view/piece_properties_window.h"
 
@@ -72,7 +73,7 @@ std::vector<std::string>& boxes()
     return shown;
 }
 
-int record_box(const wxString& message, const wxString& caption, long)
+int record_box(const wxString& message, const wxString& caption, long, wxWindow*)
 {
     boxes().push_back(caption.utf8_string() + ": " + message.utf8_string());
     return wxOK;
@@ -96,12 +97,12 @@ class DiagramEditingTest : public ShownWindowTest
         popups() = popup_log();
         boxes().clear();
         set_popup_menu_function(answer_popup);
-        set_app_message_box(record_box);
+        set_message_box_function(record_box);
     }
     void TearDown() override
     {
         set_popup_menu_function(nullptr);
-        set_app_message_box(nullptr);
+        set_message_box_function(nullptr);
         ShownWindowTest::TearDown();
     }
 

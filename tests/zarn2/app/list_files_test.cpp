@@ -3,7 +3,7 @@
 #include "project/parts_text.h"
 #include "project/stock_file.h"
 #include "project/stock_list.h"
-#include "zarn2/app/app_messages.h"
+#include "zarn2/prompts/message_box.h"
 
 #include "window_fixture.h"
 
