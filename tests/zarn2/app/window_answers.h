@@ -3,6 +3,8 @@
 
 #include "zarn2/prompts/file_choice.h"
 
+#include "app_test_support.h"
+
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -70,16 +72,7 @@ class t_window_answers : public wxModalDialogHook
             return index < replies.size() ? replies[index] : wxID_OK;
         }
         const size_t step = static_cast<size_t>(dialogs_shown++);
-        t_action action = step < actions.size() ? actions[step] : t_action();
-        dialog->CallAfter(
-            [dialog, action]()
-            {
-                if (action)
-                    action(dialog);
-                else
-                    dialog->EndModal(wxID_CANCEL);
-            });
-        return wxID_NONE;
+        return act_in_modal_loop(dialog, step < actions.size() ? actions[step] : t_action());
     }
     void Exit(wxDialog*) override {}
 
