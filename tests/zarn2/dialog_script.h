@@ -7,6 +7,21 @@
 #include <functional>
 #include <vector>
 
+// What a modal-dialog hook answers to run action on dialog from inside the
+// dialog's own modal loop, or to cancel it when there is no action.
+inline int act_in_modal_loop(wxDialog* dialog, const std::function<void(wxDialog*)>& action)
+{
+    dialog->CallAfter(
+        [dialog, action]()
+        {
+            if (action)
+                action(dialog);
+            else
+                dialog->EndModal(wxID_CANCEL);
+        });
+    return wxID_NONE;
+}
+
 // Answers the modal dialogs shown while it lives: each dialog shown modally
 // runs the next action of the script from inside its own modal loop (so its
 // handlers run as for a user), or is cancelled when the script has run out.
@@ -25,16 +40,7 @@ class t_dialog_script : public wxModalDialogHook
     int Enter(wxDialog* dialog) override
     {
         const size_t step = static_cast<size_t>(shown++);
-        t_action action = step < actions.size() ? actions[step] : t_action();
-        dialog->CallAfter(
-            [dialog, action]()
-            {
-                if (action)
-                    action(dialog);
-                else
-                    dialog->EndModal(wxID_CANCEL);
-            });
-        return wxID_NONE;
+        return act_in_modal_loop(dialog, step < actions.size() ? actions[step] : t_action());
     }
     void Exit(wxDialog*) override {}
 

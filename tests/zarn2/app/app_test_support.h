@@ -3,6 +3,8 @@
 
 #include "zarn2/prompts/message_box.h"
 
+#include "zarn2/dialog_script.h"
+
 #include "screen_grab.h"
 
 #include <gtest/gtest.h>
@@ -79,45 +81,8 @@ inline void pump_events(int rounds = 10)
     }
 }
 
-// What a modal-dialog hook answers to run action on dialog from inside the
-// dialog's own modal loop, or to cancel it when there is no action.
-inline int act_in_modal_loop(wxDialog* dialog, const std::function<void(wxDialog*)>& action)
-{
-    dialog->CallAfter(
-        [dialog, action]()
-        {
-            if (action)
-                action(dialog);
-            else
-                dialog->EndModal(wxID_CANCEL);
-        });
-    return wxID_NONE;
-}
-
-// Answers the modal dialogs shown while it lives: each runs the next action
-// of the script from inside its own modal loop, or is cancelled once the
-// script has run out. Counts the dialogs shown.
-class t_modal_script : public wxModalDialogHook
-{
-  public:
-    typedef std::function<void(wxDialog*)> t_action;
-
-    explicit t_modal_script(std::vector<t_action> steps) : actions(std::move(steps)) { Register(); }
-    ~t_modal_script() override { Unregister(); }
-
-    int shown = 0;
-
-  protected:
-    int Enter(wxDialog* dialog) override
-    {
-        const size_t step = static_cast<size_t>(shown++);
-        return act_in_modal_loop(dialog, step < actions.size() ? actions[step] : t_action());
-    }
-    void Exit(wxDialog*) override {}
-
-  private:
-    std::vector<t_action> actions;
-};
+// The shell tests' name for the shared dialog script.
+typedef t_dialog_script t_modal_script;
 
 // The message boxes while it lives: each is recorded and answered with the
 // next answer (wxOK once they have run out).

@@ -79,15 +79,6 @@ int record_box(const wxString& message, const wxString& caption, long, wxWindow*
     return wxOK;
 }
 
-// Presses a button of a dialog as a click would.
-void press_button(wxDialog* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
 class DiagramEditingTest : public ShownWindowTest
 {
   protected:

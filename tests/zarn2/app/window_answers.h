@@ -3,7 +3,7 @@
 
 #include "zarn2/prompts/file_choice.h"
 
-#include "app_test_support.h"
+#include "zarn2/dialog_script.h"
 
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
