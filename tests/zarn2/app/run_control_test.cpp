@@ -654,22 +654,24 @@ TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
     EXPECT_EQ(g_layout_view.current_nest_sheet, nullptr);
     EXPECT_EQ(g_layout_view.current_sheet, nullptr);
     EXPECT_EQ(g_optimizer->results_nest->count, 0);
+    // The panel's border stays; everything inside it is white. The frame's
+    // rounded corners shade a pixel or two beyond its 3-pixel edge, so the
+    // check starts 5 pixels in.
     settle();
     ASSERT_GT(window->diagram_panel->GetScreenRect().width, 10);
-    // The panel's border stays; everything inside it is white.
     const wxImage image = grab_screen_area(window->diagram_panel->GetScreenRect());
     ASSERT_TRUE(image.IsOk());
-    constexpr int border = 3;
-    size_t inside = 0;
-    size_t white = 0;
-    for (int y = border; y < image.GetHeight() - border; ++y)
-        for (int x = border; x < image.GetWidth() - border; ++x)
-        {
-            ++inside;
-            if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255)
-                ++white;
-        }
-    EXPECT_EQ(white, inside);
+    constexpr int border = 5;
+    std::string first_other;
+    for (int y = border; y < image.GetHeight() - border && first_other.empty(); ++y)
+        for (int x = border; x < image.GetWidth() - border && first_other.empty(); ++x)
+            if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
+                first_other = "(" + std::to_string(x) + ", " + std::to_string(y) + ") of " +
+                              std::to_string(image.GetWidth()) + " x " + std::to_string(image.GetHeight()) +
+                              " is " + std::to_string(image.GetRed(x, y)) + "/" +
+                              std::to_string(image.GetGreen(x, y)) + "/" +
+                              std::to_string(image.GetBlue(x, y));
+    EXPECT_EQ(first_other, "") << "a pixel inside the cleared diagram is not white";
 }
 
 } // namespace
