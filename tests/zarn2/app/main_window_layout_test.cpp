@@ -108,7 +108,7 @@ TEST_F(MainWindowLayoutTest, EveryControlCarriesItsBuilderCaption)
 
     // The results side's fixed heights and the strip's scrolling, once shown.
     w->Show();
-    pump_events();
+    wait_until_laid_out(w, w->diagram_panel);
     EXPECT_EQ(w->result_tools_panel->GetSize().GetHeight(), 45);
     EXPECT_EQ(w->view_options_panel->GetSize().GetHeight(), 26);
     EXPECT_EQ(w->results_panel->GetSize().GetHeight(), 41);
