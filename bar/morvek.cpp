@@ -2,6 +2,8 @@
 
 #include "bar/morvek.h"
 
+#include "bar/bar_limits.h"
+
 #include <cstring>
 
 namespace
@@ -237,10 +239,12 @@ void TMorvek::get_NumberOfRepositoryPieces(int32_t& v) const
 
 // ---- Demand table ------------------------------------------------------------
 
+// A count past the engine's bound is refused like one below 1: the table is
+// emptied and nothing is allocated (bar_limits.h).
 void TMorvek::set_NumberOfDemandPieces(int32_t n)
 {
     if (IsIdle())
-        demand_table.Allocate(n);
+        demand_table.Allocate(BarRecordCountAllowed(n) ? n : 0);
 }
 
 void TMorvek::SetDemandPiece3(int32_t index, int32_t length, double angle1, double angle2, double utility,
@@ -304,7 +308,7 @@ void TMorvek::GetDemandPiece3(int32_t index, int32_t& length, double& angle1, do
 void TMorvek::set_NumberOfRepositoryPieces(int32_t n)
 {
     if (IsIdle())
-        repository_table.Allocate(n);
+        repository_table.Allocate(BarRecordCountAllowed(n) ? n : 0);
 }
 
 void TMorvek::SetRepositoryPiece2(int32_t index, int32_t length, double cost, int32_t group,

@@ -92,7 +92,8 @@ class TMorvek
     const char* get_ComponentVersion() const { return component_version; }
 
     // ---- Input tables (morvek.cpp) -----------------------------------------
-    // idle: n default records (none for n < 1).
+    // idle: n default records (none for n < 1, or for n past
+    // k_max_bar_records of bar_limits.h).
     void set_NumberOfDemandPieces(int32_t n);
     // Ignored for an index outside the table. Any length is taken; a
     // negative or not-a-number utility becomes 0; unless both angles lie
@@ -110,7 +111,7 @@ class TMorvek
     void GetDemandPiece3(int32_t index, int32_t& length, double& angle1, double& angle2, double& utility,
                          int32_t& group, uint64_t& user_data) const;
 
-    // idle: n default records (cost 1.0; none for n < 1).
+    // idle: n default records (cost 1.0; none for n < 1 or past the bound).
     void set_NumberOfRepositoryPieces(int32_t n);
     // Ignored for an index outside the table or a negative length; any cost
     // is taken.
@@ -190,10 +191,15 @@ class TMorvek
     // ---- Run steps, public for the heuristics and their tests ---------------
     // Fills A..D (allocated by the caller with the input's count) with the
     // usable stock in the heuristics' orders, drops stock and pieces that can
-    // never be used and stock copies beyond need, and orders the demand.
+    // never be used (LeaveOutUnusablePieces first) and stock copies beyond
+    // need, and orders the demand.
     void PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);
+    // Leaves out of demand, keeping the order of the rest, the pieces no run
+    // can cut: of length 0 or less, or shorter than their own mitre allowance
+    // (within the engine's tolerance). Every run path calls it.
+    void LeaveOutUnusablePieces(TDemandTable& demand) const;
     // Fills best (reset by the caller) with the best result found for the
     // pieces on the stock tables; returns early when the run is stopped.
     void RunHeuristicPortfolio(TBarSolution& best, TDemandTable& demand, TRepositoryTable& stock_rising,
@@ -204,6 +210,19 @@ class TMorvek
     // that no longer fits its bar leaves it and is unplaced again; a bar left
     // empty leaves the solution. pieces only sizes the work arrays.
     void ReevaluateSolution(TBarSolution& solution, const TDemandTable& pieces);
+    // The engine's check of a result before it is reported
+    // (morvek_result_check.cpp): every bar is laid again in its order with
+    // its turns, as GetBarPiecePosition reports it. A piece is taken off its
+    // bar (and is then not placed) when it names no demand record or one
+    // another bar holds, is turned in a way not allowed, passes the piece
+    // limit, cannot be cut (LeaveOutUnusablePieces), starts before the bar or
+    // before its neighbour, or ends past the bar's length (engine's
+    // tolerance); a bar not cut from a record of its own length that no other
+    // bar uses loses every piece, and a bar left empty leaves the solution.
+    // When something was taken off, the changed bars' sums and the solution's
+    // arrays and totals are rebuilt; a valid solution is left exactly as it
+    // was. True when something was taken off.
+    bool TakeOffInvalidPieces(TBarSolution& solution) const;
     // Tries every order of the pieces of each mitred bar of two to five
     // pieces whose junctions do not already match, and keeps the first order
     // that takes the least bar length; the bar's waste then follows the new

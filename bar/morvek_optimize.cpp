@@ -87,12 +87,14 @@ void set_sweep_record(TRepositoryPiece& record, int32_t length, int32_t i, doubl
     record.cost = cost;
 }
 
-void set_all_counts(TBarSolution& solution, int32_t n)
+// The sweep offers one bar per usable piece; the placements still span the
+// engine's whole demand table, whose indices the bars name.
+void set_sweep_counts(TBarSolution& solution, int32_t n, int32_t demand_records)
 {
     solution.num_stock = n;
     solution.num_parts = n;
     solution.allocated_num_stock = n;
-    solution.allocated_num_parts = n;
+    solution.allocated_num_parts = demand_records;
 }
 
 } // namespace
@@ -222,12 +224,16 @@ void TMorvek::RunStockGroups(TDemandTable& demand_copy, TRepositoryTable* stock)
 
 void TMorvek::RunSweep(TDemandTable& demand_copy)
 {
+    // The sweep makes its own stock, but its pieces pass the same test as a
+    // normal run's: those no run can cut are left out, the rest still cut.
+    LeaveOutUnusablePieces(demand_copy);
     const int32_t n = demand_copy.count;
+    const int32_t demand_records = demand_table.count;
     repository_table.Allocate(n);
-    set_all_counts(best_solution, n);
+    set_sweep_counts(best_solution, n, demand_records);
     best_solution.Reset();
     TBarSolution sweep_best;
-    set_all_counts(sweep_best, n);
+    set_sweep_counts(sweep_best, n, demand_records);
     sweep_best.Reset();
     repository_group_count = 1;
     repository_group_ends = new int32_t[1];
@@ -275,7 +281,7 @@ void TMorvek::RunSweep(TDemandTable& demand_copy)
             TDemandTable squared;
             BuildSquaredCopy(demand_copy, squared, BladeWidth, SpaceBetweenCuts, tolerance);
             TBarSolution second;
-            set_all_counts(second, n);
+            set_sweep_counts(second, n, demand_records);
             second.Reset();
             best_solution.Reset();
             RunHeuristicPortfolio(second, squared, stock[k_stock_rising], stock[k_stock_falling],
@@ -290,7 +296,9 @@ void TMorvek::RunSweep(TDemandTable& demand_copy)
             }
         }
         idle.store(1, std::memory_order_relaxed);
-        // The pass callback reads this pass's result, its piece count included.
+        // The pass callback reads this pass's result, checked as a final one,
+        // its piece count included.
+        TakeOffInvalidPieces(best_solution);
         CountPlacedPieces();
         bar_cursor.reset();
         sweep_pass_slot.Call();
@@ -349,6 +357,7 @@ void TMorvek::FinishRun(TDemandTable& demand_copy)
 {
     idle.store(1, std::memory_order_relaxed);
     demand_copy.Free();
+    TakeOffInvalidPieces(best_solution);
     CountPlacedPieces();
     bar_cursor.reset();
     finish_slot.Call();
