@@ -20,6 +20,12 @@ int32_t not_negative(int32_t v)
     return v > 0 ? v : 0;
 }
 
+// A length setting from 0 up to the engine's bound (bar_limits.h).
+int32_t bounded_setting(int32_t v)
+{
+    return BoundedBarLength(not_negative(v));
+}
+
 bool valid_angle(double a)
 {
     return a > k_lowest_angle && a < k_highest_angle;
@@ -61,13 +67,13 @@ void TMorvek::set_OptimizationLevel(int32_t v)
 void TMorvek::set_Width(int32_t v)
 {
     if (IsIdle())
-        Width = not_negative(v);
+        Width = bounded_setting(v);
 }
 
 void TMorvek::set_BladeWidth(int32_t v)
 {
     if (IsIdle())
-        BladeWidth = not_negative(v);
+        BladeWidth = bounded_setting(v);
 }
 
 void TMorvek::set_RandomSeed(int32_t v)
@@ -108,7 +114,7 @@ void TMorvek::set_OzRotationAllowed(int32_t v)
 void TMorvek::set_SpaceBetweenCuts(double v)
 {
     if (IsIdle())
-        SpaceBetweenCuts = v >= 0.0 ? v : 0.0;
+        SpaceBetweenCuts = v >= 0.0 ? (v < k_max_bar_length ? v : k_max_bar_length) : 0.0;
 }
 
 void TMorvek::set_CutNotMatchedAngles(int32_t v)
@@ -120,13 +126,13 @@ void TMorvek::set_CutNotMatchedAngles(int32_t v)
 void TMorvek::set_MaxGarbageWaste(int32_t v)
 {
     if (IsIdle())
-        MaxGarbageWaste = not_negative(v);
+        MaxGarbageWaste = bounded_setting(v);
 }
 
 void TMorvek::set_MinReusedWaste(int32_t v)
 {
     if (IsIdle())
-        MinReusedWaste = not_negative(v);
+        MinReusedWaste = bounded_setting(v);
 }
 
 void TMorvek::set_MaxStepsWithoutImprovement(int32_t v)

@@ -54,7 +54,8 @@ class TMorvek
     TMorvekCallback sweep_pass_slot;
 
     // ---- Parameters (morvek.cpp) -------------------------------------------
-    void set_OptimizationLevel(int32_t v);          // idle; ignored below 1, at most 200
+    void set_OptimizationLevel(int32_t v); // idle; ignored below 1, at most 200
+    // Length settings are held at k_max_bar_length (bar_limits.h).
     void set_Width(int32_t v);                      // idle; negative -> 0
     void set_BladeWidth(int32_t v);                 // idle; negative -> 0
     void set_RandomSeed(int32_t v);                 // always
@@ -197,8 +198,9 @@ class TMorvek
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);
     // Leaves out of demand, keeping the order of the rest, the pieces no run
-    // can cut: of length 0 or less, or shorter than their own mitre allowance
-    // (within the engine's tolerance). Every run path calls it.
+    // can cut: of length 0 or less, longer than k_max_bar_length, or shorter
+    // than their own mitre allowance (within the engine's tolerance). Every
+    // run path calls it.
     void LeaveOutUnusablePieces(TDemandTable& demand) const;
     // Fills best (reset by the caller) with the best result found for the
     // pieces on the stock tables; returns early when the run is stopped.

@@ -4,6 +4,7 @@
 // the best solution to the finish callback.
 
 #include "bar/bar.h"
+#include "bar/bar_limits.h"
 #include "bar/group_ends.h"
 #include "bar/mitre_geometry.h"
 #include "bar/morvek.h"
@@ -251,7 +252,8 @@ void TMorvek::RunSweep(TDemandTable& demand_copy)
     int64_t length = sweep_from;
     if (n > 0 && demand_copy.records[n - 1].length > length)
         length = demand_copy.records[n - 1].length;
-    for (; n > 0 && length <= sweep_to; length += sweep_step)
+    // Trial lengths past the engine's bound are left out like such bars.
+    for (; n > 0 && length <= sweep_to && length <= k_max_bar_length; length += sweep_step)
     {
         if (IsIdle() || stop_requested.load(std::memory_order_relaxed))
             break;

@@ -1,5 +1,6 @@
 #include "bar/squared_pieces.h"
 
+#include "bar/bar_limits.h"
 #include "bar/demand_piece.h"
 #include "bar/mitre_geometry.h"
 #include "geometry/tolerance.h"
@@ -11,10 +12,14 @@
 namespace
 {
 
+// Longer than any bar the engine cuts, yet far from the end of the range, so
+// that adding a blade to it cannot overflow.
+constexpr int32_t k_past_every_bar = k_max_bar_length + 1;
+
 int32_t clamped_length(double length)
 {
-    if (!(length < static_cast<double>(std::numeric_limits<int32_t>::max())))
-        return std::numeric_limits<int32_t>::max();
+    if (!(length < static_cast<double>(k_past_every_bar)))
+        return k_past_every_bar;
     if (length < static_cast<double>(std::numeric_limits<int32_t>::min()))
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(length);

@@ -10,7 +10,8 @@ struct TDemandTable;
 // the sharpest end (the blade across that mitre, rounded up unless within
 // tolerance of a whole unit, less the blade itself) plus the space between
 // cuts, rounded up the same way. A square piece gains only that space. A
-// length past the 32-bit range is held at its end.
+// length past the longest bar the engine cuts is held just past it
+// (k_max_bar_length + 1, bar_limits.h).
 void BuildSquaredCopy(const TDemandTable& pieces, TDemandTable& squared, int32_t blade_width,
                       double space_between_cuts, double tolerance);
 

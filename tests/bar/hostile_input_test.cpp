@@ -18,6 +18,7 @@ namespace
 {
 
 const int32_t k_int_min = std::numeric_limits<int32_t>::min();
+const int32_t k_int_max = std::numeric_limits<int32_t>::max();
 
 // Sixteen pieces of 500 to 9,499 with ends of 90, 105, 120 and 150 degrees
 // (folds 90, 75, 60 and 30: 60 and 30 are complementary), the same every time;
@@ -124,6 +125,23 @@ TEST(MorvekHostileInput, EveryRunEndsWithACheckedResultAndTheUsablePiecesCut)
              e.SetBarLengthRange(65536, 65536, 1);
          },
          14, 16},
+        {"pieces and bars of the largest length with the largest blade: left out, nothing overflows",
+         [](TMorvek& e)
+         {
+             e.set_BladeWidth(k_int_max);
+             e.set_Width(k_int_max);
+             set_pieces(e, {{k_int_max}, {k_int_max, 45.0, 135.0}, {300}});
+             set_stock(e, {{k_int_max}, {1000}});
+         },
+         1, 1},
+        {"the same in a bar-length sweep up to the largest length",
+         [](TMorvek& e)
+         {
+             e.set_BladeWidth(k_int_max);
+             set_square_pieces(e, {k_int_max, 300, k_max_bar_length + 1});
+             e.SetBarLengthRange(1000, k_int_max, k_int_max);
+         },
+         1, 1},
         {"a demand count past the bound is refused: no table, nothing placed",
          [](TMorvek& e)
          {

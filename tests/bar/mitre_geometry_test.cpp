@@ -4,6 +4,7 @@
 #include "bar/mitre_geometry.h"
 #include "bar/morvek.h"
 #include "bar/piece_sequence.h"
+#include "bar/bar_limits.h"
 #include "bar/squared_pieces.h"
 #include "geometry/tolerance.h"
 #include "tests/bar/bar_run_fixture.h"
@@ -89,8 +90,9 @@ TEST(SquaredCopy, SubstitutesGainTheExtraKerfOfTheirSharpestEnd)
         {"a space within tolerance of a whole unit stays that unit", 500, 90.0, 90.0, 0, 3.000001, 503},
         {"space truncated lets mitred bars overrun: 48.43 takes 49", 2000, 120.0, 150.0, 0, 48.43, 2049},
         {"the sharper end decides: 10 / cos 60 = 20", 800, 150.0, 80.0, 10, 0.0, 810},
-        {"a length past the 32-bit range is held at its end", std::numeric_limits<int32_t>::max() - 1, 90.0,
-         90.0, 0, 1e12, std::numeric_limits<int32_t>::max()},
+        {"a length past the longest bar is held just past it, where a blade added cannot overflow",
+         std::numeric_limits<int32_t>::max() - 1, 90.0, 90.0, 0, 1e12, k_max_bar_length + 1},
+        {"a very sharp mitre's kerf is held the same way", 1000, 1e-5, 90.0, 1000, 0.0, k_max_bar_length + 1},
     };
     for (const Case& c : cases)
     {
