@@ -202,6 +202,15 @@ class TMorvek
     // than their own mitre allowance (within the engine's tolerance). Every
     // run path calls it.
     void LeaveOutUnusablePieces(TDemandTable& demand) const;
+    // For the long loops of the pattern heuristics: reports progress through
+    // the progress slot, where the owner may call Stop, and tells whether the
+    // run is to end.
+    bool ProgressAndStopped();
+    // A stop request; while a run goes the idle byte tells the same.
+    bool IsStopRequested() const { return stop_requested.load(std::memory_order_relaxed) != 0; }
+    // The byte Stop sets, for loops that poll it without reporting (the LP's
+    // pivots); it lives as long as the engine.
+    const std::atomic<uint8_t>* StopByte() const { return &stop_requested; }
     // Fills best (reset by the caller) with the best result found for the
     // pieces on the stock tables; returns early when the run is stopped.
     void RunHeuristicPortfolio(TBarSolution& best, TDemandTable& demand, TRepositoryTable& stock_rising,
@@ -301,8 +310,6 @@ class TMorvek
     void GeneratePatterns(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
     void GeneratePatternsFromPool(TBarSolution& work, t_list& pool, const TDemandTable& demand,
                                   const TRepositoryTable& stock);
-    // A stop request; while a run goes the idle byte tells the same.
-    bool IsStopRequested() const { return stop_requested.load(std::memory_order_relaxed) != 0; }
 
     // morvek_bar_by_bar.cpp
     // Loads the filler for stock item item with the pieces of context's
