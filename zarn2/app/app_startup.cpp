@@ -113,8 +113,11 @@ void start_interactive(const wxString* project_file)
     if (project_file != nullptr)
         load_project_argument(*project_file);
 
-    g_main_window->Show();
+    // Maximised before it is shown: the window manager then maps it at its
+    // full size, and nothing is first laid out in the small frame the
+    // constructor makes, where the tool buttons would be squeezed to nothing.
     g_main_window->Maximize();
+    g_main_window->Show();
 }
 
 void shut_down(bool batch_mode)

@@ -345,6 +345,16 @@ void t_parts_grid::apply_column_widths()
     apply_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count);
 }
 
+void t_parts_grid::widen_default_columns(const wxFont& label_font)
+{
+    if (store.layout == nullptr)
+        return;
+    t_interface_layout defaults;
+    init_interface_layout_defaults(defaults, store.columns);
+    ::widen_default_columns(*this, store.layout->PartsColsWidth.widths, defaults.PartsColsWidth.widths,
+                            store.layout->PartsColsWidth.count, label_font);
+}
+
 void t_parts_grid::store_column_widths()
 {
     if (store.layout == nullptr)

@@ -268,6 +268,16 @@ void t_stock_grid::apply_column_widths()
     apply_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count);
 }
 
+void t_stock_grid::widen_default_columns(const wxFont& label_font)
+{
+    if (store.layout == nullptr)
+        return;
+    t_interface_layout defaults;
+    init_interface_layout_defaults(defaults, store.columns);
+    ::widen_default_columns(*this, store.layout->StockColsWidth.widths, defaults.StockColsWidth.widths,
+                            store.layout->StockColsWidth.count, label_font);
+}
+
 void t_stock_grid::store_column_widths()
 {
     if (store.layout == nullptr)
