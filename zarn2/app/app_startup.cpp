@@ -22,6 +22,7 @@
 #include "zarn2/render/gui_font.h"
 
 #include <wx/filefn.h>
+#include <wx/gdicmn.h>
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
 
@@ -113,9 +114,11 @@ void start_interactive(const wxString* project_file)
     if (project_file != nullptr)
         load_project_argument(*project_file);
 
-    // Maximised before it is shown: the window manager then maps it at its
-    // full size, and nothing is first laid out in the small frame the
-    // constructor makes, where the tool buttons would be squeezed to nothing.
+    // The frame takes the screen's work area before it is shown, and is
+    // maximised: a window manager maximises a window only once it is mapped,
+    // and a first layout in the small frame the constructor makes would
+    // squeeze the tool buttons to nothing (the toolkit warns about each).
+    g_main_window->SetSize(wxGetClientDisplayRect());
     g_main_window->Maximize();
     g_main_window->Show();
 }

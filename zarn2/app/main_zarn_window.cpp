@@ -33,6 +33,8 @@ constexpr int k_margin_beyond_text = 10;
 constexpr int k_results_page = 1;
 constexpr int k_data_page = 0;
 constexpr size_t k_tabbed_page_count = 2;
+// A frame size below this in either direction is not laid out.
+constexpr int k_least_laid_out_size = 16;
 } // namespace
 
 t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -106,6 +108,13 @@ t_main_zarn_window::~t_main_zarn_window()
 
 void t_main_zarn_window::on_size(wxSizeEvent& event)
 {
+    // While the window manager maps the frame, the toolkit first gives it a
+    // size of a pixel or two; laid out in it, every button would be squeezed
+    // to nothing (the toolkit warns about each). That size is passed over:
+    // the real one follows.
+    const wxSize size = event.GetSize();
+    if (size.GetWidth() < k_least_laid_out_size || size.GetHeight() < k_least_laid_out_size)
+        return;
     // The stored sash positions are applied once the maximised frame has its
     // final size; later sizes keep what the user dragged. Under a window
     // manager the frame reports itself maximised while it still has its size

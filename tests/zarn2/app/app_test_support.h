@@ -5,7 +5,7 @@
 
 #include "zarn2/dialog_script.h"
 
-#include "screen_grab.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
 

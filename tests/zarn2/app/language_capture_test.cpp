@@ -4,7 +4,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "result_sheets_fixture.h"
-#include "screen_grab.h"
+#include "tests/support/gui/screen_grab.h"
 #include "shown_window.h"
 
 #include <wx/bookctrl.h>

@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -435,6 +436,13 @@ TEST(GridCellCheckTest, EditedCellsAreCheckedByColumn)
 TEST_F(GridsTest, TypedCellIsValidatedAndGridsAreCaptured)
 {
     frame->Show();
+    // The window manager maps the frame and gives it the focus some events
+    // later; keys typed before that reach no window.
+    for (int i = 0; i < 500 && !frame->IsActive(); ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
     stock->Hide();
     parts->SetSize(frame->GetClientSize());
     parts->SetFocus();
