@@ -31,6 +31,13 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_error_loading_file", nullptr,
      "the message came to be shown after the tables were written; no language has it, so it shows in "
      "English as any message a language lacks"},
+    {"g_txt_dxf_block_scale_refused", nullptr,
+     "a message newer than the translations (the DXF import's refused insert scale); no language has it yet"},
+    {"g_txt_dxf_too_many_entities", nullptr,
+     "a message newer than the translations (the DXF import's bound on inserted entities); no language has "
+     "it yet"},
+    {"g_txt_outlines_outside_outer_contour", nullptr,
+     "a message newer than the translations (the shape editor's OK); no language has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

@@ -36,10 +36,23 @@ const std::vector<char*> k_newest = {
     g_txt_additional,
 };
 
+// Messages newer than every translation: no language writes them.
+const std::vector<char*> k_untranslated = {
+    g_txt_dxf_block_scale_refused,
+    g_txt_dxf_too_many_entities,
+    g_txt_outlines_outside_outer_contour,
+};
+
+std::vector<char*> untranslated_and(std::vector<char*> more)
+{
+    more.insert(more.end(), k_untranslated.begin(), k_untranslated.end());
+    return more;
+}
+
 std::vector<char*> newest_and(std::vector<char*> more)
 {
     more.insert(more.end(), k_newest.begin(), k_newest.end());
-    return more;
+    return untranslated_and(more);
 }
 
 struct CoverageCase
@@ -103,7 +116,8 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
         {"Polish", newest_and({g_txt_reused}), 576, "second set, every message but the newest and Reused"},
         {"Portuguese", newest_and({g_txt_reused}), 576,
          "second set, every message but the newest and Reused"},
-        {"Romana", {g_txt_product}, 595, "Romanian writes Reused and all newest messages but Product"},
+        {"Romana", untranslated_and({g_txt_product}), 595,
+         "Romanian writes Reused and all newest messages but Product"},
         {"Russian", newest_and({g_txt_reused}), 576, "second set, every message but the newest and Reused"},
         {"Slovak", newest_and({g_txt_polygon_must_have_at, g_txt_printing, g_txt_reused}), 574,
          "second set, lacks Printing and the three-vertex polygon message"},
