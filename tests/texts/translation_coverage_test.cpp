@@ -36,6 +36,12 @@ const std::vector<char*> k_newest = {
     g_txt_additional,
 };
 
+// Messages no language table has: every language leaves them in English.
+const std::vector<char*> k_english_only = {
+    g_txt_not_enough_memory,
+    g_txt_rows_left_out,
+};
+
 std::vector<char*> newest_and(std::vector<char*> more)
 {
     more.insert(more.end(), k_newest.begin(), k_newest.end());
@@ -123,7 +129,9 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
     {
         SCOPED_TRACE(std::string(c.language) + ": " + c.why);
         languages_seen.insert(c.language);
-        ASSERT_EQ(c.untouched.size() + c.written, g_ui_text_count) << "the case contradicts itself";
+        std::vector<char*> expected_untouched = c.untouched;
+        expected_untouched.insert(expected_untouched.end(), k_english_only.begin(), k_english_only.end());
+        ASSERT_EQ(expected_untouched.size() + c.written, g_ui_text_count) << "the case contradicts itself";
 
         fill_every_buffer_with_filler();
         set_language_by_name(c.language);
@@ -136,7 +144,7 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
                 untouched.push_back(const_cast<char*>(g_ui_text_table[i].text));
             }
         }
-        EXPECT_EQ(names_of(untouched), names_of(c.untouched));
+        EXPECT_EQ(names_of(untouched), names_of(expected_untouched));
     }
     std::set<std::string> translations;
     for (std::size_t i = 0; i < g_translation_language_count; ++i)
