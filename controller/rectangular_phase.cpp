@@ -389,8 +389,8 @@ void t_optimizer::on_rect_solution(void* context)
             waste.top.y = measure_from_engine(y1, s, fraction) + top;
             waste.bottom.x = measure_from_engine(x2, s, fraction) + left;
             waste.bottom.y = measure_from_engine(y2, s, fraction) + top;
-            waste.length = size_between(waste.top.x, waste.bottom.x);
-            waste.width = size_between(waste.top.y, waste.bottom.y);
+            waste.set_extents(size_between(waste.top.x, waste.bottom.x),
+                              size_between(waste.top.y, waste.bottom.y));
             if (compare_with_tolerance(waste.length.to_double(), p.minimal_useful_size.to_double(),
                                        k_useful_size_tolerance) < 0 ||
                 compare_with_tolerance(waste.width.to_double(), p.minimal_useful_size.to_double(),

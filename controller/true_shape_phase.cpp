@@ -397,7 +397,7 @@ void t_optimizer::on_nest_finished(void* context)
         else
         {
             self->results_nest->append(sheet);
-            sheet->count_parts_in_holes(self->parameters->true_shape.precision);
+            recount_parts_in_holes(*sheet, *self->parameters);
         }
     }
 }

@@ -4,7 +4,9 @@
 #include "geometry/xml_text.h"
 #include "project/child_records_xml.h"
 #include "project/hole_outlines_xml.h"
+#include "project/outline_area.h"
 #include "project/stock_list.h"
+#include "project/technical_parameters.h"
 #include "project/xml_fields.h"
 
 #include <pugixml.hpp>
@@ -80,6 +82,19 @@ void t_nest_sheet::count_parts_in_holes(double tol)
                 ++part.inside_other_part;
         }
     }
+}
+
+double t_nest_sheet::covered_share(const t_nest_part& part) const
+{
+    const double sheet_area = area_less_holes(main_shape, holes, num_holes);
+    if (!(sheet_area > 0.0))
+        return 0.0;
+    return area_less_holes(part.main_shape, part.holes, part.num_holes) / sheet_area;
+}
+
+void recount_parts_in_holes(t_nest_sheet& sheet, const t_technical_parameters& parameters)
+{
+    sheet.count_parts_in_holes(parameters.true_shape.precision);
 }
 
 bool t_nest_sheet::get_stock_item(const t_stock_list& stock, t_stock_item& out) const

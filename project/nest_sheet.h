@@ -15,6 +15,7 @@ class xml_node;
 
 struct t_stock_item;
 struct t_stock_list;
+struct t_technical_parameters;
 
 // One distinct layout of the true-shape phase, standing for quantity equal
 // sheets: the sheet's outline and holes and the parts placed on it, in
@@ -61,6 +62,11 @@ struct t_nest_sheet
     // once, however many of its holes hold it. Uses the stored boxes.
     void count_parts_in_holes(double tol);
 
+    // The share of the sheet that part covers, as the nesting run counts it
+    // into area_covered: the part's outline area less its holes' over the
+    // sheet's outline area less its holes'. 0 for a sheet without area.
+    double covered_share(const t_nest_part& part) const;
+
     // The stock item at index copied into out; false, and out untouched,
     // when index lies outside the list.
     bool get_stock_item(const t_stock_list& stock, t_stock_item& out) const;
@@ -75,5 +81,11 @@ struct t_nest_sheet
     int32_t write_xml(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
 };
+
+// The nesting counts of sheet as a run leaves them: count_parts_in_holes
+// with the nesting precision of parameters. Every count after the run (a
+// project read, a part moved, removed or placed by its properties) is made
+// here, so that the parts nested in holes stay the same ones.
+void recount_parts_in_holes(t_nest_sheet& sheet, const t_technical_parameters& parameters);
 
 #endif

@@ -1,5 +1,6 @@
 #include "project/outline_area.h"
 
+#include "geometry/item_shape.h"
 #include "geometry/shape.h"
 
 #include <cmath>
@@ -20,4 +21,12 @@ double enclosed_area(const t_shape& outline)
         return circle.area;
     }
     return 0.0;
+}
+
+double area_less_holes(const t_shape& outline, const t_item_shape* holes, int32_t num_holes)
+{
+    double area = enclosed_area(outline);
+    for (int32_t i = 0; holes != nullptr && i < num_holes; ++i)
+        area -= enclosed_area(holes[i].shape);
+    return area;
 }

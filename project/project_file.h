@@ -47,8 +47,10 @@ bool save_project_file(const char* path, const t_parts_list& parts, bool write_p
 // current values; selected interface settings are read when present, with
 // each given label record whose element is present; a given, selected
 // material list replaces its content; the three result lists are emptied,
-// whatever the flags, and each selected one filled in document order.
-// The information keys are not read. Returns 1.
+// whatever the flags, and each selected one filled in document order; the
+// parts in holes of the true-shape layouts read are counted as a run counts
+// them, with the nesting precision of parameters as they stand after the
+// read. The information keys are not read. Returns 1.
 int32_t load_project_file(const char* path, t_parts_list& parts, bool read_parts, t_stock_list& stock,
                           bool read_stock, t_technical_parameters& parameters, bool read_parameters,
                           t_material_list* materials, bool read_materials, t_list& sheet_results,

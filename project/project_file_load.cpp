@@ -88,7 +88,13 @@ int32_t load_project_file(const char* path, t_parts_list& parts, bool read_parts
     if (read_bars)
         read_result_records<t_bar_result>(results.child("linear"), "bar", bar_results);
     if (read_nests)
+    {
         read_result_records<t_nest_sheet>(results.child("true_shape"), "sheet_true_shape", nest_results);
+        // The file does not keep which parts lie in the holes of others; the
+        // drawings paint those parts above their host's hole fills.
+        for (t_list_node* node = nest_results.head; node != nullptr; node = node->next)
+            recount_parts_in_holes(*static_cast<t_nest_sheet*>(node->item), parameters);
+    }
     return 1;
 }
 

@@ -8,6 +8,12 @@ t_waste::t_waste() = default;
 
 t_waste::~t_waste() = default;
 
+void t_waste::set_extents(const t_measure& along_x, const t_measure& along_y)
+{
+    length = along_x;
+    width = along_y;
+}
+
 bool t_waste::operator!=(const t_waste& other) const
 {
     return width != other.width || length != other.length || !top.equals(other.top) ||

@@ -29,6 +29,11 @@ struct t_waste
     t_waste& operator=(const t_waste& other) = default;
     ~t_waste();
 
+    // The one axis rule of every writer of wastes: length takes the extent
+    // along x, width the extent along y. Each writer measures the extents
+    // its own way (rounded to a run's digits, turned into fractions).
+    void set_extents(const t_measure& along_x, const t_measure& along_y);
+
     // A different rectangle: sizes or corners apart (beyond 1e-6), or a
     // label that differs without regard to case. == is its negation.
     bool operator!=(const t_waste& other) const;

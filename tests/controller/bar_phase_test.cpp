@@ -171,6 +171,50 @@ TEST(BarPhase, GrindingAndTrimsGoToTheEngineAndTheResultKeepsTheEnteredSizes)
     EXPECT_EQ(1, job.optimizer.parts->items[0].utilized_in_optimization);
 }
 
+// The phase hands the engine the length with both end grindings added, so the
+// grindings choose the scale with the lengths: a quarter millimetre of
+// grinding is cut as a quarter millimetre, not rounded away.
+TEST(BarPhase, EndGrindingsAddedToTheLengthChooseTheScale)
+{
+    struct Case
+    {
+        const char* why;
+        bool add_grinding;
+        const char* left;
+        const char* right;
+        double scale;
+        int32_t engine_length;
+        int32_t engine_bar;
+    };
+    const std::vector<Case> cases = {
+        {"a quarter on one end needs hundredths", true, "0.25", "0", 100.0, 100025, 600000},
+        {"each end is made whole on its own", true, "0.5", "0.5", 10.0, 10010, 60000},
+        {"whole grindings keep the scale at 1", true, "2", "3", 1.0, 1005, 6000},
+        {"grindings not added do not count", false, "0.25", "0", 1.0, 1000, 6000},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        BarJob job;
+        job.optimizer.parameters->linear.add_grinding_thickness_to_part_size = c.add_grinding ? 1 : 0;
+        t_part part = bar_part(1000, 40, 1, "steel");
+        part.grinding = t_grinding("0", c.left, "0", c.right);
+        job.optimizer.parts->append(part);
+        job.optimizer.stock->append(bar_stock(6000, 40, 1, "steel"));
+
+        EXPECT_EQ(k_outcome_done, job.run().code);
+        EXPECT_DOUBLE_EQ(c.scale, job.optimizer.scale_1d);
+        ASSERT_EQ(1u, g_bar_fed.demand.size());
+        EXPECT_EQ(c.engine_length, g_bar_fed.demand[0].length);
+        ASSERT_EQ(1u, g_bar_fed.bars.size());
+        EXPECT_EQ(c.engine_bar, g_bar_fed.bars[0].length);
+        ASSERT_EQ(1, job.optimizer.results_1d->count);
+        ASSERT_EQ(1, job.bar(0).num_pieces);
+        EXPECT_DOUBLE_EQ(1000.0, job.bar(0).pieces[0].length.to_double())
+            << "the result keeps the entered length";
+    }
+}
+
 TEST(BarPhase, GroupsAreOneMaterialAndOneExactWidth)
 {
     BarJob job;

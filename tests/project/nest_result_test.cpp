@@ -1,14 +1,18 @@
 #include "geometry/shape.h"
 #include "project/nest_sheet.h"
 #include "project/parts_list.h"
+#include "project/project_file.h"
 #include "project/shape_list.h"
 #include "project/shape_list_entry.h"
 #include "project/stock_list.h"
 
+#include "project_fixture.h"
 #include "record_fixtures.h"
 #include "settings_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <memory>
 #include <string>
@@ -331,6 +335,96 @@ TEST(NestSheet, CountsPartsInOtherPartsHoles)
     const std::vector<int32_t> expected = {2, 0, 0, 0, 0};
     for (int32_t i = 0; i < sheet.num_pieces; ++i)
         EXPECT_EQ(sheet.pieces[i].inside_other_part, expected[i]) << "part " << i;
+}
+
+TEST(NestSheet, PartsInHolesAreCountedAgainWhenAProjectIsRead)
+{
+    // The frame's hole spans (40, 40)-(70, 70); the inner part starts at
+    // (45, 45) and reaches reach past the hole on the right.
+    struct Case
+    {
+        const char* why;
+        double reach;
+        double file_precision;
+        bool read_parameters;
+        int32_t inside;
+    };
+    const std::vector<Case> cases = {
+        {"a part lying in a hole, which the file does not keep", -5, 1e-6, true, 1},
+        {"a part 0.005 past the hole lies in it at the file's precision 0.01", 0.005, 0.01, true, 1},
+        {"the precision is the one the project holds after the read", 0.005, 0.01, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_project_records source;
+        source.parameters.true_shape.precision = c.file_precision;
+        t_nest_sheet* sheet = new t_nest_sheet();
+        sheet->main_shape = rectangle(0, 0, 500, 300);
+        set_pieces(*sheet, {part_with_holes({0, 0, 200, 200}, {{40, 40, 30, 30}}),
+                            part_with_holes({45, 45, 25 + c.reach, 10}, {})});
+        source.nests.append(sheet);
+        t_scratch_folder folder;
+        const std::string path = folder.path("holes.xml");
+        ASSERT_TRUE(save_project_file(path.c_str(), source.parts, false, source.stock, false,
+                                      source.parameters, true, nullptr, nullptr, nullptr, &source.nests, true,
+                                      nullptr, nullptr, nullptr, nullptr));
+
+        t_project_records read;
+        read.parameters.true_shape.precision = 1e-6;
+        ASSERT_EQ(load_project_file(path.c_str(), read.parts, false, read.stock, false, read.parameters,
+                                    c.read_parameters, nullptr, false, read.sheets, false, read.bars, false,
+                                    read.nests, true, read.settings, false, nullptr, nullptr),
+                  1);
+        ASSERT_EQ(read.nests.count, 1);
+        const t_nest_sheet& loaded = *static_cast<t_nest_sheet*>(read.nests.item_at(0));
+        ASSERT_EQ(loaded.num_pieces, 2);
+        EXPECT_EQ(loaded.pieces[0].inside_other_part, 0) << "the frame lies on the open sheet";
+        EXPECT_EQ(loaded.pieces[1].inside_other_part, c.inside);
+    }
+}
+
+TEST(NestSheet, APartCoversItsAreaLessItsHolesOverTheSheetsAreaLessItsHoles)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<Box> sheet_holes;
+        bool circle;
+        std::vector<Box> part_holes;
+        double share;
+    };
+    // The sheet is 1000 x 500; the part a 100 x 50 rectangle or a circle of radius 10.
+    const std::vector<Case> cases = {
+        {"a plain part", {}, false, {}, 5000.0 / 500000},
+        {"the part's hole is not covered", {}, false, {{10, 10, 20, 10}}, 4800.0 / 500000},
+        {"the sheet's hole is no sheet area", {{500, 200, 100, 100}}, false, {}, 5000.0 / 490000},
+        {"a circle", {}, true, {}, 3.141592653589793 * 100 / 500000},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_nest_sheet sheet;
+        sheet.main_shape = rectangle(0, 0, 1000, 500);
+        sheet.num_holes = static_cast<int32_t>(c.sheet_holes.size());
+        sheet.holes = c.sheet_holes.empty() ? nullptr : new t_item_shape[c.sheet_holes.size()];
+        for (size_t i = 0; i < c.sheet_holes.size(); ++i)
+        {
+            const Box& b = c.sheet_holes[i];
+            sheet.holes[i].shape = rectangle(b.x0, b.y0, b.length, b.width);
+        }
+        t_nest_part part = part_with_holes({0, 0, 100, 50}, c.part_holes);
+        if (c.circle)
+        {
+            const std::unique_ptr<t_shape> circle(new_circle_outline(300, 200, 10));
+            part.main_shape = *circle;
+        }
+        EXPECT_NEAR(sheet.covered_share(part), c.share, 1e-12);
+    }
+
+    // A sheet without area gives no share rather than a division by zero.
+    t_nest_sheet empty;
+    EXPECT_EQ(empty.covered_share(part_with_holes({0, 0, 100, 50}, {})), 0.0);
 }
 
 TEST(NestSheet, WriteAndReadKeepTheStoredFields)

@@ -30,8 +30,6 @@ constexpr int32_t k_no_drag = -1;
 constexpr int32_t k_edge_to_edge_engine = 0;
 constexpr uint8_t k_direction_automatic = 0;
 constexpr double k_screen_font_factor = 1.0;
-// Parts count as lying in a hole when their boxes fit within this.
-constexpr double k_hole_tolerance = 1e-6;
 
 wxString model_text(double v)
 {
@@ -154,7 +152,7 @@ void t_main_zarn_window::drop_nest_part()
     }
     // Whole model units, cut toward zero.
     part.translate(std::trunc((last_x - press_x) / view.zoom), std::trunc((last_y - press_y) / view.zoom));
-    sheet->count_parts_in_holes(k_hole_tolerance);
+    recount_parts_in_holes(*sheet, *g_optimizer->parameters);
 
     // The fit and the offsets stay: the part may lie beyond the sheet now.
     wxClientDC dc(diagram_panel);

@@ -141,6 +141,11 @@ void t_main_zarn_window::on_delete_piece(wxCommandEvent&)
     {
         if (k < 0 || k >= nest_sheet->num_pieces)
             return;
+        // The caption's percentage follows: the part's share, as the run
+        // counted it, leaves the covered area. A part drawn in by hand (no
+        // parts row) was never counted.
+        if (nest_sheet->pieces[k].index >= 0)
+            nest_sheet->area_covered -= nest_sheet->covered_share(nest_sheet->pieces[k]);
         const int32_t last = nest_sheet->num_pieces - 1;
         if (k != last)
         {
@@ -150,6 +155,8 @@ void t_main_zarn_window::on_delete_piece(wxCommandEvent&)
         }
         // The record stays past the count.
         nest_sheet->num_pieces = last;
+        // Parts that lay in the removed part's holes lie in fewer now.
+        recount_parts_in_holes(*nest_sheet, *g_optimizer->parameters);
         // Sheets cannot be taken off the true-shape totals one by one; a
         // fresh summary counts the edited sheet once.
         g_optimizer->summarize_true_shape_results();
@@ -188,6 +195,8 @@ void t_main_zarn_window::on_piece_properties(wxCommandEvent&)
         part.rotate(part.main_shape.get_reference_point(), angle - old_angle);
         refresh_boxes(part);
     }
+    // A part placed into a hole is painted above that hole's fill.
+    recount_parts_in_holes(*nest_sheet, *g_optimizer->parameters);
     redraw_edited_sheet();
 }
 

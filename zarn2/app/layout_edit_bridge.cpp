@@ -249,10 +249,7 @@ void t_layout_edit_bridge::on_layout_edited(void* context)
         waste.top.y = from_editor(y1, s);
         waste.bottom.x = from_editor(x2, s);
         waste.bottom.y = from_editor(y2, s);
-        // kept: hand-edited wastes carry their y extent as length, as edited
-        // layouts have always been stored.
-        waste.length = waste.bottom.y - waste.top.y;
-        waste.width = waste.bottom.x - waste.top.x;
+        waste.set_extents(waste.bottom.x - waste.top.x, waste.bottom.y - waste.top.y);
         if (fractional)
         {
             for (t_measure* m :

@@ -1,6 +1,7 @@
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include <wx/gauge.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 t_progress_dialog_window* g_progress_dialog = nullptr;
@@ -10,6 +11,8 @@ namespace
 
 constexpr int k_gauge_range = 100;
 constexpr int k_button_border = 10;
+// Room beside the title for the buttons a window manager puts in the title bar.
+constexpr int k_title_bar_buttons = 100;
 
 } // namespace
 
@@ -28,6 +31,19 @@ t_progress_dialog_window::t_progress_dialog_window(wxWindow* parent, const wxStr
     if (buttons != nullptr)
         column->Add(buttons, 0, wxEXPAND, k_button_border);
     SetSizerAndFit(column);
+
+    // The content alone is narrower than the title, which the title bar would
+    // cut to "Op... ...": widen the fitted dialog to hold it.
+    const wxFont title_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    int title_width = 0;
+    GetTextExtent(title, &title_width, nullptr, nullptr, nullptr, &title_font);
+    const wxSize fitted = GetSize();
+    const int least_width = title_width + k_title_bar_buttons;
+    if (fitted.x < least_width)
+    {
+        SetMinSize(wxSize(least_width, fitted.y));
+        SetSize(wxSize(least_width, fitted.y));
+    }
 }
 
 t_progress_dialog_window::~t_progress_dialog_window()

@@ -109,6 +109,9 @@ bool write_statistics_csv(FILE* file, const t_statistics_csv_tables& tables,
         write_block(out, tables.reused_waste, g_txt_reused_waste, titles, true);
     if (options.garbage_waste != 0)
         write_block(out, tables.disposed_scrap, g_txt_disposed_scrap, titles, true);
+    // Titled as its page; it comes before Other statistics, which stays last.
+    if (options.materials != 0)
+        write_block(out, tables.materials, g_txt_statistics_for_each_type, titles, true);
     // Other statistics is always the last block; no empty line follows it.
     if (options.misc != 0)
         write_block(out, tables.other_statistics, g_txt_other_statistics, titles, false);

@@ -25,7 +25,7 @@ class t_statistics_csv_table
     virtual std::string cell_text(int32_t row, int32_t column) const = 0;
 };
 
-// The six tables the file can hold, in file order. A null table counts as
+// The seven tables the file can hold, in file order. A null table counts as
 // one without columns and rows.
 struct t_statistics_csv_tables
 {
@@ -34,6 +34,7 @@ struct t_statistics_csv_tables
     const t_statistics_csv_table* cuts;
     const t_statistics_csv_table* reused_waste;
     const t_statistics_csv_table* disposed_scrap;
+    const t_statistics_csv_table* materials;
     const t_statistics_csv_table* other_statistics;
 };
 
@@ -46,7 +47,8 @@ struct t_statistics_csv_tables
 // block except Other statistics, which is always the last. Labels lose their
 // trailing blanks and are written as they are; cell texts lose them and are
 // quoted when they hold the separator, a double quote or a line break. The
-// materials flag adds nothing. Returns false when a write failed.
+// materials table comes after the disposed scrap, so that Other statistics
+// stays the last block. Returns false when a write failed.
 bool write_statistics_csv(FILE* file, const t_statistics_csv_tables& tables,
                           const t_statistics_print_options& options, char separator);
 

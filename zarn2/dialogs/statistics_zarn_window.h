@@ -18,8 +18,10 @@ struct t_interface_layout;
 struct t_interface_settings;
 struct t_measure;
 struct t_part;
+struct t_parts_list;
 struct t_statistics_print_options;
 struct t_stock_item;
+struct t_stock_list;
 
 // The statistics of the last run: seven read-only tables on the pages of a
 // notebook (utilized parts, utilized sheets, the cuts of every rectangular
@@ -55,6 +57,19 @@ class t_statistics_zarn_window : public wxDialog
     wxNotebook* page_notebook() const { return notebook; }
     // The tables the Save command writes.
     const t_statistics_print_options& save_options() const;
+
+    // statistics_window_rows.cpp: row helpers the refill does not use.
+    // Every entry of the list placed in the parts or sheets table in list
+    // order, each as one row is placed by the refill: into the first row whose
+    // Length and Width are blank, else into a new last row.
+    void add_part_rows(const t_parts_list& parts);
+    void add_stock_rows(const t_stock_list& stock);
+    // Empties every cell of the parts or sheets table, gives its first rows
+    // (as many as the table has columns) the system's button-text colour and
+    // the Shape cell of every row a fresh shape renderer without shape; the
+    // rows stay. The grid repaints once.
+    void reset_parts_table();
+    void reset_stock_table();
 
   private:
     // statistics_window_layout.cpp: the controls.

@@ -160,7 +160,7 @@ void t_manual_draw_shapes_window::apply_texts()
     delete_button->SetLabel(label_of(g_txt_delete));
     save_button->SetLabel(label_of(g_txt_save));
     print_button->SetLabel(label_of(g_txt_print));
-    preview_button->SetLabel(label_of(g_txt_preview));
+    preview_button->SetLabel(label_of(g_txt_preview_2));
     circle_button->SetLabel(label_of(g_txt_circle));
     rectangle_button->SetLabel(label_of(g_txt_rectangle));
     polygon_button->SetLabel(label_of(g_txt_polygon));

@@ -52,17 +52,24 @@ void draw_grid_on_dc(wxGrid* grid, wxDC& dc, int32_t needed_height, int32_t firs
     dc.GetSize(&page_width, &page_height);
     const double s = grid_page_scale(needed_width, needed_height, page_width, page_height, scale, margin);
 
-    const wxFont label_font = scaled_font(dc.GetFont(), s, 0);
+    // The labels look as the grid shows them: its label font, scaled.
+    const wxFont label_font = scaled_font(grid->GetLabelFont(), s, 0);
     const wxColour label_colour = dc.GetTextForeground();
     dc.SetFont(label_font);
     const int32_t mi = truncated(margin);
 
+    // Each column label is clipped to its column, so that a label wider than
+    // the column does not run into the next one.
+    const int32_t label_height = truncated(s * grid->GetColLabelSize());
     int32_t x = truncated(s * grid->GetRowLabelSize() + margin);
     for (int c = 0; c < columns; ++c)
     {
         if (grid->GetColSize(c) < 1)
             continue;
-        dc.DrawText(grid->GetColLabelValue(c), x, mi);
+        {
+            const wxDCClipper clip(dc, wxRect(x, mi, truncated(s * grid->GetColSize(c)), label_height));
+            dc.DrawText(grid->GetColLabelValue(c), x, mi);
+        }
         x = truncated(s * grid->GetColSize(c) + x);
     }
     last_row = std::min(last_row, grid->GetNumberRows() - 1);

@@ -13,7 +13,8 @@ class wxGrid;
 // pixels; margin (device pixels) is left on every side. The table is shrunk,
 // fonts included, until both its width and needed_height (the device pixels
 // the label band and these rows take at scale) fit inside the margins; it is
-// never enlarged beyond scale. Labels are drawn in the DC's font, scaled.
+// never enlarged beyond scale. Labels are drawn in the grid's label font,
+// scaled; each column label is clipped to its column's rectangle on the page.
 // Columns narrower than one pixel are left out; first_row > last_row draws
 // only the column labels; rows outside the grid are not drawn. Each cell's
 // font is swapped for the scaled copy while it is drawn and put back after,

@@ -11,6 +11,7 @@
 #include "zarn2/app/popup_menu_choice.h"
 #include "zarn2/drawing/diagram_hit_tests.h"
 #include "zarn2/drawing/screen_shape.h"
+#include "zarn2/drawing/sheet_caption.h"
 #include "zarn2/entry/insert_piece_window.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/prompts/message_box.h"
@@ -26,6 +27,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -195,6 +197,18 @@ t_sheet_result* add_editable_result(int32_t quantity, double d = 1)
 t_sheet_result* shown_sheet()
 {
     return g_layout_view.current_sheet;
+}
+
+void no_progress() {}
+
+// Whether any layer of the drawing holds the text.
+bool drawing_holds_text(const t_drawing& drawing, const std::string& text)
+{
+    for (int32_t layer = 0; drawing.layer_at(layer) != nullptr; ++layer)
+        for (const t_placed_text& t : texts_of(drawing, layer))
+            if (t.text == text)
+                return true;
+    return false;
 }
 
 // ---- mouse
@@ -503,6 +517,14 @@ TEST_F(DiagramEditingTest, DeletingARectangularPieceTakesItsAreaOffAndRecomputes
     EXPECT_NEAR(300, sheet.pieces[0].top.y.to_double(), 1e-9)
         << "the last piece took the removed one's place";
     EXPECT_EQ(-1, g_layout_view.selected_part);
+
+    // The caption is that of the same sheet built with the other piece only.
+    t_sheet_result without;
+    set_board(without, 1200, 600);
+    set_layout(without, {piece_at(0, 300, 500, 300)}, {}, {});
+    without.area_covered = measure_of(500 * 300);
+    without.quantity = 2;
+    EXPECT_TRUE(drawing_holds_text(g_layout_view, sheet_caption(without))) << sheet_caption(without);
 }
 
 TEST_F(DiagramEditingTest, DeletingATrueShapePartMovesTheLastOneIntoItsPlace)
@@ -533,6 +555,153 @@ TEST_F(DiagramEditingTest, DeletingATrueShapePartMovesTheLastOneIntoItsPlace)
         fresh_summary.push_back(s.part_count);
     }
     EXPECT_EQ(fresh_summary, edited);
+}
+
+TEST_F(DiagramEditingTest, DeletingATrueShapePartLeavesTheCaptionOfTheSheetBuiltWithoutIt)
+{
+    // A run of the sample, whose covered shares the engine computed; its
+    // rows numbered as Start's transfer from the grids numbers them.
+    g_optimizer->load_sample_true_shape_project();
+    for (int32_t i = 0; i < g_optimizer->parts->count; ++i)
+        g_optimizer->parts->items[i].row_index = i;
+    for (int32_t i = 0; i < g_optimizer->stock->count; ++i)
+        g_optimizer->stock->items[i].row_index = i;
+    g_optimizer->parameters->true_shape.optimization_level = 1;
+    g_optimizer->parameters->true_shape.resolution = 2.0;
+    g_optimizer->run(&no_progress);
+    ASSERT_GT(g_optimizer->results_nest->count, 0);
+    t_main_zarn_window* w = show(0, true);
+    t_nest_sheet& sheet = *g_layout_view.current_nest_sheet;
+    ASSERT_GE(sheet.num_pieces, 2);
+
+    // Each part's share, as the run counts it into the covered area: the
+    // shares of a sheet's parts add up to what the engine reported.
+    for (t_list_node* n = g_optimizer->results_nest->head; n != nullptr; n = n->next)
+    {
+        const t_nest_sheet& s = *static_cast<t_nest_sheet*>(n->item);
+        double sum = 0.0;
+        for (int32_t p = 0; p < s.num_pieces; ++p)
+            sum += s.covered_share(s.pieces[p]);
+        EXPECT_NEAR(s.area_covered, sum, 1e-9);
+    }
+    std::vector<double> shares;
+    for (int32_t p = 0; p < sheet.num_pieces; ++p)
+        shares.push_back(sheet.covered_share(sheet.pieces[p]));
+    // The largest part goes; a pixel that picks it.
+    const int32_t k = static_cast<int32_t>(std::max_element(shares.begin(), shares.end()) - shares.begin());
+    const t_diagram_view view = w->diagram_hit_view();
+    const t_bounding_box& box = sheet.pieces[k].main_shape.box;
+    int x = -1, y = -1;
+    for (int row = py(w, box.min.y); row <= py(w, box.max.y) && x < 0; ++row)
+        for (int column = px(w, box.min.x); column <= px(w, box.max.x) && x < 0; ++column)
+            if (first_nest_part_at(view, sheet, column, row) == k)
+            {
+                x = column;
+                y = row;
+            }
+    ASSERT_GE(x, 0) << "a pixel of the part";
+    const std::string caption_before = nest_sheet_caption(sheet);
+
+    right_click(w, x, y, k_delete_piece);
+    ASSERT_EQ(static_cast<int32_t>(shares.size()) - 1, sheet.num_pieces);
+
+    t_nest_sheet without;
+    without.quantity = sheet.quantity;
+    without.label = sheet.label;
+    for (size_t p = 0; p < shares.size(); ++p)
+        if (static_cast<int32_t>(p) != k)
+            without.area_covered += shares[p];
+    EXPECT_NEAR(without.area_covered, sheet.area_covered, 1e-9);
+    EXPECT_NE(caption_before, nest_sheet_caption(without));
+    EXPECT_TRUE(drawing_holds_text(g_layout_view, nest_sheet_caption(without)))
+        << nest_sheet_caption(without);
+}
+
+TEST_F(DiagramEditingTest, DeletingATrueShapePartTakesOffOnlyTheShareTheRunCounted)
+{
+    struct deletion
+    {
+        const char* why;
+        bool drawn_in; // a part drawn in by hand at (320, 20)-(360, 50) first
+        double x, y;   // model point of the part to delete
+        double taken;  // covered share the deletion takes off
+    };
+    const std::vector<deletion> deletions = {
+        {"a part the run placed gives back its share", false, 300, 150, 3.141592653589793 * 40 * 40 / 100000},
+        {"a part drawn in by hand was never counted", true, 340, 35, 0},
+    };
+    for (const deletion& c : deletions)
+    {
+        SCOPED_TRACE(c.why);
+        fresh();
+        add_framed_nest_result();
+        t_nest_sheet& sheet = *static_cast<t_nest_sheet*>(g_optimizer->results_nest->item_at(0));
+        for (int32_t i = 0; i < sheet.num_pieces; ++i)
+            sheet.pieces[i].index = i;
+        sheet.area_covered = 0.4;
+        t_main_zarn_window* w = show(0, true);
+        if (c.drawn_in)
+        {
+            t_modal_script script({[](wxDialog* d)
+                                   {
+                                       t_manual_draw_shapes_window* editor =
+                                           static_cast<t_manual_draw_shapes_window*>(d);
+                                       t_shape_list_entry* entry = new t_shape_list_entry();
+                                       entry->shape = new t_shape(rectangle_shape(320, 20, 40, 30));
+                                       editor->shapes.entries.append(entry);
+                                       press_button(d, wxID_OK);
+                                   }});
+            right_click(w, px(w, 250), py(w, 220), k_insert_piece);
+            ASSERT_EQ(4, sheet.num_pieces);
+        }
+        const int32_t before = sheet.num_pieces;
+        right_click(w, px(w, c.x), py(w, c.y), k_delete_piece);
+        ASSERT_EQ(before - 1, sheet.num_pieces);
+        EXPECT_NEAR(0.4 - c.taken, sheet.area_covered, 1e-12);
+    }
+}
+
+// A true-shape sheet 400 x 250 with the frame and circle of the framed one
+// and the small part lying on the open sheet at (20, 170).
+void add_frame_beside_a_loose_part()
+{
+    t_nest_sheet* sheet = new t_nest_sheet();
+    set_nest_layout(
+        *sheet, rectangle_shape(0, 0, 400, 250),
+        {nest_part_of(rectangle_shape(60, 40, 150, 100), {rectangle_shape(100, 60, 70, 60)}, 0, 0x0000ff),
+         nest_part_of(circle_shape(300, 150, 40), {}, 0, 0x00ff00),
+         nest_part_of(rectangle_shape(20, 170, 30, 40), {}, 0, 0xff0000)},
+        {});
+    g_optimizer->results_nest->append(sheet);
+}
+
+TEST_F(DiagramEditingTest, APartMovedIntoAHoleByPropertiesIsPaintedOverItsHostsHoleFill)
+{
+    add_frame_beside_a_loose_part();
+    t_main_zarn_window* w = show(0, true);
+    t_nest_sheet& sheet = *g_layout_view.current_nest_sheet;
+    t_modal_script script({[](wxDialog* d)
+                           {
+                               t_piece_properties_window* p = static_cast<t_piece_properties_window*>(d);
+                               p->grid->SetCellValue(1, 0, "120");
+                               p->grid->SetCellValue(2, 0, "70");
+                               press_button(d, wxID_OK);
+                           }});
+    right_click(w, px(w, 35), py(w, 190), k_properties);
+    EXPECT_EQ(1, script.shown);
+    ASSERT_NEAR(120, sheet.pieces[2].main_shape.box.min.x, 1e-9) << "the part lies in the frame's hole";
+    EXPECT_EQ(1, sheet.pieces[2].inside_other_part);
+
+    pump_events();
+    const wxImage picture = painted_diagram(w);
+    EXPECT_TRUE(save_painted_picture(picture, "properties_part_into_hole"));
+    // The middle of the part, (135, 90), shows its colour 0xff0000 (blue),
+    // not the white of the hole.
+    const int x = px(w, 135);
+    const int y = py(w, 90);
+    EXPECT_EQ(0, picture.GetRed(x, y));
+    EXPECT_EQ(0, picture.GetGreen(x, y));
+    EXPECT_EQ(255, picture.GetBlue(x, y));
 }
 
 TEST_F(DiagramEditingTest, PropertiesMoveAndTurnThePartOnlyByWhatChanged)

@@ -13,6 +13,7 @@
 #include "project/technical_parameters.h"
 #include "zarn2/app/project_transfer.h"
 #include "zarn2/entry/grid_cells.h"
+#include "zarn2/render/gui_font.h"
 
 #include "main_window_fixture.h"
 #include "result_sheets_fixture.h"
@@ -460,6 +461,81 @@ TEST_F(ProjectCommandsTest, ALoadedProjectShowsItsRowsAndDrawsItsFirstLayout)
     diagram.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
     ASSERT_FALSE(diagram.IsEmpty());
     EXPECT_GT(colours_of(picture.GetSubImage(diagram)), 2u) << "the diagram holds the loaded layout";
+}
+
+void no_progress() {}
+
+// The pixels where two pictures of one size differ, and the first of them.
+struct t_picture_difference
+{
+    size_t pixels = 0;
+    int first_x = -1, first_y = -1;
+};
+
+t_picture_difference difference_of(const wxImage& a, const wxImage& b)
+{
+    t_picture_difference d;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y))
+            {
+                if (d.pixels++ == 0)
+                {
+                    d.first_x = x;
+                    d.first_y = y;
+                }
+            }
+    return d;
+}
+
+TEST_F(ProjectCommandsTest, PartsNestedInHolesAreStillPaintedAfterTheProjectIsOpenedAgain)
+{
+    t_main_zarn_window* window = make_window();
+    g_optimizer->load_sample_true_shape_project();
+    g_optimizer->parameters->true_shape.optimization_level = 1;
+    g_optimizer->parameters->true_shape.resolution = 2.0;
+    g_optimizer->run(&no_progress);
+    // The sheet that holds a part in another part's hole.
+    int shown = -1;
+    for (int i = 0; i < g_optimizer->results_nest->count && shown < 0; ++i)
+    {
+        const t_nest_sheet& sheet = *static_cast<t_nest_sheet*>(g_optimizer->results_nest->item_at(i));
+        for (int32_t k = 0; k < sheet.num_pieces; ++k)
+            if (sheet.pieces[k].inside_other_part > 0)
+                shown = i;
+    }
+    ASSERT_GE(shown, 0) << "the sample nests a part in a hole";
+    // The fonts as the start-up leaves them, which the load checks again.
+    validate_font_record(g_interface_store.settings.font);
+    validate_font_record(g_interface_store.settings.font_print);
+    validate_font_record(g_interface_store.settings.font_grid);
+    window->fill_results_list();
+    window->show_result(shown);
+    pump_events();
+    const wxImage before = painted_diagram(window);
+    EXPECT_TRUE(save_painted_picture(before, "nested_parts_before_saving"));
+
+    {
+        t_window_answers save({}, {}, {wx_path("everything.xml")});
+        window->save_project_everything();
+    }
+    g_optimizer->clear_results();
+    {
+        t_sections_seen seen;
+        t_window_answers open({}, {answer_sections(&seen, -1, -1, -1, -1)}, {wx_path("everything.xml")});
+        window->load_project();
+        ASSERT_TRUE(seen.shown);
+    }
+    ASSERT_GT(g_optimizer->results_nest->count, shown);
+    window->show_result(shown);
+    pump_events();
+    const wxImage after = painted_diagram(window);
+    EXPECT_TRUE(save_painted_picture(after, "nested_parts_after_opening"));
+
+    ASSERT_EQ(before.GetSize(), after.GetSize());
+    const t_picture_difference d = difference_of(before, after);
+    EXPECT_EQ(d.pixels, 0u) << "first differing pixel (" << d.first_x << ", " << d.first_y << ")";
 }
 
 int g_processors_online = 4;

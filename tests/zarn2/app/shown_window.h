@@ -17,6 +17,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/panel.h>
 
@@ -115,6 +116,15 @@ inline wxImage painted_diagram(t_main_zarn_window* window)
         window->paint_diagram(dc, area.GetWidth(), area.GetHeight());
     }
     return picture.ConvertToImage();
+}
+
+// A painted picture written to captures/<name>.png below the test's working
+// folder, beside the screen captures, to be looked at. False when not written.
+inline bool save_painted_picture(const wxImage& picture, const char* name)
+{
+    wxInitAllImageHandlers();
+    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return picture.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 #endif

@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/icon.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 
 #include <memory>
@@ -65,6 +66,66 @@ TEST(ProgressDialog, ACaptionOnlyWindowWithAGaugeOfAHundredSteps)
               wxID_CANCEL);
     EXPECT_GT(colours, 4u);
     EXPECT_EQ(dialog->gauge->GetValue(), 37) << "a later run shows where the last one ended";
+}
+
+// The fitted dialog is narrower than "Optimizing..." with the title bar's
+// buttons; it was shown as "Op... ...".
+TEST(ProgressDialog, TitleFitsItsTitleBar)
+{
+    const wxFont gui_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    const auto title_width = [&](wxWindow* window, const wxString& title)
+    {
+        int width = 0;
+        window->GetTextExtent(title, &width, nullptr, nullptr, nullptr, &gui_font);
+        return width;
+    };
+    init_texts_english();
+    // A title shorter than the content changes nothing: the fitted size.
+    Progress fitted(
+        new t_progress_dialog_window(nullptr, "x", wxPoint(50, 50), wxSize(550, 340), wxCAPTION, wxIcon()));
+    ASSERT_LT(title_width(fitted.get(), "x") + 100, fitted->GetSize().x) << "the content is wider than x";
+    const wxSize content = fitted->GetSize();
+
+    struct Case
+    {
+        const char* why;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"the run's own title", "Optimizing..."},
+        {"a longer title widens it further", "Optimizing the parts of a long project, please wait..."},
+    };
+    int previous_width = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        Progress dialog(new t_progress_dialog_window(nullptr, c.title, wxPoint(50, 50), wxSize(550, 340),
+                                                     wxCAPTION, wxIcon()));
+        const wxSize size = dialog->GetSize();
+        EXPECT_GE(size.x, title_width(dialog.get(), c.title) + 100);
+        EXPECT_GT(size.x, previous_width);
+        EXPECT_EQ(size.y, content.y) << "the fitted height stays";
+        previous_width = size.x;
+
+        size_t colours = 0;
+        int gauge_width = 0;
+        int client_width = -1;
+        dialog->Centre(wxBOTH);
+        EXPECT_EQ(run_modal(dialog.get(),
+                            [&]()
+                            {
+                                gauge_width = dialog->gauge->GetSize().x;
+                                client_width = dialog->GetClientSize().x;
+                                colours =
+                                    capture(dialog.get(), c.title == cases[0].title ? "progress_title"
+                                                                                    : "progress_long_title");
+                                EXPECT_GE(dialog->GetSize().x, size.x) << "shown at its width";
+                                press_id(dialog.get(), wxID_CANCEL);
+                            }),
+                  wxID_CANCEL);
+        EXPECT_EQ(gauge_width, client_width) << "the gauge spans the wider dialog";
+        EXPECT_GT(colours, 4u);
+    }
 }
 
 TEST(ProgressDialog, EveryWayOutEndsWithCancel)

@@ -7,12 +7,15 @@
 #include "project/interface_layout.h"
 #include "project/interface_settings.h"
 #include "project/material_statistics.h"
+#include "project/parts_list.h"
 #include "project/shape_with_holes.h"
 #include "project/sheet_result.h"
 #include "project/statistics_print_options.h"
+#include "project/stock_list.h"
 #include "project/waste_summary.h"
 #include "texts/init_texts.h"
 #include "zarn2/dialogs/statistics_columns.h"
+#include "zarn2/dialogs/statistics_export.h"
 #include "zarn2/dialogs/statistics_window_services.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/print_runner.h"
@@ -32,6 +35,7 @@
 #include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 
 #include <cstdio>
 #include <fstream>
@@ -468,6 +472,8 @@ TEST_F(StatisticsWindowTest, SaveWritesTheShownTablesAndReportsFailures)
         "#;Length;Width;Quantity;Material;Label;Cuts;\n\n"
         "#;Length;Width;Quantity;Material;\n\n"
         "#;Length;Width;Quantity;Material;\n\n"
+        "#;Material;Total used area;Reused waste;Disposed scrap;Area of utilized sheets;The length of the "
+        "cut;Price;Number of utilized parts;\n\n"
         "#;Value;\n"
         "Total used area;0;\n"
         "All reused waste;;\n"
@@ -545,6 +551,130 @@ TEST_F(StatisticsWindowTest, SaveWritesTheShownTablesAndReportsFailures)
         ASSERT_EQ(recorded().boxes.size(), 1u);
         EXPECT_EQ(recorded().boxes[0].message, "Cannot save the file");
         EXPECT_EQ(recorded().boxes[0].caption, "Info");
+    }
+}
+
+TEST_F(StatisticsWindowTest, TickedMaterialWritesTheMaterialsTableBeforeTheOtherStatistics)
+{
+    fill_both_kinds();
+    refill();
+    t_statistics_print_options& options = settings.print_statistics_options_2d;
+    options.utilized_parts = options.utilized_stock = options.cuts = options.reused_waste = 0;
+    options.title = 1;
+    const std::string path = folder + "/s.csv";
+    ASSERT_TRUE(export_statistics_csv(*window, wxString::FromUTF8(path), ';'));
+    EXPECT_EQ(read_file(path),
+              "\xEF\xBB\xBF"
+              "Disposed scrap\n"
+              "#;Length;Width;Quantity;Material;\n"
+              "1;20;10;5;wood;\n"
+              "\n"
+              "Statistics for each type of material\n"
+              "#;Material;Total used area;Reused waste;Disposed scrap;Area of utilized sheets;"
+              "The length of the cut;Price;Number of utilized parts;\n"
+              "1;wood;2000;0;0;4000;7000;30;5;\n"
+              "2;metal;1000;0;0;4500;0;12.5;4;\n"
+              "\n"
+              "Other statistics\n"
+              "#;Value;\n"
+              "Total used area;3000;\n"
+              "All reused waste;;\n"
+              "All discarded scrap;;\n"
+              "Area of utilized sheets;8500;\n"
+              "The length of the cut;7000;\n"
+              "Price;42.5;\n"
+              "Number of utilized parts;9;\n"
+              "Running time;3.5s;\n")
+        << "the rows as the window shows them, rectangular materials first";
+}
+
+TEST_F(StatisticsWindowTest, AddedRowsTakeBlankRowsFirstInListOrder)
+{
+    t_parts_list parts;
+    parts.append(make_part(100, 50, 1, "wood", "first"));
+    parts.append(make_part(200, 60, 2, "wood", "second"));
+    parts.append(make_part(300, 70, 3, "wood", "third"));
+    t_stock_list stock;
+    stock.append(make_sheet(2000, 1000, 1, "wood", "first"));
+    stock.append(make_sheet(2500, 1250, 1, "wood", "second"));
+    stock.append(make_sheet(3000, 1500, 1, "wood", "third"));
+
+    refill();
+    window->add_part_rows(parts);
+    window->add_stock_rows(stock);
+    const std::vector<std::string> in_order = {"first", "second", "third"};
+    EXPECT_EQ(column(k_statistics_parts_page, k_parts_label), in_order) << "an empty table grows row by row";
+    EXPECT_EQ(column(k_statistics_sheets_page, k_sheets_label), in_order);
+    EXPECT_EQ(column(k_statistics_parts_page, k_parts_length),
+              (std::vector<std::string>{"100", "200", "300"}));
+
+    // Rows whose sizes are blank are filled before any row is added.
+    fill_both_kinds(); // three parts, two sheets
+    refill();
+    window->reset_parts_table();
+    window->reset_stock_table();
+    window->add_part_rows(parts);
+    window->add_stock_rows(stock);
+    EXPECT_EQ(column(k_statistics_parts_page, k_parts_label), in_order) << "the three blank rows, in order";
+    EXPECT_EQ(column(k_statistics_sheets_page, k_sheets_label), in_order)
+        << "the two blank rows, then one more";
+}
+
+TEST_F(StatisticsWindowTest, ResetEmptiesEveryCellAndKeepsTheRows)
+{
+    struct Case
+    {
+        const char* why;
+        int page;
+        int columns;
+        int shape_column;
+    };
+    const std::vector<Case> cases = {
+        {"the parts table", k_statistics_parts_page, k_parts_table_columns, k_parts_shape},
+        {"the sheets table", k_statistics_sheets_page, k_sheets_table_columns, k_sheets_shape},
+    };
+    fill_both_kinds();
+    refill();
+    t_parts_list parts;
+    t_stock_list stock;
+    for (int i = 0; i < 12; ++i)
+    {
+        parts.append(make_part(100 + i, 50, 1, "wood", "part"));
+        stock.append(make_sheet(2000 + i, 1000, 1, "wood", "sheet"));
+    }
+    window->add_part_rows(parts);
+    window->add_stock_rows(stock);
+    const wxColour marked(200, 0, 0);
+    const wxColour button_text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    ASSERT_NE(marked, button_text);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        wxGrid* g = grid(c.page);
+        const int rows = g->GetNumberRows();
+        ASSERT_GT(rows, c.columns) << "more rows than columns, so some rows keep their colour";
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < g->GetNumberCols(); ++col)
+                g->SetCellTextColour(row, col, marked);
+
+        if (c.page == k_statistics_parts_page)
+            window->reset_parts_table();
+        else
+            window->reset_stock_table();
+
+        EXPECT_EQ(g->GetNumberRows(), rows);
+        for (int row = 0; row < rows; ++row)
+        {
+            SCOPED_TRACE("row " + std::to_string(row));
+            for (int col = 0; col < g->GetNumberCols(); ++col)
+                EXPECT_EQ(cell(c.page, row, col), "") << "column " << col;
+            const wxColour expected = row < c.columns ? button_text : marked;
+            EXPECT_EQ(g->GetCellTextColour(row, c.columns - 1), expected);
+            EXPECT_EQ(g->GetCellTextColour(row, 0), expected);
+            const ShapeCell shape = shape_cell(g, row, c.shape_column);
+            EXPECT_TRUE(shape.shape_renderer);
+            EXPECT_EQ(shape.shape, nullptr) << "a fresh renderer holds no shape";
+        }
     }
 }
 

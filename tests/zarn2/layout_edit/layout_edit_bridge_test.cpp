@@ -4,6 +4,7 @@
 
 #include "layout_edit_fixture.h"
 
+#include "controller/integer_scale.h"
 #include "controller/run_outcome.h"
 #include "geometry/list.h"
 #include "project/material_statistics.h"
@@ -172,10 +173,140 @@ TEST(LayoutEditBridge, WastesBelowTheUsefulSizeCountAsGarbage)
 
         EXPECT_NEAR(c.garbage, sheet.garbage_waste.to_double(), 1e-9);
         ASSERT_EQ(1, sheet.num_wastes);
-        // An edited waste carries its y extent as length.
-        EXPECT_NEAR(c.height, sheet.wastes[0].length.to_double(), 1e-9);
-        EXPECT_NEAR(1000, sheet.wastes[0].width.to_double(), 1e-9);
+        // An edited waste carries its x extent as length, as a run writes it.
+        EXPECT_NEAR(1000, sheet.wastes[0].length.to_double(), 1e-9);
+        EXPECT_NEAR(c.height, sheet.wastes[0].width.to_double(), 1e-9);
     }
+}
+
+namespace
+{
+
+void no_progress() {}
+
+// Where a waste lies and the sizes it carries.
+struct waste_record
+{
+    double x1, y1, x2, y2;
+    double length, width;
+};
+
+std::vector<waste_record> wastes_of(const t_sheet_result& sheet)
+{
+    std::vector<waste_record> out;
+    for (int32_t i = 0; i < sheet.num_wastes; ++i)
+    {
+        const t_waste& w = sheet.wastes[i];
+        out.push_back({w.top.x.to_double(), w.top.y.to_double(), w.bottom.x.to_double(),
+                       w.bottom.y.to_double(), w.length.to_double(), w.width.to_double()});
+    }
+    return out;
+}
+
+// Every waste's length is its extent along x and its width along y.
+void expect_sizes_by_axis(const std::vector<waste_record>& wastes)
+{
+    for (size_t i = 0; i < wastes.size(); ++i)
+    {
+        const waste_record& w = wastes[i];
+        EXPECT_NEAR(w.x2 - w.x1, w.length, 1e-6) << "waste " << i << " length";
+        EXPECT_NEAR(w.y2 - w.y1, w.width, 1e-6) << "waste " << i << " width";
+    }
+}
+
+// The rectangular sample run through the controller; its result sheets.
+std::vector<t_sheet_result*> run_rectangular_sample(t_optimizer& optimizer)
+{
+    optimizer.load_sample_rectangular_project();
+    optimizer.run(&no_progress);
+    std::vector<t_sheet_result*> sheets;
+    for (t_list_node* n = optimizer.results_2d->head; n != nullptr; n = n->next)
+        sheets.push_back(static_cast<t_sheet_result*>(n->item));
+    return sheets;
+}
+
+} // namespace
+
+TEST(LayoutEditBridge, AnEditThatChangesNothingKeepsEveryWastesLengthAndWidth)
+{
+    bridge_fixture f;
+    const std::vector<t_sheet_result*> sheets = run_rectangular_sample(f.optimizer);
+    ASSERT_FALSE(sheets.empty());
+    size_t oblong_wastes = 0;
+    for (size_t s = 0; s < sheets.size(); ++s)
+    {
+        SCOPED_TRACE("sheet " + std::to_string(s));
+        t_sheet_result& sheet = *sheets[s];
+        ASSERT_GT(sheet.num_pieces, 0);
+        const std::vector<waste_record> before = wastes_of(sheet);
+        expect_sizes_by_axis(before);
+        for (const waste_record& w : before)
+            if (std::fabs((w.x2 - w.x1) - (w.y2 - w.y1)) > 1e-6)
+                ++oblong_wastes;
+
+        // Piece 0 dragged back to where it lies.
+        ASSERT_TRUE(f.bridge.compute_sheet_units(sheet));
+        f.bridge.load_sheet_into_layout_editor(&sheet);
+        const double scale = f.view.engine_scale;
+        const t_placed_piece& piece = sheet.pieces[0];
+        auto n = [scale](const t_measure& m) { return to_engine_units(m, scale); };
+        f.view.selected_piece = 0;
+        uint8_t ok = 0;
+        f.editor.MovePiece(0, n(piece.top.x), n(piece.top.y), n(piece.bottom.x), n(piece.bottom.y),
+                           piece.rotated, 0, ok);
+        f.view.selected_piece = -1;
+        ASSERT_TRUE(ok) << "a piece fits where it lay";
+
+        const std::vector<waste_record> after = wastes_of(sheet);
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < after.size(); ++i)
+        {
+            SCOPED_TRACE("waste " + std::to_string(i));
+            // The editor may list the wastes in another order; each keeps
+            // its place and its sizes.
+            const waste_record& w = after[i];
+            const waste_record* same = nullptr;
+            for (const waste_record& b : before)
+                if (std::fabs(b.x1 - w.x1) < 1e-6 && std::fabs(b.y1 - w.y1) < 1e-6 &&
+                    std::fabs(b.x2 - w.x2) < 1e-6 && std::fabs(b.y2 - w.y2) < 1e-6)
+                    same = &b;
+            ASSERT_NE(nullptr, same) << "a waste the run did not make";
+            EXPECT_NEAR(same->length, w.length, 1e-6);
+            EXPECT_NEAR(same->width, w.width, 1e-6);
+        }
+    }
+    EXPECT_GT(oblong_wastes, 0u) << "the sample has wastes whose sides differ, so an exchange would show";
+}
+
+TEST(LayoutEditBridge, APieceRemovedByHandGivesTheFreedWasteItsXExtentAsLength)
+{
+    bridge_fixture f;
+    const std::vector<t_sheet_result*> sheets = run_rectangular_sample(f.optimizer);
+    ASSERT_FALSE(sheets.empty());
+    t_sheet_result& sheet = *sheets[0];
+    // A piece whose sides differ, so that the freed waste's sides do too.
+    int32_t k = -1;
+    for (int32_t i = 0; i < sheet.num_pieces && k < 0; ++i)
+        if (std::fabs(sheet.pieces[i].length.to_double() - sheet.pieces[i].width.to_double()) > 1e-6)
+            k = i;
+    ASSERT_GE(k, 0);
+    const double x1 = sheet.pieces[k].top.x.to_double();
+    const double y1 = sheet.pieces[k].top.y.to_double();
+    const double x2 = sheet.pieces[k].bottom.x.to_double();
+    const double y2 = sheet.pieces[k].bottom.y.to_double();
+
+    f.bridge.remove_piece_from_sheet(&sheet, k);
+
+    const std::vector<waste_record> after = wastes_of(sheet);
+    expect_sizes_by_axis(after);
+    const waste_record* freed = nullptr;
+    for (const waste_record& w : after)
+        if (w.x1 <= x1 + 1e-6 && w.y1 <= y1 + 1e-6 && w.x2 >= x2 - 1e-6 && w.y2 >= y2 - 1e-6)
+            freed = &w;
+    ASSERT_NE(nullptr, freed) << "a waste covers the removed piece's place";
+    ASSERT_GT(std::fabs((freed->x2 - freed->x1) - (freed->y2 - freed->y1)), 1e-6) << "its sides differ";
+    EXPECT_NEAR(freed->x2 - freed->x1, freed->length, 1e-6);
+    EXPECT_NEAR(freed->y2 - freed->y1, freed->width, 1e-6);
 }
 
 TEST(LayoutEditBridge, WrittenBackValuesFollowTheProjectsKindOfNumbers)

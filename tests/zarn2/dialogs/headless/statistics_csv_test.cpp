@@ -53,6 +53,9 @@ struct EmptyStatistics
     FakeTable cuts = empty_table({"Length", "Width", "Quantity", "Material", "Label", "Cuts"});
     FakeTable reused = empty_table({"Length", "Width", "Quantity", "Material"});
     FakeTable scrap = empty_table({"Length", "Width", "Quantity", "Material"});
+    FakeTable materials = empty_table({"Material", "Total used area", "Reused waste", "Disposed scrap",
+                                       "Area of utilized sheets", "The length of the cut", "Price",
+                                       "Number of utilized parts"});
     FakeTable misc = empty_table({"Value"});
 
     EmptyStatistics()
@@ -64,7 +67,10 @@ struct EmptyStatistics
                            "Number of utilized parts", "Running time"};
         misc.cells = {{"0"}, {""}, {""}, {"0"}, {"0"}, {"0"}, {"0"}, {"0s"}};
     }
-    t_statistics_csv_tables tables() const { return {&parts, &sheets, &cuts, &reused, &scrap, &misc}; }
+    t_statistics_csv_tables tables() const
+    {
+        return {&parts, &sheets, &cuts, &reused, &scrap, &materials, &misc};
+    }
 };
 
 const std::string k_bom = "\xEF\xBB\xBF";
@@ -72,6 +78,9 @@ const std::string k_parts_header = "#;Shape;Length;Width;Quantity;Material;Rotat
 const std::string k_sheets_header = "#;Shape;Length;Width;Quantity;Material;Label;Price;\n";
 const std::string k_cuts_header = "#;Length;Width;Quantity;Material;Label;Cuts;\n";
 const std::string k_waste_header = "#;Length;Width;Quantity;Material;\n";
+const std::string k_materials_header =
+    "#;Material;Total used area;Reused waste;Disposed scrap;Area of utilized "
+    "sheets;The length of the cut;Price;Number of utilized parts;\n";
 const std::string k_misc_block = "#;Value;\n"
                                  "Total used area;0;\n"
                                  "All reused waste;;\n"
@@ -127,20 +136,32 @@ TEST_F(StatisticsCsv, BlocksFollowTheChosenFlagsInFileOrder)
     t_statistics_print_options scrap_and_misc = all_flags(0);
     scrap_and_misc.garbage_waste = 1;
     scrap_and_misc.misc = 1;
+    t_statistics_print_options materials_and_misc = all_flags(0);
+    materials_and_misc.materials = 1;
+    materials_and_misc.misc = 1;
+    t_statistics_print_options scrap_and_materials = all_flags(0);
+    scrap_and_materials.garbage_waste = 1;
+    scrap_and_materials.materials = 1;
     const std::vector<Case> cases = {
         {"default options: every table without title, Other statistics last without an empty line after it",
          t_statistics_print_options(),
          k_bom + k_parts_header + "\n" + k_sheets_header + "\n" + k_cuts_header + "\n" + k_waste_header +
-             "\n" + k_waste_header + "\n" + k_misc_block},
+             "\n" + k_waste_header + "\n" + k_materials_header + "\n" + k_misc_block},
         {"every flag 0: only the byte-order mark", all_flags(0), k_bom},
-        {"the materials flag alone writes no block", only_materials, k_bom},
-        {"titles name the tables without the page suffix", titled,
+        {"the materials flag alone writes the materials table", only_materials,
+         k_bom + k_materials_header + "\n"},
+        {"titles name the tables without the page suffix, the materials as their page", titled,
          k_bom + "Utilized parts\n" + k_parts_header + "\n" + "Utilized sheets\n" + k_sheets_header + "\n" +
              "Cuts\n" + k_cuts_header + "\n" + "Reused waste\n" + k_waste_header + "\n" + "Disposed scrap\n" +
-             k_waste_header + "\n" + "Other statistics\n" + k_misc_block},
+             k_waste_header + "\n" + "Statistics for each type of material\n" + k_materials_header + "\n" +
+             "Other statistics\n" + k_misc_block},
         {"without Other statistics the file ends with the last block's empty line", without_misc,
          k_bom + k_parts_header + "\n" + k_sheets_header + "\n" + k_cuts_header + "\n" + k_waste_header +
-             "\n" + k_waste_header + "\n"},
+             "\n" + k_waste_header + "\n" + k_materials_header + "\n"},
+        {"the materials come before Other statistics, which stays last", materials_and_misc,
+         k_bom + k_materials_header + "\n" + k_misc_block},
+        {"the materials come after the disposed scrap", scrap_and_materials,
+         k_bom + k_waste_header + "\n" + k_materials_header + "\n"},
         {"disposed scrap comes before Other statistics", scrap_and_misc,
          k_bom + k_waste_header + "\n" + k_misc_block},
     };
@@ -183,7 +204,7 @@ TEST_F(StatisticsCsv, CellsAreTrimmedAndQuotedLabelsAreNot)
         table.labels = {"a;b ", "B"};
         table.row_labels = {"1  "};
         table.cells = {{c.cell, "end"}};
-        const t_statistics_csv_tables tables = {&table, nullptr, nullptr, nullptr, nullptr, nullptr};
+        const t_statistics_csv_tables tables = {&table, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
         t_statistics_print_options options = all_flags(0);
         options.utilized_parts = 1;
         bool ok = false;
@@ -198,7 +219,7 @@ TEST_F(StatisticsCsv, OnlyColumnsWithAWidthAreWritten)
     table.labels = {"Hidden", "Narrow", "Gone", "Wide"};
     table.row_labels = {"1", "2"};
     table.cells = {{"h", "n", "g", "w"}, {"", "", "x", ""}};
-    const t_statistics_csv_tables tables = {nullptr, nullptr, &table, nullptr, nullptr, nullptr};
+    const t_statistics_csv_tables tables = {nullptr, nullptr, &table, nullptr, nullptr, nullptr, nullptr};
     t_statistics_print_options options = all_flags(0);
     options.cuts = 1;
     bool ok = false;
