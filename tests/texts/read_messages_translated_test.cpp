@@ -31,6 +31,10 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_error_loading_file", nullptr,
      "the message came to be shown after the tables were written; no language has it, so it shows in "
      "English as any message a language lacks"},
+    {"g_txt_not_enough_memory", nullptr,
+     "a message of this program that no language table has: shown in English in every language"},
+    {"g_txt_rows_left_out", nullptr,
+     "a message of this program that no language table has: shown in English in every language"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},
