@@ -7,6 +7,7 @@
 #include "bar/bar_pattern.h"
 #include "bar/cutting_pattern.h"
 #include "bar/demand_group.h"
+#include "bar/morvek.h"
 #include "bar/pattern_branch_and_bound.h"
 #include "bar/repository_group.h"
 #include "geometry/list.h"
@@ -74,7 +75,7 @@ void TPatternGenerator::RunColumnGeneration(const TDemandGroup* groups, int32_t 
                                             const TRepositoryGroup* stocks, int32_t stock_count,
                                             t_list& patterns, int32_t OptimizationLevel,
                                             int32_t MaxGarbageWaste, int32_t MinReusedWaste,
-                                            int32_t BladeWidth) const
+                                            int32_t BladeWidth, TMorvek* engine) const
 {
     const bool window = MaxGarbageWaste != 0 || MinReusedWaste != 0;
     const int32_t listed = patterns.count;
@@ -97,8 +98,14 @@ void TPatternGenerator::RunColumnGeneration(const TDemandGroup* groups, int32_t 
     const std::unique_ptr<double[]> wanted = WantedPieces(groups, group_count);
     double* duals = new double[group_count > 0 ? group_count : 1](); // the solver may swap it
     TPatternBranchAndBound solver;
+    if (engine != nullptr)
+        solver.solver.SetStopByte(engine->StopByte());
     for (int32_t r = 0;; ++r)
     {
+        // Every iteration reports, so that the owner can stop a long
+        // generation; a stopped one keeps the last LP's repetitions.
+        if (engine != nullptr && engine->ProgressAndStopped())
+            break;
         if (!SolveOnce(solver, patterns, group_count, stocks, stock_count, wanted.get(), duals) ||
             !generation)
             break;

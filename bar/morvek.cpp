@@ -2,6 +2,8 @@
 
 #include "bar/morvek.h"
 
+#include "bar/bar_limits.h"
+
 #include <cstring>
 
 namespace
@@ -16,6 +18,12 @@ constexpr double k_highest_angle = 179.999999;
 int32_t not_negative(int32_t v)
 {
     return v > 0 ? v : 0;
+}
+
+// A length setting from 0 up to the engine's bound (bar_limits.h).
+int32_t bounded_setting(int32_t v)
+{
+    return BoundedBarLength(not_negative(v));
 }
 
 bool valid_angle(double a)
@@ -59,13 +67,13 @@ void TMorvek::set_OptimizationLevel(int32_t v)
 void TMorvek::set_Width(int32_t v)
 {
     if (IsIdle())
-        Width = not_negative(v);
+        Width = bounded_setting(v);
 }
 
 void TMorvek::set_BladeWidth(int32_t v)
 {
     if (IsIdle())
-        BladeWidth = not_negative(v);
+        BladeWidth = bounded_setting(v);
 }
 
 void TMorvek::set_RandomSeed(int32_t v)
@@ -106,7 +114,7 @@ void TMorvek::set_OzRotationAllowed(int32_t v)
 void TMorvek::set_SpaceBetweenCuts(double v)
 {
     if (IsIdle())
-        SpaceBetweenCuts = v >= 0.0 ? v : 0.0;
+        SpaceBetweenCuts = v >= 0.0 ? (v < k_max_bar_length ? v : k_max_bar_length) : 0.0;
 }
 
 void TMorvek::set_CutNotMatchedAngles(int32_t v)
@@ -118,13 +126,13 @@ void TMorvek::set_CutNotMatchedAngles(int32_t v)
 void TMorvek::set_MaxGarbageWaste(int32_t v)
 {
     if (IsIdle())
-        MaxGarbageWaste = not_negative(v);
+        MaxGarbageWaste = bounded_setting(v);
 }
 
 void TMorvek::set_MinReusedWaste(int32_t v)
 {
     if (IsIdle())
-        MinReusedWaste = not_negative(v);
+        MinReusedWaste = bounded_setting(v);
 }
 
 void TMorvek::set_MaxStepsWithoutImprovement(int32_t v)
@@ -237,10 +245,12 @@ void TMorvek::get_NumberOfRepositoryPieces(int32_t& v) const
 
 // ---- Demand table ------------------------------------------------------------
 
+// A count past the engine's bound is refused like one below 1: the table is
+// emptied and nothing is allocated (bar_limits.h).
 void TMorvek::set_NumberOfDemandPieces(int32_t n)
 {
     if (IsIdle())
-        demand_table.Allocate(n);
+        demand_table.Allocate(BarRecordCountAllowed(n) ? n : 0);
 }
 
 void TMorvek::SetDemandPiece3(int32_t index, int32_t length, double angle1, double angle2, double utility,
@@ -304,7 +314,7 @@ void TMorvek::GetDemandPiece3(int32_t index, int32_t& length, double& angle1, do
 void TMorvek::set_NumberOfRepositoryPieces(int32_t n)
 {
     if (IsIdle())
-        repository_table.Allocate(n);
+        repository_table.Allocate(BarRecordCountAllowed(n) ? n : 0);
 }
 
 void TMorvek::SetRepositoryPiece2(int32_t index, int32_t length, double cost, int32_t group,

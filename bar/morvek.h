@@ -54,7 +54,8 @@ class TMorvek
     TMorvekCallback sweep_pass_slot;
 
     // ---- Parameters (morvek.cpp) -------------------------------------------
-    void set_OptimizationLevel(int32_t v);          // idle; ignored below 1, at most 200
+    void set_OptimizationLevel(int32_t v); // idle; ignored below 1, at most 200
+    // Length settings are held at k_max_bar_length (bar_limits.h).
     void set_Width(int32_t v);                      // idle; negative -> 0
     void set_BladeWidth(int32_t v);                 // idle; negative -> 0
     void set_RandomSeed(int32_t v);                 // always
@@ -92,7 +93,8 @@ class TMorvek
     const char* get_ComponentVersion() const { return component_version; }
 
     // ---- Input tables (morvek.cpp) -----------------------------------------
-    // idle: n default records (none for n < 1).
+    // idle: n default records (none for n < 1, or for n past
+    // k_max_bar_records of bar_limits.h).
     void set_NumberOfDemandPieces(int32_t n);
     // Ignored for an index outside the table. Any length is taken; a
     // negative or not-a-number utility becomes 0; unless both angles lie
@@ -110,7 +112,7 @@ class TMorvek
     void GetDemandPiece3(int32_t index, int32_t& length, double& angle1, double& angle2, double& utility,
                          int32_t& group, uint64_t& user_data) const;
 
-    // idle: n default records (cost 1.0; none for n < 1).
+    // idle: n default records (cost 1.0; none for n < 1 or past the bound).
     void set_NumberOfRepositoryPieces(int32_t n);
     // Ignored for an index outside the table or a negative length; any cost
     // is taken.
@@ -190,10 +192,25 @@ class TMorvek
     // ---- Run steps, public for the heuristics and their tests ---------------
     // Fills A..D (allocated by the caller with the input's count) with the
     // usable stock in the heuristics' orders, drops stock and pieces that can
-    // never be used and stock copies beyond need, and orders the demand.
+    // never be used (LeaveOutUnusablePieces first) and stock copies beyond
+    // need, and orders the demand.
     void PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);
+    // Leaves out of demand, keeping the order of the rest, the pieces no run
+    // can cut: of length 0 or less, longer than k_max_bar_length, or shorter
+    // than their own mitre allowance (within the engine's tolerance). Every
+    // run path calls it.
+    void LeaveOutUnusablePieces(TDemandTable& demand) const;
+    // For the long loops of the pattern heuristics: reports progress through
+    // the progress slot, where the owner may call Stop, and tells whether the
+    // run is to end.
+    bool ProgressAndStopped();
+    // A stop request; while a run goes the idle byte tells the same.
+    bool IsStopRequested() const { return stop_requested.load(std::memory_order_relaxed) != 0; }
+    // The byte Stop sets, for loops that poll it without reporting (the LP's
+    // pivots); it lives as long as the engine.
+    const std::atomic<uint8_t>* StopByte() const { return &stop_requested; }
     // Fills best (reset by the caller) with the best result found for the
     // pieces on the stock tables; returns early when the run is stopped.
     void RunHeuristicPortfolio(TBarSolution& best, TDemandTable& demand, TRepositoryTable& stock_rising,
@@ -204,6 +221,19 @@ class TMorvek
     // that no longer fits its bar leaves it and is unplaced again; a bar left
     // empty leaves the solution. pieces only sizes the work arrays.
     void ReevaluateSolution(TBarSolution& solution, const TDemandTable& pieces);
+    // The engine's check of a result before it is reported
+    // (morvek_result_check.cpp): every bar is laid again in its order with
+    // its turns, as GetBarPiecePosition reports it. A piece is taken off its
+    // bar (and is then not placed) when it names no demand record or one
+    // another bar holds, is turned in a way not allowed, passes the piece
+    // limit, cannot be cut (LeaveOutUnusablePieces), starts before the bar or
+    // before its neighbour, or ends past the bar's length (engine's
+    // tolerance); a bar not cut from a record of its own length that no other
+    // bar uses loses every piece, and a bar left empty leaves the solution.
+    // When something was taken off, the changed bars' sums and the solution's
+    // arrays and totals are rebuilt; a valid solution is left exactly as it
+    // was. True when something was taken off.
+    bool TakeOffInvalidPieces(TBarSolution& solution) const;
     // Tries every order of the pieces of each mitred bar of two to five
     // pieces whose junctions do not already match, and keeps the first order
     // that takes the least bar length; the bar's waste then follows the new
@@ -280,8 +310,6 @@ class TMorvek
     void GeneratePatterns(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock);
     void GeneratePatternsFromPool(TBarSolution& work, t_list& pool, const TDemandTable& demand,
                                   const TRepositoryTable& stock);
-    // A stop request; while a run goes the idle byte tells the same.
-    bool IsStopRequested() const { return stop_requested.load(std::memory_order_relaxed) != 0; }
 
     // morvek_bar_by_bar.cpp
     // Loads the filler for stock item item with the pieces of context's

@@ -4,6 +4,7 @@
 // the best solution to the finish callback.
 
 #include "bar/bar.h"
+#include "bar/bar_limits.h"
 #include "bar/group_ends.h"
 #include "bar/mitre_geometry.h"
 #include "bar/morvek.h"
@@ -87,12 +88,14 @@ void set_sweep_record(TRepositoryPiece& record, int32_t length, int32_t i, doubl
     record.cost = cost;
 }
 
-void set_all_counts(TBarSolution& solution, int32_t n)
+// The sweep offers one bar per usable piece; the placements still span the
+// engine's whole demand table, whose indices the bars name.
+void set_sweep_counts(TBarSolution& solution, int32_t n, int32_t demand_records)
 {
     solution.num_stock = n;
     solution.num_parts = n;
     solution.allocated_num_stock = n;
-    solution.allocated_num_parts = n;
+    solution.allocated_num_parts = demand_records;
 }
 
 } // namespace
@@ -222,12 +225,16 @@ void TMorvek::RunStockGroups(TDemandTable& demand_copy, TRepositoryTable* stock)
 
 void TMorvek::RunSweep(TDemandTable& demand_copy)
 {
+    // The sweep makes its own stock, but its pieces pass the same test as a
+    // normal run's: those no run can cut are left out, the rest still cut.
+    LeaveOutUnusablePieces(demand_copy);
     const int32_t n = demand_copy.count;
+    const int32_t demand_records = demand_table.count;
     repository_table.Allocate(n);
-    set_all_counts(best_solution, n);
+    set_sweep_counts(best_solution, n, demand_records);
     best_solution.Reset();
     TBarSolution sweep_best;
-    set_all_counts(sweep_best, n);
+    set_sweep_counts(sweep_best, n, demand_records);
     sweep_best.Reset();
     repository_group_count = 1;
     repository_group_ends = new int32_t[1];
@@ -245,7 +252,8 @@ void TMorvek::RunSweep(TDemandTable& demand_copy)
     int64_t length = sweep_from;
     if (n > 0 && demand_copy.records[n - 1].length > length)
         length = demand_copy.records[n - 1].length;
-    for (; n > 0 && length <= sweep_to; length += sweep_step)
+    // Trial lengths past the engine's bound are left out like such bars.
+    for (; n > 0 && length <= sweep_to && length <= k_max_bar_length; length += sweep_step)
     {
         if (IsIdle() || stop_requested.load(std::memory_order_relaxed))
             break;
@@ -275,7 +283,7 @@ void TMorvek::RunSweep(TDemandTable& demand_copy)
             TDemandTable squared;
             BuildSquaredCopy(demand_copy, squared, BladeWidth, SpaceBetweenCuts, tolerance);
             TBarSolution second;
-            set_all_counts(second, n);
+            set_sweep_counts(second, n, demand_records);
             second.Reset();
             best_solution.Reset();
             RunHeuristicPortfolio(second, squared, stock[k_stock_rising], stock[k_stock_falling],
@@ -290,7 +298,9 @@ void TMorvek::RunSweep(TDemandTable& demand_copy)
             }
         }
         idle.store(1, std::memory_order_relaxed);
-        // The pass callback reads this pass's result, its piece count included.
+        // The pass callback reads this pass's result, checked as a final one,
+        // its piece count included.
+        TakeOffInvalidPieces(best_solution);
         CountPlacedPieces();
         bar_cursor.reset();
         sweep_pass_slot.Call();
@@ -349,6 +359,7 @@ void TMorvek::FinishRun(TDemandTable& demand_copy)
 {
     idle.store(1, std::memory_order_relaxed);
     demand_copy.Free();
+    TakeOffInvalidPieces(best_solution);
     CountPlacedPieces();
     bar_cursor.reset();
     finish_slot.Call();

@@ -366,6 +366,12 @@ void TMorvek::ReorderBest(TPortfolioRun& run, std::clock_t start)
         WinningHeuristic = k_reorder_pieces;
 }
 
+bool TMorvek::ProgressAndStopped()
+{
+    progress_slot.Call();
+    return IsStopRequested();
+}
+
 void TMorvek::GeneratePatterns(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock)
 {
     progress_slot.Call();

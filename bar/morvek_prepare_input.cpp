@@ -1,6 +1,8 @@
 // The input preparation: the four stock orders of the heuristics, the usable
 // stock and pieces, and the demand order every heuristic follows.
 
+#include "bar/bar_limits.h"
+#include "bar/mitre_geometry.h"
 #include "bar/morvek.h"
 #include "bar/record_sorts.h"
 #include "geometry/tolerance.h"
@@ -66,18 +68,48 @@ void drop_copies_beyond_need(TRepositoryTable& stock, int32_t pieces)
 
 } // namespace
 
+// A piece of no length cannot be cut, one past the engine's bound is left out
+// like a bar past it (bar_limits.h), and one shorter than its own mitre
+// allowance cannot be laid between neighbours whose cuts it shares: its
+// mitres would cross, and it would be reported before its neighbour's start.
+// Both are left out while the rest keep their order.
+void TMorvek::LeaveOutUnusablePieces(TDemandTable& demand) const
+{
+    int32_t kept = 0;
+    for (int32_t i = 0; i < demand.count; ++i)
+    {
+        const TDemandPiece& piece = demand.records[i];
+        if (piece.length <= 0 || piece.length > k_max_bar_length ||
+            compare_with_tolerance(piece.length, MitreAllowance(piece, Width, tolerance), tolerance) < 0)
+            continue;
+        if (kept != i)
+            demand.records[kept] = piece;
+        ++kept;
+    }
+    demand.count = kept;
+}
+
 void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                            TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                            TRepositoryTable& stock_by_unit_cost, TDemandTable& demand)
 {
+    LeaveOutUnusablePieces(demand);
     const bool price_by_length = OptimizationType != k_cost_objective;
     const int32_t input_count = input.count;
     copy_stock(input, input_count, stock_rising, price_by_length);
+    // Bars past the engine's bound are left out (bar_limits.h); the others
+    // keep their order.
+    int32_t usable = 0;
+    for (int32_t i = 0; i < stock_rising.count; ++i)
+        if (stock_rising.records[i].length <= k_max_bar_length)
+            stock_rising.records[usable++] = stock_rising.records[i];
+    stock_rising.count = usable;
     if (stock_rising.count > 1)
         SortStockByLengthFalling(stock_rising.records, 0, stock_rising.count - 1, tolerance);
 
     // Stock shorter than the shortest piece and pieces longer than the longest
-    // stock can never be used; they are cut off the counts.
+    // stock can never be used; they are cut off the counts. Every piece left
+    // is at least one unit long, so stock of no length goes here too.
     if (demand.count > 0 && stock_rising.count > 0)
     {
         while (stock_rising.count > 0 &&

@@ -283,7 +283,14 @@ void TPatternGenerator::GenerateBars(TBarSolution& solution, const TDemandTable&
                                                                 job.stock_count, patterns, OptimizationLevel);
         if (!searched)
             RunColumnGeneration(job.groups, job.group_count, job.stocks, job.stock_count, patterns,
-                                OptimizationLevel, MaxGarbageWaste, MinReusedWaste, BladeWidth);
+                                OptimizationLevel, MaxGarbageWaste, MinReusedWaste, BladeWidth, &engine);
+        // A stopped run keeps the bars cut so far: the fill of what is left
+        // could take as long again.
+        if (engine.IsStopRequested())
+        {
+            CutPatterns(job, patterns, false);
+            break;
+        }
         if (patterns.count == 0 || CutPatterns(job, patterns, false) == 0)
         {
             ResidualFill(job, job.window);
@@ -321,7 +328,7 @@ void TPatternGenerator::SelectPooledBars(TBarSolution& solution, const TDemandTa
     for (;;)
     {
         FreeBarPatterns(patterns);
-        if (pool.count == 0)
+        if (pool.count == 0 || engine.IsStopRequested())
             break;
         SolvePooledPatterns(job.groups, job.group_count, job.stocks, job.stock_count, patterns, pool,
                             job.demand_map, job.demand_map_size, job.stock_map, job.stock_map_size);

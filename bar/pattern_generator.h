@@ -24,7 +24,10 @@ struct TPatternJob;
 // Pattern lists are t_lists of owned TCuttingPattern pointers whose quantity
 // arrays hold one entry per demand group; the caller frees them. duals holds
 // one price per demand group. A group of a length below 1 never gets a piece.
-// Everything runs on the caller's thread; nothing here polls a stop request.
+// Everything runs on the caller's thread. Given an engine, the column
+// generation reports progress through it once per iteration and ends when the
+// engine is stopped, and its LP polls the engine's stop byte before every
+// pivot; the bar generation then ends with the bars cut so far.
 class TPatternGenerator
 {
   public:
@@ -58,10 +61,12 @@ class TPatternGenerator
     // more than 1000 patterns, the list is replaced by starting patterns and
     // LP and pricing alternate until pricing finds nothing or 301 patterns
     // have been added. The repetitions are those of the last LP solved (all
-    // 0 when it failed).
+    // 0 when it failed). Given an engine, each iteration first reports
+    // progress through it and the generation ends once it is stopped.
     void RunColumnGeneration(const TDemandGroup* groups, int32_t group_count, const TRepositoryGroup* stocks,
                              int32_t stock_count, t_list& patterns, int32_t OptimizationLevel,
-                             int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const;
+                             int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
+                             TMorvek* engine = nullptr) const;
     // Turns the pool's bars into bar patterns (PatternsFromBars; the pool
     // ends empty) and leaves the repetitions of one LP over all listed
     // patterns in them.

@@ -228,7 +228,8 @@ int32_t TSimplexSolver::Iterate(int32_t phase)
 
 int32_t TSimplexSolver::RunPhases(int32_t n, int32_t m)
 {
-    for (int32_t pivots = 0; Iterate(k_phase_one) != 0 && pivots < k_pivots_before_limit; ++pivots)
+    for (int32_t pivots = 0; !Stopped() && Iterate(k_phase_one) != 0 && pivots < k_pivots_before_limit;
+         ++pivots)
     {
     }
 
@@ -250,7 +251,8 @@ int32_t TSimplexSolver::RunPhases(int32_t n, int32_t m)
     std::swap(objective.data, cost.data);
     rhs.data[m + 1][0] = rhs.data[m][0];
 
-    for (int32_t pivots = 0; Iterate(k_phase_two) != 0 && pivots < k_pivots_before_limit; ++pivots)
+    for (int32_t pivots = 0; !Stopped() && Iterate(k_phase_two) != 0 && pivots < k_pivots_before_limit;
+         ++pivots)
     {
     }
 

@@ -4,6 +4,7 @@
 #include "bar/double_matrix.h"
 #include "bar/int_matrix.h"
 
+#include <atomic>
 #include <cstdint>
 
 struct t_list;
@@ -17,6 +18,7 @@ struct t_list;
 // any number of problems in turn, on one thread at a time. Arrays are not
 // checked: the caller passes the stated lengths. Unbounded directions and
 // the pivot limit end phase two at the current basis, still with result 1.
+// A caller's stop byte, when set (SetStopByte), is polled before every pivot.
 class TSimplexSolver
 {
   public:
@@ -68,8 +70,15 @@ class TSimplexSolver
     void Pivot(int32_t r, int32_t c);
     // The last k entries of the objective row.
     void GetDuals(int32_t k, double* out) const;
+    // A byte the pivots poll, owned by the caller (null, the default: none).
+    // Once it is not 0 each phase ends at its basis as at the pivot limit, so
+    // a phase one cut short reports the problem infeasible and a phase two a
+    // feasible basis that may not be optimal.
+    void SetStopByte(const std::atomic<uint8_t>* byte) { stop_byte = byte; }
 
   private:
+    const std::atomic<uint8_t>* stop_byte = nullptr;
+    bool Stopped() const { return stop_byte != nullptr && stop_byte->load(std::memory_order_relaxed) != 0; }
     int32_t FinishSolve(int32_t n, int32_t m, double& objective_value, double* duals, double* values,
                         int32_t* basis_columns);
 };

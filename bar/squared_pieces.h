@@ -8,9 +8,10 @@ struct TDemandTable;
 // Replaces squared by square-ended substitutes of the first count records of
 // pieces, in order: both angles 90, and the length raised by the extra kerf of
 // the sharpest end (the blade across that mitre, rounded up unless within
-// tolerance of a whole unit, less the blade itself) plus the truncated space
-// between cuts. A square piece gains only that space. A length past the 32-bit
-// range is held at its end.
+// tolerance of a whole unit, less the blade itself) plus the space between
+// cuts, rounded up the same way. A square piece gains only that space. A
+// length past the longest bar the engine cuts is held just past it
+// (k_max_bar_length + 1, bar_limits.h).
 void BuildSquaredCopy(const TDemandTable& pieces, TDemandTable& squared, int32_t blade_width,
                       double space_between_cuts, double tolerance);
 

@@ -229,9 +229,9 @@ void t_shape_list::update_arcs(double tolerance)
     }
 }
 
-int32_t make_shape_with_holes(const t_list& entries, t_shape_with_holes** out)
+t_shape* largest_outline(const t_list& entries)
 {
-    const t_shape* winner = nullptr;
+    t_shape* winner = nullptr;
     double best_area = 0.0;
     for (const t_list_node* node = entries.head; node != nullptr; node = node->next)
     {
@@ -246,6 +246,12 @@ int32_t make_shape_with_holes(const t_list& entries, t_shape_with_holes** out)
             winner = outline;
         }
     }
+    return winner;
+}
+
+int32_t make_shape_with_holes(const t_list& entries, t_shape_with_holes** out)
+{
+    const t_shape* winner = largest_outline(entries);
     if (winner == nullptr)
         return 1;
     t_shape_with_holes* made = new t_shape_with_holes();

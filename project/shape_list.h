@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
+struct t_shape;
 struct t_shape_list_entry;
 struct t_shape_ref;
 struct t_shape_with_holes;
@@ -72,14 +73,18 @@ struct t_shape_list
     bool read_text(FILE* in);
 };
 
-// Makes one shape from loose outlines: the outline with the largest box area
-// (length x width, strictly larger than the best so far, starting from 0, so
-// the first of equal areas wins and empty boxes never do) becomes the main
-// outline, copies of all the others, hidden ones too, become its holes in list
-// order. Every outline's box is recomputed on the way. *out receives a new
-// shape, which the caller owns, and is left as it was for an empty list or
-// when no outline has an area. Entries without an outline are skipped.
-// Returns 1.
+// The outline that becomes the main outline of the shape made from entries:
+// the one with the largest box area (length x width, strictly larger than the
+// best so far, starting from 0, so the first of equal areas wins and empty
+// boxes never do), hidden entries included. Every outline's box is recomputed
+// on the way. Null when no outline has an area.
+t_shape* largest_outline(const t_list& entries);
+
+// Makes one shape from loose outlines: the largest outline (largest_outline)
+// becomes the main outline, copies of all the others, hidden ones too, become
+// its holes in list order. *out receives a new shape, which the caller owns,
+// and is left as it was for an empty list or when no outline has an area.
+// Entries without an outline are skipped. Returns 1.
 int32_t make_shape_with_holes(const t_list& entries, t_shape_with_holes** out);
 
 #endif

@@ -33,7 +33,7 @@ set(may_zarn2/dialogs ${app_layers})
 set(may_zarn2/app ${app_layers})
 set(may_zarn2 ${app_layers})
 set(may_tests ${app_layers} zarn2 fuzz bench)
-set(may_bench ${app_layers} tests)
+set(may_bench ${app_layers} zarn2 tests)
 set(may_fuzz ${app_layers} zarn2 tests)
 # Folders whose code stays free of wxWidgets (their "wx" subfolders excepted).
 set(wx_free geometry nesting rectangular bar project texts zarn2/drawing zarn2/dxf)

@@ -2,6 +2,7 @@
 
 #ifdef ZARN_BENCH_HAVE_BAR
 
+#include "bench/zarn/layout_digest.h"
 #include "tests/support/bar/bar_result_checks.h"
 #include "bar/morvek.h"
 
@@ -14,6 +15,36 @@ struct t_bar_bench_context
     t_bar_bench_result* result;
 };
 
+// Every bar in result order: the record it is cut from, and each piece with
+// its turns and the position the engine reports for it.
+std::string bar_layout_digest(const TMorvek& engine, int32_t bars)
+{
+    t_layout_digest digest;
+    digest.add(bars);
+    for (int32_t b = 0; b < bars; ++b)
+    {
+        int32_t count = 0, repository = -1;
+        uint64_t record_data = 0;
+        engine.GetBar(b, count, repository, record_data);
+        digest.add(repository);
+        digest.add(count);
+        for (int32_t p = 0; p < count; ++p)
+        {
+            int32_t piece_repository = -1, demand = -1;
+            uint8_t ox = 0, oy = 0, oz = 0;
+            uint64_t piece_record_data = 0, demand_data = 0;
+            engine.GetBarPiece(b, p, piece_repository, demand, ox, oy, oz, piece_record_data, demand_data);
+            double start = 0.0, length = 0.0;
+            engine.GetBarPiecePosition(b, p, start, length);
+            digest.add(demand);
+            digest.add(int32_t(ox) * 4 + int32_t(oy) * 2 + int32_t(oz));
+            digest.add(start);
+            digest.add(length);
+        }
+    }
+    return digest.text();
+}
+
 // The result exists only while the finish callback runs.
 void read_result(void* data)
 {
@@ -22,6 +53,7 @@ void read_result(void* data)
     context.engine->get_NumberOfBars(context.result->bars);
     context.engine->get_NumberOfPlacedPieces(context.result->placed);
     context.result->valid = check_bar_result(*context.engine);
+    context.result->layout = bar_layout_digest(*context.engine, context.result->bars);
 }
 
 } // namespace

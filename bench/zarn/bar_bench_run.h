@@ -19,6 +19,7 @@ struct t_bar_bench_result
     int32_t bars = 0;
     int32_t placed = 0; // as the component reports it
     std::string valid;  // empty when the result checker passed
+    std::string layout; // digest of every bar: its record, pieces, turns and positions
 };
 
 // Whether this build carries a bar component the bench can drive.

@@ -387,6 +387,7 @@ int run_bar(const t_bench_options& options, t_bench_row& row)
         result.valid =
             std::to_string(pieces - result.placed) + " of " + std::to_string(pieces) + " pieces unplaced";
     row.ours = std::to_string(result.bars) + " bars (first-fit decreasing " + std::to_string(ffd) + ")";
+    row.layout = result.layout;
     set_best(row, instance.name, options.scale, result.bars, 0, true);
     row.valid = result.valid.empty() ? "yes" : "no: " + result.valid;
     return result.valid.empty() ? 0 : 1;

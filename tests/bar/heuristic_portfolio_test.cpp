@@ -420,3 +420,71 @@ TEST(HeuristicPortfolio, MitredJobsLayEveryPieceInsideItsBar)
 }
 
 } // namespace
+
+namespace
+{
+
+// A hundred square pieces of fifty lengths from 1,000 to 12,000 for bars of
+// 60,000: the pattern generation cannot enumerate the patterns and runs its
+// column generation for a long time (seconds in a release build, a minute
+// under the sanitizers), while the fillers before it take milliseconds.
+void define_long_column_generation(TMorvek& engine)
+{
+    std::vector<int32_t> kinds;
+    uint32_t s = 12345;
+    const auto next = [&s]()
+    {
+        s = s * 1103515245u + 12345u;
+        return s >> 8;
+    };
+    for (int32_t k = 0; k < 50; ++k)
+        kinds.push_back(static_cast<int32_t>(1000 + next() % 11001));
+    std::vector<int32_t> lengths;
+    for (int32_t i = 0; i < 100; ++i)
+        lengths.push_back(kinds[next() % kinds.size()]);
+    set_square_pieces(engine, lengths);
+    set_stock(engine, std::vector<t_test_stock>(100, {60000}));
+}
+
+// Stops the run at the third progress call after the last filler (id 4) has
+// run: the portfolio reports before the pattern generation, the generation
+// once as it starts and then once per iteration of its column generation, so
+// the stop comes inside the column generation.
+struct t_generation_stop
+{
+    TMorvek* engine = nullptr;
+    int32_t calls_after_fillers = 0;
+    bool stopped = false;
+    std::chrono::steady_clock::time_point stop_time;
+};
+
+void stop_inside_the_generation(void* context)
+{
+    t_generation_stop& probe = *static_cast<t_generation_stop*>(context);
+    if (probe.stopped || !row_ran(*probe.engine, 4) || ++probe.calls_after_fillers < 3)
+        return;
+    probe.stopped = true;
+    probe.stop_time = std::chrono::steady_clock::now();
+    probe.engine->Stop();
+}
+
+} // namespace
+
+TEST(HeuristicPortfolio, AStopInsideTheColumnGenerationEndsTheRunAtOnceWithTheBestSoFar)
+{
+    TMorvek engine;
+    define_long_column_generation(engine);
+    t_generation_stop probe;
+    probe.engine = &engine;
+    engine.progress_slot = TMorvekCallback{stop_inside_the_generation, &probe};
+    const t_bar_run run = run_checked(engine);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - probe.stop_time).count();
+    ASSERT_TRUE(probe.stopped) << "the column generation reports its iterations";
+    for (int32_t id = 17; id < k_heuristic_count; ++id)
+        EXPECT_FALSE(row_ran(engine, id)) << "nothing runs after the stop: row " << id;
+    EXPECT_LT(seconds, 5.0) << "without the stop the generation runs for about a minute here";
+    EXPECT_EQ(1, run.finish_calls);
+    EXPECT_EQ("", run.fault);
+    EXPECT_EQ(100, run.placed) << "the fillers' result, kept as the best so far";
+}

@@ -4,6 +4,7 @@
 #include "bar/mitre_geometry.h"
 #include "bar/morvek.h"
 #include "bar/piece_sequence.h"
+#include "bar/bar_limits.h"
 #include "bar/squared_pieces.h"
 #include "geometry/tolerance.h"
 #include "tests/bar/bar_run_fixture.h"
@@ -83,12 +84,15 @@ TEST(SquaredCopy, SubstitutesGainTheExtraKerfOfTheirSharpestEnd)
     const Case cases[] = {
         {"a 45 degree end: 4 / cos 45 = 5.66 rounds up to 6, 2 more than the blade", 1000, 45.0, 90.0, 4, 0.0,
          1002},
-        {"the space between cuts is added truncated", 1000, 45.0, 90.0, 4, 3.9, 1005},
-        {"without a blade only the space counts", 1000, 45.0, 90.0, 0, 2.7, 1002},
-        {"a square piece gains only the space", 500, 90.0, 90.0, 4, 1.5, 501},
+        {"the space between cuts is rounded up, never truncated", 1000, 45.0, 90.0, 4, 3.9, 1006},
+        {"without a blade only the space counts", 1000, 45.0, 90.0, 0, 2.7, 1003},
+        {"a square piece gains only the space", 500, 90.0, 90.0, 4, 1.5, 502},
+        {"a space within tolerance of a whole unit stays that unit", 500, 90.0, 90.0, 0, 3.000001, 503},
+        {"space truncated lets mitred bars overrun: 48.43 takes 49", 2000, 120.0, 150.0, 0, 48.43, 2049},
         {"the sharper end decides: 10 / cos 60 = 20", 800, 150.0, 80.0, 10, 0.0, 810},
-        {"a length past the 32-bit range is held at its end", std::numeric_limits<int32_t>::max() - 1, 90.0,
-         90.0, 0, 1e12, std::numeric_limits<int32_t>::max()},
+        {"a length past the longest bar is held just past it, where a blade added cannot overflow",
+         std::numeric_limits<int32_t>::max() - 1, 90.0, 90.0, 0, 1e12, k_max_bar_length + 1},
+        {"a very sharp mitre's kerf is held the same way", 1000, 1e-5, 90.0, 1000, 0.0, k_max_bar_length + 1},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,7 @@
 #include "tests/support/bar/bar_result_checks.h"
 #include "tests/bar/bar_run_fixture.h"
+#include "bar/bar_limits.h"
+#include "bar/exact_fill_arrays.h"
 #include "bar/morvek.h"
 
 #include <gtest/gtest.h>
@@ -241,16 +243,39 @@ TEST(MorvekSweep, TriesEveryLengthAndKeepsTheBest)
 TEST(MorvekSweep, AStepPastTheLargestLengthEndsTheSweep)
 {
     const int32_t largest = std::numeric_limits<int32_t>::max();
-    TMorvek engine;
-    set_square_pieces(engine, {5});
-    engine.SetBarLengthRange(largest - 10, largest, 8);
-    SweepProbe probe;
-    probe.engine = &engine;
-    engine.sweep_pass_slot = TMorvekCallback{on_sweep_pass, &probe};
-    const t_bar_run run = run_checked(engine);
-    EXPECT_EQ((std::vector<int32_t>{largest - 10, largest - 2}), probe.lengths);
-    EXPECT_EQ("", run.fault);
-    EXPECT_EQ(1, run.placed);
+    struct Case
+    {
+        const char* why;
+        int32_t from, step;
+        std::vector<int32_t> lengths;
+        int32_t placed;
+    };
+    const Case cases[] = {
+        {"trial lengths past the longest bar the engine cuts end the sweep",
+         k_max_bar_length - 10,
+         8,
+         {k_max_bar_length - 10, k_max_bar_length - 2},
+         1},
+        {"at the end of the 32-bit range the step neither wraps nor cuts a bar", largest - 10, 8, {}, 0},
+    };
+    // Bars this long would give the exact fill arrays of gigabytes; refused,
+    // the fill falls back to the greedy one, which is all this needs.
+    TExactFillArrays::set_entry_limit_for_tests(1000);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TMorvek engine;
+        set_square_pieces(engine, {5});
+        engine.SetBarLengthRange(c.from, largest, c.step);
+        SweepProbe probe;
+        probe.engine = &engine;
+        engine.sweep_pass_slot = TMorvekCallback{on_sweep_pass, &probe};
+        const t_bar_run run = run_checked(engine);
+        EXPECT_EQ(c.lengths, probe.lengths);
+        EXPECT_EQ("", run.fault);
+        EXPECT_EQ(c.placed, run.placed);
+    }
+    TExactFillArrays::set_entry_limit_for_tests(-1);
 }
 
 TEST(MorvekSweep, ARefusedRangeGivesANormalRun)

@@ -59,17 +59,26 @@ TEST(PiecePositions, TheEngineReportsWhereEachPieceLies)
         int32_t blade;
         double space;
         std::vector<Position> positions;
+        int32_t bar_length = 1000;
     };
     const Case cases[] = {
         {"square pieces: one blade between them", {{600}, {395}}, 5, 0.0, {{0.0, 600.0}, {605.0, 395.0}}},
-        // The two ends (60 then 30) do not add up to 180, so the bar charges
-        // the space between them; the bar holds both, so the second piece
-        // still has its place.
-        {"a bar already cut keeps every piece in its slot",
+        // The two ends (60 then 30) do not add up to 180, so the reported
+        // positions charge the space between them.
+        {"the space between unmatched ends",
          {{500, 90.0, 60.0}, {500, 30.0, 90.0}},
          0,
          10.0,
-         {{0.0, 500.0}, {510.0, 500.0}}},
+         {{0.0, 500.0}, {510.0, 500.0}},
+         1010},
+        // The fit takes complementary folds (60 and 30) for a shared cut and
+        // puts both pieces into 1000, but where they lie the second ends at
+        // 1010: the engine's final check takes it off instead of reporting it.
+        {"a piece the positions put past the bar's end is taken off",
+         {{500, 90.0, 60.0}, {500, 30.0, 90.0}},
+         0,
+         10.0,
+         {{0.0, 500.0}}},
     };
     for (const Case& c : cases)
     {
@@ -78,7 +87,7 @@ TEST(PiecePositions, TheEngineReportsWhereEachPieceLies)
         engine.set_BladeWidth(c.blade);
         engine.set_SpaceBetweenCuts(c.space);
         set_pieces(engine, c.pieces);
-        set_stock(engine, {{1000}});
+        set_stock(engine, {{c.bar_length}});
         PositionProbe probe;
         probe.engine = &engine;
         engine.finish_slot = TMorvekCallback{read_positions, &probe};

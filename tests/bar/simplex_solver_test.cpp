@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -277,6 +279,37 @@ TEST(SimplexSolver, OneSolverSolvesProblemsInTurn)
               1);
     EXPECT_NEAR(objective, 2.5, k_value_tolerance);
     EXPECT_NEAR(values[0], 2.5, k_value_tolerance);
+}
+
+TEST(SimplexSolver, AStopByteEndsTheSolveAtItsNextPivot)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t stop;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"a clear byte changes nothing", 0, 1},
+        {"a set byte ends phase one before its first pivot: infeasible", 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TSimplexSolver solver;
+        std::atomic<uint8_t> stop{c.stop};
+        solver.SetStopByte(&stop);
+        PatternList patterns(Quantities{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+        double objective = -1.0;
+        std::vector<double> duals(3), values(3);
+        std::vector<int32_t> basis(3), columns(3), fixed(3, -1);
+        const std::vector<double> costs = {1.0, 1.0, 1.0};
+        const std::vector<double> demand = {1.0, 2.0, 3.0};
+        EXPECT_EQ(c.result,
+                  solver.Solve(patterns.list, 3, costs.data(), demand.data(), fixed.data(), 0, objective,
+                               duals.data(), values.data(), basis.data(), columns.data()));
+        EXPECT_NEAR(c.result == 1 ? 6.0 : -1.0, objective, k_value_tolerance);
+    }
 }
 
 } // namespace

@@ -31,6 +31,13 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_error_loading_file", nullptr,
      "the message came to be shown after the tables were written; no language has it, so it shows in "
      "English as any message a language lacks"},
+    {"g_txt_dxf_block_scale_refused", nullptr,
+     "a message newer than the translations (the DXF import's refused insert scale); no language has it yet"},
+    {"g_txt_dxf_too_many_entities", nullptr,
+     "a message newer than the translations (the DXF import's bound on inserted entities); no language has "
+     "it yet"},
+    {"g_txt_outlines_outside_outer_contour", nullptr,
+     "a message newer than the translations (the shape editor's OK); no language has it yet"},
     {"g_txt_not_enough_memory", nullptr,
      "a message of this program that no language table has: shown in English in every language"},
     {"g_txt_rows_left_out", nullptr,

@@ -36,16 +36,22 @@ const std::vector<char*> k_newest = {
     g_txt_additional,
 };
 
-// Messages no language table has: every language leaves them in English.
-const std::vector<char*> k_english_only = {
-    g_txt_not_enough_memory,
-    g_txt_rows_left_out,
+// Messages newer than every translation: no language writes them.
+const std::vector<char*> k_untranslated = {
+    g_txt_dxf_block_scale_refused, g_txt_dxf_too_many_entities, g_txt_outlines_outside_outer_contour,
+    g_txt_not_enough_memory,       g_txt_rows_left_out,
 };
+
+std::vector<char*> untranslated_and(std::vector<char*> more)
+{
+    more.insert(more.end(), k_untranslated.begin(), k_untranslated.end());
+    return more;
+}
 
 std::vector<char*> newest_and(std::vector<char*> more)
 {
     more.insert(more.end(), k_newest.begin(), k_newest.end());
-    return more;
+    return untranslated_and(more);
 }
 
 struct CoverageCase
@@ -109,7 +115,8 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
         {"Polish", newest_and({g_txt_reused}), 576, "second set, every message but the newest and Reused"},
         {"Portuguese", newest_and({g_txt_reused}), 576,
          "second set, every message but the newest and Reused"},
-        {"Romana", {g_txt_product}, 595, "Romanian writes Reused and all newest messages but Product"},
+        {"Romana", untranslated_and({g_txt_product}), 595,
+         "Romanian writes Reused and all newest messages but Product"},
         {"Russian", newest_and({g_txt_reused}), 576, "second set, every message but the newest and Reused"},
         {"Slovak", newest_and({g_txt_polygon_must_have_at, g_txt_printing, g_txt_reused}), 574,
          "second set, lacks Printing and the three-vertex polygon message"},
@@ -129,9 +136,7 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
     {
         SCOPED_TRACE(std::string(c.language) + ": " + c.why);
         languages_seen.insert(c.language);
-        std::vector<char*> expected_untouched = c.untouched;
-        expected_untouched.insert(expected_untouched.end(), k_english_only.begin(), k_english_only.end());
-        ASSERT_EQ(expected_untouched.size() + c.written, g_ui_text_count) << "the case contradicts itself";
+        ASSERT_EQ(c.untouched.size() + c.written, g_ui_text_count) << "the case contradicts itself";
 
         fill_every_buffer_with_filler();
         set_language_by_name(c.language);
@@ -144,7 +149,7 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
                 untouched.push_back(const_cast<char*>(g_ui_text_table[i].text));
             }
         }
-        EXPECT_EQ(names_of(untouched), names_of(expected_untouched));
+        EXPECT_EQ(names_of(untouched), names_of(c.untouched));
     }
     std::set<std::string> translations;
     for (std::size_t i = 0; i < g_translation_language_count; ++i)

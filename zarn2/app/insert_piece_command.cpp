@@ -69,6 +69,8 @@ void t_main_zarn_window::insert_true_shape_part(t_nest_sheet& sheet)
     sheet.pieces = parts;
     sheet.pieces[sheet.num_pieces].set_shape_from_list(editor.shapes.entries);
     ++sheet.num_pieces;
+    // An outline drawn into another part's hole is painted above that hole's fill.
+    recount_parts_in_holes(sheet, *g_optimizer->parameters);
     redraw_edited_sheet();
 }
 

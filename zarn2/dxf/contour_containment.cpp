@@ -10,12 +10,24 @@
 #include "project/dxf_vertex.h"
 #include "zarn2/dxf/dxf_layer.h"
 
+#include <cmath>
+
 namespace
 {
 // Tolerance of the arc splitting and of meeting an arc piece.
 constexpr double k_split_tolerance = 1e-6;
 // Slack of the distance tests against a circle's radius.
 constexpr double k_radius_tolerance = 1e-6;
+
+void widen_box(t_bounding_box& box, double x, double y)
+{
+    box.min.x = std::fmin(box.min.x, x);
+    box.min.y = std::fmin(box.min.y, y);
+    box.max.x = std::fmax(box.max.x, x);
+    box.max.y = std::fmax(box.max.y, y);
+    box.L = box.max.x - box.min.x;
+    box.W = box.max.y - box.min.y;
+}
 
 template <typename F> bool all_vertices(const t_dxf_chain& contour, F test)
 {
@@ -50,6 +62,16 @@ t_split_contour::t_split_contour(const t_dxf_chain& contour)
 {
     t_polygon polygon;
     chain_to_polygon(polygon, contour);
+    split(polygon);
+}
+
+t_split_contour::t_split_contour(const t_polygon& polygon)
+{
+    split(polygon);
+}
+
+void t_split_contour::split(const t_polygon& polygon)
+{
     int32_t room = 0;
     polygon.count_top_bottom_split(room, k_split_tolerance);
     points.resize(static_cast<size_t>(room));
@@ -59,6 +81,16 @@ t_split_contour::t_split_contour(const t_dxf_chain& contour)
         polygon.split_arcs_at_top_bottom(points.data(), pieces.data(), count, k_split_tolerance);
     points.resize(static_cast<size_t>(count));
     pieces.resize(static_cast<size_t>(count));
+    for (size_t k = 0; k < points.size(); ++k)
+    {
+        widen_box(reach, points[k].x, points[k].y);
+        if (pieces[k].is_arc == 0)
+            continue;
+        // an arc piece is met anywhere on its circle, within its tolerance
+        const double r = std::fabs(pieces[k].radius);
+        widen_box(reach, pieces[k].centre.x - r, pieces[k].centre.y - r);
+        widen_box(reach, pieces[k].centre.x + r, pieces[k].centre.y + r);
+    }
 }
 
 bool t_split_contour::contains(const t_point& p) const

@@ -11,6 +11,7 @@ struct t_circle;
 struct t_dxf_chain;
 struct t_dxf_circle;
 struct t_list;
+struct t_polygon;
 
 // Which linked contour or circle of a DXF import lies inside which. Contours
 // are t_dxf_chain records whose vertices carry the arc edge that leaves them;
@@ -19,17 +20,27 @@ struct t_list;
 
 // A contour cut for point tests: every arc edge split where it passes the top
 // and the bottom of its circle, so that every piece is monotone in y. Piece k
-// runs from points[k] to points[k + 1], the last back to points[0].
+// runs from points[k] to points[k + 1], the last back to points[0]. reach is
+// derived: the box of the points and of the whole circle of every arc piece,
+// beyond which (by more than the arc tolerance and rounding) contains()
+// counts no point inside; the empty box when there are no points.
 struct t_split_contour
 {
     std::vector<t_point> points;
     std::vector<t_arc> pieces;
+    t_bounding_box reach;
 
     explicit t_split_contour(const t_dxf_chain& contour);
+    // The polygon's vertices and edges as they are (its derived values are
+    // not needed).
+    explicit t_split_contour(const t_polygon& polygon);
 
     // Even-odd count along the ray from p towards +x; an edge counts when p's
     // height lies in the half-open range from its lower to its higher end.
     bool contains(const t_point& p) const;
+
+  private:
+    void split(const t_polygon& polygon);
 };
 
 // Every vertex of inner inside outer.

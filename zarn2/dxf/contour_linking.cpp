@@ -7,6 +7,7 @@
 #include "project/dxf_chain.h"
 #include "project/dxf_line.h"
 #include "project/dxf_vertex.h"
+#include "zarn2/dxf/dxf_end_grid.h"
 #include "zarn2/dxf/dxf_layer.h"
 
 #include <vector>
@@ -142,40 +143,129 @@ bool join_chain(t_dxf_chain& contour, const t_dxf_chain& chain, double d)
     return true;
 }
 
-// Joins the first piece of the list that may join, removes and deletes it.
-template <typename T, typename Join, typename Delete>
-bool join_first(t_list& list, t_dxf_chain& contour, uint32_t allow_mix_layers, double d, Join join,
-                Delete destroy)
-{
-    t_list_node* previous = nullptr;
-    for (t_list_node* node = list.head; node != nullptr; previous = node, node = node->next)
-    {
-        T* piece = static_cast<T*>(node->item);
-        if (allow_mix_layers != 1 && !same_dxf_layer(piece->layer, contour.layer))
-            continue;
-        if (!join(contour, *piece, d))
-            continue;
-        destroy(piece);
-        list.remove_node(node, previous);
-        return true;
-    }
-    return false;
-}
-
-void delete_line(t_dxf_line* line)
+void destroy_piece(t_dxf_line* line)
 {
     delete line;
 }
 
-void delete_arc(t_dxf_arc* arc)
+void destroy_piece(t_dxf_arc* arc)
 {
     delete arc;
 }
 
-bool join_arc_record(t_dxf_chain& contour, const t_dxf_arc& arc, double d)
+void destroy_piece(t_dxf_chain* chain)
+{
+    delete_dxf_chain_with_vertices(chain);
+}
+
+void piece_ends(const t_dxf_line& line, t_point& a, t_point& b)
+{
+    a = t_point(line.x1, line.y1);
+    b = t_point(line.x2, line.y2);
+}
+
+void piece_ends(const t_dxf_arc& arc, t_point& a, t_point& b)
+{
+    a = arc.arc.start;
+    b = arc.arc.end;
+}
+
+void piece_ends(const t_dxf_chain& chain, t_point& a, t_point& b)
+{
+    a = point_of(*static_cast<const t_dxf_vertex*>(chain.vertices.head->item));
+    b = point_of(*static_cast<const t_dxf_vertex*>(chain.vertices.tail->item));
+}
+
+bool join_piece(t_dxf_chain& contour, const t_dxf_line& line, double d)
+{
+    return join_line(contour, line, d);
+}
+
+bool join_piece(t_dxf_chain& contour, const t_dxf_arc& arc, double d)
 {
     return join_arc(contour, arc.arc, d);
 }
+
+bool join_piece(t_dxf_chain& contour, const t_dxf_chain& chain, double d)
+{
+    return join_chain(contour, chain, d);
+}
+
+// The loose lines, arcs or chains of one kind while they are linked: taken
+// out of the parser's list (which is left empty) in list order, owned here
+// until a contour takes them, and found by their ends. A contour grows by the
+// piece that comes first in list order among those that join it, as a scan
+// from the list's head would find it.
+template <typename T> class t_loose_pieces
+{
+  public:
+    t_loose_pieces(t_list& list, double linking_distance) : grid(linking_distance), next_seed(0)
+    {
+        pieces.reserve(static_cast<size_t>(list.count));
+        for (t_list_node* node = list.head; node != nullptr; node = node->next)
+        {
+            T* piece = static_cast<T*>(node->item);
+            t_point a;
+            t_point b;
+            piece_ends(*piece, a, b);
+            grid.add(static_cast<int32_t>(pieces.size()), a, b);
+            pieces.push_back(piece);
+        }
+        list.clear();
+    }
+    t_loose_pieces(const t_loose_pieces&) = delete;
+    t_loose_pieces& operator=(const t_loose_pieces&) = delete;
+    ~t_loose_pieces()
+    {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (grid.is_present(static_cast<int32_t>(i)))
+                destroy_piece(pieces[i]);
+    }
+
+    // The first piece left in list order, taken out; null when none is left.
+    T* take_seed()
+    {
+        while (next_seed < pieces.size() && !grid.is_present(static_cast<int32_t>(next_seed)))
+            ++next_seed;
+        if (next_seed == pieces.size())
+            return nullptr;
+        grid.remove(static_cast<int32_t>(next_seed));
+        return pieces[next_seed++];
+    }
+
+    // Joins the first piece in list order that may join the contour (its
+    // layer, unless layers mix, and an end within d of the contour's first
+    // or last vertex), and deletes it. False when none joins.
+    bool join_first(t_dxf_chain& contour, uint32_t allow_mix_layers, double d)
+    {
+        const t_point f = point_of(first_vertex(contour));
+        const t_point l = point_of(last_vertex(contour));
+        const int32_t found = grid.find_lowest(
+            f, l,
+            [&](int32_t i)
+            {
+                const T& piece = *pieces[static_cast<size_t>(i)];
+                if (allow_mix_layers != 1 && !same_dxf_layer(piece.layer, contour.layer))
+                    return false;
+                t_point a;
+                t_point b;
+                piece_ends(piece, a, b);
+                return within(a, f, d) || within(b, f, d) || within(a, l, d) || within(b, l, d);
+            });
+        if (found < 0)
+            return false;
+        T* piece = pieces[static_cast<size_t>(found)];
+        join_piece(contour, *piece, d);
+        grid.remove(found);
+        destroy_piece(piece);
+        return true;
+    }
+
+  private:
+    std::vector<T*> pieces; // owned while present in the grid
+    t_dxf_end_grid grid;
+    size_t next_seed; // no present piece before it
+};
 
 // A contour of straight vertices with the chain's points and a copy of its layer.
 t_dxf_chain* straight_copy(const t_dxf_chain& chain)
@@ -220,23 +310,23 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
     take_closed_chains(output);
     int32_t status = k_contour_closed;
     const double d = linking_distance;
-    while (lines.count > 0 || arcs.count > 0 || chains.count > 0)
+    t_loose_pieces<t_dxf_line> loose_lines(lines, d);
+    t_loose_pieces<t_dxf_arc> loose_arcs(arcs, d);
+    t_loose_pieces<t_dxf_chain> loose_chains(chains, d);
+    for (;;)
     {
         // Seed: the first line, else the first arc, else the first chain.
         t_dxf_chain* contour = nullptr;
-        if (lines.count > 0)
+        if (t_dxf_line* line = loose_lines.take_seed())
         {
-            t_dxf_line* line = static_cast<t_dxf_line*>(lines.first_item());
             contour = new t_dxf_chain();
             contour->layer = text_buffer::new_copy(line->layer);
             contour->vertices.append(straight_vertex(line->x1, line->y1));
             contour->vertices.append(straight_vertex(line->x2, line->y2));
             delete line;
-            lines.remove_first();
         }
-        else if (arcs.count > 0)
+        else if (t_dxf_arc* arc = loose_arcs.take_seed())
         {
-            t_dxf_arc* arc = static_cast<t_dxf_arc*>(arcs.first_item());
             contour = new t_dxf_chain();
             contour->layer = text_buffer::new_copy(arc->layer);
             t_dxf_vertex* start = straight_vertex(arc->arc.start.x, arc->arc.start.y);
@@ -244,21 +334,19 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
             contour->vertices.append(start);
             contour->vertices.append(straight_vertex(arc->arc.end.x, arc->arc.end.y));
             delete arc;
-            arcs.remove_first();
         }
-        else
+        else if (t_dxf_chain* chain = loose_chains.take_seed())
         {
-            t_dxf_chain* chain = static_cast<t_dxf_chain*>(chains.first_item());
             contour = straight_copy(*chain);
             delete_dxf_chain_with_vertices(chain);
-            chains.remove_first();
         }
+        else
+            break;
 
         // Growth: after every join the search starts again from the first line.
-        while (join_first<t_dxf_line>(lines, *contour, allow_mix_layers, d, join_line, delete_line) ||
-               join_first<t_dxf_arc>(arcs, *contour, allow_mix_layers, d, join_arc_record, delete_arc) ||
-               join_first<t_dxf_chain>(chains, *contour, allow_mix_layers, d, join_chain,
-                                       delete_dxf_chain_with_vertices))
+        while (loose_lines.join_first(*contour, allow_mix_layers, d) ||
+               loose_arcs.join_first(*contour, allow_mix_layers, d) ||
+               loose_chains.join_first(*contour, allow_mix_layers, d))
         {
         }
 

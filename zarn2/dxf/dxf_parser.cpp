@@ -46,7 +46,8 @@ double arc_entity_sweep(double a1, double a2)
 t_dxf_parser::t_dxf_parser() : t_dxf_parser(t_dxf_entity_callbacks()) {}
 
 t_dxf_parser::t_dxf_parser(const t_dxf_entity_callbacks& entity_callbacks)
-    : open_chain(nullptr), open_block(nullptr), callbacks(entity_callbacks), spline_kept(0)
+    : open_chain(nullptr), open_block(nullptr), callbacks(entity_callbacks), insert_refusal(k_inserts_kept),
+      refused_block(nullptr), inserted_entities(0), spline_kept(0)
 {
 }
 
@@ -60,6 +61,7 @@ t_dxf_parser::~t_dxf_parser()
     delete_items<t_dxf_block>(blocks);
     delete open_block;
     clear_string_list(layer_names);
+    delete[] refused_block;
 }
 
 char* t_dxf_parser::copy_entity_layer()

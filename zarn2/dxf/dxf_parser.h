@@ -11,6 +11,17 @@
 struct t_dxf_block;
 struct t_dxf_chain;
 
+// Why the inserts of a file were refused (t_dxf_parser::insert_refusal).
+constexpr int32_t k_inserts_kept = 0;
+// An INSERT's x and y scales differ, or one is 0, negative or not finite.
+constexpr int32_t k_insert_scale_refused = 1;
+// The copies of the inserts would pass k_most_inserted_entities.
+constexpr int32_t k_inserts_too_many = 2;
+// The most entities the inserts of one file may copy: lines, arcs and circles
+// count one each, a chain one per vertex. Past it a file of a few kilobytes
+// could ask for gigabytes and hours.
+constexpr int64_t k_most_inserted_entities = 1000000;
+
 // The receiver dxflib's reader (DL_Dxf::in) fills while it reads one DXF file:
 // the plane geometry part outlines are made of, each record with a copy of
 // its entity's layer name, the LAYER table's names and the BLOCK definitions,
@@ -33,6 +44,11 @@ class t_dxf_parser : public DL_CreationAdapter
     t_dxf_block* open_block; // the block being defined; null when none
     t_list layer_names;      // owned C strings, LAYER-table order
     t_dxf_entity_callbacks callbacks;
+    // Set by the first insert refused (k_inserts_...); from then on no insert
+    // copies anything, since the file cannot be loaded whole.
+    int32_t insert_refusal;
+    char* refused_block;       // that insert's block name (new[]); null while none is refused
+    int64_t inserted_entities; // what the inserts copied so far, counted as above
 
     // Every callback null.
     t_dxf_parser();
@@ -62,7 +78,11 @@ class t_dxf_parser : public DL_CreationAdapter
     // block) when it has a vertex.
     void end_of_file();
 
-    // Block references (dxf_parser_insert.cpp).
+    // Block references (dxf_parser_insert.cpp). Copies every block of the
+    // insert's name defined so far, turned and scaled about the origin and
+    // moved to the insertion point, into the drawing's lists, on the insert's
+    // layer. A scale that is not the same positive number in x and y, or
+    // copies past the bound, refuse the insert instead (insert_refusal).
     void addInsert(const DL_InsertData& data) override;
 
     // Bulges (dxf_bulges.cpp): every chain with a vertex whose bulge differs

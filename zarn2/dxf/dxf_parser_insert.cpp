@@ -14,22 +14,51 @@
 
 namespace
 {
-// Where a block's point lands: turned counter-clockwise about the origin by
-// the insert's rotation, then moved to the insertion point. Scale factors,
-// columns and rows of the insert are not applied.
+// How far an insert's x and y scales may differ, relative to the larger,
+// and still count as one scale: the rounding of the numbers a file holds.
+constexpr double k_scale_tolerance = 1e-6;
+
+// Where a block's point lands: scaled about the origin by the insert's one
+// scale, turned counter-clockwise about it by the insert's rotation, then
+// moved to the insertion point. Columns and rows of the insert are not
+// applied.
 struct t_insert_transform
 {
+    double scale;
     double rotation; // degrees
     double x;
     double y;
 
     t_point apply(double px, double py) const
     {
-        t_point p(px, py);
+        t_point p(px * scale, py * scale);
         p.rotate(t_point(0.0, 0.0), rotation);
         return t_point(p.x + x, p.y + y);
     }
 };
+
+// The insert's scale when x and y scale alike by a positive finite number:
+// a copy then keeps its shape, its arcs and the bulges of its polylines. 0
+// otherwise (a stretched, flattened or mirrored copy).
+double uniform_scale(const DL_InsertData& data)
+{
+    const double sx = data.sx;
+    const double sy = data.sy;
+    if (!(std::isfinite(sx) && std::isfinite(sy) && sx > 0.0 && sy > 0.0))
+        return 0.0;
+    const double larger = sx > sy ? sx : sy;
+    return std::fabs(sx - sy) <= k_scale_tolerance * larger ? sx : 0.0;
+}
+
+// What copying the block makes: lines, arcs and circles one each, a chain
+// one per vertex.
+int64_t block_entities(const t_dxf_block& block)
+{
+    int64_t count = block.lines->count + block.arcs->count + block.circles->count;
+    for (const t_list_node* node = block.chains->head; node != nullptr; node = node->next)
+        count += static_cast<const t_dxf_chain*>(node->item)->vertices.count;
+    return count;
+}
 
 double angle_in_turn(double degrees)
 {
@@ -46,7 +75,7 @@ void copy_circles(const t_list& from, t_list& to, const t_insert_transform& t, c
     {
         const t_dxf_circle& source = *static_cast<const t_dxf_circle*>(node->item);
         t_dxf_circle* copy = new t_dxf_circle();
-        copy->circle.radius = source.circle.radius;
+        copy->circle.radius = source.circle.radius * t.scale;
         copy->circle.centre = t.apply(source.circle.centre.x, source.circle.centre.y);
         copy->layer = text_buffer::new_copy(layer);
         to.append(copy);
@@ -77,7 +106,7 @@ void copy_arcs(const t_list& from, t_list& to, const t_insert_transform& t, cons
         const t_arc& source = static_cast<const t_dxf_arc*>(node->item)->arc;
         t_dxf_arc* copy = new t_dxf_arc();
         t_arc& arc = copy->arc;
-        arc.radius = source.radius;
+        arc.radius = source.radius * t.scale;
         arc.sweep_angle = source.sweep_angle;
         arc.start_angle = angle_in_turn(source.start_angle + t.rotation);
         arc.end_angle = angle_in_turn(source.end_angle + t.rotation);
@@ -105,6 +134,8 @@ void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, co
             t_dxf_vertex* vertex = new t_dxf_vertex();
             vertex->x = p.x;
             vertex->y = p.y;
+            // a bulge is the tangent of a quarter of the arc's angle, which a
+            // uniform scale keeps
             vertex->bulge = v.bulge;
             copy->vertices.append(vertex);
             vertex_node = vertex_node->next;
@@ -124,10 +155,28 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
     open_block = nullptr;
 
     char* layer = copy_entity_layer();
-    const t_insert_transform transform = {data.angle, data.ipx, data.ipy};
+    const t_insert_transform transform = {uniform_scale(data), data.angle, data.ipx, data.ipy};
+    int64_t copies = 0;
+    for (const t_list_node* node = blocks.head; node != nullptr; node = node->next)
+    {
+        const t_dxf_block& block = *static_cast<const t_dxf_block*>(node->item);
+        if (block.name != nullptr && std::strcmp(block.name, data.name.c_str()) == 0)
+            copies += block_entities(block);
+    }
+    int32_t refusal = k_inserts_kept;
+    if (copies > 0 && transform.scale == 0.0)
+        refusal = k_insert_scale_refused;
+    else if (copies > k_most_inserted_entities - inserted_entities)
+        refusal = k_inserts_too_many;
+    if (insert_refusal == k_inserts_kept && refusal != k_inserts_kept)
+    {
+        insert_refusal = refusal;
+        refused_block = text_buffer::new_copy(data.name.c_str());
+    }
     // Every block of that name defined so far is placed; the copies go to the
     // drawing's own lists, never into a block.
-    for (const t_list_node* node = blocks.head; node != nullptr; node = node->next)
+    for (const t_list_node* node = blocks.head; node != nullptr && insert_refusal == k_inserts_kept;
+         node = node->next)
     {
         const t_dxf_block& block = *static_cast<const t_dxf_block*>(node->item);
         if (block.name == nullptr || std::strcmp(block.name, data.name.c_str()) != 0)
@@ -137,6 +186,8 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
         copy_arcs(*block.arcs, arcs, transform, layer);
         copy_chains(*block.chains, chains, transform, layer);
     }
+    if (insert_refusal == k_inserts_kept)
+        inserted_entities += copies;
     if (callbacks.insert != nullptr)
         callbacks.insert(callbacks.insert_user, t_dxf_wide_text(data.name.c_str()).text,
                          t_dxf_wide_text(layer).text, data.ipx, data.ipy, data.ipz, data.sx, data.sy, data.sz,

@@ -20,6 +20,13 @@ typedef void (*t_import_finished_function)(void* user);
 constexpr int32_t k_import_done = 0;
 constexpr int32_t k_import_unreadable = 1;
 constexpr int32_t k_import_contour_open = 3;
+// An INSERT scales its block differently in x and y, or by 0 or less
+// (get_refused_block names the block); nothing is built.
+constexpr int32_t k_import_insert_scale_refused = 4;
+// The inserts would copy more than k_most_inserted_entities entities
+// (get_refused_block names the block of the insert that passed it); nothing
+// is built.
+constexpr int32_t k_import_too_many_entities = 5;
 
 // Outline kinds of an imported part or hole.
 constexpr int32_t k_imported_polygon = 0;
@@ -106,6 +113,9 @@ class t_shape_importer
     // The last import's status (k_import_...) and the gap between the ends of
     // the last contour that stayed open (unchanged until one does).
     void get_status(int32_t& out_status, double& out_gap) const;
+    // The block of the insert the last import refused, as the file spells
+    // it, cut to fit size bytes; the empty text when none was refused.
+    void get_refused_block(char* buffer, size_t size) const;
 
     // While the completion callback runs (shape_importer_queries.cpp).
     // Appends, group by group and part by part, the part's outline and then
@@ -140,6 +150,7 @@ class t_shape_importer
     double linking_distance;
     char* version; // owned, new[]
     int32_t status;
+    char* refused_block; // owned, new[]; null when the last import refused no insert
     double gap;
     double bulge_tolerance;
     int32_t link_mode;

@@ -9,7 +9,7 @@
 #include "project/dxf_circle.h"
 #include "project/dxf_lists.h"
 #include "project/shape_group.h"
-#include "zarn2/dxf/contour_containment.h"
+#include "zarn2/dxf/containment_index.h"
 #include "zarn2/dxf/dxf_layer.h"
 
 #include <vector>
@@ -19,60 +19,13 @@ namespace
 constexpr uint8_t k_part_polygon = 0;
 constexpr uint8_t k_part_circle = 1;
 
-// The holes found for one outer outline, in the order taken; owned until
-// they are handed to the part.
-struct t_outline_holes
-{
-    t_list contours; // of t_dxf_chain
-    t_list circles;  // of t_dxf_circle
-
-    t_outline_holes() = default;
-    t_outline_holes(const t_outline_holes&) = delete;
-    t_outline_holes& operator=(const t_outline_holes&) = delete;
-    ~t_outline_holes()
-    {
-        for (t_list_node* node = contours.head; node != nullptr; node = node->next)
-            delete_dxf_chain_with_vertices(static_cast<t_dxf_chain*>(node->item));
-        for (t_list_node* node = circles.head; node != nullptr; node = node->next)
-            delete static_cast<t_dxf_circle*>(node->item);
-    }
-};
-
-// The outer outline holes are sought for: a contour (with its split form) or
-// a circle.
-struct t_outer_outline
-{
-    const t_dxf_chain* contour;
-    const t_split_contour* split;
-    const t_dxf_circle* circle;
-    const char* layer;
-};
-
 std::vector<void*> items_of(const t_list& list)
 {
     std::vector<void*> items;
+    items.reserve(static_cast<size_t>(list.count));
     for (const t_list_node* node = list.head; node != nullptr; node = node->next)
         items.push_back(node->item);
     return items;
-}
-
-bool holds(const t_list& list, const void* item)
-{
-    for (const t_list_node* node = list.head; node != nullptr; node = node->next)
-        if (node->item == item)
-            return true;
-    return false;
-}
-
-void remove_item(t_list& list, const void* item)
-{
-    t_list_node* previous = nullptr;
-    for (t_list_node* node = list.head; node != nullptr; previous = node, node = node->next)
-        if (node->item == item)
-        {
-            list.remove_node(node, previous);
-            return;
-        }
 }
 
 t_polygon* polygon_of(const t_dxf_chain& contour)
@@ -100,84 +53,101 @@ TNestPart* circle_part(const t_dxf_circle& circle)
     return part;
 }
 
-bool contour_inside_outer(const t_dxf_chain& candidate, const t_outer_outline& outer)
+// The contours and circles of one import while they are sorted, owned until
+// each is taken: items numbered contours first, then circles, as the index
+// numbers them.
+class t_sort_items
 {
-    if (outer.contour != nullptr)
-        return contour_inside_contour(candidate, *outer.split);
-    return contour_inside_circle(candidate, outer.circle->circle);
-}
-
-bool circle_inside_outer(const t_dxf_circle& candidate, const t_outer_outline& outer)
-{
-    if (outer.contour != nullptr)
-        return circle_inside_contour(candidate.circle, *outer.contour, *outer.split);
-    return circle_inside_circle(candidate.circle, outer.circle->circle);
-}
-
-// The direct holes of outer: items inside it that lie inside nothing else
-// left in the lists nor in a hole taken before them. They leave their list.
-void collect_holes(const t_outer_outline& outer, t_list& contours, t_list& circles, uint32_t allow_mix_layers,
-                   t_outline_holes& holes)
-{
-    t_list_node* previous = nullptr;
-    t_list_node* node = contours.head;
-    while (node != nullptr)
+  public:
+    t_sort_items(t_list& contour_list, t_list& circle_list)
     {
-        t_dxf_chain* candidate = static_cast<t_dxf_chain*>(node->item);
-        const bool hole = (allow_mix_layers == 1 || same_dxf_layer(candidate->layer, outer.layer)) &&
-                          contour_inside_outer(*candidate, outer) &&
-                          !contour_inside_contour_list(*candidate, contours) &&
-                          !contour_inside_circle_list(*candidate, circles) &&
-                          !contour_inside_contour_list(*candidate, holes.contours) &&
-                          !contour_inside_circle_list(*candidate, holes.circles);
-        if (!hole)
-        {
-            previous = node;
-            node = node->next;
-            continue;
-        }
-        holes.contours.append(candidate);
-        node = contours.remove_node(node, previous);
+        for (void* item : items_of(contour_list))
+            contours.push_back(static_cast<t_dxf_chain*>(item));
+        for (void* item : items_of(circle_list))
+            circles.push_back(static_cast<t_dxf_circle*>(item));
+        contour_list.clear();
+        circle_list.clear();
     }
-    previous = nullptr;
-    node = circles.head;
-    while (node != nullptr)
+    t_sort_items(const t_sort_items&) = delete;
+    t_sort_items& operator=(const t_sort_items&) = delete;
+    ~t_sort_items()
     {
-        t_dxf_circle* candidate = static_cast<t_dxf_circle*>(node->item);
-        const bool hole = (allow_mix_layers == 1 || same_dxf_layer(candidate->layer, outer.layer)) &&
-                          circle_inside_outer(*candidate, outer) &&
-                          !circle_inside_contour_list(*candidate, contours) &&
-                          !circle_inside_circle_list(*candidate, circles) &&
-                          !circle_inside_contour_list(*candidate, holes.contours) &&
-                          !circle_inside_circle_list(*candidate, holes.circles);
-        if (!hole)
+        for (t_dxf_chain* contour : contours)
+            delete_dxf_chain_with_vertices(contour);
+        for (t_dxf_circle* circle : circles)
+            delete circle;
+    }
+
+    int32_t count() const { return static_cast<int32_t>(contours.size() + circles.size()); }
+    bool is_contour(int32_t item) const { return static_cast<size_t>(item) < contours.size(); }
+    t_dxf_chain& contour(int32_t item) const { return *contours[static_cast<size_t>(item)]; }
+    t_dxf_circle& circle(int32_t item) const { return *circles[static_cast<size_t>(item) - contours.size()]; }
+    const char* layer(int32_t item) const
+    {
+        return is_contour(item) ? contour(item).layer : circle(item).layer;
+    }
+    TNestPart* make_part(int32_t item) const
+    {
+        return is_contour(item) ? contour_part(contour(item)) : circle_part(circle(item));
+    }
+    // Deletes the item once it is in a part.
+    void release(int32_t item)
+    {
+        if (is_contour(item))
         {
-            previous = node;
-            node = node->next;
-            continue;
+            delete_dxf_chain_with_vertices(contours[static_cast<size_t>(item)]);
+            contours[static_cast<size_t>(item)] = nullptr;
         }
-        holes.circles.append(candidate);
-        node = circles.remove_node(node, previous);
+        else
+        {
+            delete circles[static_cast<size_t>(item) - contours.size()];
+            circles[static_cast<size_t>(item) - contours.size()] = nullptr;
+        }
+    }
+
+    std::vector<t_dxf_chain*> contours;
+    std::vector<t_dxf_circle*> circles;
+};
+
+// The direct holes of outer: items still to sort that lie inside it and
+// inside nothing else still to sort nor in a hole taken before them; hole
+// contours are taken before hole circles, each kind in list order. They are
+// marked as holes and listed in the order taken.
+void collect_holes(int32_t outer, t_containment_index& index, const t_sort_items& items,
+                   uint32_t allow_mix_layers, std::vector<int32_t>& candidates, std::vector<int32_t>& holes)
+{
+    holes.clear();
+    index.candidates_inside(outer, t_containment_index::k_to_sort, candidates);
+    for (int32_t candidate : candidates)
+    {
+        const bool hole =
+            (allow_mix_layers == 1 || same_dxf_layer(items.layer(candidate), items.layer(outer))) &&
+            index.inside(candidate, outer) &&
+            !index.inside_any_on_layer(candidate, t_containment_index::k_to_sort) &&
+            !index.inside_any_on_layer(candidate, t_containment_index::k_hole);
+        if (!hole)
+            continue;
+        index.set_place(candidate, t_containment_index::k_hole);
+        holes.push_back(candidate);
     }
 }
 
-// The hole contours first, then the hole circles, each with its box.
-void add_holes_to_nest_part(TNestPart& part, const t_outline_holes& holes)
+// The hole contours first, then the hole circles, each with its box: the
+// holes as taken, contours before circles.
+void add_holes_to_nest_part(TNestPart& part, const t_sort_items& items, const std::vector<int32_t>& holes)
 {
-    const int32_t count = holes.contours.count + holes.circles.count;
+    const int32_t count = static_cast<int32_t>(holes.size());
     if (count == 0)
         return;
     part.holes = new t_item_shape[count];
     part.num_holes = count;
-    int32_t i = 0;
-    for (const t_list_node* node = holes.contours.head; node != nullptr; node = node->next, ++i)
+    for (int32_t i = 0; i < count; ++i)
     {
-        part.holes[i].shape.polygon = polygon_of(*static_cast<const t_dxf_chain*>(node->item));
-        part.holes[i].shape.update_bounding_box();
-    }
-    for (const t_list_node* node = holes.circles.head; node != nullptr; node = node->next, ++i)
-    {
-        part.holes[i].shape.circle = new t_circle(static_cast<const t_dxf_circle*>(node->item)->circle);
+        const int32_t hole = holes[static_cast<size_t>(i)];
+        if (items.is_contour(hole))
+            part.holes[i].shape.polygon = polygon_of(items.contour(hole));
+        else
+            part.holes[i].shape.circle = new t_circle(items.circle(hole).circle);
         part.holes[i].shape.update_bounding_box();
     }
 }
@@ -199,61 +169,49 @@ t_shape_group& t_shape_importer::group_for(const char* layer)
 
 void t_shape_importer::build_parts(t_list& contours, t_list& circles)
 {
-    while (contours.count > 0 || circles.count > 0)
+    t_sort_items items(contours, circles);
+    t_containment_index index(items.contours, items.circles);
+    std::vector<int32_t> candidates;
+    std::vector<int32_t> holes;
+    std::vector<int32_t> left;
+    for (;;)
     {
+        left.clear();
+        for (int32_t item = 0; item < items.count(); ++item)
+            if (index.place_of(item) == t_containment_index::k_to_sort)
+                left.push_back(item);
+        if (left.empty())
+            break;
         int32_t taken = 0;
-        // Taking an outline takes its holes too, from anywhere in the lists:
-        // each pass walks the items it started with and skips those gone.
-        for (void* item : items_of(contours))
+        // Contours first, then circles, each in list order. Taking an outline
+        // takes its holes too, from anywhere: those are skipped when reached.
+        for (int32_t item : left)
         {
-            t_dxf_chain* contour = static_cast<t_dxf_chain*>(item);
-            if (!holds(contours, contour) || contour_inside_contour_list(*contour, contours) ||
-                contour_inside_circle_list(*contour, circles))
+            if (index.place_of(item) != t_containment_index::k_to_sort ||
+                index.inside_any_on_layer(item, t_containment_index::k_to_sort))
                 continue;
-            remove_item(contours, contour);
-            TNestPart* part = contour_part(*contour);
-            group_for(contour->layer).parts.append(part);
-            const t_split_contour split(*contour);
-            const t_outer_outline outer = {contour, &split, nullptr, contour->layer};
-            t_outline_holes holes;
-            collect_holes(outer, contours, circles, allow_mix_layers, holes);
-            add_holes_to_nest_part(*part, holes);
-            delete_dxf_chain_with_vertices(contour);
-            ++taken;
-        }
-        for (void* item : items_of(circles))
-        {
-            t_dxf_circle* circle = static_cast<t_dxf_circle*>(item);
-            if (!holds(circles, circle) || circle_inside_contour_list(*circle, contours) ||
-                circle_inside_circle_list(*circle, circles))
-                continue;
-            remove_item(circles, circle);
-            TNestPart* part = circle_part(*circle);
-            group_for(circle->layer).parts.append(part);
-            const t_outer_outline outer = {nullptr, nullptr, circle, circle->layer};
-            t_outline_holes holes;
-            collect_holes(outer, contours, circles, allow_mix_layers, holes);
-            add_holes_to_nest_part(*part, holes);
-            delete circle;
+            index.set_place(item, t_containment_index::k_done);
+            TNestPart* part = items.make_part(item);
+            group_for(items.layer(item)).parts.append(part);
+            collect_holes(item, index, items, allow_mix_layers, candidates, holes);
+            add_holes_to_nest_part(*part, items, holes);
+            for (int32_t hole : holes)
+            {
+                index.set_place(hole, t_containment_index::k_done);
+                items.release(hole);
+            }
+            items.release(item);
             ++taken;
         }
         if (taken > 0)
             continue;
         // Outlines that only test as inside each other (vertices are tested,
         // not edges) would never be taken: each becomes an outline of its own.
-        for (void* item : items_of(contours))
+        for (int32_t item : left)
         {
-            t_dxf_chain* contour = static_cast<t_dxf_chain*>(item);
-            group_for(contour->layer).parts.append(contour_part(*contour));
-            delete_dxf_chain_with_vertices(contour);
+            group_for(items.layer(item)).parts.append(items.make_part(item));
+            index.set_place(item, t_containment_index::k_done);
+            items.release(item);
         }
-        contours.clear();
-        for (void* item : items_of(circles))
-        {
-            t_dxf_circle* circle = static_cast<t_dxf_circle*>(item);
-            group_for(circle->layer).parts.append(circle_part(*circle));
-            delete circle;
-        }
-        circles.clear();
     }
 }

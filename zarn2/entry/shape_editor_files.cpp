@@ -3,11 +3,13 @@
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "geometry/wx/time_stamp_text.h"
+#include "geometry/xml_text.h"
 #include "project/interface_settings.h"
 #include "project/shape_list_entry.h"
 #include "project/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/drawing/fit_scale.h"
+#include "zarn2/dxf/dxf_parser.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/shape_importer.h"
 #include "zarn2/prompts/file_choice.h"
@@ -36,10 +38,19 @@ constexpr int32_t k_link_mode_drop_open = 0;
 // ask for a bitmap beyond any memory.
 constexpr double k_max_picture_width = 32767.0;
 constexpr int32_t k_dxf_colour = 0;
+// Room for a refused block's name in a message (longer names are cut).
+constexpr size_t k_block_name_size = 256;
 
 wxString lower_extension(const wxString& path)
 {
     return wxFileName(path).GetExt().Lower();
+}
+
+wxString most_inserted_entities_text()
+{
+    char text[k_int_text_size];
+    format_int(text, sizeof text, k_most_inserted_entities);
+    return wxString::FromUTF8(text);
 }
 
 } // namespace
@@ -54,6 +65,15 @@ void t_manual_draw_shapes_window::on_import_finished(void* user)
         show_message_box(wxString::FromUTF8(g_txt_polygon_not_closed), "Error", wxOK | wxCENTRE, editor);
     if (editor->import_target != nullptr)
         editor->importer->build_items(*editor->import_target);
+}
+
+wxString t_manual_draw_shapes_window::refused_block_name() const
+{
+    char name[k_block_name_size];
+    importer->get_refused_block(name, sizeof name);
+    // a name the file does not spell in UTF-8 is shown byte for byte
+    const wxString text = wxString::FromUTF8(name);
+    return text.empty() ? wxString(name, wxConvISO8859_1) : text;
 }
 
 void t_manual_draw_shapes_window::on_load()
@@ -80,6 +100,13 @@ void t_manual_draw_shapes_window::on_load()
         importer->get_status(status, gap);
         if (status == k_import_done)
             shapes = loaded;
+        else if (status == k_import_insert_scale_refused)
+            show_message_box(wxString::FromUTF8(g_txt_dxf_block_scale_refused) + ": " + refused_block_name(),
+                             "Error", wxOK | wxCENTRE, this);
+        else if (status == k_import_too_many_entities)
+            show_message_box(wxString::FromUTF8(g_txt_dxf_too_many_entities) + ": " +
+                                 most_inserted_entities_text(),
+                             "Error", wxOK | wxCENTRE, this);
         else if (status != k_import_contour_open)
             show_message_box(wxString::FromUTF8(g_txt_error_loading_file), "Error", wxOK | wxCENTRE, this);
     }

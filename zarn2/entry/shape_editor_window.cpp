@@ -1,10 +1,13 @@
 #include "zarn2/entry/shape_editor_window.h"
 
+#include "geometry/xml_text.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/shape_drawing.h"
+#include "zarn2/dxf/outlines_outside_outer.h"
 #include "zarn2/dxf/shape_importer.h"
 #include "zarn2/entry/shape_pictures.h"
+#include "zarn2/prompts/message_box.h"
 #include "zarn2/render/drawing_painter.h"
 
 #include <wx/button.h>
@@ -272,6 +275,19 @@ void t_manual_draw_shapes_window::on_activate(wxActivateEvent& event)
 
 void t_manual_draw_shapes_window::on_ok(wxCommandEvent&)
 {
+    // The callers make one part of the outlines, the largest the outer
+    // contour and every other a hole: one lying outside would be a hole
+    // outside the part, so the user removes it first.
+    const int32_t outside = count_outlines_outside_outer(shapes.entries);
+    if (outside > 0)
+    {
+        char count[k_int_text_size];
+        format_int(count, sizeof count, outside);
+        show_message_box(wxString::FromUTF8(g_txt_outlines_outside_outer_contour) + ": " +
+                             wxString::FromUTF8(count),
+                         "Message", wxOK | wxCENTRE, this);
+        return;
+    }
     EndModal(wxID_OK);
 }
 

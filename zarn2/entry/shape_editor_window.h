@@ -40,8 +40,10 @@ struct t_shape_editor_sources
 // from a DXF or polygon file, shown fitted to the drawing panel with zoom,
 // pan, a highlight under the pointer and a selection; a selected outline can
 // be edited or deleted, and the drawing saved as a picture, printed or
-// previewed. The callers fill shapes before ShowModal and read it after OK;
-// the editor never decides which outline is the part and which are holes.
+// previewed. The callers fill shapes before ShowModal and read it after OK,
+// making the largest outline the part and every other a hole; OK therefore
+// stays in the dialog, with a message, while an outline lies outside the
+// largest one.
 // View scale and offsets in pixels per model unit and pixels; model y grows
 // downward on the screen. Main thread only; a child of its parent, made once
 // and kept (g_manual_draw_shapes_window).
@@ -113,6 +115,8 @@ class t_manual_draw_shapes_window : public wxDialog
 
     // shape_editor_files.cpp: loading and saving.
     static void on_import_finished(void* user);
+    // The block of the insert the last import refused, for its message.
+    wxString refused_block_name() const;
 
     t_shape_editor_sources sources;
     // Children of the dialog, destroyed with it.

@@ -3,6 +3,7 @@
 #include "bar/morvek.h"
 #include "geometry/xml_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,9 @@ namespace
 
 constexpr double k_total_tolerance = 1e-6;
 constexpr double k_square_tolerance = 1e-5;
+// Positions are sums of a few lengths, kerfs and overlaps in doubles.
+constexpr double k_position_tolerance = 1e-5;
+constexpr double k_pi = 3.141592653589793;
 
 std::string at_bar(int32_t bar)
 {
@@ -31,16 +35,63 @@ bool is_square(double angle1, double angle2)
     return std::fabs(angle1 - 90.0) <= k_square_tolerance && std::fabs(angle2 - 90.0) <= k_square_tolerance;
 }
 
+double fold(double a)
+{
+    return a <= 90.0 ? a : 180.0 - a;
+}
+
+// The start and far-end angles of a piece after its turns: Ox over the bar's
+// axis, Oy end for end with the long edges exchanged, Oz end for end.
+void turned_angles(double angle1, double angle2, uint8_t ox, uint8_t oy, uint8_t oz, double& start,
+                   double& end)
+{
+    start = angle1;
+    end = angle2;
+    if (ox)
+    {
+        start = 180.0 - start;
+        end = 180.0 - end;
+    }
+    if (oy)
+    {
+        const double s = start;
+        start = 180.0 - end;
+        end = 180.0 - s;
+    }
+    if (oz)
+    {
+        const double s = start;
+        start = end;
+        end = s;
+    }
+}
+
+// The least distance from one piece's end to the next piece's start: the
+// blade (across the mitre where the two ends lean the same way and share the
+// cut), less the overlap such a shared mitre allows.
+double least_gap(double previous_end, double start, int32_t width, int32_t blade)
+{
+    if (!((previous_end > 90.0 && start < 90.0) || (previous_end < 90.0 && start > 90.0)))
+        return blade;
+    const double p = fold(previous_end);
+    const double steeper = std::max(p, fold(start));
+    const double kerf = blade / std::cos((90.0 - p) * k_pi / 180.0);
+    const double overlap =
+        std::fabs(steeper - 90.0) <= k_square_tolerance ? 0.0 : width / std::tan(steeper * k_pi / 180.0);
+    return kerf - overlap;
+}
+
 } // namespace
 
 std::string check_bar_result(const TMorvek& engine)
 {
-    int32_t bars = -1, placed = -1, demand_count = 0, repository_count = 0, blade = 0;
+    int32_t bars = -1, placed = -1, demand_count = 0, repository_count = 0, blade = 0, width = 0;
     engine.get_NumberOfBars(bars);
     engine.get_NumberOfPlacedPieces(placed);
     engine.get_NumberOfDemandPieces(demand_count);
     engine.get_NumberOfRepositoryPieces(repository_count);
     engine.get_BladeWidth(blade);
+    engine.get_Width(width);
     if (bars < 0 || placed < 0)
         return "the counts were not written";
     std::vector<int32_t> bar_of_piece(static_cast<size_t>(demand_count), -1);
@@ -77,6 +128,7 @@ std::string check_bar_result(const TMorvek& engine)
         cost_sum += cost;
         int64_t lengths = 0;
         bool square = true;
+        double previous_end_angle = 90.0, previous_end = 0.0;
         for (int32_t p = 0; p < count; ++p)
         {
             int32_t piece_repository = -1, demand = -1;
@@ -103,6 +155,21 @@ std::string check_bar_result(const TMorvek& engine)
             engine.GetDemandPiece(demand, length, angle1, angle2, data);
             lengths += length;
             square = square && is_square(angle1, angle2);
+            double start = -1.0, occupied = -1.0;
+            engine.GetBarPiecePosition(b, p, start, occupied);
+            const std::string piece_at = at_bar(b) + "piece " + std::to_string(p) + " at " +
+                                         real_text(start) + " .. " + real_text(start + occupied);
+            if (!(std::fabs(occupied - length) <= k_position_tolerance))
+                return piece_at + " is not its length " + std::to_string(length);
+            if (!(start >= -k_position_tolerance && start + occupied <= stock_length + k_position_tolerance))
+                return piece_at + " is not within the bar of " + std::to_string(stock_length);
+            double start_angle = 90.0, end_angle = 90.0;
+            turned_angles(angle1, angle2, ox, oy, oz, start_angle, end_angle);
+            if (p > 0 && !(start + k_position_tolerance >=
+                           previous_end + least_gap(previous_end_angle, start_angle, width, blade)))
+                return piece_at + " comes closer to the piece before it than their cut allows";
+            previous_end_angle = end_angle;
+            previous_end = start + occupied;
         }
         pieces_in_bars += count;
         if (square && count > 0 && lengths + static_cast<int64_t>(count - 1) * blade > stock_length)

@@ -16,7 +16,12 @@ class TMorvek;
 //  - get_NumberOfPlacedPieces equals the pieces in the bars;
 //  - get_TotalWaste and get_TotalCost equal the sums over the bars within 1e-6;
 //  - a bar of square pieces holds their lengths plus one BladeWidth between
-//    neighbours within its stock length.
+//    neighbours within its stock length;
+//  - every piece's reported position lies within its bar's stock length and
+//    spans the piece's length, and each piece starts no closer to the one
+//    before it than the blade between them allows, less the overlap of a
+//    mitre the two share (ends after their turns, Width and BladeWidth of
+//    the engine), all within 1e-5.
 // Returns an empty text when all hold, else the first fault in words.
 std::string check_bar_result(const TMorvek& engine);
 

@@ -704,6 +704,37 @@ TEST_F(DiagramEditingTest, APartMovedIntoAHoleByPropertiesIsPaintedOverItsHostsH
     EXPECT_EQ(255, picture.GetBlue(x, y));
 }
 
+TEST_F(DiagramEditingTest, AnOutlineInsertedIntoAHoleIsPaintedOverItsHostsHoleFill)
+{
+    add_frame_beside_a_loose_part();
+    t_main_zarn_window* w = show(0, true);
+    t_nest_sheet& sheet = *g_layout_view.current_nest_sheet;
+    t_modal_script script({[](wxDialog* d)
+                           {
+                               t_manual_draw_shapes_window* editor =
+                                   static_cast<t_manual_draw_shapes_window*>(d);
+                               t_shape_list_entry* entry = new t_shape_list_entry();
+                               entry->shape = new t_shape(rectangle_shape(120, 70, 30, 40));
+                               editor->shapes.entries.append(entry);
+                               press_button(d, wxID_OK);
+                           }});
+    right_click(w, px(w, 250), py(w, 220), k_insert_piece);
+    EXPECT_EQ(1, script.shown);
+    ASSERT_EQ(4, sheet.num_pieces);
+    EXPECT_EQ(1, sheet.pieces[3].inside_other_part) << "the outline lies in the frame's hole";
+
+    pump_events();
+    const wxImage picture = painted_diagram(w);
+    EXPECT_TRUE(save_painted_picture(picture, "inserted_outline_into_hole"));
+    // An inserted outline is drawn without fill colour: its left edge at
+    // x = 120 shows on the hole's white fill, which otherwise covers it.
+    const int y = py(w, 90);
+    int dark = 0;
+    for (int x = px(w, 120) - 1; x <= px(w, 120) + 1; ++x)
+        dark += picture.GetRed(x, y) < 128 && picture.GetGreen(x, y) < 128 && picture.GetBlue(x, y) < 128;
+    EXPECT_GT(dark, 0);
+}
+
 TEST_F(DiagramEditingTest, PropertiesMoveAndTurnThePartOnlyByWhatChanged)
 {
     add_framed_nest_result();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ TEST(ShapeImporter, LinksContoursFindsHolesAndFilesPartsByLayer)
          "polygon [(0,1)a{c(-1,0) r1.41421 s45 e315 w270 d0} (0,-1)a{c(1,0) r1.41421 s225 e135 w270 d0}]"},
         {"a missing file cannot be read: no group, no part", "no_such_file.dxf", k_default_linking, 1,
          k_import_unreadable, 0.0, "", ""},
+        {"layer_the_table_names_twice_lists_its_parts_once: two groups of the name, whose count (asked by "
+         "name) is the first's, and every part listed once",
+         "duplicate_layer.dxf", k_default_linking, 0, k_import_done, 0.0,
+         "0:0 | Defpoints:0 | PARTS:2 | PARTS:2",
+         "polygon [(0,0) (10,0) (10,10) (0,10)] | circle c(5,5) r2 | circle c(20,5) r3"},
     };
     for (const auto& c : cases)
     {
@@ -81,6 +87,103 @@ TEST(ShapeImporter, LinksContoursFindsHolesAndFilesPartsByLayer)
         EXPECT_EQ(result.groups, c.groups);
         EXPECT_EQ(result.items, c.items);
     }
+}
+
+struct InsertCase
+{
+    const char* why;
+    const char* file;
+    int32_t status;
+    const char* refused_block;
+    const char* groups;
+    const char* items;
+};
+
+// The block: a 4 x 2 plate whose right end is a half circle bulging out (a
+// bulge of 1 from (4, 0) to (4, 2)) and a hole of radius 0.5 at (2, 1).
+TEST(ShapeImporter, InsertsPlaceTheirBlockAtItsScaleOrRefuseTheLoad)
+{
+    const std::vector<InsertCase> cases = {
+        {"scale 0.5 at (10, 10): sizes, the bulged end's radius and the hole's radius halve",
+         "plate_half.dxf", k_import_done, "", "0:1 | Defpoints:0",
+         "polygon [(12,10)a{c(12,10.5) r0.5 s270 e90 w180 d0} (12,11) (10,11) (10,10)] | circle c(11,10.5) "
+         "r0.25"},
+        {"scale 2: everything doubles", "plate_double.dxf", k_import_done, "", "0:1 | Defpoints:0",
+         "polygon [(8,0)a{c(8,2) r2 s270 e90 w180 d0} (8,4) (0,4) (0,0)] | circle c(4,2) r1"},
+        {"scale 1 turned 90 degrees at (10, 0): turned about the origin, then moved", "plate_turned.dxf",
+         k_import_done, "", "0:1 | Defpoints:0",
+         "polygon [(10,4)a{c(9,4) r1 s0 e180 w180 d0} (8,4) (8,0) (10,0)] | circle c(9,2) r0.5"},
+        {"2 by 1 would stretch the round end and hole into ellipses: the load fails, naming the block",
+         "plate_stretched.dxf", k_import_insert_scale_refused, "PLATE", "0:0 | Defpoints:0", ""},
+        {"scale 0 would flatten the plate to a point: refused", "plate_flat.dxf",
+         k_import_insert_scale_refused, "PLATE", "0:0 | Defpoints:0", ""},
+        {"a negative scale mirrors: refused", "plate_mirrored.dxf", k_import_insert_scale_refused, "PLATE",
+         "0:0 | Defpoints:0", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::string refused = "unset";
+        const ImportCapture result = import_file(fixture_path(c.file), k_default_linking, 0,
+                                                 [&](t_shape_importer& importer)
+                                                 {
+                                                     char name[64];
+                                                     importer.get_refused_block(name, sizeof name);
+                                                     refused = name;
+                                                 });
+        EXPECT_EQ(result.calls, 1);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(refused, c.refused_block);
+        EXPECT_EQ(result.groups, c.groups);
+        EXPECT_EQ(result.items, c.items);
+    }
+}
+
+TEST(ShapeImporter, InsertsCopyingMoreThanAMillionEntitiesRefuseTheLoad)
+{
+    // 1000 lines inserted 1001 times: the last insert would pass the bound.
+    std::string refused;
+    const ImportCapture result = import_file(fixture_path("too_many_inserted.dxf"), k_default_linking, 0,
+                                             [&](t_shape_importer& importer)
+                                             {
+                                                 char name[64];
+                                                 importer.get_refused_block(name, sizeof name);
+                                                 refused = name;
+                                             });
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_EQ(result.status, k_import_too_many_entities);
+    EXPECT_EQ(refused, "COMB");
+    EXPECT_EQ(result.items, "") << "nothing is built from a file cut short";
+}
+
+TEST(ShapeImporter, FindsEveryHoleOfAPerforatedPlate)
+{
+    // 50 x 40 square holes of side 2 on a pitch of 4, from (4, 4).
+    std::set<std::string> expected;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 50; ++column)
+            expected.insert(point_text(4 + 4 * column, 4 + 4 * row));
+    std::set<std::string> found;
+    int32_t holes = -1;
+    const ImportCapture result = import_file(fixture_path("perforated_plate.dxf"), k_default_linking, 0,
+                                             [&](t_shape_importer& importer)
+                                             {
+                                                 ASSERT_EQ(importer.get_part_count("0"), 1);
+                                                 t_imported_outline plate;
+                                                 ASSERT_TRUE(importer.get_part_info("0", 0, plate));
+                                                 holes = plate.hole_count;
+                                                 for (int32_t h = 0; h < plate.hole_count; ++h)
+                                                 {
+                                                     t_bounding_box box;
+                                                     ASSERT_TRUE(importer.get_hole_bounds("0", 0, h, box));
+                                                     EXPECT_NEAR(box.max.x - box.min.x, 2.0, 1e-9);
+                                                     EXPECT_NEAR(box.max.y - box.min.y, 2.0, 1e-9);
+                                                     found.insert(point_text(box.min.x, box.min.y));
+                                                 }
+                                             });
+    EXPECT_EQ(result.status, k_import_done);
+    EXPECT_EQ(holes, 2000);
+    EXPECT_EQ(found, expected) << "every hole once, none missing";
 }
 
 TEST(ShapeImporter, AnImportAskedForFromItsCallbackDoesNothing)

@@ -108,6 +108,67 @@ def inserts():
         save(name, doc)
 
 
+def scaled_inserts():
+    # A plate with a bulged end and a round hole, inserted at several scales.
+    cases = (("plate_half.dxf", 0.5, 0.5, 0, (10, 10)),
+             ("plate_double.dxf", 2, 2, 0, (0, 0)),
+             ("plate_turned.dxf", 1, 1, 90, (10, 0)),
+             ("plate_stretched.dxf", 2, 1, 0, (0, 0)),
+             ("plate_flat.dxf", 3, 3, 0, (0, 0)),
+             ("plate_mirrored.dxf", -1, -1, 0, (0, 0)))
+    for name, xscale, yscale, rotation, at in cases:
+        doc = new_doc()
+        block = doc.blocks.new("PLATE")
+        block.add_lwpolyline([(0, 0, 0), (4, 0, 1), (4, 2, 0), (0, 2, 0)], format="xyb", close=True)
+        block.add_circle((2, 1), 0.5)
+        doc.modelspace().add_blockref("PLATE", at, dxfattribs={
+            "rotation": rotation, "xscale": xscale, "yscale": yscale})
+        text = dxf_text(doc)
+        if name == "plate_flat.dxf":
+            # ezdxf leaves a scale of 0 out (the reader then takes 1): an edit writes it
+            text = edit_entity(text, "INSERT", lambda e: e.replace(" 41\n3.0\n", " 41\n0.0\n")
+                               .replace(" 42\n3.0\n", " 42\n0.0\n"))
+            assert " 41\n0.0\n 42\n0.0\n" in text
+        save_text(name, text)
+
+
+def too_many_inserted():
+    # 1000 lines inserted 1001 times: one insert past a million copies.
+    doc = new_doc()
+    block = doc.blocks.new("COMB")
+    for k in range(1000):
+        block.add_line((k, 0), (k, 1))
+    msp = doc.modelspace()
+    for k in range(1001):
+        msp.add_blockref("COMB", (0, 2 * k))
+    save("too_many_inserted.dxf", doc)
+
+
+def perforated_plate():
+    # 2000 square holes (50 x 40) in one outline, as closed polylines.
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (204, 0), (204, 164), (0, 164)], close=True)
+    for row in range(40):
+        for column in range(50):
+            x = 4 + 4 * column
+            y = 4 + 4 * row
+            msp.add_lwpolyline([(x, y), (x + 2, y), (x + 2, y + 2), (x, y + 2)], close=True)
+    save("perforated_plate.dxf", doc)
+
+
+def duplicate_layer():
+    # The LAYER table names PARTS twice: ezdxf refuses to write that, an edit does.
+    doc = new_doc()
+    doc.layers.add("PARTS")
+    doc.layers.add("PARTX")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (10, 0), (10, 10), (0, 10)], close=True, dxfattribs={"layer": "PARTS"})
+    msp.add_circle((5, 5), 2, dxfattribs={"layer": "PARTS"})
+    msp.add_circle((20, 5), 3, dxfattribs={"layer": "PARTS"})
+    save_text("duplicate_layer.dxf", dxf_text(doc).replace("PARTX", "PARTS"))
+
+
 def nested_insert():
     doc = new_doc()
     inner = doc.blocks.new("INNER")
@@ -294,9 +355,10 @@ def malformed():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for write in (arc_angles, two_lwpolylines, spline_chains, inserts, nested_insert, duplicate_blocks,
-                  layer_order, square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers,
-                  circles_in_inches, open_then_closed, ghost_layer, mutual_inside, malformed):
+    for write in (arc_angles, two_lwpolylines, spline_chains, inserts, scaled_inserts, too_many_inserted,
+                  perforated_plate, duplicate_layer, nested_insert, duplicate_blocks, layer_order,
+                  square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
+                  open_then_closed, ghost_layer, mutual_inside, malformed):
         write()
 
 

@@ -131,6 +131,16 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
         {"a broken polygon file says so and keeps the outlines", broken_xml, "Error loading file.", 2},
         {"another extension reads nothing", dxf + "/square.dwg", nullptr, 2},
         {"a DXF in capitals is imported", dxf + "/SQUARE.DXF", nullptr, 1},
+        {"a block stretched 2 by 1 is named and the outlines kept", dxf + "/plate_stretched.dxf",
+         "A DXF block can be loaded only when it is inserted at the same positive scale in x and y. Block: "
+         "PLATE",
+         2},
+        {"inserts copying more than a million entities say so and keep the outlines",
+         dxf + "/too_many_inserted.dxf",
+         "This DXF file cannot be loaded: its block inserts make too many entities. Largest number of "
+         "entities: "
+         "1000000",
+         2},
         {"a polygon file gives one outline", polygon_xml, nullptr, 1},
     };
     for (const t_case& c : cases)
@@ -151,6 +161,10 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
         EXPECT_EQ(t_entry_prompt_recorder::messages()[0].text, c.message);
         EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
     }
+    load(dxf + "/plate_half.dxf");
+    ASSERT_EQ(editor->shapes.entries.count, 2) << "the plate and its hole";
+    EXPECT_NEAR(editor->shapes.box.L, 2.5, 1e-9) << "a block inserted at scale 0.5 comes in at half its size";
+    EXPECT_NEAR(editor->shapes.box.W, 1, 1e-9);
     load(dxf + "/square.dxf");
     ASSERT_EQ(editor->shapes.entries.count, 1);
     EXPECT_NEAR(editor->shapes.box.L, 40, 1e-9);

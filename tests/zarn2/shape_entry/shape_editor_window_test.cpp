@@ -458,4 +458,85 @@ TEST_F(ShapeEditorTest, EditorIsDrawnWithItsOutlines)
     EXPECT_GT(colour_count(picture), 6u) << "buttons, outlines in three colours, not a blank area";
 }
 
+// What OK leaves: the dialog's end (wxID_NONE while it stays open), the
+// messages shown, and the outlines' vertex lists at that moment.
+struct OkOutcome
+{
+    int end = wxID_NONE;
+    std::vector<t_entry_prompt_recorder::t_message> messages;
+    std::vector<std::vector<std::pair<double, double>>> outlines;
+};
+
+struct OkCase
+{
+    const char* why;
+    // The outlines as the parameter dialogs take them: the button and the
+    // fields (rectangle x, y, length, width; circle centre x, y, radius).
+    std::vector<std::pair<const char*, std::vector<std::string>>> outlines;
+    const char* message; // null: OK ends the dialog
+};
+
+TEST_F(ShapeEditorTest, OkTakesOnlyOutlinesThatLieInsideTheLargest)
+{
+    const char* const outside = "Each part is loaded on its own: every outline other than the outer contour "
+                                "(the largest one) must lie "
+                                "inside it as a hole. Delete the outlines that belong to other parts. "
+                                "Outlines outside the outer contour";
+    const std::vector<OkCase> cases = {
+        {"a hole inside and a round one touching the outline at one point: one part",
+         {{"Rectangle", {"0", "0", "100", "50"}},
+          {"Rectangle", {"10", "10", "10", "10"}},
+          {"Circle", {"50", "5", "5"}}},
+         nullptr},
+        {"a hole crossing the outline",
+         {{"Rectangle", {"0", "0", "100", "50"}}, {"Rectangle", {"90", "20", "20", "10"}}},
+         ": 1"},
+        {"a drawing of two separate parts, each with a hole",
+         {{"Rectangle", {"0", "0", "100", "50"}},
+          {"Rectangle", {"10", "10", "10", "10"}},
+          {"Rectangle", {"150", "0", "80", "40"}},
+          {"Circle", {"190", "20", "5"}}},
+         ": 2"},
+    };
+    t_entry_prompt_recorder prompts;
+    for (const OkCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        editor->clear_shapes();
+        for (const auto& outline : c.outlines)
+            add(outline.first, outline.second);
+        std::vector<std::vector<std::pair<double, double>>> before;
+        for (int32_t i = 0; i < editor->shapes.entries.count; ++i)
+            before.push_back(vertices_of(entry(i)));
+        t_entry_prompt_recorder::messages().clear();
+        editor->Hide();
+        OkOutcome outcome;
+        t_dialog_script script({[&](wxDialog* shown)
+                                {
+                                    press_button(shown, wxID_OK);
+                                    outcome.messages = t_entry_prompt_recorder::messages();
+                                    for (int32_t i = 0; i < editor->shapes.entries.count; ++i)
+                                        outcome.outlines.push_back(vertices_of(entry(i)));
+                                    if (!shown->IsModal())
+                                        return;
+                                    if (c.outlines.size() == 4)
+                                        capture_window(shown, "shape_editor_two_parts_refused");
+                                    shown->EndModal(wxID_CANCEL);
+                                }});
+        outcome.end = editor->ShowModal();
+        EXPECT_EQ(script.shown, 1);
+        EXPECT_EQ(outcome.outlines, before) << "OK changes no outline";
+        if (c.message == nullptr)
+        {
+            EXPECT_EQ(outcome.end, wxID_OK);
+            EXPECT_TRUE(outcome.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(outcome.end, wxID_CANCEL) << "the dialog stayed open after OK";
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_EQ(outcome.messages[0].text, wxString(outside) + c.message);
+        EXPECT_EQ(outcome.messages[0].caption, "Message");
+    }
+}
+
 } // namespace

@@ -40,3 +40,26 @@ save_text("truncated.dxf", whole[:whole.index("ENTITIES") + 40])
 open_chain = ezdxf.new("R2000")
 open_chain.modelspace().add_lwpolyline([(0, 0), (40, 0), (40, 20)], close=False)
 save_text("open_chain.dxf", text_of(open_chain))
+
+
+def plate(name, xscale, yscale):
+    # a plate with a bulged end and a round hole, inserted at (10, 10)
+    doc = ezdxf.new("R2000")
+    block = doc.blocks.new("PLATE")
+    block.add_lwpolyline([(0, 0, 0), (4, 0, 1), (4, 2, 0), (0, 2, 0)], format="xyb", close=True)
+    block.add_circle((2, 1), 0.5)
+    doc.modelspace().add_blockref("PLATE", (10, 10), dxfattribs={"xscale": xscale, "yscale": yscale})
+    save_text(name, text_of(doc))
+
+
+plate("plate_half.dxf", 0.5, 0.5)
+plate("plate_stretched.dxf", 2, 1)
+
+# 1000 lines inserted 1001 times: one insert past a million copies
+comb = ezdxf.new("R2000")
+teeth = comb.blocks.new("COMB")
+for k in range(1000):
+    teeth.add_line((k, 0), (k, 1))
+for k in range(1001):
+    comb.modelspace().add_blockref("COMB", (0, 2 * k))
+save_text("too_many_inserted.dxf", text_of(comb))
