@@ -11,11 +11,15 @@ fi
 
 # Fonts: DejaVu covers Latin, Greek, Cyrillic and Arabic; the others bring Thai,
 # Devanagari, Chinese and Korean, so that every language the program speaks renders.
+# The icon theme (with its SVG loader) gives the buttons their pictures.
 packages=(cmake g++ ninja-build pkg-config ccache libwxgtk3.2-dev libpugixml-dev libdxflib-dev
-          fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum)
+          fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum
+          adwaita-icon-theme librsvg2-common)
+# One query for all of them: a query per package took over a second.
+installed=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *$'\n'"$p install ok installed"$'\n'* ]] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   SUDO=""
@@ -25,6 +29,11 @@ if ((${#missing[@]})); then
 fi
 
 BUILD_DIR="$ROOT/build-release"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_TESTS=OFF >/dev/null
+# Configure only a build folder without a configuration: the build step runs
+# CMake again by itself when a CMakeLists.txt or an included cmake file
+# changed, and configuring on every call took half a minute before each run.
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ] || [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_TESTS=OFF >/dev/null
+fi
 cmake --build "$BUILD_DIR" -j "$(nproc)" --target zarnline >/dev/null
 exec "$BUILD_DIR/zarn2/zarnline" "$@"

@@ -8,6 +8,7 @@ struct TBarSolution;
 struct TCuttingPattern;
 struct TDemandGroup;
 struct TDemandTable;
+struct TKnapsackWork;
 struct TRepositoryGroup;
 struct TRepositoryTable;
 struct t_list;
@@ -120,15 +121,19 @@ class TPatternGenerator
     // MinReusedWaste is never chosen. True, with pattern and value written,
     // when the best value exceeds the bar's cost by more than 1e-5; otherwise
     // (also when the work memory cannot be had) both are left as they were.
+    // work, when given, lends its arrays (kept for the next call); otherwise
+    // the call has its own.
     bool PriceExact(const double* duals, const TDemandGroup* groups, int32_t group_count,
                     const TRepositoryGroup& stock, TCuttingPattern& pattern, double& value,
-                    int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const;
+                    int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
+                    TKnapsackWork* work = nullptr) const;
     // A pattern worth more than its bar: greedy on every stock group from the
     // last (only without a leftover window), then exact from the last. Returns
     // the stock group, or -1; the pattern's stock index stays -1.
     int32_t PricePattern(const double* duals, const TDemandGroup* groups, int32_t group_count,
                          const TRepositoryGroup* stocks, int32_t stock_count, TCuttingPattern& pattern,
-                         int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const;
+                         int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
+                         TKnapsackWork* work = nullptr) const;
 
     // ---- Enumeration and exhaustive searches (pattern_enumeration.cpp) ----
 

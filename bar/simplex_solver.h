@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 struct t_list;
 
@@ -78,6 +79,7 @@ class TSimplexSolver
 
   private:
     const std::atomic<uint8_t>* stop_byte = nullptr;
+    std::vector<int32_t> pivot_columns; // work of Pivot: the pivot row's entries that are not 0
     bool Stopped() const { return stop_byte != nullptr && stop_byte->load(std::memory_order_relaxed) != 0; }
     int32_t FinishSolve(int32_t n, int32_t m, double& objective_value, double* duals, double* values,
                         int32_t* basis_columns);

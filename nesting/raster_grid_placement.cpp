@@ -1,5 +1,6 @@
 #include "nesting/raster_grid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -20,50 +21,88 @@ bool BlockRow(int32_t& skip_x, int32_t& skip_y)
     return true;
 }
 
-// Where the last look-up in one sheet row stopped: node is the first interval
-// whose end lies right of query (null: none). Every interval before it ends
-// at or left of query, so a later look-up at query or right of it finds the
-// same answer resuming here as walking from the row's head.
+// Where the last look-up of one node or part row stopped in its sheet row:
+// node is the first interval whose end lies right of the value looked up
+// (null: none). Every interval before it ends at or left of that value, and
+// within a scan row each look-up of the same node or part row asks for a
+// larger value (the offsets tried only grow), so resuming here finds the same
+// answer as walking from the row's head. The cursor counts only in the scan
+// row whose epoch it carries.
 struct TRowCursor
 {
     const TIntervalNode* node;
-    int32_t query;
-    bool set;
+    uint32_t epoch;
 };
 
 // Cursors of one scan row: one per part row (its first interval) and one per
 // outline node. Valid while the sheet is not changed and the scan stays on one
-// row, where every offset tried lies right of the one before.
+// row, where every offset tried lies right of the one before. Reset for a new
+// scan row only raises the epoch: clearing every cursor per row cost more than
+// the fit tests on a filling sheet.
 struct TScanCursors
 {
     std::vector<TRowCursor> rows;
     std::vector<TRowCursor> nodes;
+    uint32_t epoch = 0;
 
     void Reset(const TRasterGrid& part)
     {
-        const TRowCursor unset = {nullptr, 0, false};
-        rows.assign(part.num_rows > 0 ? part.num_rows : 0, unset);
-        nodes.assign(part.num_nodes > 0 ? part.num_nodes : 0, unset);
+        const TRowCursor unset = {nullptr, 0};
+        const size_t row_count = part.num_rows > 0 ? size_t(part.num_rows) : 0;
+        const size_t node_count = part.num_nodes > 0 ? size_t(part.num_nodes) : 0;
+        if (rows.size() < row_count)
+            rows.resize(row_count, unset);
+        if (nodes.size() < node_count)
+            nodes.resize(node_count, unset);
+        if (++epoch == 0)
+        {
+            // Wrapped: stamps of 2^32 rows ago would read as current.
+            std::fill(rows.begin(), rows.end(), unset);
+            std::fill(nodes.begin(), nodes.end(), unset);
+            epoch = 1;
+        }
     }
 };
 
-// The first interval of row whose end lies right of q.
-const TIntervalNode* FirstEndingAfter(const TIntervalList& row, int32_t q, TRowCursor* cursor)
+// The fit tests of a scan row that walk from the sheet rows' heads before the
+// cursors take over. The first test of a row without a start column lies left
+// of the sheet's border column and only moves onto it; on a filling sheet most
+// rows end at the next test, and keeping cursors for those two cost more than
+// the walks they spare (the rows are short there).
+constexpr int32_t k_plain_tests = 2;
+
+// Scratch of the scans of this thread, kept between calls to spare the allocations.
+TScanCursors& ThreadScanCursors()
+{
+    thread_local TScanCursors cursors;
+    return cursors;
+}
+
+// The first interval of row whose end lies right of q. With kResume the walk
+// starts where cursor (of the scan row's epoch) stopped and cursor is moved;
+// without, it starts at the row's head and no cursor is touched.
+template <bool kResume>
+const TIntervalNode* FirstEndingAfter(const TIntervalList& row, int32_t q, TRowCursor* cursor, uint32_t epoch)
 {
     const TIntervalNode* s = row.head;
-    if (cursor && cursor->set && cursor->query <= q)
+    if (kResume && cursor->epoch == epoch)
         s = cursor->node;
     while (s && s->interval.end <= q)
         s = s->next;
-    if (cursor)
-        *cursor = TRowCursor{s, q, true};
+    if (kResume)
+        *cursor = TRowCursor{s, epoch};
     return s;
 }
 
-// CollidesAt, resuming every row walk from cursors when given.
-bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int32_t dy, int32_t& skip_x,
-              int32_t& skip_y, TScanCursors* cursors)
+// CollidesAt; with kResume every row walk resumes from cursors (not null).
+// Inlined into the scan on purpose: as a call it cost a third more than the
+// test itself on a filling sheet.
+template <bool kResume>
+[[gnu::always_inline]] inline bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx,
+                                            int32_t dy, int32_t& skip_x, int32_t& skip_y,
+                                            TScanCursors* cursors)
 {
+    const uint32_t epoch = kResume ? cursors->epoch : 0;
     // Node pre-test: worth it when the nodes are fewer than the rows.
     if (part.num_rows > part.num_nodes && part.num_nodes > 0)
     {
@@ -74,7 +113,8 @@ bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int
             const TIntervalList* row = SheetRow(sheet, node.row + dy);
             if (!row || !row->head)
                 return BlockRow(skip_x, skip_y);
-            const TIntervalNode* s = FirstEndingAfter(*row, px, cursors ? &cursors->nodes[i] : nullptr);
+            const TIntervalNode* s =
+                FirstEndingAfter<kResume>(*row, px, kResume ? &cursors->nodes[i] : nullptr, epoch);
             if (s)
             {
                 if (s->interval.start < px)
@@ -102,8 +142,8 @@ bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int
             return BlockRow(skip_x, skip_y);
         // The first interval resumes from the row's cursor; the later ones
         // from where the one before stopped.
-        const TIntervalNode* cursor =
-            FirstEndingAfter(*row, p->interval.start + dx, cursors ? &cursors->rows[r] : nullptr);
+        const TIntervalNode* cursor = FirstEndingAfter<kResume>(*row, p->interval.start + dx,
+                                                                kResume ? &cursors->rows[r] : nullptr, epoch);
         for (; p; p = p->next)
         {
             const int32_t p0 = p->interval.start + dx;
@@ -128,7 +168,7 @@ bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int
 bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int32_t dy,
                              int32_t& skip_x, int32_t& skip_y)
 {
-    return Collides(sheet, part, dx, dy, skip_x, skip_y, nullptr);
+    return Collides<false>(sheet, part, dx, dy, skip_x, skip_y, nullptr);
 }
 
 bool TRasterGrid::Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_t x_limit, int32_t y_limit,
@@ -137,17 +177,30 @@ bool TRasterGrid::Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_
     int32_t y = part.LowerBoundY >= 0 ? part.LowerBoundY : 0;
     if (y > y_limit)
         return false;
-    // Scratch of the scans of this thread, kept between calls to spare the allocations.
-    thread_local TScanCursors cursors;
     for (;;)
     {
         int32_t x = (part.LowerBoundY == -1 || y == part.LowerBoundY) ? part.LowerBoundX : 0;
-        cursors.Reset(part);
+        int32_t tests = 0;
+        TScanCursors* cursors = nullptr;
         while (x <= x_limit)
         {
             int32_t skip_x = 0;
             int32_t skip_y = 0;
-            if (!Collides(sheet, part, x, y, skip_x, skip_y, &cursors))
+            bool collides = false;
+            if (tests < k_plain_tests)
+            {
+                collides = Collides<false>(sheet, part, x, y, skip_x, skip_y, nullptr);
+            }
+            else
+            {
+                if (cursors == nullptr)
+                {
+                    cursors = &ThreadScanCursors();
+                    cursors->Reset(part);
+                }
+                collides = Collides<true>(sheet, part, x, y, skip_x, skip_y, cursors);
+            }
+            if (!collides)
             {
                 x_out = x;
                 y_out = y;
@@ -156,6 +209,7 @@ bool TRasterGrid::Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_
             if (skip_y >= 1)
                 break;
             x = skip_x;
+            ++tests;
         }
         if (y >= y_limit)
             return false;

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/layout_postprocess.h"
 #include "rectangular/search/piece_fit.h"
 
 TRectangularCore::TRectangularCore()
     : mutation_rate(0.1), cut_length_given(0), copy_count(1), idle(1), running_multi_stage(0),
       running_follow_contour(0), running_edge_to_edge(0), piece_count(0), piece_capacity(0), pieces(nullptr),
-      generation_limit(1), callback_context(nullptr), progress_callback(nullptr),
-      sheet_result_callback(nullptr)
+      fitting_pieces(nullptr), fitting_room(0), generation_limit(1), callback_context(nullptr),
+      progress_callback(nullptr), sheet_result_callback(nullptr)
 {
     parameters.cutter_thickness = 0;
     parameters.minimal_break_width = 0;
@@ -34,6 +35,7 @@ TRectangularCore::TRectangularCore()
 TRectangularCore::~TRectangularCore()
 {
     delete[] pieces;
+    delete[] fitting_pieces;
 }
 
 void TRectangularCore::SetCallbacks(void* context, Callback progress, Callback sheet_result)
@@ -343,9 +345,10 @@ bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, 
     TSheetLayout& layout = work_layout.layout;
     if (layout.offered_count != piece_count || work_layout.piece_sheet == nullptr)
     {
-        work_layout.FreeArrays();
+        // The offered count changes from sheet to sheet; the arrays are kept
+        // while they hold it, with their records as new ones.
         layout.offered_count = piece_count;
-        work_layout.Allocate();
+        work_layout.AllocateReusing();
     }
     layout.sheet_length = sheet.length;
     layout.sheet_width = sheet.width;
@@ -358,7 +361,8 @@ bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, 
     whole.y2 = sheet.width;
     whole.length = sheet.length;
     whole.width = sheet.width;
-    fitting = new TRectDemandPiece[std::max(piece_count, 1)];
+    RenewArray(fitting_pieces, fitting_room, std::max(piece_count, 1));
+    fitting = fitting_pieces;
     fitting_count = 0;
     capacity = 0;
     SelectFittingPieces(pieces, piece_count, whole, fitting, fitting_count, capacity, sheet, parameters);
@@ -475,9 +479,8 @@ void TRectangularCore::CountCopies()
     }
 }
 
-void TRectangularCore::EndRun(uint8_t& running_byte, TRectDemandPiece* fitting)
+void TRectangularCore::EndRun(uint8_t& running_byte)
 {
-    delete[] fitting;
     idle = 1;
     if (sheet_result_callback != nullptr)
         sheet_result_callback(callback_context);
@@ -517,7 +520,7 @@ void TRectangularCore::RunEdgeToEdge(int32_t variant, TFactorPairTable& table)
         OrderCutsByRegion(work_layout.layout, 0, 0, sheet.length, sheet.width, run_stop);
         CountCopies();
     }
-    EndRun(running_edge_to_edge, fitting);
+    EndRun(running_edge_to_edge);
 }
 
 void TRectangularCore::MakeRoomForCut()
@@ -590,7 +593,7 @@ void TRectangularCore::RunMultiStage(int32_t variant, TFactorPairTable& table)
             FinishStagedCuts();
         CountCopies();
     }
-    EndRun(running_multi_stage, fitting);
+    EndRun(running_multi_stage);
 }
 
 void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table)
@@ -623,5 +626,5 @@ void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table
         work_layout.RemoveEmptyWastes();
         CountCopies();
     }
-    EndRun(running_follow_contour, fitting);
+    EndRun(running_follow_contour);
 }

@@ -116,6 +116,7 @@ class TRectangularCore
   private:
     // Steps common to every run; false when no offered piece fits the sheet
     // (the work layout then holds the whole sheet as its one free rectangle).
+    // fitting points into fitting_pieces.
     bool BeginRun(uint8_t& running_byte, bool default_cut_length, TRectDemandPiece*& fitting,
                   int32_t& fitting_count, int32_t& capacity);
     // Moves trims at the top and left to the bottom and right; returns which.
@@ -138,7 +139,7 @@ class TRectangularCore
     void MakeRoomForCut();
     // Copy numbers of the offered pieces for every further copy the demand allows.
     void CountCopies();
-    void EndRun(uint8_t& running_byte, TRectDemandPiece* fitting);
+    void EndRun(uint8_t& running_byte);
 
     TRectangularParameters parameters;
     TEvolutionarySearch edge_search;
@@ -157,6 +158,10 @@ class TRectangularCore
     int32_t piece_count;
     int32_t piece_capacity; // records allocated in pieces
     TRectDemandPiece* pieces;
+    // The offered pieces that fit the sheet, kept from sheet to sheet
+    // (fitting_room records).
+    TRectDemandPiece* fitting_pieces;
+    int32_t fitting_room;
     int32_t generation_limit;
     void* callback_context;
     Callback progress_callback;

@@ -141,6 +141,64 @@ void BM_FindLowestPosition(benchmark::State& state)
 }
 BENCHMARK(BM_FindLowestPosition)->Unit(benchmark::kMillisecond);
 
+// Share of the sheet grid's cells (rows x columns) that intervals cover.
+double OccupiedShare(const TRasterGrid& sheet)
+{
+    double covered = 0.0;
+    for (int32_t r = 0; r < sheet.num_rows; r++)
+        for (const TIntervalNode* s = sheet.rows[r].head; s; s = s->next)
+            covered += static_cast<double>(s->interval.end - s->interval.start);
+    return sheet.num_rows > 0 && sheet.L > 0 ? covered / (static_cast<double>(sheet.num_rows) * sheet.L)
+                                             : 0.0;
+}
+
+// Parts of radius 100 to 300 on the 2000 x 1000 sheet: a job of few large
+// parts, a dozen or two to a sheet.
+std::vector<TRasterGrid> RasterizedLargeParts(int32_t count)
+{
+    std::mt19937 random(2025);
+    std::vector<TRasterGrid> grids(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; i++)
+    {
+        const t_polygon part =
+            MakePart(random, 6 + static_cast<int32_t>(random() % 30), 100.0 + random() % 200);
+        grids[i].RasterizeShape(&part, nullptr, 0, nullptr, 0, 1, 1.0, k_tol, k_scale);
+    }
+    return grids;
+}
+
+// The lowest-position scans of 20 more large parts over a sheet that greedy
+// filling with such parts has left nearly full, as on the last placements of
+// a filling sheet: most scan rows end after a fit test or two, so starting a
+// scan row costs as much as the tests. The argument is the number of parts
+// offered to the fill: after 30 a fifth of the later parts still fits, after
+// 60 none does.
+void BM_FindLowestPositionOnNearlyFullSheet(benchmark::State& state)
+{
+    const int32_t filled = static_cast<int32_t>(state.range(0));
+    std::vector<TRasterGrid> parts = RasterizedLargeParts(filled + 20);
+    TRasterGrid sheet = SheetGrid();
+    const int32_t placed_before = FillGreedily(sheet, parts, filled);
+    int64_t found = 0;
+    for (auto _ : state)
+    {
+        for (int32_t i = filled; i < filled + 20; i++)
+        {
+            TRasterGrid& part = parts[i];
+            part.LowerBoundX = -1;
+            part.LowerBoundY = -1;
+            int32_t x = 0, y = 0, limit = sheet.num_rows - part.num_rows;
+            found += TRasterGrid::FindLowestPosition(sheet, part, x, y, limit);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 20);
+    state.counters["placed_before"] = benchmark::Counter(placed_before);
+    state.counters["occupied_share"] = benchmark::Counter(OccupiedShare(sheet));
+    state.counters["found_share"] =
+        benchmark::Counter(static_cast<double>(found) / (state.iterations() * 20));
+}
+BENCHMARK(BM_FindLowestPositionOnNearlyFullSheet)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+
 // The same scans as BM_FindLowestPosition, each fit test walking every sheet
 // row from its first interval (CollidesAt keeps no cursor): the scan before
 // it kept cursors. Same positions; the two times give the cursors' ratio.

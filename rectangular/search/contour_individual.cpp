@@ -77,14 +77,10 @@ void TContourIndividual::CopyToWorkLayout(TRectSearchLayout& work) const
     for (int32_t i = 0; i < layout.num_pieces; ++i)
         work.layout.pieces[i] = layout.pieces[i];
     // The core's work record relies on room for 8n + 4 free rectangles; keep at
-    // least that much so that later fills stay inside the array.
-    int32_t room = 8 * (work.layout.offered_count > 0 ? work.layout.offered_count : 0) + 4;
-    if (room < layout.num_wastes)
-        room = layout.num_wastes;
-    delete[] work.layout.wastes;
-    work.layout.wastes = new TWasteRect[room];
-    for (int32_t i = 0; i < layout.num_wastes; ++i)
-        work.layout.wastes[i] = layout.wastes[i];
+    // least that much so that later fills stay inside the array. An array that
+    // holds them is kept: this runs once per sheet and per free rectangle filled.
+    const int32_t room = 8 * (work.layout.offered_count > 0 ? work.layout.offered_count : 0) + 4;
+    work.TakeWastes(layout.wastes, layout.num_wastes, room);
     work.covered_area = covered_area;
     work.free_area = free_area;
     work.area_max1 = area_max1;

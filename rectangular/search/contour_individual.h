@@ -39,9 +39,10 @@ struct TContourIndividual : TSearchIndividual
     double Utilization() const { return CoveredPercent(); }
     // Hands the layout to the core's work record, whose arrays must hold n pieces
     // and n piece_sheet entries: piece_sheet -1 for a piece not placed, else 0;
-    // pieces copied; the free-rectangle array replaced by one of this count (at
-    // least the record's 8n + 4); totals, counts (no cuts), size, last_x and
-    // last_y copied.
+    // pieces copied; the free rectangles copied into an array with room for
+    // this count and at least the record's 8n + 4 (the record's own while it
+    // has that room, TRectSearchLayout::TakeWastes); totals, counts (no cuts),
+    // size, last_x and last_y copied.
     void CopyToWorkLayout(TRectSearchLayout& work) const;
 };
 

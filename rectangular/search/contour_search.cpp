@@ -355,26 +355,26 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
     // after a stop the layout found so far is taken as it stands.
     if (!StopAsked(run_stop))
     {
-        TEvolutionarySearch guillotine;
+        // Kept with its arrays from run to run; its best record starts empty,
+        // as that of a new search.
+        guillotine.ClearBest();
         guillotine.release = 0;
         guillotine.parameters = parameters;
         guillotine.parameters.maximal_cut_length = std::max(length, width);
         guillotine.mutation_rate = mutation_rate;
         guillotine.generation_limit = generation_limit;
         guillotine.run_stop = run_stop;
-        TRectSearchLayout discarded;
-        discarded.layout.offered_count = n;
-        discarded.Allocate();
-        discarded.Reset();
+        guillotine_output.layout.offered_count = n;
+        guillotine_output.AllocateReusing();
+        guillotine_output.Reset();
         if (n > 0 && capacity > 0)
-            guillotine.Run(discarded, pieces, n, problem.area, variant, capacity, factor_pairs, progress,
-                           context);
+            guillotine.Run(guillotine_output, pieces, n, problem.area, variant, capacity, factor_pairs,
+                           progress, context);
         SortPiecesIntoRows(guillotine.best.layout);
         PrepareIndividual(compacted_best, problem, parameters.waste_type, true);
         if (guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
             CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines);
         BuildWasteRectangles(compacted_best, length, width, c, run_stop);
-        discarded.FreeArrays();
     }
 
     stop_flag = 1;
@@ -436,9 +436,9 @@ bool TMultiSheetSearch::FillFreeRectangles(TRectSearchLayout& layout, const TRec
             }
         }
 
-        TRectSearchLayout sub;
+        TRectSearchLayout& sub = sub_layout;
         sub.layout.offered_count = count;
-        sub.Allocate();
+        sub.AllocateReusing();
         sub.Reset();
         Run(sub, fitting, count, rect, sheet, variant, count, factor_pairs, progress, context);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rectangular/search/contour_individual.h"
+#include "rectangular/search/evolutionary_search.h"
 #include "rectangular/search/factor_pair_table.h"
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
@@ -76,6 +77,16 @@ class TMultiSheetSearch
     const TRunStop* run_stop = nullptr;
     int32_t generation_limit = 1;
     double mutation_rate = 0.1;
+
+  private:
+    // Kept from run to run (one per sheet and per free rectangle filled),
+    // their arrays grown only for a larger piece count: the guillotine search
+    // whose best layout is compacted along the contour (a separate search that
+    // Stop does not reach), the layout it fills and that is discarded, and
+    // the layout of one free rectangle's fill.
+    TEvolutionarySearch guillotine;
+    TRectSearchLayout guillotine_output;
+    TRectSearchLayout sub_layout;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "geometry/tolerance.h"
+#include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/edge_to_edge_decoder.h"
 #include "rectangular/search/search_generation.h"
 #include "rectangular/search/rect_search_layout.h"
@@ -187,9 +188,9 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
         slots[s] = &x;
     }
 
-    best.Release();
+    ClearBest();
     best.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
-    best.AllocateWork();
+    best.AllocateGenes();
     best.pair_flag = 0;
     best.rule_bit = 0;
     stop_flag = 0;
@@ -198,12 +199,11 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
     rng.Seed(parameters.random_seed);
     InitPopulation(slots.get(), parents, pieces, variant, rng);
 
-    // Every individual decodes into these; an improvement moves them into the
-    // best record by exchanging pointers.
-    TSheetLayout work;
-    work.wastes = new TWasteRect[8 * static_cast<size_t>(capacity) + 4];
-    work.pieces = new TPlacedPiece[capacity];
-    work.cuts = new TCutLine[6 * static_cast<size_t>(capacity) + 2];
+    // Every individual decodes into the work buffers; an improvement moves
+    // them into the best record by exchanging pointers. Room for capacity c:
+    // 8c + 4 free rectangles, c pieces, 6c + 2 cuts.
+    buffers.Renew(best.layout, 8 * capacity + 4, capacity, 6 * capacity + 2);
+    TSheetLayout& work = buffers.work;
 
     auto decode = [&](TEdgeIndividual& x)
     {
@@ -250,5 +250,10 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
     population.reset();
     best.ExportTo(result);
     if (release == 1)
-        best.Release();
+        ClearBest();
+}
+
+void TEvolutionarySearch::ClearBest()
+{
+    ReleaseKeepingLayout(best);
 }

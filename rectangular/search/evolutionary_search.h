@@ -4,6 +4,7 @@
 #include "rectangular/search/run_stop.h"
 #include <cstdint>
 
+#include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/edge_individual.h"
 #include "rectangular/search/factor_pair_table.h"
 #include "rectangular/model/rect_demand_piece.h"
@@ -46,9 +47,13 @@ class TEvolutionarySearch
     static int32_t CompareIndividuals(const TEdgeIndividual& a, const TEdgeIndividual& b);
     // True when a is strictly better than b.
     static bool IsBetterThan(const TEdgeIndividual& a, const TEdgeIndividual& b);
+    // Empties the best record as Release does, keeping its layout arrays for
+    // the next run.
+    void ClearBest();
 
-    // 1: the best record's arrays are freed when a run ends; 0 keeps them for
-    // a caller that reads best after the run.
+    // 1: the best record is emptied when a run ends (its layout arrays stay
+    // with the search for the next run); 0 keeps it for a caller that reads
+    // best after the run.
     uint8_t release = 1;
     TEdgeIndividual best;
     uint8_t stop_flag = 0;
@@ -60,6 +65,11 @@ class TEvolutionarySearch
     double mutation_rate = 0.1;
 
   private:
+    // The layout arrays of the best record and the work buffers, kept from
+    // run to run (the core runs one search per sheet) and grown only for a
+    // larger capacity.
+    TDecodeBuffers buffers;
+
     void InitPopulation(TEdgeIndividual** slots, int32_t count, const TRectDemandPiece* pieces,
                         int32_t variant, TTauswortheRandom& rng) const;
 };

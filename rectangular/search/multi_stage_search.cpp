@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "geometry/tolerance.h"
+#include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/multi_stage_decoder.h"
 #include "rectangular/search/search_generation.h"
 
@@ -167,23 +168,27 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
         slots[s] = &x;
     }
 
-    best.Release();
+    ReleaseKeepingLayout(best);
     best.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
     best.first_direction = parameters.first_direction_multi_stages;
     best.pair_flag = 0;
-    best.AllocateWork();
+    best.AllocateGenes();
     stop_flag = 0;
     TTauswortheRandom rng;
     rng.Seed(parameters.random_seed);
     InitPopulation(slots.get(), parents, pieces, variant, rng);
 
-    // Every individual decodes into these; an improvement moves them into the
-    // best record by exchanging pointers.
-    TSheetLayout work;
-    work.wastes = new TWasteRect[TStageIndividual::WasteRoom(capacity)];
-    work.pieces = new TPlacedPiece[capacity];
-    work.cuts = new TCutLine[TStageIndividual::CutRoom(capacity)];
-    std::unique_ptr<TRectMargins[]> work_margins(new TRectMargins[TStageIndividual::WasteRoom(capacity)]);
+    // Every individual decodes into the work buffers; an improvement moves
+    // them into the best record by exchanging pointers.
+    buffers.Renew(best.layout, TStageIndividual::WasteRoom(capacity), capacity,
+                  TStageIndividual::CutRoom(capacity));
+    TSheetLayout& work = buffers.work;
+    // A decoder writes the margins of a free rectangle before it reads them.
+    if (margin_room < TStageIndividual::WasteRoom(capacity))
+    {
+        work_margins.reset(new TRectMargins[TStageIndividual::WasteRoom(capacity)]);
+        margin_room = TStageIndividual::WasteRoom(capacity);
+    }
 
     const bool strips = parameters.single_piece_strips != 0;
     auto decode = [&](TStageIndividual& x)
@@ -235,5 +240,5 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
     stop_flag = 1;
     population.reset();
     best.ExportTo(result);
-    best.Release();
+    ReleaseKeepingLayout(best);
 }

@@ -3,8 +3,11 @@
 
 #include "rectangular/search/run_stop.h"
 #include <cstdint>
+#include <memory>
 
+#include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/factor_pair_table.h"
+#include "rectangular/search/guillotine_decoding.h"
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
 #include "rectangular/search/rect_search_layout.h"
@@ -56,6 +59,14 @@ class TMultiStageSearch
     double mutation_rate = 0.1;
 
   private:
+    // The layout arrays of the best record and the work buffers, and the
+    // margins of the work buffers' free rectangles (margin_room records):
+    // kept from run to run (the core runs one search per sheet) and grown
+    // only for a larger capacity.
+    TDecodeBuffers buffers;
+    std::unique_ptr<TRectMargins[]> work_margins;
+    int32_t margin_room = 0;
+
     void InitPopulation(TStageIndividual** slots, int32_t count, const TRectDemandPiece* pieces,
                         int32_t variant, TTauswortheRandom& rng) const;
 };

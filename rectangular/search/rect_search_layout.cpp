@@ -58,15 +58,16 @@ void TRectSearchLayout::AllocateReusing()
     }
 }
 
-void TRectSearchLayout::TakeWastes(const TWasteRect* wastes, int32_t count)
+void TRectSearchLayout::TakeWastes(const TWasteRect* wastes, int32_t count, int32_t room)
 {
     const int32_t n = count > 0 ? count : 0;
-    if (layout.wastes == nullptr || layout.wastes != made_wastes || waste_room < n)
+    const int32_t needed = room > n ? room : n;
+    if (layout.wastes == nullptr || layout.wastes != made_wastes || waste_room < needed)
     {
         delete[] layout.wastes;
-        layout.wastes = new TWasteRect[n];
+        layout.wastes = new TWasteRect[needed];
         made_wastes = layout.wastes;
-        waste_room = n;
+        waste_room = needed;
     }
     for (int32_t k = 0; k < n; ++k)
         layout.wastes[k] = wastes[k];

@@ -35,8 +35,9 @@ struct TRectSearchLayout
     // so a search sees them as Allocate leaves them.
     void AllocateReusing();
     // The layout's free rectangles := wastes[0 .. count), in place when the
-    // array has room for them, else in a new array of count records.
-    void TakeWastes(const TWasteRect* wastes, int32_t count);
+    // array has room for max(count, room) records, else in a new array of that
+    // many.
+    void TakeWastes(const TWasteRect* wastes, int32_t count, int32_t room = 0);
     // Frees every array; counts and offered count 0.
     void FreeArrays();
     // Forgets the four arrays without freeing them (their owner is elsewhere).

@@ -165,6 +165,57 @@ TEST(MultiSheetSearch, SameSeedSameLayout)
     EXPECT_EQ(first.progress_calls, second.progress_calls);
 }
 
+// The core runs one search object sheet after sheet, and the search keeps its
+// guillotine search and layout arrays from run to run: whatever an earlier
+// job left in them, each layout (the first phase, then the free rectangles
+// filled as the core fills them) must be that of a new search.
+TEST(MultiSheetSearch, KeptArraysGiveTheLayoutOfANewSearch)
+{
+    struct Job
+    {
+        const char* why;
+        int32_t n, seed, length, width, level;
+    };
+    const std::vector<Job> jobs = {
+        {"first job: new arrays", 18, 21, 2000, 1000, 3},
+        {"fewer pieces: the arrays are kept", 5, 4, 2000, 1000, 1},
+        {"more pieces than before: the arrays grow", 30, 8, 1500, 2600, 2},
+        {"no pieces: the guillotine search does not run", 0, 1, 2000, 1000, 2},
+        {"the first job again", 18, 21, 2000, 1000, 3},
+    };
+    auto run = [](TMultiSheetSearch& search, const Job& job, const std::vector<TRectDemandPiece>& pieces,
+                  Outcome& outcome)
+    {
+        TRectRepositoryPiece sheet = Sheet(job.length, job.width);
+        Configure(search, job.level, 4, 3, job.seed);
+        RunWhole(search, pieces, sheet, outcome);
+        TFactorPairTable table;
+        ProgressCounter counter;
+        const int32_t n = static_cast<int32_t>(pieces.size());
+        while (search.FillFreeRectangles(outcome.layout, pieces.data(), n, 0, sheet, table, CountProgress,
+                                         &counter))
+        {
+        }
+    };
+    TMultiSheetSearch reused;
+    for (const Job& job : jobs)
+    {
+        SCOPED_TRACE(job.why);
+        const std::vector<TRectDemandPiece> pieces = Instance(job.n, job.seed);
+        Outcome kept, fresh;
+        run(reused, job, pieces, kept);
+        TMultiSheetSearch new_search;
+        run(new_search, job, pieces, fresh);
+        EXPECT_TRUE(kept.layout.layout == fresh.layout.layout);
+        EXPECT_NEAR(kept.layout.covered_area, fresh.layout.covered_area, 0.01);
+        EXPECT_NEAR(kept.layout.free_area, fresh.layout.free_area, 0.01);
+        EXPECT_EQ(kept.progress_calls, fresh.progress_calls);
+        EXPECT_TRUE(
+            ContourLayoutIsValid(kept.layout.layout, 0, 0, job.length, job.width, 4, pieces.data(), job.n));
+        ExpectCountsAddUp(kept.layout, pieces);
+    }
+}
+
 TEST(MultiSheetSearch, SquareAreaIsNotSearchedTurned)
 {
     // With no generations, each genetic search calls progress twice (after the

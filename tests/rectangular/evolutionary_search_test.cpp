@@ -124,6 +124,50 @@ TEST(EvolutionarySearch, SameSeedGivesTheSameSoundLayout)
     }
 }
 
+// The core runs one search object sheet after sheet, and the search keeps its
+// layout arrays and best record from run to run: whatever an earlier job
+// left in them, each layout must be that of a new search.
+TEST(EvolutionarySearch, KeptArraysGiveTheLayoutOfANewSearch)
+{
+    struct Job
+    {
+        const char* why;
+        std::vector<std::vector<int32_t>> groups;
+        int32_t level;
+        int32_t capacity; // -1: every piece
+        uint8_t waste_type;
+    };
+    const std::vector<std::vector<int32_t>> larger = {
+        {1300, 500, 1, 2}, {600, 400, 1, 5}, {800, 200, 0, 3},
+        {300, 300, 1, 4},  {250, 150, 1, 7}, {400, 120, 1, 9},
+    };
+    const std::vector<Job> jobs = {
+        {"first job: new arrays", k_mixed, 2, -1, 0},
+        {"fewer pieces: the arrays are kept", {{600, 400, 1, 3}, {250, 150, 1, 2}}, 1, -1, 0},
+        {"more pieces than before: the arrays grow", larger, 3, -1, 1},
+        {"a smaller capacity after a larger one", k_mixed, 2, 6, 0},
+        {"the first job again", k_mixed, 2, -1, 0},
+        {"zero capacity leaves the result alone", k_mixed, 1, 0, 0},
+        {"and the next job starts as new", {{600, 400, 1, 3}, {250, 150, 1, 2}}, 1, -1, 0},
+    };
+    const TRectRepositoryPiece sheet = MakeSheet(2440, 1220);
+    SearchRun reused;
+    for (const Job& job : jobs)
+    {
+        SCOPED_TRACE(job.why);
+        const std::vector<TRectDemandPiece> pieces = MakePieces(job.groups, 1000);
+        reused.Run(pieces, sheet, job.level, 6, 7, job.capacity, job.waste_type);
+        SearchRun fresh;
+        fresh.Run(pieces, sheet, job.level, 6, 7, job.capacity, job.waste_type);
+        EXPECT_TRUE(SameLayout(reused.result.layout, fresh.result.layout));
+        EXPECT_DOUBLE_EQ(reused.result.covered_area, fresh.result.covered_area);
+        EXPECT_EQ(reused.result.last_x, fresh.result.last_x);
+        EXPECT_EQ(reused.result.last_y, fresh.result.last_y);
+        if (job.capacity != 0)
+            ExpectSoundResult(reused, pieces, sheet);
+    }
+}
+
 TEST(EvolutionarySearch, ZeroCapacityReturnsWithoutTouchingTheResult)
 {
     const std::vector<TRectDemandPiece> pieces = MakePieces({{100, 100, 1, 3}}, 1000);

@@ -104,6 +104,48 @@ TEST(MultiStageSearch, SameSeedGivesTheSameSoundStagedLayout)
     }
 }
 
+// The core runs one search object sheet after sheet, and the search keeps its
+// layout arrays and best record from run to run: whatever an earlier job
+// left in them, each layout must be that of a new search.
+TEST(MultiStageSearch, KeptArraysGiveTheLayoutOfANewSearch)
+{
+    struct Job
+    {
+        const char* why;
+        std::vector<std::vector<int32_t>> groups;
+        int32_t level, stages;
+        uint8_t strips;
+    };
+    const std::vector<std::vector<int32_t>> larger = {
+        {1300, 500, 1, 2}, {600, 400, 1, 5}, {800, 200, 0, 3},
+        {300, 300, 1, 4},  {250, 150, 1, 7}, {400, 120, 1, 9},
+    };
+    const std::vector<Job> jobs = {
+        {"first job: new arrays", k_mixed, 2, 3, 0},
+        {"fewer pieces: the arrays are kept", {{600, 400, 1, 3}, {250, 150, 1, 2}}, 1, 2, 0},
+        {"more pieces than before: the arrays grow", larger, 3, 3, 0},
+        {"strips of one piece after blocks", k_mixed, 2, 3, 1},
+        {"no pieces", {}, 1, 2, 0},
+        {"the first job again", k_mixed, 2, 3, 0},
+    };
+    const TRectRepositoryPiece sheet = MakeSheet(2440, 1220);
+    StageRun reused;
+    for (const Job& job : jobs)
+    {
+        SCOPED_TRACE(job.why);
+        const std::vector<TRectDemandPiece> pieces = MakePieces(job.groups, 2000);
+        reused.Run(pieces, sheet, job.level, 5, 9, job.stages, 0, job.strips);
+        StageRun fresh;
+        fresh.Run(pieces, sheet, job.level, 5, 9, job.stages, 0, job.strips);
+        const TSheetLayout& layout = reused.result.layout;
+        EXPECT_EQ(LayoutProblems(layout, sheet), "");
+        EXPECT_TRUE(SameLayout(layout, fresh.result.layout));
+        EXPECT_EQ(layout.num_wastes, fresh.result.layout.num_wastes);
+        EXPECT_DOUBLE_EQ(reused.result.covered_area, fresh.result.covered_area);
+        EXPECT_DOUBLE_EQ(reused.result.free_area, fresh.result.free_area);
+    }
+}
+
 TEST(MultiStageSearch, NoPiecesGiveTheEmptySheet)
 {
     StageRun run;

@@ -1,0 +1,71 @@
+#include "rectangular/search/decode_buffers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+// A search renews the best record's arrays and its work buffers once per run
+// and exchanges them by pointer on every improvement: each run must find both
+// sets as new records with the room it asks for, and the memory of an earlier
+// run is kept while it is large enough.
+TEST(DecodeBuffers, EachRunFindsNewRecordsWithTheRoomItAsks)
+{
+    struct TCase
+    {
+        int32_t wastes, pieces, cuts;
+        bool best_released; // the best record's arrays freed before the run
+        bool kept;          // both sets are those of the run before
+        const char* reason;
+    };
+    const std::vector<TCase> cases = {
+        {12, 2, 14, false, false, "first run: new arrays"},
+        {8, 1, 8, false, true, "a smaller run: kept"},
+        {12, 2, 14, false, true, "the first size again: kept"},
+        {36, 8, 50, false, false, "a larger run: both sets grow"},
+        {4, 0, 2, false, true, "no pieces: kept"},
+        {4, 0, 2, true, false, "the best record released its arrays: both sets anew"},
+    };
+    TSheetLayout best;
+    TDecodeBuffers buffers;
+    const TWasteRect fresh_waste;
+    const TCutLine fresh_cut;
+    const TPlacedPiece fresh_piece;
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        if (c.best_released)
+            best.Clear();
+        const TWasteRect* wastes_before[2] = {best.wastes, buffers.work.wastes};
+        best.num_wastes = 3;
+        buffers.Renew(best, c.wastes, c.pieces, c.cuts);
+        EXPECT_EQ(best.num_wastes, 0);
+        EXPECT_EQ(best.wastes == wastes_before[0] && buffers.work.wastes == wastes_before[1], c.kept);
+        for (TSheetLayout* set : {&best, &buffers.work})
+        {
+            ASSERT_NE(set->wastes, nullptr);
+            ASSERT_NE(set->pieces, nullptr);
+            ASSERT_NE(set->cuts, nullptr);
+            for (int32_t i = 0; i < c.wastes; ++i)
+                EXPECT_TRUE(set->wastes[i] == fresh_waste && set->wastes[i].source_rect == -1)
+                    << "waste " << i;
+            for (int32_t i = 0; i < c.pieces; ++i)
+                EXPECT_TRUE(set->pieces[i] == fresh_piece && set->pieces[i].index == 0) << "piece " << i;
+            for (int32_t i = 0; i < c.cuts; ++i)
+                EXPECT_TRUE(set->cuts[i] == fresh_cut && set->cuts[i].stage == 0) << "cut " << i;
+            // The run fills every record it may use.
+            for (int32_t i = 0; i < c.wastes; ++i)
+                set->wastes[i].source_rect = 100 + i;
+            for (int32_t i = 0; i < c.pieces; ++i)
+                set->pieces[i].index = 200 + i;
+            for (int32_t i = 0; i < c.cuts; ++i)
+                set->cuts[i].stage = 300 + i;
+        }
+        // An improvement exchanges the sets.
+        best.SwapArrays(buffers.work.pieces, buffers.work.cuts, buffers.work.wastes);
+    }
+}
+
+} // namespace
