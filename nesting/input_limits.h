@@ -11,8 +11,11 @@
 constexpr int32_t k_max_nest_records = 1000000;     // parts, or stocks, of one run
 constexpr int32_t k_max_outline_vertices = 1000000; // vertices of one outline
 constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stock
-constexpr int32_t k_max_part_rotations = 360000;    // orientations of one part: a step of 0.001 degree
-constexpr double k_max_raster_rows = 4194304.0;     // bands of one raster (2^22)
+// orientations of one part: a step of 0.1 degree. Each orientation is
+// rasterised in the preparation, so a finer step (refused: one orientation)
+// would hold a run for minutes before its first sheet.
+constexpr int32_t k_max_part_rotations = 3600;
+constexpr double k_max_raster_rows = 4194304.0; // bands of one raster (2^22)
 
 // Whether every value is a finite number; a setter refuses the call otherwise.
 inline bool AllFinite(double a)
