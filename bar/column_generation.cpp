@@ -101,7 +101,10 @@ void TPatternGenerator::RunColumnGeneration(const TDemandGroup* groups, int32_t 
     TPatternBranchAndBound solver;
     TKnapsackWork knapsack; // kept across the iterations' pricing
     if (engine != nullptr)
+    {
         solver.solver.SetStopByte(engine->StopByte());
+        knapsack.stop = engine->StopByte();
+    }
     for (int32_t r = 0;; ++r)
     {
         // Every iteration reports, so that the owner can stop a long

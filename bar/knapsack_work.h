@@ -1,6 +1,7 @@
 #ifndef ZARN_BAR_KNAPSACK_WORK_H
 #define ZARN_BAR_KNAPSACK_WORK_H
 
+#include <atomic>
 #include <cstdint>
 
 // The exact pricing's work arrays, kept across the pricing calls of one
@@ -16,6 +17,9 @@ struct TKnapsackWork
     int32_t* reached = nullptr;
     int64_t cells = 0;         // entries allocated
     int64_t reached_count = 0; // entries of `reached` the last call filled
+    // A stop byte the pricing polls between the groups it scans (null: none);
+    // once set, the pricing finds no pattern. It belongs to the caller.
+    const std::atomic<uint8_t>* stop = nullptr;
 
     TKnapsackWork() = default;
     ~TKnapsackWork();

@@ -27,8 +27,9 @@ struct TPatternJob;
 // one price per demand group. A group of a length below 1 never gets a piece.
 // Everything runs on the caller's thread. Given an engine, the column
 // generation reports progress through it once per iteration and ends when the
-// engine is stopped, and its LP polls the engine's stop byte before every
-// pivot; the bar generation then ends with the bars cut so far.
+// engine is stopped, and its LP and exact pricing poll the engine's stop byte
+// (before every pivot, between the groups scanned); the bar generation then
+// ends with the bars cut so far.
 class TPatternGenerator
 {
   public:

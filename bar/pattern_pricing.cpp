@@ -129,6 +129,12 @@ bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* grou
 
     for (int32_t j = 0; j < group_count; ++j)
     {
+        // A scan costs up to the bar's length: a stopped run ends between them.
+        if (w.stop != nullptr && w.stop->load(std::memory_order_relaxed) != 0)
+        {
+            w.reached_count = reached_count;
+            return false;
+        }
         const int32_t length = groups[j].length;
         if (length < 1 || compare_with_tolerance(duals[j], 0.0, k_positive_dual_tolerance) <= 0)
             continue;

@@ -313,6 +313,17 @@ int32_t TSimplexSolver::Solve(const t_list& patterns, int32_t m, const double* c
                               const int32_t* fixed, int32_t fixed_count, double& objective_value,
                               double* duals, double* values, int32_t* basis_columns, int32_t* columns)
 {
+    if (Stopped())
+    {
+        // Building the tableau alone can take long on a large problem: a
+        // stopped caller gets the column map and an infeasible answer at once.
+        int32_t c = 0;
+        int32_t j = 0;
+        for (const t_list_node* node = patterns.head; node != nullptr; node = node->next, ++j)
+            if (fixed[j] == -1)
+                columns[c++] = j;
+        return 0;
+    }
     double* working_demand = new double[m > 0 ? m : 1];
     for (int32_t i = 0; i < m; ++i)
         working_demand[i] = demand[i];

@@ -74,7 +74,8 @@ class TSimplexSolver
     // A byte the pivots poll, owned by the caller (null, the default: none).
     // Once it is not 0 each phase ends at its basis as at the pivot limit, so
     // a phase one cut short reports the problem infeasible and a phase two a
-    // feasible basis that may not be optimal.
+    // feasible basis that may not be optimal; a Solve begun with it set
+    // builds no tableau, writes the column map and reports infeasible.
     void SetStopByte(const std::atomic<uint8_t>* byte) { stop_byte = byte; }
 
   private:
