@@ -11,10 +11,11 @@
 constexpr int32_t k_max_nest_records = 1000000;     // parts, or stocks, of one run
 constexpr int32_t k_max_outline_vertices = 1000000; // vertices of one outline
 constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stock
-// orientations of one part: a step of 0.1 degree. Each orientation is
-// rasterised in the preparation, so a finer step (refused: one orientation)
-// would hold a run for minutes before its first sheet.
-constexpr int32_t k_max_part_rotations = 3600;
+// orientations of one part: a step of one degree. Each orientation of each
+// part is rasterised in the preparation (about 3 ms for a part of the built-in
+// sample); a finer step is refused (one orientation), since the sample at
+// half a degree already prepared for half a minute before its first sheet.
+constexpr int32_t k_max_part_rotations = 360;
 constexpr double k_max_raster_rows = 4194304.0; // bands of one raster (2^22)
 
 // Whether every value is a finite number; a setter refuses the call otherwise.

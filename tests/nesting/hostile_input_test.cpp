@@ -361,8 +361,8 @@ TEST(NestingHostileInput, PrecisionAsLargeAsTheCutterLetsNoPieceOutOfItsSheet)
 
 // A step of 0.001 degree once gave 360,000 orientations, each rasterised in
 // the preparation: the sample ran for more than ten minutes before its first
-// sheet. The finest step taken is 0.1 degree; a finer one gives one rotation.
-TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfATenthOfADegree)
+// sheet. The finest step taken is one degree; a finer one gives one rotation.
+TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfOneDegree)
 {
     struct Case
     {
@@ -372,11 +372,9 @@ TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfATenthOfADegree)
         int32_t rotations; // as GetPart2 reports it
     };
     const std::vector<Case> cases = {
-        {"a tenth of a degree is the finest step", 0.1, 0, 3600},
-        {"a step of 0.05 degree is refused", 0.05, 0, 1},
-        {"a step of 0.001 degree is refused", 0.001, 0, 1},
-        {"3600 listed rotations are taken", 0.0, 3600, 3600},
-        {"3601 listed rotations are refused", 0.0, 3601, 1},
+        {"one degree is the finest step", 1.0, 0, 360},     {"a step of half a degree is refused", 0.5, 0, 1},
+        {"a step of 0.001 degree is refused", 0.001, 0, 1}, {"360 listed rotations are taken", 0.0, 360, 360},
+        {"361 listed rotations are refused", 0.0, 361, 1},
     };
     for (const Case& c : cases)
     {
@@ -413,8 +411,8 @@ TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
 }
 
 // Stop asked from another thread while the preparation turns two parts through
-// 3,600 orientations each, the finest step taken: the run must end soon
-// after, not when the loop is done.
+// 360 orientations each, the finest step taken: the run must end soon after,
+// not when the loop is done.
 TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
 {
     // An unoptimised build under the sanitizers runs ten times slower or more,
@@ -425,7 +423,7 @@ TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
     const double allowed_seconds = 1.0;
 #endif
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TTestPart::l_shape, 10, 10, 0.1, 1, 3}, {TTestPart::arc_top, 12, 8, 0.1, 1, 3}},
+    DefineProblem(o, {{TTestPart::l_shape, 10, 10, 1.0, 1, 3}, {TTestPart::arc_top, 12, 8, 1.0, 1, 3}},
                   k_sheet);
     TRunObserver run;
     std::chrono::steady_clock::time_point asked;
