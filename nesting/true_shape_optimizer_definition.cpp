@@ -61,16 +61,16 @@ void SetHoleShape(t_item_shape& hole, int32_t kind, int32_t vertex_count, uint64
 }
 
 // Whether a rotation step gives one orientation at 0 instead of 360 / step:
-// a step not above 0 within tol, and also a non-finite step or one so fine
-// that its orientations would pass the engine's bound.
+// a step not above 0 within tol, or a non-finite step.
 bool StepGivesOneRotation(double step, double tol)
 {
-    return !std::isfinite(step) || compare_with_tolerance(step, 0.0, tol) <= 0 ||
-           360.0 / step >= k_max_part_rotations + 1.0;
+    return !std::isfinite(step) || compare_with_tolerance(step, 0.0, tol) <= 0;
 }
 
 // The requested angles of a rotation step: one angle 0 for a refused step,
-// else trunc(360 / step) angles i * step (plus the one beyond).
+// else trunc(360 / step) angles i * step (plus the one beyond). A step so
+// fine that its orientations would pass the engine's bound is taken at the
+// finest step the bound allows, so the part still turns.
 void SetStepRotations(TNestPart& part, double step, double tol)
 {
     if (StepGivesOneRotation(step, tol))
@@ -79,6 +79,8 @@ void SetStepRotations(TNestPart& part, double step, double tol)
         part.num_rotations = 1;
         return;
     }
+    if (360.0 / step >= k_max_part_rotations + 1.0)
+        step = 360.0 / k_max_part_rotations;
     const int32_t count = static_cast<int32_t>(360.0 / step);
     part.AllocateRequestedAngles(count + 1);
     for (int32_t i = 0; i <= count; i++)

@@ -361,7 +361,7 @@ TEST(NestingHostileInput, PrecisionAsLargeAsTheCutterLetsNoPieceOutOfItsSheet)
 
 // A step of 0.001 degree once gave 360,000 orientations, each rasterised in
 // the preparation: the sample ran for more than ten minutes before its first
-// sheet. The finest step taken is one degree; a finer one gives one rotation.
+// sheet. The finest step taken is one degree; a finer one turns by whole degrees.
 TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfOneDegree)
 {
     struct Case
@@ -372,8 +372,11 @@ TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfOneDegree)
         int32_t rotations; // as GetPart2 reports it
     };
     const std::vector<Case> cases = {
-        {"one degree is the finest step", 1.0, 0, 360},     {"a step of half a degree is refused", 0.5, 0, 1},
-        {"a step of 0.001 degree is refused", 0.001, 0, 1}, {"360 listed rotations are taken", 0.0, 360, 360},
+        {"one degree is the finest step", 1.0, 0, 360},
+        {"a step of half a degree turns by whole degrees", 0.5, 0, 360},
+        {"a step of 0.001 degree turns by whole degrees", 0.001, 0, 360},
+        {"a step of 0.999 degree is kept", 0.999, 0, 360},
+        {"360 listed rotations are taken", 0.0, 360, 360},
         {"361 listed rotations are refused", 0.0, 361, 1},
     };
     for (const Case& c : cases)
