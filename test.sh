@@ -4,12 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The GUI tests run each case on an X server of its own (Xvfb) with a small
+# window manager (openbox), as a desktop would have one.
 # The fonts give every language the program speaks a face that renders it
-# (Latin, Greek, Cyrillic, Arabic, Thai, Devanagari, Chinese, Korean).
+# (Latin, Greek, Cyrillic, Arabic, Thai, Devanagari, Chinese, Korean); the
+# icon theme (with its SVG loader) gives the buttons their pictures.
 packages=(cmake g++ make ninja-build pkg-config ccache libgtest-dev libgmock-dev
-          libwxgtk3.2-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth locales
+          libwxgtk3.2-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth openbox locales
           clang-format git python3 python3-ezdxf
-          fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum)
+          fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum
+          adwaita-icon-theme librsvg2-common)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

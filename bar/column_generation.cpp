@@ -7,6 +7,7 @@
 #include "bar/bar_pattern.h"
 #include "bar/cutting_pattern.h"
 #include "bar/demand_group.h"
+#include "bar/knapsack_work.h"
 #include "bar/morvek.h"
 #include "bar/pattern_branch_and_bound.h"
 #include "bar/repository_group.h"
@@ -98,8 +99,12 @@ void TPatternGenerator::RunColumnGeneration(const TDemandGroup* groups, int32_t 
     const std::unique_ptr<double[]> wanted = WantedPieces(groups, group_count);
     double* duals = new double[group_count > 0 ? group_count : 1](); // the solver may swap it
     TPatternBranchAndBound solver;
+    TKnapsackWork knapsack; // kept across the iterations' pricing
     if (engine != nullptr)
+    {
         solver.solver.SetStopByte(engine->StopByte());
+        knapsack.stop = engine->StopByte();
+    }
     for (int32_t r = 0;; ++r)
     {
         // Every iteration reports, so that the owner can stop a long
@@ -111,7 +116,7 @@ void TPatternGenerator::RunColumnGeneration(const TDemandGroup* groups, int32_t 
             break;
         TCuttingPattern* priced = new TCuttingPattern(group_count);
         const int32_t k = PricePattern(duals, groups, group_count, stocks, stock_count, *priced,
-                                       MaxGarbageWaste, MinReusedWaste, BladeWidth);
+                                       MaxGarbageWaste, MinReusedWaste, BladeWidth, &knapsack);
         if (k == -1)
         {
             delete priced;

@@ -5,10 +5,67 @@
 #include "bar/demand_piece.h"
 #include "bar/repository_piece.h"
 
+#include <limits>
 #include <vector>
 
 namespace
 {
+
+// The open bars' room for one more piece, kept in a tree of range maxima so
+// that the first bar (in table order) that holds a piece is found in
+// logarithmic time instead of by a walk over every bar before it: the same
+// bar the walk would find. A bar's room is its free length, or minus
+// infinity once it holds max_pieces_per_bar pieces; padding leaves hold minus
+// infinity too.
+class t_first_fit_index
+{
+  public:
+    t_first_fit_index(const std::vector<TBar*>& open, int32_t max_pieces_per_bar)
+        : max_pieces(max_pieces_per_bar)
+    {
+        while (leaves < open.size())
+            leaves *= 2;
+        room.assign(2 * leaves, k_no_room);
+        for (size_t k = 0; k < open.size(); ++k)
+            room[leaves + k] = room_of(*open[k]);
+        for (size_t node = leaves - 1; node >= 1; --node)
+            room[node] = max_of_children(node);
+    }
+
+    // The first bar with room of at least length (as fits() tests it), -1 none.
+    int32_t first_holding(int32_t length) const
+    {
+        if (!(room[1] >= length))
+            return -1;
+        size_t node = 1;
+        while (node < leaves)
+            node = room[2 * node] >= length ? 2 * node : 2 * node + 1;
+        return static_cast<int32_t>(node - leaves);
+    }
+
+    void update(int32_t k, const TBar& bar)
+    {
+        size_t node = leaves + static_cast<size_t>(k);
+        room[node] = room_of(bar);
+        for (node /= 2; node >= 1; node /= 2)
+            room[node] = max_of_children(node);
+    }
+
+  private:
+    static constexpr double k_no_room = -std::numeric_limits<double>::infinity();
+    int32_t max_pieces;
+    size_t leaves = 1;
+    std::vector<double> room;
+
+    double room_of(const TBar& bar) const
+    {
+        return max_pieces == 0 || bar.num_utilized < max_pieces ? bar.waste : k_no_room;
+    }
+    double max_of_children(size_t node) const
+    {
+        return room[2 * node] >= room[2 * node + 1] ? room[2 * node] : room[2 * node + 1];
+    }
+};
 
 // While a bar is open its `waste` holds the length still free.
 std::vector<TBar*> open_bars(TBarSolution& work, const TRepositoryTable& stock)
@@ -115,15 +172,15 @@ void FirstFitFill(TBarSolution& work, const TDemandTable& demand, const TReposit
                   int32_t max_pieces_per_bar, int32_t blade_width)
 {
     const std::vector<TBar*> open = open_bars(work, stock);
+    t_first_fit_index index(open, max_pieces_per_bar);
     for (int32_t p = 0; p < demand.count; ++p)
     {
         const TDemandPiece& piece = demand.records[p];
-        for (TBar* bar : open)
-            if (fits(*bar, piece, max_pieces_per_bar))
-            {
-                place(work, *bar, piece, blade_width);
-                break;
-            }
+        const int32_t k = index.first_holding(piece.length);
+        if (k < 0)
+            continue;
+        place(work, *open[static_cast<size_t>(k)], piece, blade_width);
+        index.update(k, *open[static_cast<size_t>(k)]);
     }
     close_solution(work);
 }

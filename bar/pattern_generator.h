@@ -8,6 +8,7 @@ struct TBarSolution;
 struct TCuttingPattern;
 struct TDemandGroup;
 struct TDemandTable;
+struct TKnapsackWork;
 struct TRepositoryGroup;
 struct TRepositoryTable;
 struct t_list;
@@ -26,8 +27,9 @@ struct TPatternJob;
 // one price per demand group. A group of a length below 1 never gets a piece.
 // Everything runs on the caller's thread. Given an engine, the column
 // generation reports progress through it once per iteration and ends when the
-// engine is stopped, and its LP polls the engine's stop byte before every
-// pivot; the bar generation then ends with the bars cut so far.
+// engine is stopped, and its LP and exact pricing poll the engine's stop byte
+// (before every pivot, between the groups scanned); the bar generation then
+// ends with the bars cut so far.
 class TPatternGenerator
 {
   public:
@@ -120,15 +122,19 @@ class TPatternGenerator
     // MinReusedWaste is never chosen. True, with pattern and value written,
     // when the best value exceeds the bar's cost by more than 1e-5; otherwise
     // (also when the work memory cannot be had) both are left as they were.
+    // work, when given, lends its arrays (kept for the next call); otherwise
+    // the call has its own.
     bool PriceExact(const double* duals, const TDemandGroup* groups, int32_t group_count,
                     const TRepositoryGroup& stock, TCuttingPattern& pattern, double& value,
-                    int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const;
+                    int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
+                    TKnapsackWork* work = nullptr) const;
     // A pattern worth more than its bar: greedy on every stock group from the
     // last (only without a leftover window), then exact from the last. Returns
     // the stock group, or -1; the pattern's stock index stays -1.
     int32_t PricePattern(const double* duals, const TDemandGroup* groups, int32_t group_count,
                          const TRepositoryGroup* stocks, int32_t stock_count, TCuttingPattern& pattern,
-                         int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const;
+                         int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
+                         TKnapsackWork* work = nullptr) const;
 
     // ---- Enumeration and exhaustive searches (pattern_enumeration.cpp) ----
 

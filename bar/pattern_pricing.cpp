@@ -4,12 +4,12 @@
 #include "bar/demand_group.h"
 #include "bar/greedy_knapsack.h"
 #include "bar/knapsack_memory.h"
+#include "bar/knapsack_work.h"
 #include "bar/repository_group.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
 
 #include <memory>
-#include <new>
 
 namespace
 {
@@ -106,7 +106,8 @@ bool TPatternGenerator::PriceGreedy(const double* duals, const TDemandGroup* gro
 
 bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* groups, int32_t group_count,
                                    const TRepositoryGroup& stock, TCuttingPattern& pattern, double& value,
-                                   int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth) const
+                                   int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
+                                   TKnapsackWork* work) const
 {
     const int32_t L = stock.length;
     if (L < 0)
@@ -114,19 +115,13 @@ bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* grou
     const int64_t cells = static_cast<int64_t>(L) + 1;
     if (!KnapsackMemoryAllowed(cells))
         return false;
-    std::unique_ptr<double[]> best(new (std::nothrow) double[cells]);
-    std::unique_ptr<int32_t[]> from(new (std::nothrow) int32_t[cells]);
-    std::unique_ptr<int32_t[]> reached(new (std::nothrow) int32_t[cells]);
-    if (!best || !from || !reached)
+    TKnapsackWork own;
+    TKnapsackWork& w = work != nullptr ? *work : own;
+    if (!w.Prepare(cells))
         return false;
-
-    best[0] = 0.0;
-    from[0] = -1;
-    for (int64_t c = 1; c < cells; ++c)
-    {
-        best[c] = k_unreached;
-        from[c] = -1;
-    }
+    double* const best = w.best;
+    int32_t* const from = w.from;
+    int32_t* const reached = w.reached;
     reached[0] = 0;
     int64_t reached_count = 1;
     double best_value = -1.0;
@@ -134,23 +129,35 @@ bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* grou
 
     for (int32_t j = 0; j < group_count; ++j)
     {
+        // A scan costs up to the bar's length: a stopped run ends between them.
+        if (w.stop != nullptr && w.stop->load(std::memory_order_relaxed) != 0)
+        {
+            w.reached_count = reached_count;
+            return false;
+        }
         const int32_t length = groups[j].length;
         if (length < 1 || compare_with_tolerance(duals[j], 0.0, k_positive_dual_tolerance) <= 0)
             continue;
+        const double dual = duals[j];
+        // A cell r reaches r + length within the bar when r <= last_start.
+        const int64_t last_start = static_cast<int64_t>(L) - length;
         // Cells reached during this scan are scanned too, so a group can be
         // used any number of times.
         for (int64_t k = 0; k < reached_count; ++k)
         {
             const int64_t r = reached[k];
-            const int64_t c = r + length;
-            if (c > L)
+            if (r > last_start)
                 continue;
-            const bool was_unreached = is_equal(best[c], k_unreached, k_cell_tolerance);
+            const int64_t c = r + length;
+            // Reached cells hold sums of duals above 1e-6, unreached ones
+            // exactly -1 (k_unreached): a sign test tells them apart as
+            // is_equal(best[c], -1, 1e-6) would.
+            const bool was_unreached = best[c] < 0.0;
             if (was_unreached)
                 reached[reached_count++] = static_cast<int32_t>(c);
-            if (was_unreached || best[r] + duals[j] - best[c] > k_cell_tolerance)
+            if (was_unreached || best[r] + dual - best[c] > k_cell_tolerance)
             {
-                best[c] = best[r] + duals[j];
+                best[c] = best[r] + dual;
                 from[c] = j;
                 // A cell whose remnant the window refuses still feeds the
                 // recursion; it only never becomes the answer.
@@ -163,6 +170,7 @@ bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* grou
             }
         }
     }
+    w.reached_count = reached_count;
 
     if (best_cell < 0 || compare_with_tolerance(best_value, stock.cost, k_exact_gain_tolerance) <= 0)
         return false;
@@ -183,7 +191,7 @@ bool TPatternGenerator::PriceExact(const double* duals, const TDemandGroup* grou
 int32_t TPatternGenerator::PricePattern(const double* duals, const TDemandGroup* groups, int32_t group_count,
                                         const TRepositoryGroup* stocks, int32_t stock_count,
                                         TCuttingPattern& pattern, int32_t MaxGarbageWaste,
-                                        int32_t MinReusedWaste, int32_t BladeWidth) const
+                                        int32_t MinReusedWaste, int32_t BladeWidth, TKnapsackWork* work) const
 {
     // The stock groups come shortest first: the longest bars are priced first.
     if (MaxGarbageWaste == 0 && MinReusedWaste == 0)
@@ -194,7 +202,7 @@ int32_t TPatternGenerator::PricePattern(const double* duals, const TDemandGroup*
     }
     for (int32_t s = stock_count - 1; s >= 0; --s)
         if (PriceExact(duals, groups, group_count, stocks[s], pattern, pattern.shadow_cost, MaxGarbageWaste,
-                       MinReusedWaste, BladeWidth))
+                       MinReusedWaste, BladeWidth, work))
             return s;
     return -1;
 }

@@ -186,25 +186,53 @@ void TSimplexSolver::Pivot(int32_t r, int32_t c)
     double* pivot_row = tableau.data[r];
     const double p = pivot_row[c];
 
+    // The tableau of patterns is sparse. Subtracting a multiple of a 0 entry
+    // of the pivot row, or a 0 multiple of the pivot row, leaves an entry's
+    // value as it was (at most the sign of a zero changes, which no test or
+    // later step reads), so only the pivot row's other entries are worked,
+    // and only in rows with an entry in the pivot column.
+    pivot_columns.clear();
+    for (int32_t k = 0; k < width; ++k)
+        if (pivot_row[k] != 0.0)
+            pivot_columns.push_back(k);
+    const int32_t* const worked = pivot_columns.data();
+    const size_t worked_count = pivot_columns.size();
+    // A pivot row with few zeros is worked whole: the plain loop over
+    // separate rows runs several entries at a time.
+    const bool whole_row = worked_count * 2 > static_cast<size_t>(width);
+    const auto eliminate = [&](double* __restrict row, double f)
+    {
+        const double* __restrict source = pivot_row;
+        if (whole_row)
+            for (int32_t k = 0; k < width; ++k)
+                row[k] -= f * source[k];
+        else
+            for (size_t w = 0; w < worked_count; ++w)
+                row[worked[w]] -= f * source[worked[w]];
+    };
+
     for (int32_t i = 0; i < m; ++i)
     {
-        if (i == r)
+        if (i == r || tableau.data[i][c] == 0.0)
             continue;
         const double f = tableau.data[i][c] / pivot_row[c];
-        for (int32_t k = 0; k < width; ++k)
-            tableau.data[i][k] -= f * pivot_row[k];
+        eliminate(tableau.data[i], f);
         rhs.data[i][0] -= f * rhs.data[r][0];
     }
 
-    double f = objective.data[0][c] / p;
-    for (int32_t k = 0; k < width; ++k)
-        objective.data[0][k] -= f * pivot_row[k];
-    rhs.data[objective_row][0] -= f * rhs.data[r][0];
+    if (objective.data[0][c] != 0.0)
+    {
+        const double f = objective.data[0][c] / p;
+        eliminate(objective.data[0], f);
+        rhs.data[objective_row][0] -= f * rhs.data[r][0];
+    }
 
-    f = cost.data[0][c] / p;
-    for (int32_t k = 0; k < width; ++k)
-        cost.data[0][k] -= f * pivot_row[k];
-    rhs.data[cost_row][0] -= f * rhs.data[r][0];
+    if (cost.data[0][c] != 0.0)
+    {
+        const double f = cost.data[0][c] / p;
+        eliminate(cost.data[0], f);
+        rhs.data[cost_row][0] -= f * rhs.data[r][0];
+    }
 
     for (int32_t k = 0; k < width; ++k)
         pivot_row[k] /= p;
@@ -285,6 +313,17 @@ int32_t TSimplexSolver::Solve(const t_list& patterns, int32_t m, const double* c
                               const int32_t* fixed, int32_t fixed_count, double& objective_value,
                               double* duals, double* values, int32_t* basis_columns, int32_t* columns)
 {
+    if (Stopped())
+    {
+        // Building the tableau alone can take long on a large problem: a
+        // stopped caller gets the column map and an infeasible answer at once.
+        int32_t c = 0;
+        int32_t j = 0;
+        for (const t_list_node* node = patterns.head; node != nullptr; node = node->next, ++j)
+            if (fixed[j] == -1)
+                columns[c++] = j;
+        return 0;
+    }
     double* working_demand = new double[m > 0 ? m : 1];
     for (int32_t i = 0; i < m; ++i)
         working_demand[i] = demand[i];

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 struct t_list;
 
@@ -73,11 +74,13 @@ class TSimplexSolver
     // A byte the pivots poll, owned by the caller (null, the default: none).
     // Once it is not 0 each phase ends at its basis as at the pivot limit, so
     // a phase one cut short reports the problem infeasible and a phase two a
-    // feasible basis that may not be optimal.
+    // feasible basis that may not be optimal; a Solve begun with it set
+    // builds no tableau, writes the column map and reports infeasible.
     void SetStopByte(const std::atomic<uint8_t>* byte) { stop_byte = byte; }
 
   private:
     const std::atomic<uint8_t>* stop_byte = nullptr;
+    std::vector<int32_t> pivot_columns; // work of Pivot: the pivot row's entries that are not 0
     bool Stopped() const { return stop_byte != nullptr && stop_byte->load(std::memory_order_relaxed) != 0; }
     int32_t FinishSolve(int32_t n, int32_t m, double& objective_value, double* duals, double* values,
                         int32_t* basis_columns);

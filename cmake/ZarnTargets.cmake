@@ -71,9 +71,10 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # and linked to LIBS and zarn_test_support; its CTest tests are labelled
-# <folder>. GUI tests run each case as a CTest test under its own xvfb-run
-# (some of them capture the screen and need the server to themselves). Any
-# other program is split into ZARN_TEST_SHARDS CTest tests,
+# <folder>. GUI tests run each case as a CTest test with an X server and a
+# window manager of its own, which the test's main starts
+# (tests/support/gui/test_display.h); some capture the screen and need the
+# server to themselves. Any other program is split into ZARN_TEST_SHARDS CTest tests,
 # <name>.shard<i>, each running its share of the cases in one process; a
 # failing one names its failing cases in its output. WX_WITHOUT_DISPLAY tests
 # use the GUI library's drawing and fonts without a display; like GUI tests
@@ -91,8 +92,13 @@ function(zarn_add_test folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zarn_test_support GTest::gtest GTest::gmock)
   zarn_warnings(${name})
   if(ARG_GUI)
-    # GUI tests start wx in a main of their own, which skips it when only listing.
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
+    # GUI tests start their display and wx in a main of their own, which skips
+    # both when only listing.
+    find_package(X11 REQUIRED)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/gui_test_main.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/support/gui/test_display.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/support/gui/screen_grab.cpp)
+    target_link_libraries(${name} PRIVATE X11::X11)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
@@ -101,8 +107,8 @@ function(zarn_add_test folder)
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
   set(gui_suppressions "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp")
   if(ARG_GUI)
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
+    find_program(XVFB Xvfb REQUIRED)
+    find_program(WINDOW_MANAGER openbox REQUIRED)
     # A case that waits for an answer nobody gives (a message box shown by
     # a logged error, say) fails after five minutes instead of holding the
     # whole run.

@@ -84,35 +84,35 @@ t_run_outcome t_optimizer::run_bar_phase(t_progress_function progress_function)
         handled.push_back({&material, width});
 
         t_parts_list group_parts;
-        int32_t part_quantity = 0;
         for (int32_t j = 0; j < parts->count; ++j)
         {
             const t_part& part = parts->items[j];
-            if (part.use_it && part.material.equals_nocase(material) && part.width.to_double() == width &&
-                part.is_linear())
-            {
+            if (part.takes_part() && part.material.equals_nocase(material) &&
+                part.width.to_double() == width && part.is_linear())
                 group_parts.append(part);
-                part_quantity += part.quantity;
-            }
         }
         if (group_parts.count == 0)
             continue;
+        const int64_t part_quantity = total_quantity(group_parts);
 
         t_stock_list group_stock;
-        int32_t stock_quantity = 0;
         for (int32_t j = 0; j < stock->count; ++j)
         {
             const t_stock_item& item = stock->items[j];
-            if (item.use_it && item.material.equals_nocase(material) && item.width.to_double() == width &&
-                item.is_linear())
-            {
+            if (item.takes_part() && item.material.equals_nocase(material) &&
+                item.width.to_double() == width && item.is_linear())
                 group_stock.append(item);
-                stock_quantity += item.quantity;
-            }
         }
+        const int64_t stock_quantity = total_quantity(group_stock);
+        int64_t refused = 0;
         if (group_stock.count == 0)
         {
             result.code = k_outcome_not_placed;
+        }
+        else if (!counts_within_bound(part_quantity, stock_quantity, refused))
+        {
+            refuse_count(result, refused);
+            continue;
         }
         else
         {
@@ -127,7 +127,12 @@ t_run_outcome t_optimizer::run_bar_phase(t_progress_function progress_function)
 
             const int32_t first_new = results_1d->count;
             set_bar_parameters(scale_1d);
-            load_bar_engine(group_parts, part_quantity, group_stock, stock_quantity);
+            if (!load_bar_engine(group_parts, static_cast<int32_t>(part_quantity), group_stock,
+                                 static_cast<int32_t>(stock_quantity), refused))
+            {
+                refuse_count(result, refused);
+                continue;
+            }
             for (t_list_node* node = results_1d->node_at(first_new); node != nullptr; node = node->next)
             {
                 t_bar_result& bar = *static_cast<t_bar_result*>(node->item);
@@ -175,18 +180,26 @@ void t_optimizer::set_bar_parameters(double scale)
     }
 }
 
-void t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
-                                  const t_stock_list& group_stock, int32_t stock_quantity)
+bool t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
+                                  const t_stock_list& group_stock, int32_t stock_quantity, int64_t& refused)
 {
-    if (part_quantity == 0 || stock_quantity == 0 || group_parts.count == 0)
-        return;
+    if (part_quantity <= 0 || stock_quantity <= 0 || group_parts.count == 0)
+        return true;
     const t_parameters_1d& p = parameters->linear;
     const double s = scale_1d;
 
     // Every part of the group has this width.
     bar_engine->set_Width(to_engine_units(group_parts.items[0].width, s));
 
+    // The engine bounds its tables: a count it did not take is not fed piece by piece.
+    int32_t taken = 0;
     bar_engine->set_NumberOfDemandPieces(part_quantity);
+    bar_engine->get_NumberOfDemandPieces(taken);
+    if (taken != part_quantity)
+    {
+        refused = part_quantity;
+        return false;
+    }
     int32_t index = 0;
     for (int32_t i = 0; i < group_parts.count; ++i)
     {
@@ -200,7 +213,15 @@ void t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_
             bar_engine->SetDemandPiece3(index, l, part.angle_1, part.angle_2, 0.0, 0, user);
     }
 
+    taken = 0;
     bar_engine->set_NumberOfRepositoryPieces(stock_quantity);
+    bar_engine->get_NumberOfRepositoryPieces(taken);
+    if (taken != stock_quantity)
+    {
+        bar_engine->set_NumberOfDemandPieces(0);
+        refused = stock_quantity;
+        return false;
+    }
     index = 0;
     for (int32_t i = 0; i < group_stock.count; ++i)
     {
@@ -212,6 +233,7 @@ void t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_
     }
 
     bar_engine->Optimize();
+    return true;
 }
 
 void t_optimizer::on_bar_finished(void* context)

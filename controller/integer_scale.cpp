@@ -61,7 +61,7 @@ bool visit_job_values(const t_parts_list& parts, const t_stock_list& stock,
     for (int32_t i = 0; i < parts.count; ++i)
     {
         const t_part& part = parts.items[i];
-        if (part.quantity == 0 || !part.use_it)
+        if (!part.takes_part())
             continue;
         if (!visit_all({&part.length, &part.width}, visit))
             return false;
@@ -83,7 +83,7 @@ bool visit_job_values(const t_parts_list& parts, const t_stock_list& stock,
     for (int32_t i = 0; i < stock.count; ++i)
     {
         const t_stock_item& item = stock.items[i];
-        if (item.quantity == 0 || !item.use_it)
+        if (!item.takes_part())
             continue;
         if (!visit_all({&item.length, &item.width, &item.trim.top, &item.trim.left, &item.trim.right,
                         &item.trim.bottom},

@@ -111,6 +111,11 @@ t_optimizer::~t_optimizer()
 void t_optimizer::stop()
 {
     stop_requested = 1;
+    // The bar engine's column generation and LP poll its own stop byte, which
+    // Stop sets from any thread: they end at once instead of at the engine's
+    // next report, where the hook would pass the stop on.
+    if (bar_engine != nullptr)
+        bar_engine->Stop();
 }
 
 bool t_optimizer::is_running() const

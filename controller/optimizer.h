@@ -156,7 +156,8 @@ class t_optimizer
     // One optimisation of the job on the calling thread: forgets an accepted
     // result, clears the results, refuses a job mixing decimal and fractional
     // values (code 10), otherwise runs the rectangular, bar and true-shape
-    // phases until one is asked to stop. Stores the outcome and returns it.
+    // phases until one is asked to stop. A run that cannot get the memory it
+    // needs ends with code 11 and no results. Stores the outcome and returns it.
     t_run_outcome run(t_progress_function progress_function);
     // The whole part of the first value (parts, stock, then the parameters)
     // that is not an integer within the precision; sets first_decimal_item.
@@ -177,8 +178,11 @@ class t_optimizer
     void set_rectangular_parameters(double scale);
     // One physical piece and one physical sheet per engine record, then the
     // run of which_optimization_engine; nothing when either quantity is 0.
-    void load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
-                                 const t_stock_list& selected_stock, int32_t stock_quantity);
+    // False, with the count in refused and nothing run, when the engine did
+    // not take one of the two counts (the same for the other two loaders).
+    bool load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                 const t_stock_list& selected_stock, int32_t stock_quantity,
+                                 int64_t& refused);
     // Rebuild used_stock_2d, produced_parts_2d, the two 2D waste lists and
     // material_statistics_2d, and edge_bands, from results_2d.
     void summarize_rectangular_results();
@@ -191,8 +195,8 @@ class t_optimizer
     void set_bar_parameters(double scale);
     // One physical piece and one physical bar per engine record, then the
     // run; nothing when either quantity is 0.
-    void load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
-                         const t_stock_list& group_stock, int32_t stock_quantity);
+    bool load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
+                         const t_stock_list& group_stock, int32_t stock_quantity, int64_t& refused);
     // Rebuild used_stock_1d, produced_parts_1d, the two 1D waste lists and
     // material_statistics_1d from results_1d.
     void summarize_bar_results();
@@ -204,8 +208,8 @@ class t_optimizer
     void set_true_shape_parameters();
     // One physical part and one physical sheet per engine record, then the
     // run; nothing when either quantity is 0.
-    void load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
-                                const t_stock_list& selected_stock, int32_t stock_quantity);
+    bool load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                const t_stock_list& selected_stock, int32_t stock_quantity, int64_t& refused);
     // Rebuild used_stock_nest, produced_parts_nest and
     // material_statistics_nest from results_nest; both lists stay empty when
     // a result names a part or stock row that does not exist.
@@ -279,6 +283,8 @@ class t_optimizer
 
     // Calls progress when one is set.
     void report_progress() const;
+    // The three phases in their order, each skipped once a stop was asked.
+    t_run_outcome run_phases(t_progress_function progress_function);
     // Deletes the undo copies.
     void drop_undo_copies();
     // The body of both accepting operations (accept_results.cpp).

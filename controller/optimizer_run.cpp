@@ -48,27 +48,19 @@ t_run_outcome t_optimizer::run(t_progress_function progress_function)
     }
     else
     {
-        t_run_outcome rectangular;
-        t_run_outcome bar;
-        t_run_outcome true_shape;
-
-        std::clock_t start = std::clock();
-        rectangular = run_rectangular_phase(progress_function);
-        seconds_rectangular = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
-
-        if (!stop_requested)
+        // The engines and the lists allocate as they go; memory the machine
+        // cannot give ends the run with no results and a code of its own,
+        // never an abort of the thread that runs it.
+        try
         {
-            start = std::clock();
-            bar = run_bar_phase(progress_function);
-            seconds_bar = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+            result = run_phases(progress_function);
         }
-        if (!stop_requested)
+        catch (...)
         {
-            start = std::clock();
-            true_shape = run_true_shape_phase(progress_function);
-            seconds_true_shape = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+            clear_results();
+            result = t_run_outcome();
+            result.code = k_outcome_no_memory;
         }
-        result = combine_phase_outcomes(rectangular, bar, true_shape);
     }
 
     stop_requested = 1;
@@ -76,6 +68,31 @@ t_run_outcome t_optimizer::run(t_progress_function progress_function)
     // Last: whoever sees the run ended may read the outcome and the results.
     running = false;
     return result;
+}
+
+t_run_outcome t_optimizer::run_phases(t_progress_function progress_function)
+{
+    t_run_outcome rectangular;
+    t_run_outcome bar;
+    t_run_outcome true_shape;
+
+    std::clock_t start = std::clock();
+    rectangular = run_rectangular_phase(progress_function);
+    seconds_rectangular = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+
+    if (!stop_requested)
+    {
+        start = std::clock();
+        bar = run_bar_phase(progress_function);
+        seconds_bar = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+    }
+    if (!stop_requested)
+    {
+        start = std::clock();
+        true_shape = run_true_shape_phase(progress_function);
+        seconds_true_shape = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
+    }
+    return combine_phase_outcomes(rectangular, bar, true_shape);
 }
 
 double t_optimizer::find_first_decimal_value()

@@ -24,3 +24,24 @@ double sheet_solution_cost(const t_sheet_result& sheet, double price, int32_t pr
         return 0.0;
     return price * covered / sheet.sheet.length.to_double() / sheet.sheet.width.to_double();
 }
+
+bool counts_within_bound(int64_t part_quantity, int64_t stock_quantity, int64_t& refused)
+{
+    if (part_quantity > k_max_job_pieces)
+    {
+        refused = part_quantity;
+        return false;
+    }
+    if (stock_quantity > k_max_job_pieces)
+    {
+        refused = stock_quantity;
+        return false;
+    }
+    return true;
+}
+
+void refuse_count(t_run_outcome& outcome, int64_t count)
+{
+    outcome.code = k_outcome_out_of_range;
+    outcome.values[0] = static_cast<double>(count);
+}

@@ -1,6 +1,7 @@
 #ifndef ZARN_CONTROLLER_PHASE_SUPPORT_H
 #define ZARN_CONTROLLER_PHASE_SUPPORT_H
 
+#include "controller/run_outcome.h"
 #include "geometry/measure.h"
 #include "project/record_list.h"
 
@@ -12,6 +13,30 @@ struct t_sheet_result;
 
 // Results of one layout count as equal within this (sheets, bars, nest sheets).
 constexpr double k_equal_result_tolerance = 1e-6;
+
+// The most pieces, or sheets or bars, that one material (one bar group) may
+// hand an engine. A count past it, or past what the engine's own table takes,
+// is refused before anything is allocated: the material is skipped with code
+// 8 and the count as the value, as for a value too large for the engine units.
+constexpr int64_t k_max_job_pieces = 10000000;
+
+// The pieces of the rows that take part, added in 64 bits so that no sum of
+// 32-bit quantities wraps.
+template <typename T> int64_t total_quantity(const t_record_list<T>& list)
+{
+    int64_t total = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+        total += list.items[i].quantity;
+    return total;
+}
+
+// A material's counts as the engines take them: both within k_max_job_pieces.
+// Otherwise false, and refused holds the first count past it.
+bool counts_within_bound(int64_t part_quantity, int64_t stock_quantity, int64_t& refused);
+
+// The outcome of a count refused for a material: code 8 with the count as
+// value 0, replacing an earlier code as a scale failure does.
+void refuse_count(t_run_outcome& outcome, int64_t count);
 
 // The record at index; null when index lies outside the list, so that a
 // result whose user value names no row (a stale row index) reads nothing.

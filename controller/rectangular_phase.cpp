@@ -63,36 +63,36 @@ t_run_outcome t_optimizer::run_rectangular_phase(t_progress_function progress_fu
         const bool true_shape =
             parts->has_usable_true_shape(material) || stock->has_usable_true_shape(material);
         t_parts_list local_parts;
-        int32_t part_quantity = 0;
         if (!true_shape)
         {
             for (int32_t j = 0; j < parts->count; ++j)
             {
                 const t_part& part = parts->items[j];
-                if (part.use_it && part.material.equals_nocase(material) && part.is_rectangular())
-                {
+                if (part.takes_part() && part.material.equals_nocase(material) && part.is_rectangular())
                     local_parts.append(part);
-                    part_quantity += part.quantity;
-                }
             }
         }
         if (local_parts.count == 0)
             continue;
+        const int64_t part_quantity = total_quantity(local_parts);
 
         t_stock_list local_stock;
-        int32_t stock_quantity = 0;
         for (int32_t j = 0; j < stock->count; ++j)
         {
             const t_stock_item& item = stock->items[j];
-            if (item.use_it && item.material.equals_nocase(material) && item.is_rectangular())
-            {
+            if (item.takes_part() && item.material.equals_nocase(material) && item.is_rectangular())
                 local_stock.append(item);
-                stock_quantity += item.quantity;
-            }
         }
         if (local_stock.count == 0)
         {
             result.code = k_outcome_not_placed;
+            continue;
+        }
+        const int64_t stock_quantity = total_quantity(local_stock);
+        int64_t refused = 0;
+        if (!counts_within_bound(part_quantity, stock_quantity, refused))
+        {
+            refuse_count(result, refused);
             continue;
         }
 
@@ -107,7 +107,12 @@ t_run_outcome t_optimizer::run_rectangular_phase(t_progress_function progress_fu
 
         const int32_t first_new = results_2d->count;
         set_rectangular_parameters(scale_2d);
-        load_rectangular_engine(local_parts, part_quantity, local_stock, stock_quantity);
+        if (!load_rectangular_engine(local_parts, static_cast<int32_t>(part_quantity), local_stock,
+                                     static_cast<int32_t>(stock_quantity), refused))
+        {
+            refuse_count(result, refused);
+            continue;
+        }
 
         // The engine knows no materials: its layouts get theirs only now, so
         // layouts merge only within one material's solution.
@@ -151,11 +156,12 @@ void t_optimizer::set_rectangular_parameters(double scale)
     rect_engine->set_MinimalUsefulSize(to_engine_units(p.minimal_useful_size, scale));
 }
 
-void t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
-                                          const t_stock_list& selected_stock, int32_t stock_quantity)
+bool t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                          const t_stock_list& selected_stock, int32_t stock_quantity,
+                                          int64_t& refused)
 {
-    if (part_quantity == 0 || stock_quantity == 0)
-        return;
+    if (part_quantity <= 0 || stock_quantity <= 0)
+        return true;
     const t_parameters_2d& p = parameters->rectangular;
     const double s = scale_2d;
 
@@ -163,7 +169,15 @@ void t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
     const bool by_grain =
         selected_parts.count > 0 && selected_parts.items[0].allow_rotation == k_rotation_by_grain;
 
+    // The engine bounds its tables: a count it did not take is not fed piece by piece.
+    int32_t taken = 0;
     rect_engine->set_NumberOfDemandPieces(part_quantity);
+    rect_engine->get_NumberOfDemandPieces(taken);
+    if (taken != part_quantity)
+    {
+        refused = part_quantity;
+        return false;
+    }
     int32_t index = 0;
     for (int32_t i = 0; i < selected_parts.count; ++i)
     {
@@ -192,7 +206,15 @@ void t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
         }
     }
 
+    taken = 0;
     rect_engine->set_NumberOfRepositoryPieces(stock_quantity);
+    rect_engine->get_NumberOfRepositoryPieces(taken);
+    if (taken != stock_quantity)
+    {
+        rect_engine->set_NumberOfDemandPieces(0);
+        refused = stock_quantity;
+        return false;
+    }
     index = 0;
     for (int32_t i = 0; i < selected_stock.count; ++i)
     {
@@ -234,6 +256,7 @@ void t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
     default:
         break;
     }
+    return true;
 }
 
 void t_optimizer::on_rect_solution(void* context)

@@ -15,6 +15,7 @@ constexpr int32_t k_outcome_done = 0;
 constexpr int32_t k_outcome_out_of_range = 8; // a value too large or too finely divided for the engine units
 constexpr int32_t k_outcome_not_placed = 9;   // pieces left over, or a material without stock
 constexpr int32_t k_outcome_mixed_numbers = 10; // decimal and fractional values in one job
+constexpr int32_t k_outcome_no_memory = 11;     // the run could not get the memory it needed; no results
 
 // Item numbers of the values the mixed-number check names: a part by its
 // position in the parts list, a stock item by the parts count plus its
@@ -37,7 +38,8 @@ constexpr int32_t k_outcome_slots = 5;
 // Code 8: values[0] is the value that could not be brought to the engine
 // units. Code 10: items[0] names the first decimal value and reals[0] holds
 // its whole part, items[1] names the first fractional value and values[0]
-// holds it. Every other slot stays 0.
+// holds it. Code 8 for a material whose pieces or sheets are too many for
+// the engines: values[0] is that count. Every other slot stays 0.
 struct t_run_outcome
 {
     int32_t code;

@@ -217,6 +217,10 @@ t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_fun
     progress = progress_function;
     grouped_nest = 0;
     std::vector<const t_string*> handled;
+    // Materials already found without a used true shape: the answer cannot
+    // change within the phase, and asking again for every record of a long
+    // list would take time quadratic in its length.
+    std::vector<const t_string*> without_true_shape;
 
     for (int32_t i = 0; i < parts->count; ++i)
     {
@@ -226,45 +230,53 @@ t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_fun
         placed_count_nest = 0;
 
         const t_string& material = parts->items[i].material;
-        if (is_listed(handled, material))
+        if (is_listed(handled, material) || is_listed(without_true_shape, material))
             continue;
         if (!parts->has_usable_true_shape(material) && !stock->has_usable_true_shape(material))
+        {
+            without_true_shape.push_back(&material);
             continue;
+        }
         handled.push_back(&material);
 
         t_parts_list phase_parts;
-        int32_t part_quantity = 0;
         for (int32_t j = 0; j < parts->count; ++j)
         {
             const t_part& part = parts->items[j];
-            if (part.use_it && part.material.equals_nocase(material) && part.is_two_dimensional())
-            {
+            if (part.takes_part() && part.material.equals_nocase(material) && part.is_two_dimensional())
                 phase_parts.append(part);
-                part_quantity += part.quantity;
-            }
         }
+        const int64_t part_quantity = total_quantity(phase_parts);
         if (phase_parts.count > 0)
         {
             t_stock_list phase_stock;
-            int32_t stock_quantity = 0;
             for (int32_t j = 0; j < stock->count; ++j)
             {
                 const t_stock_item& item = stock->items[j];
-                if (item.use_it && item.material.equals_nocase(material) && item.is_two_dimensional())
-                {
+                if (item.takes_part() && item.material.equals_nocase(material) && item.is_two_dimensional())
                     phase_stock.append(item);
-                    stock_quantity += item.quantity;
-                }
             }
+            const int64_t stock_quantity = total_quantity(phase_stock);
+            int64_t refused = 0;
             if (phase_stock.count == 0)
             {
                 result.code = k_outcome_not_placed;
+            }
+            else if (!counts_within_bound(part_quantity, stock_quantity, refused))
+            {
+                refuse_count(result, refused);
+                continue;
             }
             else
             {
                 const int32_t first_new = results_nest->count;
                 set_true_shape_parameters();
-                load_true_shape_engine(phase_parts, part_quantity, phase_stock, stock_quantity);
+                if (!load_true_shape_engine(phase_parts, static_cast<int32_t>(part_quantity), phase_stock,
+                                            static_cast<int32_t>(stock_quantity), refused))
+                {
+                    refuse_count(result, refused);
+                    continue;
+                }
                 for (t_list_node* node = results_nest->node_at(first_new); node != nullptr; node = node->next)
                 {
                     t_nest_sheet& sheet = *static_cast<t_nest_sheet*>(node->item);
@@ -299,14 +311,23 @@ void t_optimizer::set_true_shape_parameters()
     nest_engine->set_NumberOfThreads(p.num_threads);
 }
 
-void t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
-                                         const t_stock_list& selected_stock, int32_t stock_quantity)
+bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
+                                         const t_stock_list& selected_stock, int32_t stock_quantity,
+                                         int64_t& refused)
 {
-    if (part_quantity == 0 || stock_quantity == 0)
-        return;
+    if (part_quantity <= 0 || stock_quantity <= 0)
+        return true;
     const uint8_t part_in_part = parameters->true_shape.allow_part_in_part;
 
+    // The engine bounds its tables: a count it did not take is not fed piece by piece.
+    int32_t taken = 0;
     nest_engine->set_NumberOfParts(part_quantity);
+    nest_engine->get_NumberOfParts(taken);
+    if (taken != part_quantity)
+    {
+        refused = part_quantity;
+        return false;
+    }
     int32_t k = 0;
     for (int32_t i = 0; i < selected_parts.count; ++i)
     {
@@ -315,7 +336,15 @@ void t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
             feed_part(*nest_engine, k, part, false, true, part_in_part);
     }
 
+    taken = 0;
     nest_engine->set_NumberOfStocks(stock_quantity);
+    nest_engine->get_NumberOfStocks(taken);
+    if (taken != stock_quantity)
+    {
+        nest_engine->set_NumberOfParts(0);
+        refused = stock_quantity;
+        return false;
+    }
     int32_t j = 0;
     for (int32_t i = 0; i < selected_stock.count; ++i)
     {
@@ -325,6 +354,7 @@ void t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
     }
 
     nest_engine->Optimize(&nest_progress_relay, nullptr);
+    return true;
 }
 
 void t_optimizer::on_nest_finished(void* context)

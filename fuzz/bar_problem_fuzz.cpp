@@ -29,7 +29,7 @@ const int32_t k_progress_budget = 60;
 // Length units the exact fill and the pricing may take arrays for: the
 // longest bars would ask for gigabytes, which the engine survives (it falls
 // back without them) but the fuzzer counts as a fault.
-const int64_t k_cells_budget = int64_t(1) << 22;
+const int64_t k_cells_budget = int64_t(1) << 20;
 
 struct t_run
 {

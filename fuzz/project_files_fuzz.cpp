@@ -26,6 +26,7 @@
 #include "project/technical_file.h"
 #include "project/technical_parameters.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -72,11 +73,23 @@ struct t_loaded_project
     }
 };
 
+// A size that is not a number leaves its row out, never an infinite or
+// undefined length in the list.
+template <typename List> void check_sizes(const List& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (!std::isfinite(list.items[i].length.to_double()) ||
+            !std::isfinite(list.items[i].width.to_double()))
+            fuzz_fault(k_target, "a loaded row has a size that is not finite");
+}
+
 void load_whole_project(const char* path)
 {
     t_loaded_project project;
     if (project.load(path) == 0)
         return;
+    check_sizes(project.parts);
+    check_sizes(project.stock);
     // The written copy goes beside the input under a name of its own.
     const std::string copy = std::string(path) + ".again.xml";
     if (!project.save(copy.c_str()))

@@ -8,8 +8,26 @@
 #include "project/stock_list.h"
 #include "project/stock_text.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+
+namespace
+{
+
+const char* const k_target = "text_import";
+
+// A size that is not a number is left out with its line, never read as an
+// infinite or undefined length.
+template <typename List> void check_sizes(const List& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (!std::isfinite(list.items[i].length.to_double()) ||
+            !std::isfinite(list.items[i].width.to_double()))
+            fuzz_fault(k_target, "an imported row has a size that is not finite");
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* path = file.name().c_str();
     t_parts_list parts;
     import_parts_text(parts, path, separator);
+    check_sizes(parts);
     t_parts_list short_parts;
     import_parts_text_short(short_parts, path, separator);
+    check_sizes(short_parts);
     t_stock_list stock;
     import_stock_text_short(stock, path, separator);
+    check_sizes(stock);
     return 0;
 }

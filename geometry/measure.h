@@ -124,7 +124,8 @@ struct t_measure
     // around the text are ignored; an empty or blank text is accepted and
     // leaves the measure untouched. Otherwise the measure is reset and filled;
     // on failure the fields read so far stay. The fraction is not normalised.
-    // Texts that read as infinite or NaN are refused with the whole part 0.
+    // Texts that read as infinite or NaN are refused with the whole part 0; a
+    // zero denominator is refused with the fraction 0/1.
     bool parse(const char* text);
     bool parse(const wchar_t* text);
 

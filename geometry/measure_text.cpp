@@ -74,6 +74,13 @@ template <class C> bool parse_measure(const C* text, t_measure* m)
         }
         m->numerator = read_integer(numerator_text.c_str(), &end);
         ok = denominator_ok && *end == C(0);
+        // A zero denominator never stays: it would make the measure infinite
+        // wherever it is used, and a refused text is still read by some callers.
+        if (m->denominator == 0)
+        {
+            m->numerator = 0;
+            m->denominator = 1;
+        }
     }
     if (!std::isfinite(m->whole))
     {

@@ -11,8 +11,12 @@
 constexpr int32_t k_max_nest_records = 1000000;     // parts, or stocks, of one run
 constexpr int32_t k_max_outline_vertices = 1000000; // vertices of one outline
 constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stock
-constexpr int32_t k_max_part_rotations = 360000;    // orientations of one part: a step of 0.001 degree
-constexpr double k_max_raster_rows = 4194304.0;     // bands of one raster (2^22)
+// orientations of one part: a step of one degree. Each orientation of each
+// part is rasterised in the preparation (about 3 ms for a part of the built-in
+// sample); a finer step is refused (one orientation), since the sample at
+// half a degree already prepared for half a minute before its first sheet.
+constexpr int32_t k_max_part_rotations = 360;
+constexpr double k_max_raster_rows = 4194304.0; // bands of one raster (2^22)
 
 // Whether every value is a finite number; a setter refuses the call otherwise.
 inline bool AllFinite(double a)

@@ -353,8 +353,9 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
                                        double precision, double resolution, double x_unit)
 {
     // Chords may leave the arcs by a hundredth of a raster row; the raster
-    // rounds placements far more coarsely than that.
-    const double error = std::max(precision, 0.01 * resolution);
+    // rounds placements far more coarsely than that. The precision does not
+    // coarsen them: it must not widen what a piece may stick out.
+    const double error = 0.01 * resolution;
     double worst = 0.0;
     TSheetArea area;
     if (stock.type == 1 && stock.initial_circle)
@@ -377,9 +378,12 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
     shapes.reserve(static_cast<size_t>(sheet.count > 0 ? sheet.count : 0));
     for (int32_t i = 0; i < sheet.count; i++)
         shapes.push_back(PieceShape(sheet.pieces[i], error, worst));
-    // Placements are rounded to whole x units along the rows; two pieces may
-    // share that much without sharing material a cutter could tell apart.
-    const double tol = std::max(std::max(precision, worst), std::isfinite(x_unit) ? x_unit : 0.0);
+    // Placements are rounded to whole x units along the rows: a piece may
+    // leave its sheet, or reach into a defect of it, by that much (and by what
+    // the chords cannot tell), whatever the precision says. Two pieces may
+    // also share the precision without sharing material a cutter could tell apart.
+    const double sheet_tol = std::max(worst, std::isfinite(x_unit) ? x_unit : 0.0);
+    const double tol = std::max(precision, sheet_tol);
 
     std::vector<int32_t> invalid;
     std::vector<int32_t> kept;
@@ -391,7 +395,7 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
         bool finite = !s.empty;
         for (const t_point& p : s.outline.points)
             finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-        if (!finite || !InsideSheet(s, area, tol))
+        if (!finite || !InsideSheet(s, area, sheet_tol))
             invalid.push_back(i);
         else
             order.push_back(i);

@@ -12,8 +12,10 @@ struct TNestStock;
 // circle stock), keep off the stock's holes and share no material with a
 // piece kept before it (a piece may lie in another's hole). Outlines are
 // compared as closed polylines; arcs are cut into chords fine enough for the
-// tolerance, and an overlap or a stick-out only counts when it is deeper than
-// max(precision, x_unit, the chords' own error). Returns, in sheet order, the
+// tolerance. An overlap of two pieces only counts when it is deeper than
+// max(precision, x_unit, the chords' own error); a piece may leave its sheet,
+// or reach into a stock hole, only by max(x_unit, the chords' own error),
+// whatever the precision. Returns, in sheet order, the
 // positions of the pieces that fail; the sheet itself is not changed.
 // precision: the engine's tolerance; resolution: its raster row height;
 // x_unit: the length of one of the raster's x units, the finest step a

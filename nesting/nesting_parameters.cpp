@@ -1,5 +1,6 @@
 #include "nesting/nesting_parameters.h"
 
+#include "geometry/optimization_level.h"
 #include "geometry/tolerance.h"
 #include "geometry/xml_text.h"
 
@@ -72,7 +73,8 @@ void ReadCode(pugi::xml_node element, const char* name, int8_t if_missing, int8_
 bool TNestingParameters::ReadXml(pugi::xml_node element)
 {
     const TNestingParameters defaults;
-    optimization_level = read_int_or(element, "optimization_level", defaults.optimization_level);
+    optimization_level =
+        clamp_optimization_level(read_int_or(element, "optimization_level", defaults.optimization_level));
     resolution = read_real_or(element, "resolution", defaults.resolution);
     cutter_diameter = read_real_or(element, "cutter_diameter", defaults.cutter_diameter);
     precision = read_real_or(element, "precision", defaults.precision);

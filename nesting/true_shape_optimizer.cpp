@@ -1,5 +1,7 @@
 #include "nesting/true_shape_optimizer.h"
 
+#include "geometry/optimization_level.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -34,7 +36,7 @@ bool TTrueShapeOptimizer::IsIdle() const
 void TTrueShapeOptimizer::set_OptimizationLevel(int32_t value)
 {
     if (IsIdle())
-        engine.parameters.optimization_level = value >= 1 ? value : 1;
+        engine.parameters.optimization_level = clamp_optimization_level(value);
 }
 
 void TTrueShapeOptimizer::get_OptimizationLevel(int32_t& value) const

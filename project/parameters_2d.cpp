@@ -1,5 +1,6 @@
 #include "project/parameters_2d.h"
 
+#include "geometry/optimization_level.h"
 #include "geometry/xml_text.h"
 #include "project/xml_fields.h"
 
@@ -96,7 +97,8 @@ void t_parameters_2d::read_xml(pugi::xml_node node)
     read_measure_or(node, "maximal_cut_length", maximal_cut_length, cut_length_if_missing);
     read_measure_or_older(node, "minimal_useful_size", "minimal_useful_size_2d", minimal_useful_size, zero);
     // kept: a section without the level runs the engine at level 1.
-    optimization_level = read_int_or(node, "optimization_level", k_optimization_level_if_missing);
+    optimization_level =
+        clamp_optimization_level(read_int_or(node, "optimization_level", k_optimization_level_if_missing));
     cut_all_strips_first = read_flag_or(node, "cut_all_strips_first", 0);
     first_direction_multi_stages = read_first_digit_or(node, "first_direction_multi_stages", 0);
     number_of_stages = read_int_or(node, "number_of_stages", k_number_of_stages_if_missing);

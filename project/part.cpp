@@ -191,6 +191,11 @@ bool t_part::is_two_dimensional() const
     return is_true_shape() || is_rectangular();
 }
 
+bool t_part::takes_part() const
+{
+    return use_it != 0 && quantity > 0;
+}
+
 bool t_part::round_to_denominator(int32_t n)
 {
     // A part's sizes round up and its grindings down; stock rounds the other way.

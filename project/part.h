@@ -80,6 +80,10 @@ struct t_part
     bool is_rectangular_outline() const;
     bool is_true_shape() const;
     bool is_two_dimensional() const;
+    // The part takes part in a run: use_it set and at least one piece. A
+    // quantity of 0 or less (a damaged or hand-written file) leaves the row
+    // out as if use_it were off.
+    bool takes_part() const;
 
     // Rounds the first of length, width (up) and the four grindings (down)
     // that is off the denominator n; true when one changed.
@@ -87,8 +91,9 @@ struct t_part
 
     // The children of a "row" element. write_xml writes the full form the
     // program saves; the other two are the older rectangular and linear forms.
-    // read_xml reads a row of any form into a freshly constructed part.
-    // Each returns 1.
+    // read_xml reads a row of any form into a freshly constructed part. Each
+    // returns 1, except read_xml for a row whose length or width is not a
+    // valid measure (0: the row is not to be used).
     int32_t write_xml(pugi::xml_node row) const;
     int32_t write_xml_rectangular(pugi::xml_node row) const;
     int32_t write_xml_linear(pugi::xml_node row) const;

@@ -135,7 +135,7 @@ int32_t t_part::read_xml(pugi::xml_node row)
 {
     shape.release_shape();
     shape.read_xml(row);
-    read_row_sizes(row, shape, length, width);
+    const bool sizes_read = read_row_sizes(row, shape, length, width);
     quantity = read_int_or(row, "quantity", 1);
 
     const pugi::xml_node grain_node = row.child("grain");
@@ -184,5 +184,5 @@ int32_t t_part::read_xml(pugi::xml_node row)
     else
         use_it = read_digit_or(row, "useit", 1);
     utilized_in_optimization = read_digit_or_zero(row, "utilized_in_optimization");
-    return 1;
+    return sizes_read ? 1 : 0;
 }

@@ -68,7 +68,7 @@ bool t_parts_list::has_usable_true_shape(const t_string& material) const
     for (int32_t i = 0; i < count; ++i)
     {
         const t_part& part = items[i];
-        if (part.use_it != 0 && part.material.equals_nocase(material) && part.is_true_shape())
+        if (part.takes_part() && part.material.equals_nocase(material) && part.is_true_shape())
             return true;
     }
     return false;

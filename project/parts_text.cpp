@@ -40,18 +40,18 @@ constexpr int32_t k_first_optional_column = k_column_rotation_step;
 // The number of fields of a line of the short form.
 constexpr int32_t k_short_form_fields = 3;
 
-void store_field(t_part& part, int32_t column, const char* field)
+// Stores field in its column's member of part; false when the field is a
+// size that is not a valid number.
+bool store_field(t_part& part, int32_t column, const char* field)
 {
     if (column >= k_first_optional_column && field[0] == '\0')
-        return;
+        return true;
     switch (column)
     {
     case k_column_length:
-        part.length.parse(field);
-        break;
+        return part.length.parse(field);
     case k_column_width:
-        part.width.parse(field);
-        break;
+        return part.width.parse(field);
     case k_column_quantity:
         part.quantity = text_to_int(field);
         break;
@@ -108,6 +108,7 @@ void store_field(t_part& part, int32_t column, const char* field)
     default: // later columns are not read
         break;
     }
+    return true;
 }
 
 void write_exchange_line(FILE* file, const t_part& part, char separator)
@@ -216,10 +217,12 @@ int32_t import_parts_text(t_parts_list& parts, const char* path, char separator)
     return import_text_records(parts, path,
                                [separator](t_part& part, const char* line, char* field)
                                {
-                                   for_each_text_field(line, separator, field,
-                                                       [&part](int32_t column, const char* text)
-                                                       { store_field(part, column, text); });
-                                   return true;
+                                   bool sizes_read = true;
+                                   for_each_text_field(
+                                       line, separator, field,
+                                       [&part, &sizes_read](int32_t column, const char* text)
+                                       { sizes_read = store_field(part, column, text) && sizes_read; });
+                                   return sizes_read ? t_text_record::taken : t_text_record::left_out;
                                });
 }
 
@@ -251,13 +254,16 @@ int32_t import_parts_text_short(t_parts_list& parts, const char* path, char sepa
                                [separator](t_part& part, const char* line, char* field)
                                {
                                    t_part read;
-                                   const int32_t fields =
-                                       for_each_text_field(line, separator, field,
-                                                           [&read](int32_t column, const char* text)
-                                                           { store_field(read, column, text); });
+                                   bool sizes_read = true;
+                                   const int32_t fields = for_each_text_field(
+                                       line, separator, field,
+                                       [&read, &sizes_read](int32_t column, const char* text)
+                                       { sizes_read = store_field(read, column, text) && sizes_read; });
                                    if (fields != k_short_form_fields)
-                                       return false;
+                                       return t_text_record::refused;
+                                   if (!sizes_read)
+                                       return t_text_record::left_out;
                                    part = read;
-                                   return true;
+                                   return t_text_record::taken;
                                });
 }

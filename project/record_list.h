@@ -11,17 +11,24 @@
 // value in one new[] block of capacity records (null when capacity is 0), of
 // which the first count are the list; the others are default records or
 // left-overs of a removal. saved is 1 while the list equals its file (or is
-// new and untouched) and 0 after any change. Every change that adds or removes
-// a record makes a new block of deep copies. Copies are deep and not saved.
+// new and untouched) and 0 after any change. Appending fills the room left in
+// the block and, when there is none, makes a block twice as large, so that a
+// list of n records is built in O(n) copies; every other change that adds or
+// removes a record makes a new block of deep copies. Copies are deep and not
+// saved.
 template <typename T> struct t_record_list
 {
     T* items;
     int32_t count;
     uint8_t saved;
     int32_t capacity;
+    // Rows of the last file read into the list (XML or text) that were left
+    // out because a size in them is not a valid number; 0 for a list not read
+    // from a file. Not copied.
+    int32_t rows_left_out;
 
     // Empty, saved.
-    t_record_list() : items(nullptr), count(0), saved(1), capacity(0) {}
+    t_record_list() : items(nullptr), count(0), saved(1), capacity(0), rows_left_out(0) {}
     t_record_list(const t_record_list& other) : t_record_list() { *this = other; }
     // A new block of copies; not saved. Assigning a list to itself does nothing.
     t_record_list& operator=(const t_record_list& other)
@@ -39,15 +46,38 @@ template <typename T> struct t_record_list
     {
         const bool was_empty_and_saved = count == 0 && saved == 1;
         take_block(nullptr, 0, 0);
+        rows_left_out = 0;
         saved = was_empty_and_saved ? 1 : 0;
     }
 
-    // A copy of record at the end, in a block one longer than count.
+    // A copy of record at the end: in the block while it has room, else in a
+    // new block of twice the capacity (at least k_first_block records).
     void append(const T& record)
     {
-        T* block = new_record_block(items, count, count + 1);
-        block[count] = record;
-        take_block(block, count + 1, count + 1);
+        if (count >= capacity)
+        {
+            const int32_t size = capacity < k_first_block        ? k_first_block
+                                 : capacity < k_largest_doubling ? capacity * 2
+                                                                 : INT32_MAX;
+            take_block(new_record_block(items, count, size), size, count);
+        }
+        items[count] = record;
+        ++count;
+        saved = 0;
+    }
+
+    // Takes other's records and rows_left_out, releasing its own records;
+    // other ends empty. Nothing is copied; saved becomes 0.
+    void take_records(t_record_list& other)
+    {
+        if (this == &other)
+            return;
+        take_block(other.items, other.capacity, other.count);
+        rows_left_out = other.rows_left_out;
+        other.items = nullptr;
+        other.count = 0;
+        other.capacity = 0;
+        other.rows_left_out = 0;
         saved = 0;
     }
 
@@ -92,26 +122,40 @@ template <typename T> struct t_record_list
     }
 
     // One record per "row" child of node, each read into a default record,
-    // row_index its position. saved is not touched. Returns 1.
+    // row_index its position. A row whose record refuses it (a size that is
+    // not a valid number) is left out and counted in rows_left_out. saved is
+    // not touched. Returns 1.
     int32_t read_xml(pugi::xml_node node)
     {
         take_block(nullptr, 0, 0);
+        rows_left_out = 0;
         int32_t rows = 0;
         for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
             ++rows;
         if (rows == 0)
             return 1;
-        take_block(new_record_block<T>(nullptr, 0, rows), rows, rows);
-        int32_t i = 0;
-        for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"), ++i)
+        take_block(new_record_block<T>(nullptr, 0, rows), rows, 0);
+        for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
         {
-            items[i].read_xml(row);
-            items[i].row_index = i;
+            T& record = items[count];
+            if (record.read_xml(row) == 0)
+            {
+                // The slot is read into again: give it back its defaults.
+                record = T();
+                ++rows_left_out;
+                continue;
+            }
+            record.row_index = count;
+            ++count;
         }
         return 1;
     }
 
   protected:
+    // The first block append makes, and the capacity past which it no longer doubles.
+    static constexpr int32_t k_first_block = 4;
+    static constexpr int32_t k_largest_doubling = INT32_MAX / 2;
+
     // One "row" per record below node, written by the given row writer.
     int32_t write_rows(pugi::xml_node node, int32_t (T::*write_row)(pugi::xml_node) const) const
     {

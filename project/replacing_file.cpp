@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,13 +29,79 @@ int open_temporary_beside(const std::string& path, std::string& temporary)
     return -1;
 }
 
+// The file a save of path writes: path itself, or for a symbolic link the
+// file it leads to (followed through further links), so that a save updates
+// the link's target instead of replacing the link. A link that leads nowhere
+// names the file it would lead to.
+std::string save_target(const std::string& path)
+{
+    // Links deeper than this are a loop; the path is then written as given.
+    constexpr int k_most_links = 40;
+    std::string target = path;
+    for (int depth = 0; depth < k_most_links; ++depth)
+    {
+        struct stat entry;
+        if (lstat(target.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return target;
+        // One byte more than the link holds, so that a link that changed
+        // meanwhile (a text as long as the buffer) is told from a whole one.
+        std::vector<char> buffer(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1);
+        const ssize_t length = readlink(target.c_str(), buffer.data(), buffer.size());
+        if (length < 0 || static_cast<size_t>(length) >= buffer.size())
+            return path;
+        const std::string link(buffer.data(), static_cast<size_t>(length));
+        const size_t slash = target.find_last_of('/');
+        target = link.empty() || link[0] == '/' || slash == std::string::npos
+                     ? link
+                     : target.substr(0, slash + 1) + link;
+    }
+    return path;
+}
+
+// Removes the temporary files that saves of path killed midway left beside
+// it: "<name>.tmp<pid>_<n>" of a process that no longer runs. Those of a
+// running process (this one included) may be another save in progress.
+void remove_stale_temporaries(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp";
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(directory))
+    {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // <pid>_<n>, digits only on both sides.
+        const size_t underscore = name.find('_', prefix.size());
+        if (underscore == std::string::npos || underscore == prefix.size() || underscore + 1 == name.size())
+            continue;
+        const std::string pid_text = name.substr(prefix.size(), underscore - prefix.size());
+        const std::string serial_text = name.substr(underscore + 1);
+        if (pid_text.size() > 9 || pid_text.find_first_not_of("0123456789") != std::string::npos ||
+            serial_text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(pid_text));
+        if (pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
+            stale.push_back(slash == std::string::npos ? name : folder + name);
+    }
+    closedir(directory);
+    for (const std::string& file : stale)
+        unlink(file.c_str());
+}
+
 } // namespace
 
 t_replacing_file::t_replacing_file(const char* path) : m_file(nullptr)
 {
     if (path == nullptr || path[0] == '\0')
         return;
-    m_path = path;
+    m_path = save_target(path);
+    remove_stale_temporaries(m_path);
+    path = m_path.c_str();
     struct stat old_file;
     const bool exists = stat(path, &old_file) == 0;
     // A rename over a device or a pipe would replace the device itself: those

@@ -12,7 +12,10 @@
 // it was. A replaced file keeps its permission bits. A path naming something
 // other than a regular file (a device, a pipe) is written in place, since
 // renaming over it would replace it; commit() then reports whether every
-// byte was written. One writer, one thread; not copyable.
+// byte was written. A path that is a symbolic link writes the file the link
+// leads to, and the link stays. Before it writes, the constructor removes
+// the temporary files of earlier saves of the same file whose process no
+// longer runs (a save killed midway). One writer, one thread; not copyable.
 class t_replacing_file
 {
   public:

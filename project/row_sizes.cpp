@@ -8,22 +8,21 @@
 
 #include <pugixml.hpp>
 
-void read_row_sizes(pugi::xml_node row, const t_shape_ref& shape, t_measure& length, t_measure& width)
+bool read_row_sizes(pugi::xml_node row, const t_shape_ref& shape, t_measure& length, t_measure& width)
 {
     if (shape.shape != nullptr && shape.shape->main_shape != nullptr)
     {
         length = shape.shape->main_shape->box.L;
         width = shape.shape->main_shape->box.W;
-        return;
+        return true;
     }
     // kept: older files wrote the length as "width" and the width as "height";
     // a "height" element decides, whatever else the row holds.
     if (row.child("height"))
     {
-        read_measure_or(row, "height", width, t_measure());
-        read_measure_or(row, "width", length, t_measure());
-        return;
+        const bool width_read = read_measure_or(row, "height", width, t_measure());
+        return read_measure_or(row, "width", length, t_measure()) && width_read;
     }
-    read_measure_or(row, "length", length, t_measure());
-    read_measure_or(row, "width", width, t_measure());
+    const bool length_read = read_measure_or(row, "length", length, t_measure());
+    return read_measure_or(row, "width", width, t_measure()) && length_read;
 }

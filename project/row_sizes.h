@@ -13,6 +13,7 @@ struct t_shape_ref;
 // main outline's box (decimal measures), and the size elements are not read;
 // else, when a "height" element exists, the older form whose "width" held the
 // length and "height" the width; else "length" and "width". A missing size is 0.
-void read_row_sizes(pugi::xml_node row, const t_shape_ref& shape, t_measure& length, t_measure& width);
+// False when a size element holds no valid measure: the row is not to be used.
+bool read_row_sizes(pugi::xml_node row, const t_shape_ref& shape, t_measure& length, t_measure& width);
 
 #endif

@@ -121,6 +121,11 @@ bool t_stock_item::is_two_dimensional() const
     return is_true_shape() || is_rectangular();
 }
 
+bool t_stock_item::takes_part() const
+{
+    return use_it != 0 && quantity > 0;
+}
+
 bool t_stock_item::round_to_denominator(int32_t n)
 {
     // Stock sizes round down and trims up, the other way round from a part.

@@ -60,6 +60,9 @@ struct t_stock_item
     // Has a shape and is neither linear nor rectangular.
     bool is_true_shape() const;
     bool is_two_dimensional() const;
+    // The item takes part in a run: use_it set and at least one piece; a
+    // quantity of 0 or less leaves it out as if use_it were off.
+    bool takes_part() const;
 
     // Rounds the first of length, width (down) and the four trims (up) that is
     // off the denominator n; true when one changed.
@@ -67,7 +70,8 @@ struct t_stock_item
 
     // The children of a "row" element: the full form the program saves and
     // the older rectangular and linear forms; read_xml reads any of them into
-    // a freshly constructed item. Each returns 1.
+    // a freshly constructed item. Each returns 1, except read_xml for a row
+    // whose length or width is not a valid measure (0).
     int32_t write_xml(pugi::xml_node row) const;
     int32_t write_xml_rectangular(pugi::xml_node row) const;
     int32_t write_xml_linear(pugi::xml_node row) const;

@@ -58,7 +58,7 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
 {
     shape.release_shape();
     shape.read_xml(row);
-    read_row_sizes(row, shape, length, width);
+    const bool sizes_read = read_row_sizes(row, shape, length, width);
     quantity = read_int_or(row, "quantity", 1);
     grain = grain_from_text(read_text_or_empty(row, "grain"));
     read_string_keep(row, "label", label);
@@ -73,5 +73,5 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
         use_it = read_flag_or(row, "use_it", 1);
     else
         use_it = read_flag_or(row, "useit", 1);
-    return 1;
+    return sizes_read ? 1 : 0;
 }

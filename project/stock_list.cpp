@@ -58,7 +58,7 @@ bool t_stock_list::has_usable_true_shape(const t_string& material) const
     for (int32_t i = 0; i < count; ++i)
     {
         const t_stock_item& item = items[i];
-        if (item.use_it != 0 && item.material.equals_nocase(material) && item.is_true_shape())
+        if (item.takes_part() && item.material.equals_nocase(material) && item.is_true_shape())
             return true;
     }
     return false;

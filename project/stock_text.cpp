@@ -118,22 +118,25 @@ int32_t import_stock_text_short(t_stock_list& stock, const char* path, char sepa
                                    t_measure length;
                                    t_measure width;
                                    int32_t quantity = 0;
-                                   const int32_t fields =
-                                       for_each_text_field(line, separator, field,
-                                                           [&](int32_t column, const char* text)
-                                                           {
-                                                               if (column == 1)
-                                                                   length.parse(text);
-                                                               else if (column == 2)
-                                                                   width.parse(text);
-                                                               else if (column == 3)
-                                                                   quantity = text_to_int(text);
-                                                           });
+                                   bool sizes_read = true;
+                                   const int32_t fields = for_each_text_field(
+                                       line, separator, field,
+                                       [&](int32_t column, const char* text)
+                                       {
+                                           if (column == 1)
+                                               sizes_read = length.parse(text) && sizes_read;
+                                           else if (column == 2)
+                                               sizes_read = width.parse(text) && sizes_read;
+                                           else if (column == 3)
+                                               quantity = text_to_int(text);
+                                       });
                                    if (fields != k_short_form_fields)
-                                       return false;
+                                       return t_text_record::refused;
+                                   if (!sizes_read)
+                                       return t_text_record::left_out;
                                    item.length = length;
                                    item.width = width;
                                    item.quantity = quantity;
-                                   return true;
+                                   return t_text_record::taken;
                                });
 }

@@ -9,8 +9,6 @@
 // in pieces, each a line of its own, and only lines of at least
 // k_shortest_text_record bytes (line feed included) hold a record.
 
-// The number of record lines from the current position to the end.
-int32_t count_text_records(FILE* file, char* line);
 // Reads the next record line into line, skipping shorter ones; false at the end.
 bool next_text_record(FILE* file, char* line);
 

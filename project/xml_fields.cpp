@@ -18,18 +18,18 @@ int8_t read_first_digit_or(pugi::xml_node node, const char* name, int8_t if_miss
     return value;
 }
 
-void read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing)
+bool read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing)
 {
     pugi::xml_node child = node.child(name);
     if (!child)
     {
         value = if_missing;
-        return;
+        return true;
     }
     // The measure parser reads with the thread's locale. A text that does not
-    // parse keeps what was read of it; the result is not checked.
+    // parse keeps what was read of it; the caller decides what a refusal means.
     t_c_numeric_scope c_numbers;
-    value.parse(child.child_value());
+    return value.parse(child.child_value());
 }
 
 bool read_measure_keep(pugi::xml_node node, const char* name, t_measure& value)

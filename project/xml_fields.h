@@ -23,8 +23,10 @@ struct t_string;
 int8_t read_first_digit_or(pugi::xml_node node, const char* name, int8_t if_missing);
 
 // A measure element: parsed with t_measure::parse when the child exists (an
-// empty or blank text keeps the value), else set to if_missing.
-void read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing);
+// empty or blank text keeps the value), else set to if_missing. False when
+// the child's text is not a measure (a unit, "nan", "5 1/0"); value then
+// holds what the parser left, never an infinite measure.
+bool read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing);
 // The same, trying the older element name when the current one is missing.
 void read_measure_or_older(pugi::xml_node node, const char* name, const char* older_name, t_measure& value,
                            const t_measure& if_missing);

@@ -1,5 +1,7 @@
 #include "rectangular/rectangular_core.h"
 
+#include "geometry/optimization_level.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -60,7 +62,7 @@ void TRectangularCore::set_MutationRate(double rate)
 void TRectangularCore::set_OptimizationLevel(int32_t level)
 {
     if (idle)
-        parameters.optimization_level = level < 1 ? 1 : level;
+        parameters.optimization_level = clamp_optimization_level(level);
 }
 
 void TRectangularCore::set_MinimalBreakWidth(int32_t value)

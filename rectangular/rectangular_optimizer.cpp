@@ -1,5 +1,6 @@
 #include "rectangular/rectangular_optimizer.h"
 
+#include "geometry/optimization_level.h"
 #include "rectangular/model/rect_limits.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ void TRectangularOptimizer::set_MinimalBreakLength(int32_t value)
 void TRectangularOptimizer::set_OptimizationLevel(int32_t value)
 {
     if (idle)
-        parameters.optimization_level = value < 1 ? 1 : value;
+        parameters.optimization_level = clamp_optimization_level(value);
 }
 
 void TRectangularOptimizer::set_RandomSeed(int32_t value)

@@ -1,5 +1,6 @@
 #include "rectangular/model/rectangular_parameters.h"
 
+#include "geometry/optimization_level.h"
 #include "geometry/xml_text.h"
 
 TRectangularParameters::TRectangularParameters()
@@ -39,7 +40,7 @@ bool TRectangularParameters::ReadXml(pugi::xml_node element)
     minimal_break_length_2d = read_int_or(element, "minimal_break_length_2d", 0);
     size_tolerance = read_int_or(element, "size_tolerance", 0);
     minimal_useful_size = read_int_or(element, "minimal_useful_size", 0);
-    optimization_level = read_int_or(element, "optimization_level", 1);
+    optimization_level = clamp_optimization_level(read_int_or(element, "optimization_level", 1));
     maximal_cut_length = read_int_or(element, "maximal_cut_length", 7000);
     number_of_stages = read_int_or(element, "number_of_stages", 3);
     if (number_of_stages < 1)

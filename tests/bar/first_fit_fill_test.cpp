@@ -205,3 +205,86 @@ TEST(FirstFitFill, NothingToPlaceLeavesNoBars)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every piece in the first bar, in table order, with room for it: the walk
+// over the bars that the fill's search must match.
+std::vector<int32_t> first_fit_by_walking(const std::vector<int32_t>& stock,
+                                          const std::vector<int32_t>& pieces, int32_t blade,
+                                          int32_t max_pieces)
+{
+    std::vector<double> room(stock.begin(), stock.end());
+    std::vector<int32_t> held(stock.size(), 0);
+    std::vector<int32_t> bar_of_piece;
+    for (int32_t length : pieces)
+    {
+        int32_t chosen = -1;
+        for (size_t k = 0; k < stock.size() && chosen < 0; ++k)
+            if (room[k] >= length && (max_pieces == 0 || held[k] < max_pieces))
+                chosen = static_cast<int32_t>(k);
+        bar_of_piece.push_back(chosen);
+        if (chosen < 0)
+            continue;
+        room[chosen] = room[chosen] >= length + blade ? room[chosen] - length - blade : 0.0;
+        ++held[chosen];
+    }
+    return bar_of_piece;
+}
+
+} // namespace
+
+TEST(FirstFitFill, ManyBarsTakeThePiecesAsAWalkOverTheBarsWould)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t bars, pieces, blade, max_pieces;
+    };
+    const Case cases[] = {
+        {"more bars than a power of two, no limit", 37, 300, 3, 0},
+        {"a piece limit closes bars with room left", 50, 260, 0, 2},
+        {"too few bars: pieces left over", 9, 120, 7, 0},
+        {"one bar", 1, 20, 1, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        uint32_t s = 7;
+        const auto next = [&s]()
+        {
+            s = s * 1103515245u + 12345u;
+            return static_cast<int32_t>(s >> 8);
+        };
+        std::vector<int32_t> stock, pieces;
+        for (int32_t k = 0; k < c.bars; ++k)
+            stock.push_back(500 + next() % 1500);
+        for (int32_t p = 0; p < c.pieces; ++p)
+            pieces.push_back(1 + next() % 700);
+        TDemandTable demand;
+        demand.Allocate(c.pieces);
+        for (int32_t p = 0; p < c.pieces; ++p)
+        {
+            demand.records[p].length = pieces[static_cast<size_t>(p)];
+            demand.records[p].index = p;
+        }
+        TRepositoryTable table;
+        table.Allocate(c.bars);
+        for (int32_t k = 0; k < c.bars; ++k)
+        {
+            table.records[k].length = stock[static_cast<size_t>(k)];
+            table.records[k].index = k;
+        }
+        TBarSolution work;
+        work.num_stock = work.allocated_num_stock = c.bars;
+        work.num_parts = work.allocated_num_parts = c.pieces;
+        work.Reset();
+        FirstFitFill(work, demand, table, c.max_pieces, c.blade);
+        const std::vector<int32_t> expected = first_fit_by_walking(stock, pieces, c.blade, c.max_pieces);
+        for (int32_t p = 0; p < c.pieces; ++p)
+            EXPECT_EQ(expected[static_cast<size_t>(p)],
+                      work.repository_index_where_a_demand_piece_is_placed[p])
+                << "piece " << p;
+    }
+}

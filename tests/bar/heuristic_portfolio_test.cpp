@@ -426,8 +426,8 @@ namespace
 
 // A hundred square pieces of fifty lengths from 1,000 to 12,000 for bars of
 // 60,000: the pattern generation cannot enumerate the patterns and runs its
-// column generation for a long time (seconds in a release build, a minute
-// under the sanitizers), while the fillers before it take milliseconds.
+// column generation for hundreds of iterations (several seconds under the
+// sanitizers), while the fillers before it take milliseconds.
 void define_long_column_generation(TMorvek& engine)
 {
     std::vector<int32_t> kinds;
@@ -483,7 +483,7 @@ TEST(HeuristicPortfolio, AStopInsideTheColumnGenerationEndsTheRunAtOnceWithTheBe
     ASSERT_TRUE(probe.stopped) << "the column generation reports its iterations";
     for (int32_t id = 17; id < k_heuristic_count; ++id)
         EXPECT_FALSE(row_ran(engine, id)) << "nothing runs after the stop: row " << id;
-    EXPECT_LT(seconds, 5.0) << "without the stop the generation runs for about a minute here";
+    EXPECT_LT(seconds, 2.5) << "without the stop the generation runs for several seconds here";
     EXPECT_EQ(1, run.finish_calls);
     EXPECT_EQ("", run.fault);
     EXPECT_EQ(100, run.placed) << "the fillers' result, kept as the best so far";

@@ -62,14 +62,14 @@ bool engine_is_searching(const t_optimizer& optimizer, Engine engine)
 }
 
 // Reports from inside the engine before the stop is asked. The bar engine
-// reports once before its first heuristic, and a stop it sees at its next
-// report (the controller passes it on there) would end that heuristic before
-// its first bar: the second report lets it cut some.
+// reports once before its first heuristic and once before each bar, and the
+// controller passes a stop to it at once: the third report lets it cut a bar
+// first.
 int32_t g_reports_inside = 0;
 
 int32_t reports_before_stop(Engine engine)
 {
-    return engine == Engine::bar ? 2 : 1;
+    return engine == Engine::bar ? 3 : 1;
 }
 
 void stop_inside_engine()

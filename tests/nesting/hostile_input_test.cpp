@@ -327,6 +327,73 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
     }
 }
 
+// With a precision as large as the cutter diameter the engine once kept a
+// piece half a unit outside its 60 x 40 sheet: every piece it keeps now lies
+// inside the sheet but for the raster's rounding, or is reported unplaced.
+TEST(NestingHostileInput, PrecisionAsLargeAsTheCutterLetsNoPieceOutOfItsSheet)
+{
+    // One raster x unit of this job (1e-8 of the 60 long sheet), with room
+    // for the rounding of the coordinates read back.
+    const double rounding = 1e-6;
+    TTrueShapeOptimizer o;
+    o.set_Precision(0.5);
+    o.set_CutterDiameter(0.5);
+    DefineProblem(o,
+                  {{TTestPart::rectangle, 10, 10, 90, 0, 8},
+                   {TTestPart::l_shape, 12, 12, 90, 1, 4},
+                   {TTestPart::circle, 4, 0, 0, 0, 4},
+                   {TTestPart::rectangle, 59.5, 9.75, 0, 0, 1}},
+                  k_sheet);
+    TRunObserver run;
+    RunObserved(o, run);
+    ASSERT_EQ(run.layout.sheets.size() > 0, run.layout.placed_parts > 0);
+    for (const TCheckSheet& sheet : run.layout.sheets)
+        for (const TCheckPiece& piece : sheet.pieces)
+            for (const t_point& p : piece.outline)
+            {
+                SCOPED_TRACE("a piece of part " + std::to_string(piece.part));
+                EXPECT_GE(p.x, -rounding);
+                EXPECT_LE(p.x, 60.0 + rounding);
+                EXPECT_GE(p.y, -rounding);
+                EXPECT_LE(p.y, 40.0 + rounding);
+            }
+}
+
+// A step of 0.001 degree once gave 360,000 orientations, each rasterised in
+// the preparation: the sample ran for more than ten minutes before its first
+// sheet. The finest step taken is one degree; a finer one gives one rotation.
+TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfOneDegree)
+{
+    struct Case
+    {
+        const char* why;
+        double step; // SetPart; 0 uses SetPart2 with count
+        int32_t count;
+        int32_t rotations; // as GetPart2 reports it
+    };
+    const std::vector<Case> cases = {
+        {"one degree is the finest step", 1.0, 0, 360},     {"a step of half a degree is refused", 0.5, 0, 1},
+        {"a step of 0.001 degree is refused", 0.001, 0, 1}, {"360 listed rotations are taken", 0.0, 360, 360},
+        {"361 listed rotations are refused", 0.0, 361, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_NumberOfParts(1);
+        if (c.count == 0)
+            o.SetPart(0, 0, 4, 0, 0, 0, 100, 0, 0, 0, c.step, 0, 0);
+        else
+            o.SetPart2(0, 0, 4, 0, c.count, 0, 0, 100, 0, 0, 0, 0, 0);
+        int32_t kind = -1, vertices = 0, holes = 0, rotations = 0, reserved = 0;
+        double cx = 0, cy = 0, radius = 0, rx = 0, ry = 0;
+        uint8_t mirror = 0;
+        uint64_t user = 0;
+        o.GetPart2(0, kind, vertices, cx, cy, radius, holes, rotations, rx, ry, mirror, reserved, user);
+        EXPECT_EQ(rotations, c.rotations);
+    }
+}
+
 TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
 {
     TTrueShapeOptimizer o;
@@ -343,8 +410,9 @@ TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
     EXPECT_DOUBLE_EQ(2.0, cutter) << "a non-finite diameter leaves the previous one";
 }
 
-// Stop asked from another thread while the preparation turns a part through
-// 36,000 orientations: the run must end soon after, not when the loop is done.
+// Stop asked from another thread while the preparation turns two parts through
+// 360 orientations each, the finest step taken: the run must end soon after,
+// not when the loop is done.
 TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
 {
     // An unoptimised build under the sanitizers runs ten times slower or more,
@@ -355,7 +423,7 @@ TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
     const double allowed_seconds = 1.0;
 #endif
     TTrueShapeOptimizer o;
-    DefineProblem(o, {{TTestPart::l_shape, 10, 10, 0.01, 1, 3}, {TTestPart::arc_top, 12, 8, 0.01, 1, 3}},
+    DefineProblem(o, {{TTestPart::l_shape, 10, 10, 1.0, 1, 3}, {TTestPart::arc_top, 12, 8, 1.0, 1, 3}},
                   k_sheet);
     TRunObserver run;
     std::chrono::steady_clock::time_point asked;

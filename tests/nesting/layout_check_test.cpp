@@ -63,3 +63,39 @@ TEST(EngineLayoutCheck, OverlapsCountOnlyBeyondTheRastersRounding)
         EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1e4, c.x_unit), c.invalid);
     }
 }
+
+// The precision is the engine's tolerance between pieces; it never lets a piece
+// out of its sheet. A 60 x 40 sheet with precision 0.5 (as large as the cutter).
+TEST(EngineLayoutCheck, StickOutOfTheSheetByThePrecisionIsInvalid)
+{
+    const double precision = 0.5;
+    const double x_unit = 60.0 / 1e8;
+    TNestStock stock;
+    stock.type = 0;
+    stock.initial_polygon = new t_polygon(rectangle(0, 0, 60, 40));
+    stock.ComputeAreas(precision);
+
+    struct Case
+    {
+        const char* reason;
+        double left, bottom, right, top; // the second piece; the first lies at (0, 0)-(10, 10)
+        std::vector<int32_t> invalid;
+    };
+    const std::vector<Case> cases = {
+        {"inside the sheet", 50.0, 30.0, 60.0, 40.0, {}},
+        {"past the sheet's right edge by the precision", 50.5, 30.0, 60.5, 40.0, {1}},
+        {"past the sheet's top edge by half the precision", 50.0, 30.25, 60.0, 40.25, {1}},
+        {"below the sheet by the precision", 20.0, -0.5, 30.0, 9.5, {1}},
+        {"past the right edge by less than one x unit", 50.0, 30.0, 60.0 + 0.5 * x_unit, 40.0, {}},
+        {"sharing the precision with the first piece is still allowed", 9.6, 0.0, 19.6, 10.0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        TNestSheetResult sheet;
+        sheet.AllocatePieces(2);
+        PlaceRectangle(sheet.pieces[0], 0.0, 0.0, 10.0, 10.0);
+        PlaceRectangle(sheet.pieces[1], c.left, c.bottom, c.right, c.top);
+        EXPECT_EQ(FindInvalidPieces(sheet, stock, precision, 1.0, x_unit), c.invalid);
+    }
+}

@@ -149,12 +149,12 @@ TEST(NestingParameters, ReaderQuirks)
              EXPECT_EQ(p.starting_direction, 1);
              EXPECT_EQ(p.rotation_center, 0);
          }},
-        {"empty numeric fields read as 0",
+        {"empty numeric fields read as 0, the level as the lowest the settings offer",
          "<true_shape><optimization_level/><resolution/><precision/><random_seed/><allow_part_in_part/>"
          "<num_threads/></true_shape>",
          [](const TNestingParameters& p)
          {
-             EXPECT_EQ(p.optimization_level, 0);
+             EXPECT_EQ(p.optimization_level, 1);
              EXPECT_EQ(p.resolution, 0.0);
              EXPECT_EQ(p.precision, 0.0);
              EXPECT_EQ(p.random_seed, 0);

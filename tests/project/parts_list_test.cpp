@@ -211,3 +211,30 @@ TEST(PartsList, QueriesOverUsedParts)
 }
 
 } // namespace
+
+// Appending once copied the whole list every time: a list of n rows cost
+// O(n^2) record copies, and 60,000 rows held a run for minutes. The block
+// now doubles, so appends are amortised constant time.
+TEST(PartsList, AppendingDoublesTheBlock)
+{
+    t_parts_list list;
+    std::vector<int32_t> capacities;
+    for (int32_t i = 0; i < 9; ++i)
+    {
+        t_part part;
+        part.quantity = i + 1;
+        list.append(part);
+        capacities.push_back(list.capacity);
+    }
+    EXPECT_EQ(capacities, (std::vector<int32_t>{4, 4, 4, 4, 8, 8, 8, 8, 16}));
+    for (int32_t i = 0; i < list.count; ++i)
+        EXPECT_EQ(list.items[i].quantity, i + 1);
+    EXPECT_EQ(list.saved, 0);
+
+    t_parts_list copy = list;
+    EXPECT_EQ(copy.count, 9);
+    EXPECT_EQ(copy.capacity, 9) << "a copy holds exactly its records";
+    copy.append(t_part());
+    EXPECT_EQ(copy.capacity, 18);
+    EXPECT_EQ(copy.items[8].quantity, 9);
+}

@@ -136,3 +136,55 @@ TEST(StockFile, WriteReadAndTheSavedByte)
 }
 
 } // namespace
+
+// A size element that is not a number once read as 0 (and a sheet part of
+// length 0 became a bar item) or, with a zero denominator, as an infinite
+// length that was saved back. Such a row is now left out of the list and
+// counted; the rows after it keep their positions as row indices.
+TEST(PartsFile, RowsWhoseSizeIsNoValidNumberAreLeftOutAndCounted)
+{
+    struct Case
+    {
+        const char* why;
+        const char* row; // the middle row's size elements
+    };
+    const std::vector<Case> cases = {
+        {"a length of nan", "<length>nan</length><width>40</width>"},
+        {"a width with a zero denominator", "<length>60</length><width>5 1/0</width>"},
+        {"the older form with a height that is no number", "<width>60</width><height>abc</height>"},
+        {"an infinite length", "<length>-inf</length><width>40</width>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_scratch_folder folder;
+        const std::string rows =
+            std::string("<row><length>10</length><width>20</width><label>first</label></row>") + "<row>" +
+            c.row + "<label>bad</label></row>" +
+            "<row><length>30</length><width>40</width><label>last</label></row>";
+        const std::string parts_path = folder.path("parts.xml");
+        ASSERT_TRUE(write_bytes(parts_path, "<data><parts>" + rows + "</parts></data>"));
+        t_parts_list parts;
+        ASSERT_EQ(read_parts_file(parts, parts_path.c_str()), 1);
+        ASSERT_EQ(parts.count, 2);
+        EXPECT_EQ(parts.rows_left_out, 1);
+        EXPECT_STREQ(parts.items[1].label.text, "last");
+        EXPECT_EQ(parts.items[1].row_index, 1);
+        EXPECT_EQ(parts.items[1].length.to_double(), 30.0);
+
+        const std::string stock_path = folder.path("stock.xml");
+        ASSERT_TRUE(write_bytes(stock_path, "<data><stock>" + rows + "</stock></data>"));
+        t_stock_list stock;
+        ASSERT_EQ(read_stock_file(stock, stock_path.c_str()), 1);
+        ASSERT_EQ(stock.count, 2);
+        EXPECT_EQ(stock.rows_left_out, 1);
+        EXPECT_STREQ(stock.items[0].label.text, "first");
+        EXPECT_STREQ(stock.items[1].label.text, "last");
+
+        // A clean read counts nothing.
+        ASSERT_TRUE(write_bytes(parts_path,
+                                "<data><parts><row><length>1</length><width>2</width></row></parts></data>"));
+        ASSERT_EQ(read_parts_file(parts, parts_path.c_str()), 1);
+        EXPECT_EQ(parts.rows_left_out, 0);
+    }
+}

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -138,9 +143,10 @@ TEST(PartsText, ImportLineEdgeCases)
         {"the last line without line feed loses its last field", "1200;600;2;MDF;1;A;;;;;;;;;B", 1, ""},
         {"a trailing separator leaves the last three columns empty", "1200;600;2;MDF;1;A;;;;;;;;;B;\n", 1,
          "B"},
-        {"a byte-order mark is no header: the first line is a part", "\xEF\xBB\xBFL;W;Q\n1;2;3\n", 2,
-         nullptr},
-        {"a longer line comes in pieces of 9,999 bytes, each a line", std::string(12000, 'x') + "\n", 2, ""},
+        {"a header line after a byte-order mark holds no sizes: it is left out", "\xEF\xBB\xBFL;W;Q\n1;2;3\n",
+         1, nullptr},
+        {"a longer line comes in pieces of 9,999 bytes, each a line; the last piece's field is no size",
+         std::string(12000, 'x') + "\n", 1, ""},
     };
     for (const Case& c : cases)
     {
@@ -165,6 +171,122 @@ TEST(PartsText, ImportLineEdgeCases)
     EXPECT_EQ(kept.count, 1) << "a file that cannot be opened changes nothing";
     EXPECT_EQ(import_parts_text(kept, folder.folder().c_str(), ';'), 0);
     EXPECT_EQ(kept.count, 1) << "a folder opens but does not read: nothing changes";
+}
+
+// A size that is not a number ("nan", a zero denominator, a word) once read
+// as 0 or as an infinite length: such a line is now left out and counted,
+// and the lines around it are read.
+TEST(PartsText, LinesWhoseSizeIsNoValidNumberAreLeftOutAndCounted)
+{
+    struct Case
+    {
+        const char* why;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"a length of nan once read as 0", "nan;600;2;MDF;1;bad;\n"},
+        {"a width with a zero denominator once read as infinite", "1200;5 1/0;2;MDF;1;bad;\n"},
+        {"an infinite length", "inf;600;2;MDF;1;bad;\n"},
+        {"a unit after the length", "1200mm;600;2;MDF;1;bad;\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_scratch_folder folder;
+        const std::string path = folder.path("parts.csv");
+        ASSERT_TRUE(
+            write_bytes(path, std::string("100;50;1;MDF;1;first;\n") + c.line + "200;80;3;MDF;1;last;\n"));
+        t_parts_list parts;
+        ASSERT_EQ(import_parts_text(parts, path.c_str(), ';'), 1);
+        ASSERT_EQ(parts.count, 2);
+        EXPECT_EQ(parts.rows_left_out, 1);
+        EXPECT_STREQ(parts.items[0].label.text, "first");
+        EXPECT_STREQ(parts.items[1].label.text, "last");
+
+        t_stock_list stock;
+        const std::string short_path = folder.path("short.csv");
+        ASSERT_TRUE(write_bytes(short_path, "100;50;1\nnan;50;1\n1/0;50;1\n200;80;3\n"));
+        ASSERT_EQ(import_stock_text_short(stock, short_path.c_str(), ';'), 1);
+        EXPECT_EQ(stock.count, 2);
+        EXPECT_EQ(stock.rows_left_out, 2);
+    }
+}
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM", "VmSize"); -1 when absent.
+long status_bytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stol(line.substr(key.size())) * 1024L;
+    return -1;
+}
+
+// The import once made a record for every record line before reading any:
+// 50 MB of short lines asked for gigabytes. Records now grow with the lines
+// actually read. A child process imports such a file within 1 GB more than
+// it started with, holding a block for the rows read only. Under the
+// sanitizers, which multiply time and keep freed memory in quarantine, a
+// tenth of the file, and the block alone is checked.
+TEST(PartsText, AFiftyMegabyteFileOfShortLinesImportsWithinOneGigabyte)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const size_t lines = 1000000;
+#else
+    const size_t lines = 10000000;
+#endif
+    [[maybe_unused]] const long limit_bytes = 1L << 30;
+    t_scratch_folder folder;
+    const std::string path = folder.path("short_lines.csv");
+    {
+        // Two good rows around five-byte lines that hold no size.
+        std::string text = "100;50;1;MDF;1;first;\n";
+        const std::string junk = "abcd\n";
+        text.reserve(text.size() + lines * junk.size() + 64);
+        for (size_t i = 0; i < lines; ++i)
+            text += junk;
+        text += "200;80;3;MDF;1;last;\n";
+        ASSERT_TRUE(write_bytes(path, text));
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // The child starts with the pages of the test process: the import is
+        // measured from there, its peak reset by clear_refs.
+        const long start = status_bytes("VmRSS");
+        std::ofstream("/proc/self/clear_refs") << "5";
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's shadow memory needs far more address space than
+        // this: under it the peak alone is the check.
+        const rlim_t room = static_cast<rlim_t>(status_bytes("VmSize") + limit_bytes);
+        const struct rlimit limit = {room, room};
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+        t_parts_list parts;
+        const bool read = import_parts_text(parts, path.c_str(), ';') == 1 && parts.count == 2 &&
+                          parts.rows_left_out == static_cast<int32_t>(lines);
+        if (!read)
+            _exit(1);
+        if (parts.capacity > 4)
+            _exit(3);
+#if !defined(__SANITIZE_ADDRESS__)
+        const long peak = status_bytes("VmHWM");
+        if (start < 0 || peak < 0 || peak - start >= limit_bytes)
+            _exit(2);
+#else
+        static_cast<void>(start);
+#endif
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the import died";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the two good rows read and every short line left out";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the import's peak resident size grew past the limit";
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the records' block is larger than the two rows read need";
 }
 
 TEST(PartsText, ExportedPartsImportBackEqual)

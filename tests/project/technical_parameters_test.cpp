@@ -384,6 +384,22 @@ TEST(TechnicalParameters, SectionReaderValueRules)
          [](const t_technical_parameters& p) { EXPECT_EQ(p.dxf.allow_mix_layers, 0); }},
         {"non-numeric text reads 0", "<t><linear><optimization_level>many</optimization_level></linear></t>",
          [](const t_technical_parameters& p) { EXPECT_EQ(p.linear.optimization_level, 0); }},
+        {"a level of 2147483647 once overflowed the nesting engine's population: read as the dialog's top",
+         "<t><rectangular><optimization_level>2147483647</optimization_level></rectangular>"
+         "<true_shape><optimization_level>2147483647</optimization_level></true_shape></t>",
+         [](const t_technical_parameters& p)
+         {
+             EXPECT_EQ(p.rectangular.optimization_level, 100);
+             EXPECT_EQ(p.true_shape.optimization_level, 100);
+         }},
+        {"levels below the dialog's range read as its lowest",
+         "<t><rectangular><optimization_level>-3</optimization_level></rectangular>"
+         "<true_shape><optimization_level>0</optimization_level></true_shape></t>",
+         [](const t_technical_parameters& p)
+         {
+             EXPECT_EQ(p.rectangular.optimization_level, 1);
+             EXPECT_EQ(p.true_shape.optimization_level, 1);
+         }},
     };
     for (const SectionCase& c : cases)
     {

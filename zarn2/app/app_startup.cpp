@@ -22,6 +22,7 @@
 #include "zarn2/render/gui_font.h"
 
 #include <wx/filefn.h>
+#include <wx/gdicmn.h>
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
 
@@ -113,8 +114,13 @@ void start_interactive(const wxString* project_file)
     if (project_file != nullptr)
         load_project_argument(*project_file);
 
-    g_main_window->Show();
+    // The frame takes the screen's work area before it is shown, and is
+    // maximised: a window manager maximises a window only once it is mapped,
+    // and a first layout in the small frame the constructor makes would
+    // squeeze the tool buttons to nothing (the toolkit warns about each).
+    g_main_window->SetSize(wxGetClientDisplayRect());
     g_main_window->Maximize();
+    g_main_window->Show();
 }
 
 void shut_down(bool batch_mode)

@@ -4,9 +4,11 @@
 #include "project/interface_store.h"
 #include "project/project_file.h"
 #include "project/technical_parameters.h"
+#include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/batch_arguments.h"
+#include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/dxf/results_dxf_export.h"
 #include "zarn2/render/results_pictures.h"
@@ -24,7 +26,8 @@ void report_not_written(const std::string& path)
     std::fprintf(stderr, "Zarnline: cannot write %s\n", path.c_str());
 }
 
-void write_error_file(const std::string& path)
+// The first output's error text: the version line and "ERROR: " with the error.
+void write_error_file(const std::string& path, const std::string& error)
 {
     FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr)
@@ -33,9 +36,22 @@ void write_error_file(const std::string& path)
         return;
     }
     const bool written =
-        std::fprintf(file, "%s\nERROR: Cannot open input file!\n", g_interface_store.version.text) > 0;
+        std::fprintf(file, "%s\nERROR: %s\n", g_interface_store.version.text, error.c_str()) > 0;
     if (std::fclose(file) != 0 || !written)
         report_not_written(path);
+}
+
+void report_error(const std::string& error)
+{
+    std::fprintf(stderr, "Zarnline: %s\n", error.c_str());
+}
+
+void run_batch_job(const std::vector<std::string>& arguments);
+
+bool has_results(const t_optimizer& optimizer)
+{
+    return optimizer.results_2d->count > 0 || optimizer.results_1d->count > 0 ||
+           optimizer.results_nest->count > 0;
 }
 
 // The folder with its separator and the file name without its extension.
@@ -79,6 +95,25 @@ void run_batch_mode(const std::vector<std::string>& arguments)
 {
     if (arguments.size() <= k_first_output_argument || g_optimizer == nullptr)
         return;
+    // The run itself ends a failed allocation with its own outcome; what the
+    // reading and writing around it did not expect still ends here, with the
+    // error text in the first output, never with an abort.
+    try
+    {
+        run_batch_job(arguments);
+    }
+    catch (...)
+    {
+        report_error(g_txt_not_enough_memory);
+        write_error_file(arguments[k_first_output_argument], g_txt_not_enough_memory);
+    }
+}
+
+namespace
+{
+// The batch run of run_batch_mode, which catches what escapes it.
+void run_batch_job(const std::vector<std::string>& arguments)
+{
     const std::string& project = arguments[k_project_argument];
     g_app_paths.batch_project_file = wxString::FromUTF8(project.c_str());
 
@@ -88,17 +123,33 @@ void run_batch_mode(const std::vector<std::string>& arguments)
                            *optimizer.results_1d, false, *optimizer.results_nest, false,
                            g_interface_store.settings, true, nullptr, nullptr))
     {
-        write_error_file(arguments[k_first_output_argument]);
+        write_error_file(arguments[k_first_output_argument], "Cannot open input file!");
         return;
     }
+    const std::string left_out =
+        rows_left_out_message(optimizer.parts->rows_left_out + optimizer.stock->rows_left_out);
+    if (!left_out.empty())
+        report_error(left_out);
 
     const t_batch_outputs outputs = sort_batch_arguments(arguments, k_first_output_argument);
     g_stop_file_path = wxString::FromUTF8(outputs.stop_file.c_str());
     limit_thread_counts(*optimizer.parameters);
     number_rows(optimizer);
 
-    // The outcome is not examined: whatever results exist are written.
-    optimizer.run(batch_stop_check);
+    // Whatever results exist are written; a run refused with nothing made
+    // (a count or a value too large, no memory) leaves its error text in the
+    // first output instead, and every refusal is named on standard error.
+    const t_run_outcome outcome = optimizer.run(batch_stop_check);
+    const std::string refused = refused_run_message(outcome);
+    if (!refused.empty())
+    {
+        report_error(refused);
+        if (!has_results(optimizer))
+        {
+            write_error_file(arguments[k_first_output_argument], refused);
+            return;
+        }
+    }
 
     if (!outputs.project.empty() &&
         !save_project_file(outputs.project.c_str(), *optimizer.parts, true, *optimizer.stock, true,
@@ -117,3 +168,4 @@ void run_batch_mode(const std::vector<std::string>& arguments)
             report_not_written(outputs.picture);
     }
 }
+} // namespace

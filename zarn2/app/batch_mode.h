@@ -16,9 +16,13 @@
 // the grids do), optimises, stopping when the stop file appears, and writes the
 // project with its results, the DXF drawings and the pictures that were
 // asked for, in that order. Every output that could not be written gets one
-// line on standard error naming its path; nothing else tells the caller.
-// Needs g_optimizer and the English texts; shows nothing. With fewer than
-// three arguments it does nothing.
+// line on standard error naming its path. Rows of the project left out for a
+// size that is not a valid number, and a run refused (a count or value too
+// large for the engines, no memory), get a line on standard error too; a
+// refused run that made nothing writes the version text and "ERROR: " with
+// its message into arguments[2] instead of the outputs. Nothing it meets
+// escapes as an exception. Needs g_optimizer and the English texts; shows
+// nothing. With fewer than three arguments it does nothing.
 void run_batch_mode(const std::vector<std::string>& arguments);
 
 // The batch run's progress function: asks g_optimizer to stop once a file

@@ -123,7 +123,70 @@ void draw_glyph(wxDC& dc, t_glyph glyph, int size)
 
 } // namespace
 
+wxArtID command_icon_art_id(t_command_icon kind)
+{
+    // The library's own ids where one says what the command does; otherwise
+    // the freedesktop icon name, which themes on every Linux desktop carry.
+    switch (kind)
+    {
+    case t_command_icon::start:
+        return "media-playback-start";
+    case t_command_icon::project:
+        return wxART_FOLDER_OPEN;
+    case t_command_icon::settings:
+        return "preferences-system";
+    case t_command_icon::interface:
+        return "preferences-desktop";
+    case t_command_icon::about:
+        return "help-about";
+    case t_command_icon::updates:
+        return "system-software-update";
+    case t_command_icon::new_list:
+        return wxART_NEW;
+    case t_command_icon::open_list:
+        return wxART_FILE_OPEN;
+    case t_command_icon::save_list:
+        return wxART_FILE_SAVE;
+    case t_command_icon::print:
+        return wxART_PRINT;
+    case t_command_icon::accept:
+        return wxART_TICK_MARK;
+    case t_command_icon::undo_accept:
+        return wxART_UNDO;
+    case t_command_icon::save_picture:
+        return "image-x-generic";
+    case t_command_icon::export_dxf:
+        return "x-office-drawing";
+    case t_command_icon::statistics:
+        return "x-office-spreadsheet";
+    case t_command_icon::original_view:
+        return "zoom-fit-best";
+    case t_command_icon::delete_item:
+        return wxART_DELETE;
+    case t_command_icon::properties:
+        return "document-properties";
+    case t_command_icon::insert_piece:
+        return wxART_PLUS;
+    case t_command_icon::change_direction:
+        return "object-rotate-right";
+    case t_command_icon::data_tab:
+        return wxART_REPORT_VIEW;
+    case t_command_icon::results_tab:
+        return "applications-graphics";
+    }
+    return wxART_MISSING_IMAGE;
+}
+
 wxBitmap command_icon(t_command_icon kind, int size)
+{
+    const wxBitmap themed =
+        wxArtProvider::GetBitmap(command_icon_art_id(kind), wxART_BUTTON, wxSize(size, size));
+    if (themed.IsOk() && themed.GetWidth() == size && themed.GetHeight() == size)
+        return themed;
+    return drawn_command_icon(kind, size);
+}
+
+wxBitmap drawn_command_icon(t_command_icon kind, int size)
 {
     const t_icon_look look = look_of(kind);
     const wxColour colour(look.red, look.green, look.blue);

@@ -7,6 +7,7 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/gui_font.h"
+#include "zarn2/render/window_relayout.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -51,17 +52,20 @@ void set_item_label(wxMenu* menu, int id, const wxString& label)
         menu->SetLabel(id, label);
 }
 
-void lay_out_row_of(wxWindow* control)
-{
-    if (control != nullptr && control->GetContainingSizer() != nullptr)
-        control->GetContainingSizer()->Layout();
-}
-
 // Setting a value sends no click event: the flags already hold what is shown.
 void set_check(wxCheckBox* box, uint8_t flag)
 {
     if (box != nullptr)
         box->SetValue(flag != 0);
+}
+
+// The grids' label and cell font: the default font with the stored grid font
+// applied.
+wxFont grid_font()
+{
+    wxFont font = *wxNORMAL_FONT;
+    apply_font_record(font, g_interface_store.settings.font_grid);
+    return font;
 }
 
 void store_check(const wxCheckBox* box, uint8_t& flag)
@@ -84,7 +88,6 @@ void t_main_zarn_window::apply_language_texts()
     set_label(save_parts_button, text_of(g_txt_save));
     set_label(save_parts_as_button, text_of(g_txt_save_as));
     set_label(print_parts_button, text_of(g_txt_print));
-    lay_out_row_of(new_parts_button);
     // kept: the same word in every language
     set_label(start_button, "Start\n");
     set_label(save_picture_button, tool_caption(g_txt_save));
@@ -111,11 +114,9 @@ void t_main_zarn_window::apply_language_texts()
     set_label(stock_use_it_check, text_of(g_txt_use_it));
     set_label(stock_sizes_check, text_of(g_txt_sizes));
     set_label(two_panels_check, text_of(g_txt_2_panels));
-    lay_out_row_of(accept_button);
     set_label(stock_caption, text_of(g_txt_stock));
     set_label(clear_stock_button, text_of(g_txt_clear));
     set_label(print_stock_button, text_of(g_txt_print));
-    lay_out_row_of(clear_stock_button);
     set_label(piece_size_box, text_of(g_txt_piece_s_size));
     set_label(waste_size_box, text_of(g_txt_waste_s_size));
     set_label(piece_label_box, text_of(g_txt_piece_s_label));
@@ -129,8 +130,12 @@ void t_main_zarn_window::apply_language_texts()
     set_item_label(parts_grid_menu, k_delete_parts_row_item, text_of(g_txt_delete_row));
     set_item_label(stock_grid_menu, k_delete_stock_row_item, text_of(g_txt_delete_row));
     set_item_label(movable_cut_menu, k_change_direction_item, text_of(g_txt_change_cut_direction));
-    if (view_options_sizer != nullptr)
-        view_options_sizer->Layout();
+    // Every caption may need another width in the new language, the main
+    // tools and the panel titles too: the whole frame is laid out again, not
+    // only the rows whose buttons changed.
+    lay_out_again(this);
+    fit_tool_panel_heights();
+    lay_out_again(this);
 }
 
 void t_main_zarn_window::apply_view_options_and_grid_font()
@@ -142,8 +147,7 @@ void t_main_zarn_window::apply_view_options_and_grid_font()
     set_check(color_box, settings.show_info_2d.show_color_pieces_2d);
     set_check(move_piece_box, settings.move_pieces);
 
-    wxFont font = *wxNORMAL_FONT;
-    apply_font_record(font, settings.font_grid);
+    const wxFont font = grid_font();
     for (wxGrid* grid : {static_cast<wxGrid*>(parts_grid), static_cast<wxGrid*>(stock_grid)})
     {
         if (grid == nullptr)
@@ -159,10 +163,18 @@ void t_main_zarn_window::apply_interface_layout()
     if (g_interface_layout == nullptr)
         return;
     const t_interface_layout& layout = *g_interface_layout;
+    // The labels are in the language by now; a column too narrow for its
+    // label is widened while every column is still shown.
     if (parts_grid != nullptr)
+    {
         parts_grid->apply_column_widths();
+        parts_grid->widen_default_columns(grid_font());
+    }
     if (stock_grid != nullptr)
+    {
         stock_grid->apply_column_widths();
+        stock_grid->widen_default_columns(grid_font());
+    }
 
     set_check(parts_shape_check, layout.show_parts_shape_column);
     set_check(parts_sizes_check, layout.show_parts_size_columns);

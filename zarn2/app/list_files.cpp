@@ -10,6 +10,7 @@
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/list_file_names.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/run_outcome_message.h"
 #include "zarn2/drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
@@ -121,6 +122,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
         return;
     }
 
+    report_rows_left_out(parts.rows_left_out);
     g_app_paths.parts_file = path;
     parts_grid->clear_rows();
     parts_grid->load_list(parts);
@@ -246,7 +248,8 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     if (!run_file_dialog(*import_stock_dialog, wxString(), &path))
         return;
     t_stock_list& stock = *g_optimizer->stock;
-    read_stock_file(stock, path.utf8_str().data());
+    if (read_stock_file(stock, path.utf8_str().data()) != 0)
+        report_rows_left_out(stock.rows_left_out);
     stock_grid->clear_rows();
     stock_grid->load_list(stock);
     clear_results();

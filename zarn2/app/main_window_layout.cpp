@@ -7,6 +7,7 @@
 #include "zarn2/drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
+#include "zarn2/render/window_relayout.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -22,6 +23,10 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
+#include <wx/wrapsizer.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -199,13 +204,16 @@ void t_main_zarn_window::build_data_side()
 
     parts_file_label = new wxStaticText(parts_panel, wxID_ANY, k_blank_caption);
 
-    wxBoxSizer* parts_buttons = new wxBoxSizer(wxHORIZONTAL);
+    // The rows of the panel heads wrap: in some languages their captions are
+    // wider than the pane the user keeps, and a row cut at the pane's edge
+    // would hide buttons.
+    wxWrapSizer* parts_buttons = new wxWrapSizer(wxHORIZONTAL);
     parts_buttons->Add(new_parts_button, 0, wxALL, 0);
     parts_buttons->Add(load_parts_button, 0, wxALL, 0);
     parts_buttons->Add(save_parts_button, 0, wxALL, 0);
     parts_buttons->Add(save_parts_as_button, 0, wxALL, 0);
     parts_buttons->Add(print_parts_button, 0, wxALL, 0);
-    wxBoxSizer* parts_checks = new wxBoxSizer(wxHORIZONTAL);
+    wxWrapSizer* parts_checks = new wxWrapSizer(wxHORIZONTAL);
     parts_checks->Add(parts_shape_check, 0, wxALL, 0);
     parts_checks->Add(parts_sizes_check, 0, wxALL, 0);
     parts_checks->Add(parts_mirror_check, 0, wxALL, 0);
@@ -213,9 +221,9 @@ void t_main_zarn_window::build_data_side()
     parts_checks->Add(parts_color_check, 0, wxALL, 0);
     parts_checks->Add(parts_use_it_check, 0, wxALL, 0);
     wxBoxSizer* parts_commands = new wxBoxSizer(wxVERTICAL);
-    parts_commands->Add(parts_buttons, 0, wxALL, 0);
+    parts_commands->Add(parts_buttons, 0, wxEXPAND, 0);
     parts_commands->Add(parts_file_label, 0, wxALL, 0);
-    parts_commands->Add(parts_checks, 0, wxTOP | wxBOTTOM, k_check_gap);
+    parts_commands->Add(parts_checks, 0, wxEXPAND | wxTOP | wxBOTTOM, k_check_gap);
     wxBoxSizer* parts_head = new wxBoxSizer(wxHORIZONTAL);
     parts_head->Add(parts_caption, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, k_caption_gap);
     parts_head->Add(parts_commands, 1, wxALL, 0);
@@ -254,18 +262,18 @@ void t_main_zarn_window::build_data_side()
     stock_use_it_check = new wxCheckBox(stock_panel, wxID_ANY, "Use It");
     stock_use_it_check->Bind(wxEVT_CHECKBOX, &t_main_zarn_window::on_stock_use_it_column_toggled, this);
 
-    wxBoxSizer* stock_buttons = new wxBoxSizer(wxHORIZONTAL);
+    wxWrapSizer* stock_buttons = new wxWrapSizer(wxHORIZONTAL);
     stock_buttons->Add(clear_stock_button, 0, wxALL, 0);
     stock_buttons->Add(print_stock_button, 0, wxALL, 0);
     stock_buttons->Add(import_stock_button, 0, wxALL, 0);
-    wxBoxSizer* stock_checks = new wxBoxSizer(wxHORIZONTAL);
+    wxWrapSizer* stock_checks = new wxWrapSizer(wxHORIZONTAL);
     stock_checks->Add(stock_shape_check, 0, wxALL, 0);
     stock_checks->Add(stock_sizes_check, 0, wxALL, 0);
     stock_checks->Add(stock_priority_check, 0, wxALL, 0);
     stock_checks->Add(stock_use_it_check, 0, wxALL, 0);
     wxBoxSizer* stock_commands = new wxBoxSizer(wxVERTICAL);
-    stock_commands->Add(stock_buttons, 0, wxALL, 0);
-    stock_commands->Add(stock_checks, 0, wxTOP | wxBOTTOM, k_check_gap);
+    stock_commands->Add(stock_buttons, 0, wxEXPAND, 0);
+    stock_commands->Add(stock_checks, 0, wxEXPAND | wxTOP | wxBOTTOM, k_check_gap);
     wxBoxSizer* stock_head = new wxBoxSizer(wxHORIZONTAL);
     stock_head->Add(stock_caption, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, k_caption_gap);
     stock_head->Add(stock_commands, 1, wxALL, 0);
@@ -287,6 +295,8 @@ void t_main_zarn_window::build_data_side()
 
     parts_panel->SetSizer(parts_column);
     stock_panel->SetSizer(stock_column);
+    lay_out_twice_on_size(parts_panel);
+    lay_out_twice_on_size(stock_panel);
     const int parts_height =
         g_interface_layout != nullptr ? g_interface_layout->PartsPanelHeight : k_default_parts_height;
     data_splitter->SplitHorizontally(parts_panel, stock_panel, parts_height);
@@ -459,6 +469,22 @@ void t_main_zarn_window::build_main_tools(wxPanel* panel)
     row->Add(updates_button, 0, wxALL, 0);
     row->Add(two_panels_check, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, k_check_gap);
     panel->SetSizer(row);
+}
+
+void t_main_zarn_window::fit_tool_panel_heights()
+{
+    // The built heights hold a tool button or check box of the English
+    // captions in some themes only; a caption of two lines, or a taller
+    // script, needs more, and a button cut at the panel's edge hides it.
+    const std::pair<wxPanel*, int> panels[] = {{result_tools_panel, k_result_tools_height},
+                                               {view_options_panel, k_view_options_height}};
+    for (const auto& panel : panels)
+    {
+        if (panel.first == nullptr || panel.first->GetSizer() == nullptr)
+            continue;
+        const int needed = panel.first->GetSizer()->CalcMin().GetHeight();
+        panel.first->SetMinSize(wxSize(-1, std::max(panel.second, needed)));
+    }
 }
 
 void t_main_zarn_window::arrange_panels(bool in_tabs)

@@ -11,10 +11,12 @@
 #include "zarn2/drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
+#include "zarn2/render/image_handlers.h"
 #include "zarn2/render/text_extent.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -31,6 +33,8 @@ constexpr int k_margin_beyond_text = 10;
 constexpr int k_results_page = 1;
 constexpr int k_data_page = 0;
 constexpr size_t k_tabbed_page_count = 2;
+// A frame size below this in either direction is not laid out.
+constexpr int k_least_laid_out_size = 16;
 } // namespace
 
 t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -88,7 +92,7 @@ t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos
     Bind(wxEVT_SIZE, &t_main_zarn_window::on_size, this);
     Bind(wxEVT_SHOW, &t_main_zarn_window::on_show, this);
 
-    wxInitAllImageHandlers();
+    install_missing_image_handlers();
 }
 
 t_main_zarn_window::~t_main_zarn_window()
@@ -104,17 +108,49 @@ t_main_zarn_window::~t_main_zarn_window()
 
 void t_main_zarn_window::on_size(wxSizeEvent& event)
 {
-    // The stored sash positions are applied once, when the maximised frame
-    // first gets its size; later sizes keep what the user dragged.
+    // While the window manager maps the frame, the toolkit first gives it a
+    // size of a pixel or two; laid out in it, every button would be squeezed
+    // to nothing (the toolkit warns about each). That size is passed over:
+    // the real one follows.
+    const wxSize size = event.GetSize();
+    if (size.GetWidth() < k_least_laid_out_size || size.GetHeight() < k_least_laid_out_size)
+        return;
+    // The stored sash positions are applied once the maximised frame has its
+    // final size; later sizes keep what the user dragged. Under a window
+    // manager the frame reports itself maximised while it still has its size
+    // from before, and a splitter too small for a stored position would clamp
+    // it: the positions count as applied only once both splitters hold them,
+    // or once the frame fills the screen's work area and cannot grow further.
     if (IsMaximized() && g_sashes_applied == 0 && g_interface_layout != nullptr)
     {
+        // The splitters get the new size first, so that they can hold what
+        // is asked of them.
+        Layout();
+        bool held = true;
         if (data_splitter != nullptr)
+        {
             data_splitter->SetSashPosition(g_interface_layout->PartsPanelHeight, true);
+            held = data_splitter->GetSashPosition() == g_interface_layout->PartsPanelHeight;
+        }
         if (g_interface_layout->two_panels == 0 && main_splitter != nullptr)
+        {
             main_splitter->SetSashPosition(g_interface_layout->BasicDataWidth, true);
-        g_sashes_applied = 1;
+            held = held && main_splitter->GetSashPosition() == g_interface_layout->BasicDataWidth;
+        }
+        if (held || fills_work_area())
+            g_sashes_applied = 1;
     }
     event.Skip();
+}
+
+bool t_main_zarn_window::fills_work_area() const
+{
+    const int display = wxDisplay::GetFromWindow(this);
+    if (display == wxNOT_FOUND)
+        return true;
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const wxSize size = GetSize();
+    return size.GetWidth() >= area.GetWidth() && size.GetHeight() >= area.GetHeight();
 }
 
 void t_main_zarn_window::on_show(wxShowEvent& event)

@@ -135,6 +135,8 @@ class t_main_zarn_window : public wxFrame
 
     // ---- frame (main_zarn_window.cpp)
     void on_size(wxSizeEvent& event);
+    // True when the frame is as large as the work area of its screen.
+    bool fills_work_area() const;
     void on_show(wxShowEvent& event);
     void on_exit_command(wxCommandEvent& event);
     // Enables the parts Save button exactly when the parts grid is marked modified.
@@ -214,6 +216,9 @@ class t_main_zarn_window : public wxFrame
     void build_result_tools(wxPanel* panel);
     void build_view_options(wxPanel* panel);
     void build_main_tools(wxPanel* panel);
+    // The result tool and view option panels keep their built heights as
+    // least heights, and grow when their captions need more.
+    void fit_tool_panel_heights();
     // Tabs ("Data", "Results") when in_tabs, else the two panels side by side.
     void arrange_panels(bool in_tabs);
     void on_two_panels_toggled(wxCommandEvent& event);

@@ -12,6 +12,7 @@
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/project_transfer.h"
+#include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/app/window_icon.h"
 #include "zarn2/dialogs/project_save_load_options_window.h"
@@ -113,6 +114,9 @@ void t_main_zarn_window::load_project()
 
     if (loaded != 0)
     {
+        report_rows_left_out(
+            (sections.flags[k_section_parts_chosen] != 0 ? g_optimizer->parts->rows_left_out : 0) +
+            (sections.flags[k_section_stock_chosen] != 0 ? g_optimizer->stock->rows_left_out : 0));
         SetCursor(*wxHOURGLASS_CURSOR);
         limit_thread_counts(*g_optimizer->parameters);
         g_optimizer->summarize_true_shape_results();

@@ -6,6 +6,7 @@
 #include "zarn2/app/command_icons.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/mixed_number_message.h"
+#include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/window_icon.h"
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
@@ -176,11 +177,9 @@ void t_main_zarn_window::report_run_outcome()
     t_run_outcome outcome;
     g_optimizer->get_outcome(outcome);
     const long style = wxOK | wxICON_INFORMATION;
-    if (outcome.code == k_outcome_out_of_range)
+    if (outcome.code == k_outcome_out_of_range || outcome.code == k_outcome_no_memory)
     {
-        const std::unique_ptr<char[]> value(outcome.values[0].to_text());
-        show_message_box(wxString::FromUTF8(g_txt_number_too_big_or) + ": " + wxString::FromUTF8(value.get()),
-                         "Info", style, nullptr);
+        show_message_box(wxString::FromUTF8(refused_run_message(outcome).c_str()), "Info", style, nullptr);
     }
     else if (outcome.code == k_outcome_not_placed)
     {

@@ -8,11 +8,13 @@
 #include "project/cut.h"
 #include "project/interface_layout.h"
 #include "project/interface_settings.h"
+#include "project/interface_store.h"
 #include "project/material_statistics.h"
 #include "project/sheet_result.h"
 #include "project/waste_summary.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/statistics_columns.h"
+#include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/render/gui_font.h"
 
@@ -99,7 +101,9 @@ bool cell_is_blank(const wxGrid* grid, int row, int col)
     return text.Trim(true).empty();
 }
 
-template <int N> void apply_widths(wxGrid* grid, t_column_widths<N>& list)
+// The stored widths, and every column still at its default width widened
+// when its label needs more room: the tables are filled anew at each show.
+template <int N> void apply_widths(wxGrid* grid, t_column_widths<N>& list, const t_column_widths<N>& defaults)
 {
     if (list.count > 0)
         grid->SetRowLabelSize(list.widths[0]);
@@ -109,6 +113,7 @@ template <int N> void apply_widths(wxGrid* grid, t_column_widths<N>& list)
             list.widths[c + 1] = k_least_column_width;
         grid->SetColSize(c, list.widths[c + 1]);
     }
+    widen_default_columns(*grid, list.widths, defaults.widths, list.count, grid->GetLabelFont());
 }
 
 template <int N> void store_widths(const wxGrid* grid, t_column_widths<N>& list)
@@ -445,13 +450,20 @@ void t_statistics_zarn_window::fill_materials_and_totals()
 
 void t_statistics_zarn_window::apply_column_widths(t_interface_layout& widths)
 {
-    apply_widths(utilized_parts_grid, widths.DemandUtilizationColsWidth2D);
-    apply_widths(utilized_sheets_grid, widths.InventoryUtilizationColsWidth2D);
-    apply_widths(reused_waste_grid, widths.ReusedWasteColsWidth2D);
-    apply_widths(disposed_scrap_grid, widths.GarbageWasteColsWidth2D);
-    apply_widths(cuts_grid, widths.CutsColsWidth2D);
-    apply_widths(materials_grid, widths.MaterialStatisticsColsWidth2D);
-    apply_widths(other_statistics_grid, widths.MiscelColsWidth2D);
+    // The widths a fresh start gives, which tell a default width from one the
+    // user stored.
+    t_interface_store fresh;
+    init_grid_columns(fresh);
+    t_interface_layout d;
+    init_interface_layout_defaults(d, fresh.columns);
+    apply_widths(utilized_parts_grid, widths.DemandUtilizationColsWidth2D, d.DemandUtilizationColsWidth2D);
+    apply_widths(utilized_sheets_grid, widths.InventoryUtilizationColsWidth2D,
+                 d.InventoryUtilizationColsWidth2D);
+    apply_widths(reused_waste_grid, widths.ReusedWasteColsWidth2D, d.ReusedWasteColsWidth2D);
+    apply_widths(disposed_scrap_grid, widths.GarbageWasteColsWidth2D, d.GarbageWasteColsWidth2D);
+    apply_widths(cuts_grid, widths.CutsColsWidth2D, d.CutsColsWidth2D);
+    apply_widths(materials_grid, widths.MaterialStatisticsColsWidth2D, d.MaterialStatisticsColsWidth2D);
+    apply_widths(other_statistics_grid, widths.MiscelColsWidth2D, d.MiscelColsWidth2D);
 }
 
 void t_statistics_zarn_window::store_column_widths(t_interface_layout& widths) const

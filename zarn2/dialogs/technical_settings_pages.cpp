@@ -1,5 +1,6 @@
 #include "zarn2/dialogs/technical_settings_window.h"
 
+#include "geometry/optimization_level.h"
 #include "texts/ui_text_table.h"
 
 #include <wx/checkbox.h>
@@ -24,8 +25,6 @@ constexpr int k_margin = 5;
 constexpr int k_fraction_sixteenths = 3;
 constexpr int k_fewest_stages = 2;
 constexpr int k_most_stages = 10;
-constexpr int k_lowest_level = 1;
-constexpr int k_highest_level = 100;
 // Threads offered when the processor count cannot be determined.
 constexpr int k_threads_when_unknown = 2;
 
@@ -197,9 +196,9 @@ wxPanel* t_technical_settings_zarn_window::build_others_page()
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* level_sizer = new wxStaticBoxSizer(wxVERTICAL, page, "Optimization");
     optimization_box = level_sizer->GetStaticBox();
-    level_slider =
-        new wxSlider(optimization_box, wxID_ANY, k_lowest_level, k_lowest_level, k_highest_level,
-                     wxDefaultPosition, wxDefaultSize, wxSL_HORIZONTAL, wxDefaultValidator, "slider");
+    level_slider = new wxSlider(optimization_box, wxID_ANY, k_lowest_optimization_level,
+                                k_lowest_optimization_level, k_highest_optimization_level, wxDefaultPosition,
+                                wxDefaultSize, wxSL_HORIZONTAL, wxDefaultValidator, "slider");
     level_sizer->Add(level_slider, 0, wxEXPAND | wxALL, k_margin);
     column->Add(level_sizer, 0, wxEXPAND | wxALL, k_margin);
 

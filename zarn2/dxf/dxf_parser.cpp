@@ -41,6 +41,12 @@ double arc_entity_sweep(double a1, double a2)
 {
     return a1 < a2 ? a2 - a1 : a2 + 360.0 - a1;
 }
+// A radius that makes an outline: a finite number above 0.
+bool is_outline_radius(double radius)
+{
+    return std::isfinite(radius) && radius > 0.0;
+}
+
 } // namespace
 
 t_dxf_parser::t_dxf_parser() : t_dxf_parser(t_dxf_entity_callbacks()) {}
@@ -159,6 +165,13 @@ void t_dxf_parser::addLine(const DL_LineData& data)
 
 void t_dxf_parser::addArc(const DL_ArcData& data)
 {
+    // An arc of no radius is a point: it bounds nothing, and the outline
+    // code would divide by its radius.
+    if (!is_outline_radius(data.radius))
+    {
+        close_open_chain();
+        return;
+    }
     t_dxf_arc* record = new t_dxf_arc();
     t_arc& arc = record->arc;
     arc.radius = data.radius;
@@ -180,6 +193,13 @@ void t_dxf_parser::addArc(const DL_ArcData& data)
 
 void t_dxf_parser::addCircle(const DL_CircleData& data)
 {
+    // A circle of no radius is a point, not an outline or a hole: taken as a
+    // hole of the contour around it, it made that contour's vertices NaN.
+    if (!is_outline_radius(data.radius))
+    {
+        close_open_chain();
+        return;
+    }
     t_dxf_circle* record = new t_dxf_circle();
     record->circle.radius = data.radius;
     record->circle.centre = t_point(data.cx, data.cy);

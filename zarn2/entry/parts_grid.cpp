@@ -206,8 +206,11 @@ void t_parts_grid::fill_row(const t_part& part, int row)
     {
         const bool on = part.use_it != 0;
         set_cell_text(*this, row, c.use_it, on ? "1" : "");
-        set_row_text_colour(this, row,
-                            wxSystemSettings::GetColour(on ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
+        // A row without pieces (a quantity of 0 or less from a file) takes no
+        // part in a run either, and looks so.
+        set_row_text_colour(
+            this, row,
+            wxSystemSettings::GetColour(part.takes_part() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
     }
     if (c.Shape >= 0 && c.Shape < GetNumberCols())
         put_shape_renderer(*this, row, c.Shape, &part.shape);
@@ -343,6 +346,16 @@ void t_parts_grid::apply_column_widths()
 {
     t_interface_layout& layout = *store.layout;
     apply_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count);
+}
+
+void t_parts_grid::widen_default_columns(const wxFont& label_font)
+{
+    if (store.layout == nullptr)
+        return;
+    t_interface_layout defaults;
+    init_interface_layout_defaults(defaults, store.columns);
+    ::widen_default_columns(*this, store.layout->PartsColsWidth.widths, defaults.PartsColsWidth.widths,
+                            store.layout->PartsColsWidth.count, label_font);
 }
 
 void t_parts_grid::store_column_widths()

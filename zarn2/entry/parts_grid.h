@@ -56,6 +56,9 @@ class t_parts_grid : public wxGrid
     void apply_column_visibility(const t_grid_columns& parts_columns);
     // Widths from the layout (entries below 25 raised there first).
     void apply_column_widths();
+    // At the first fill: widens the columns still at their default width
+    // whose labels in label_font need more room (widen_default_columns).
+    void widen_default_columns(const wxFont& label_font);
     // Writes the current column widths back into the window layout.
     void store_column_widths();
 

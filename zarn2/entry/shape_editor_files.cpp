@@ -16,6 +16,7 @@
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"
 #include "zarn2/render/drawing_painter.h"
+#include "zarn2/render/image_handlers.h"
 #include "zarn2/render/image_size_window.h"
 
 #include <wx/bitmap.h>
@@ -182,8 +183,7 @@ void t_manual_draw_shapes_window::on_save_picture()
                           k_margin - scale * extent.min.y);
             dc.SelectObject(wxNullBitmap);
         }
-        if (wxImage::FindHandler(type) == nullptr)
-            wxInitAllImageHandlers();
+        install_missing_image_handlers();
         // a failure is told once, below, not also by the library's log
         wxLogNull quiet;
         written = picture.ConvertToImage().SaveFile(path, type);

@@ -184,8 +184,11 @@ void t_stock_grid::fill_row(const t_stock_item& item, int row)
     {
         const bool on = item.use_it != 0;
         set_cell_text(*this, row, c.use_it, on ? "1" : "");
-        set_row_text_colour(this, row,
-                            wxSystemSettings::GetColour(on ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
+        // A row without pieces (a quantity of 0 or less from a file) takes no
+        // part in a run either, and looks so.
+        set_row_text_colour(
+            this, row,
+            wxSystemSettings::GetColour(item.takes_part() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
     }
     if (c.Shape >= 0 && c.Shape < GetNumberCols())
         SetCellRenderer(row, c.Shape, renderer); // the cell takes the renderer's reference
@@ -266,6 +269,16 @@ void t_stock_grid::apply_column_widths()
 {
     t_interface_layout& layout = *store.layout;
     apply_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count);
+}
+
+void t_stock_grid::widen_default_columns(const wxFont& label_font)
+{
+    if (store.layout == nullptr)
+        return;
+    t_interface_layout defaults;
+    init_interface_layout_defaults(defaults, store.columns);
+    ::widen_default_columns(*this, store.layout->StockColsWidth.widths, defaults.StockColsWidth.widths,
+                            store.layout->StockColsWidth.count, label_font);
 }
 
 void t_stock_grid::store_column_widths()

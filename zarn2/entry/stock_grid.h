@@ -42,6 +42,9 @@ class t_stock_grid : public wxGrid
     void clear_rows();
     void apply_column_visibility(const t_grid_columns& stock_columns);
     void apply_column_widths();
+    // At the first fill: widens the columns still at their default width
+    // whose labels in label_font need more room (widen_default_columns).
+    void widen_default_columns(const wxFont& label_font);
     // Writes the current column widths back into the window layout.
     void store_column_widths();
 

@@ -1,9 +1,47 @@
 #include "zarn2/render/picture_file.h"
 
+#include "project/replacing_file.h"
+
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/stream.h>
 #include <wx/string.h>
+
+#include <cstdio>
+
+namespace
+{
+
+// A picture handler's output into a C stream it does not own (the stream of a
+// t_replacing_file, which closes it). A short write marks the stream failed.
+class t_stdio_output_stream : public wxOutputStream
+{
+  public:
+    explicit t_stdio_output_stream(FILE* file) : m_file(file) {}
+
+  protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const size_t written = std::fwrite(buffer, 1, size, m_file);
+        if (written != size)
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        return written;
+    }
+    wxFileOffset OnSysSeek(wxFileOffset position, wxSeekMode mode) override
+    {
+        const int whence = mode == wxFromStart ? SEEK_SET : mode == wxFromCurrent ? SEEK_CUR : SEEK_END;
+        if (fseeko(m_file, static_cast<off_t>(position), whence) != 0)
+            return wxInvalidOffset;
+        return OnSysTell();
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(ftello(m_file)); }
+
+  private:
+    FILE* m_file;
+};
+
+} // namespace
 
 void split_picture_path(const wxString& path, wxString* folder, wxString* name, wxString* extension)
 {
@@ -39,5 +77,13 @@ bool save_bitmap_by_extension(const wxImage& picture, const wxString& path)
         return false;
     // the handlers report their own failures to the log, which batch mode has no window for
     wxLogNull no_log;
-    return picture.SaveFile(path, type);
+    // Written beside the old picture, which only a complete new one replaces:
+    // a full disc must not leave half a picture.
+    t_replacing_file file(path.utf8_str().data());
+    if (file.file() == nullptr)
+        return false;
+    t_stdio_output_stream stream(file.file());
+    if (!picture.SaveFile(stream, type) || !stream.IsOk())
+        return false;
+    return file.commit();
 }

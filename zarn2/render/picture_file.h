@@ -11,10 +11,12 @@ void split_picture_path(const wxString& path, wxString* folder, wxString* name, 
 
 // Writes picture in the format its path's extension names, compared with
 // case: "png" PNG, "jpg" and "jpeg" JPEG, "bmp" BMP. Any other extension
-// ("PNG", "txt", none) writes nothing. True only when a file was written:
-// false for another extension and for a failed save (a folder that does not
-// exist, no handler installed for the format: the program installs them all
-// with wxInitAllImageHandlers before its first picture). Main thread only.
+// ("PNG", "txt", none) writes nothing. The picture is written beside path and
+// renamed over it only when complete, so a failed save leaves the file at path
+// as it was. True only when a file was written: false for another extension
+// and for a failed save (a folder that does not exist, a full disc, no handler
+// installed for the format: the program installs them all with
+// wxInitAllImageHandlers before its first picture). Main thread only.
 bool save_bitmap_by_extension(const wxImage& picture, const wxString& path);
 
 #endif

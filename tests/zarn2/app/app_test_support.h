@@ -5,7 +5,7 @@
 
 #include "zarn2/dialog_script.h"
 
-#include "screen_grab.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
@@ -79,6 +80,39 @@ inline void pump_events(int rounds = 10)
         wxYield();
         wxMilliSleep(10);
     }
+}
+
+// Lets the window manager map a window just shown and the toolkit give it
+// its size: under a window manager that happens some events later. Returns
+// once inner, a window deep in top's layout, has a size and top's size has
+// stayed the same over a few rounds of events, or after some seconds.
+inline void wait_until_laid_out(wxWindow* top, wxWindow* inner)
+{
+    wxSize last;
+    for (int round = 0, steady = 0; round < 500 && steady < 5; ++round)
+    {
+        pump_events(1);
+        const wxSize now = top->GetSize();
+        const wxSize inside = inner->GetSize();
+        steady = inside.GetWidth() > 0 && inside.GetHeight() > 0 && now == last ? steady + 1 : 0;
+        last = now;
+    }
+    pump_events();
+}
+
+// Lets the window manager maximise the frame: returns once the frame is
+// maximised and its size has stayed the same over a few rounds of events,
+// or after some seconds.
+inline void wait_until_maximised(wxFrame* frame)
+{
+    wxSize last;
+    for (int round = 0, steady = 0; round < 500 && steady < 5; ++round)
+    {
+        pump_events(1);
+        steady = frame->IsMaximized() && frame->GetSize() == last ? steady + 1 : 0;
+        last = frame->GetSize();
+    }
+    pump_events();
 }
 
 // The shell tests' name for the shared dialog script.

@@ -60,7 +60,7 @@ t_main_zarn_window* window_showing_rectangular_sheet()
     add_rectangular_result(1);
     g_main_window = new t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 720));
     g_main_window->Show(); // the first show fills the results strip
-    pump_events();
+    wait_until_laid_out(g_main_window, g_main_window->diagram_panel);
     return g_main_window;
 }
 

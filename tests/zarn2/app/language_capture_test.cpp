@@ -4,7 +4,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "result_sheets_fixture.h"
-#include "screen_grab.h"
+#include "tests/support/gui/screen_grab.h"
 #include "shown_window.h"
 
 #include <wx/bookctrl.h>
@@ -21,10 +21,6 @@
 
 namespace
 {
-
-// Wide enough for the longest row of tool buttons in every language, so that
-// the capture shows each caption whole.
-const wxSize k_capture_size(1280, 900);
 
 // The texts the window shows, each named by its kind and its place in a walk
 // through the window; the names are the same in every language.
@@ -183,11 +179,12 @@ class LanguageCaptureTest : public ShownWindowTest
         g_layout_editor = nullptr;
         g_interface_store.settings.language = language;
         t_main_zarn_window* w = make_window(false);
-        w->SetSize(k_capture_size);
         set_language_by_name("English");
         set_language_by_name(language);
+        // Maximised by the window manager, as the program opens it.
         w->Show();
-        pump_events();
+        w->Maximize();
+        wait_until_maximised(w);
         return w;
     }
 
@@ -214,6 +211,7 @@ TEST_F(LanguageCaptureTest, EveryCaptionOfTheWindowKeepsItsWordsInEachScript)
         const char* why;
     };
     const std::vector<Case> cases = {
+        {"German", "Latin with the longest words of the captions"},
         {"Arabic", "joined letters written right to left, two bytes each"},
         {"Hindi",
          "Devanagari with vowel signs that combine, three bytes each; only a stored setting picks it"},
@@ -226,6 +224,8 @@ TEST_F(LanguageCaptureTest, EveryCaptionOfTheWindowKeepsItsWordsInEachScript)
     // A result, so that the results strip has an entry with its tip.
     add_rectangular_result(2);
     t_main_zarn_window* w = start_in("English");
+    wxImage english_picture;
+    ASSERT_TRUE(capture_repainted(w, "main_window_English", english_picture));
     t_shown_texts english_side;
     t_shown_texts english_tabs;
     read_both_arrangements(w, english_side, english_tabs);

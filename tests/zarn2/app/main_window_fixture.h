@@ -72,6 +72,8 @@ class MainWindowFixture : public WindowGlobalsTest
         // Shown, as the program shows it: a question asked over a hidden
         // window would get no parent.
         w->Show();
+        if (w->diagram_panel != nullptr)
+            wait_until_laid_out(w, w->diagram_panel);
         pump_events();
         return w;
     }

@@ -106,11 +106,15 @@ TEST_F(MainWindowLayoutTest, EveryControlCarriesItsBuilderCaption)
     EXPECT_EQ(w->main_splitter->GetWindow2(), w->results_side_panel);
     EXPECT_EQ(w->tab_images->GetImageCount(), 2);
 
-    // The results side's fixed heights and the strip's scrolling, once shown.
+    // The results side's heights and the strip's scrolling, once shown: the
+    // tool panels are at least as high as built, and higher when their
+    // buttons need it, so that no button is cut at the panel's edge.
     w->Show();
-    pump_events();
-    EXPECT_EQ(w->result_tools_panel->GetSize().GetHeight(), 45);
-    EXPECT_EQ(w->view_options_panel->GetSize().GetHeight(), 26);
+    wait_until_laid_out(w, w->diagram_panel);
+    EXPECT_GE(w->result_tools_panel->GetSize().GetHeight(), 45);
+    EXPECT_GE(w->result_tools_panel->GetSize().GetHeight(), w->accept_button->GetBestSize().GetHeight());
+    EXPECT_GE(w->view_options_panel->GetSize().GetHeight(), 26);
+    EXPECT_GE(w->view_options_panel->GetSize().GetHeight(), w->reset_view_button->GetBestSize().GetHeight());
     EXPECT_EQ(w->results_panel->GetSize().GetHeight(), 41);
     int step_x = 0;
     int step_y = 0;

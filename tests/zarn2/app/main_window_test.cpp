@@ -152,8 +152,7 @@ TEST_F(MainWindowTest, CloseDuringARunReturnsOnlyAfterTheWorkerHasGone)
     EXPECT_EQ(g_main_window, nullptr);
 }
 
-// A stand-in for a maximised frame: a test display has no window manager
-// that would report one.
+// A stand-in for a maximised frame, whose size events the test sends itself.
 class t_maximised_window : public t_main_zarn_window
 {
   public:

@@ -6,7 +6,7 @@
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
-#include "screen_grab.h"
+#include "tests/support/gui/screen_grab.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>

@@ -61,7 +61,10 @@ class ShownWindowTest : public WindowGlobalsTest
     {
         g_main_window = new t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 720));
         if (shown)
+        {
             g_main_window->Show();
+            wait_until_laid_out(g_main_window, g_main_window->diagram_panel);
+        }
         pump_events();
         return g_main_window;
     }

@@ -51,6 +51,10 @@ void start_and_close(const wxString* project = nullptr)
 {
     start_common();
     start_interactive(project);
+    // The window manager shows the window some events later; the user
+    // sees it before closing it.
+    if (g_main_window != nullptr)
+        wait_until_maximised(g_main_window);
     ASSERT_NE(g_main_window, nullptr);
     g_main_window->Close();
     pump_events();
@@ -83,6 +87,10 @@ TEST(StartUp, FirstStartMakesTheFoldersAsksTheLanguageOnceAndWritesTheSettingsAt
 
     start_common();
     start_interactive(nullptr);
+    // The window manager shows the window some events later; the user
+    // sees it before closing it.
+    if (g_main_window != nullptr)
+        wait_until_maximised(g_main_window);
     ASSERT_NE(g_main_window, nullptr);
     EXPECT_EQ(dialogs.shown, 1);
     EXPECT_EQ(g_main_window->GetTitle(), "Zarnline");
@@ -185,6 +193,10 @@ TEST(StartUp, EachSettingsFileFallsBackToTheOlderCombinedFileOnItsOwn)
 
         start_common();
         start_interactive(nullptr);
+        // The window manager shows the window some events later; the user
+        // sees it before closing it.
+        if (g_main_window != nullptr)
+            wait_until_maximised(g_main_window);
         EXPECT_EQ(g_interface_store.settings.image_size_to_file, c.expected_picture_size);
         EXPECT_EQ(g_optimizer->parameters->round_to_fractional_index, c.expected_fraction);
         EXPECT_EQ(g_interface_store.first_start, 0);
@@ -208,6 +220,10 @@ TEST(StartUp, ASettingsFileThatCannotBeWrittenIsReportedAndTheOtherStillWritten)
     t_modal_script dialogs({choose_language("English")});
     start_common();
     start_interactive(nullptr);
+    // The window manager shows the window some events later; the user
+    // sees it before closing it.
+    if (g_main_window != nullptr)
+        wait_until_maximised(g_main_window);
     g_main_window->Close();
     pump_events();
     // A folder in the place of the file: the save cannot replace it.
@@ -283,6 +299,10 @@ TEST(StartUp, AProjectArgumentBringsItsListsAndSheetResultsWithTheThreadCountsLo
 
         start_common();
         start_interactive(&project);
+        // The window manager shows the window some events later; the user
+        // sees it before closing it.
+        if (g_main_window != nullptr)
+            wait_until_maximised(g_main_window);
         const t_optimizer& optimizer = *g_optimizer;
         const int processors = wxThread::GetCPUCount() == -1 ? 2 : wxThread::GetCPUCount();
         if (c.readable)

@@ -20,6 +20,8 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -401,6 +403,124 @@ TEST(BatchRun, PictureOutputsFollowTheirExtension)
         else
             EXPECT_EQ(run.error_text, "");
     }
+}
+
+// A project written on the spot from the sample of that kind, changed by edit.
+std::string write_changed_sample(const std::string& folder, void (t_optimizer::*load)(),
+                                 const std::function<void(t_optimizer&)>& edit)
+{
+    t_optimizer optimizer;
+    (optimizer.*load)();
+    edit(optimizer);
+    const std::string path = folder + "/project.xml";
+    EXPECT_TRUE(save_project_file(path.c_str(), *optimizer.parts, true, *optimizer.stock, true,
+                                  *optimizer.parameters, true, nullptr, nullptr, nullptr, nullptr, false,
+                                  nullptr, nullptr, nullptr, nullptr));
+    return path;
+}
+
+void (t_optimizer::*const k_bar_sample)() = &t_optimizer::load_sample_bar_project;
+
+// Projects that once aborted the program ("Unhandled unknown exception",
+// exit 255, nothing written) or ran for minutes: a level of INT32_MAX, bar
+// parts of quantity 1e9 (48 GB asked for), a part of quantity 2147483647.
+// Each ends normally: the level is taken within the settings' range and the
+// run writes its results; a material whose pieces together pass the engines
+// is refused, with its message on standard error and, as nothing was made,
+// in the first output.
+TEST(BatchRun, HostileProjectsEndWithTheirMessageAndStatusZero)
+{
+    const std::string too_big =
+        "The number is too big or it has too many digits after the decimal separator!: ";
+    struct Case
+    {
+        const char* why;
+        void (t_optimizer::*load)();
+        std::function<void(t_optimizer&)> edit;
+        const char* refused; // the material's pieces together; null: the run writes its results
+    };
+    const std::vector<Case> cases = {
+        {"an optimisation level of 2147483647", k_true_shape_sample,
+         [](t_optimizer& o)
+         {
+             // Two copies of one outline keep the run short at the top level.
+             while (o.parts->count > 1)
+                 o.parts->remove_at(o.parts->count - 1);
+             o.parts->items[0].quantity = 2;
+             o.parameters->true_shape.optimization_level = std::numeric_limits<int32_t>::max();
+             o.parameters->rectangular.optimization_level = std::numeric_limits<int32_t>::max();
+         },
+         nullptr},
+        {"bar parts of quantity 1e9", k_bar_sample,
+         [](t_optimizer& o) { o.parts->items[0].quantity = 1000000000; }, "1000000051"},
+        {"a sheet part of quantity 2147483647", k_rectangular_sample,
+         [](t_optimizer& o) { o.parts->items[0].quantity = std::numeric_limits<int32_t>::max(); },
+         "2147483654"},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("hostile" + std::to_string(index));
+        const std::string home = fresh_test_folder("home" + std::to_string(index++));
+        const std::string project = write_changed_sample(work, c.load, c.edit);
+
+        const t_program_run run = run_program({project, work + "/out.xml", work + "/out.dxf"}, home);
+
+        EXPECT_EQ(run.status, 0) << run.error_text;
+        if (c.refused == nullptr)
+        {
+            EXPECT_EQ(run.error_text, "");
+            EXPECT_EQ(project_sections(work + "/out.xml"),
+                      (std::vector<std::string>{"parts", "stock", "technical_parameters", "results"}));
+            continue;
+        }
+        const std::string message = too_big + c.refused;
+        EXPECT_EQ(run.error_text, "Zarnline: " + message + "\n");
+        EXPECT_EQ(bytes_of(work + "/out.xml"), "2021.12.16.0.beta\nERROR: " + message + "\n");
+        EXPECT_EQ(folder_entries(work), (std::set<std::string>{"project.xml", "out.xml"}))
+            << "a refused run writes nothing else";
+    }
+}
+
+// A row whose length is not a number is left out of the job, named on
+// standard error, and the other rows still run.
+TEST(BatchRun, RowsWhoseSizeIsNoNumberAreLeftOutAndCounted)
+{
+    const std::string work = fresh_test_folder("left_out");
+    const std::string home = fresh_test_folder("home");
+    const std::string written = write_changed_sample(work, k_rectangular_sample,
+                                                     [](t_optimizer& o) { o.parts->items[0].label = "bad"; });
+    // The writer prints a valid size: put the unreadable one in its place.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(written.c_str()));
+    pugi::xml_node row = doc.child("data").child("parts").child("row");
+    row.child("length").text().set("nan");
+    ASSERT_TRUE(doc.save_file(written.c_str()));
+
+    const t_program_run run = run_program({written, work + "/out.xml"}, home);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.error_text,
+              "Zarnline: Rows left out because their length or width is not a valid number: 1\n");
+    t_parts_list parts;
+    t_stock_list stock;
+    t_technical_parameters parameters;
+    t_list sheets;
+    t_list bars;
+    t_list nests;
+    t_interface_settings settings;
+    ASSERT_EQ(load_project_file((work + "/out.xml").c_str(), parts, true, stock, true, parameters, true,
+                                nullptr, false, sheets, true, bars, true, nests, true, settings, true,
+                                nullptr, nullptr),
+              1);
+    EXPECT_GT(parts.count, 0);
+    for (int32_t i = 0; i < parts.count; ++i)
+        EXPECT_STRNE(parts.items[i].label.text, "bad");
+    EXPECT_GT(sheets.count, 0);
+    delete_result_records<t_sheet_result>(sheets);
+    delete_result_records<t_bar_result>(bars);
+    delete_result_records<t_nest_sheet>(nests);
 }
 
 } // namespace

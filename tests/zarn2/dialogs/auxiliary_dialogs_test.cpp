@@ -84,7 +84,9 @@ TEST(ProgressDialog, TitleFitsItsTitleBar)
     Progress fitted(
         new t_progress_dialog_window(nullptr, "x", wxPoint(50, 50), wxSize(550, 340), wxCAPTION, wxIcon()));
     ASSERT_LT(title_width(fitted.get(), "x") + 100, fitted->GetSize().x) << "the content is wider than x";
-    const wxSize content = fitted->GetSize();
+    // Compared as client sizes: once a window manager has framed a window,
+    // the outer sizes of later dialogs include the title bar.
+    const wxSize content = fitted->GetClientSize();
 
     struct Case
     {
@@ -104,7 +106,7 @@ TEST(ProgressDialog, TitleFitsItsTitleBar)
         const wxSize size = dialog->GetSize();
         EXPECT_GE(size.x, title_width(dialog.get(), c.title) + 100);
         EXPECT_GT(size.x, previous_width);
-        EXPECT_EQ(size.y, content.y) << "the fitted height stays";
+        EXPECT_EQ(dialog->GetClientSize().y, content.y) << "the fitted height stays";
         previous_width = size.x;
 
         size_t colours = 0;

@@ -5,6 +5,8 @@
 #include "zarn2/dialogs/dialog_services.h"
 #include "zarn2/prompts/message_box.h"
 
+#include "tests/support/gui/screen_grab.h"
+
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
 #include <wx/fontdata.h>
@@ -190,13 +192,12 @@ inline void click(wxCheckBox* box)
 inline size_t capture(wxWindow* window, const char* name)
 {
     settle();
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    const wxImage picture = bitmap.ConvertToImage();
+    // Read from the server on a connection of its own: a wxScreenDC hands
+    // back the picture of its first read again, so a later capture in the
+    // same process would show what was there before.
+    const wxImage picture = grab_screen_area(window->GetScreenRect());
+    if (!picture.IsOk())
+        return 0;
     mkdir(DIALOG_CAPTURE_DIR, 0777);
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler());

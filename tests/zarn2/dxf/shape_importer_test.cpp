@@ -186,6 +186,19 @@ TEST(ShapeImporter, FindsEveryHoleOfAPerforatedPlate)
     EXPECT_EQ(found, expected) << "every hole once, none missing";
 }
 
+// A circle of radius 0 at the middle of a contour (a closed polyline of a
+// bulged edge and its chord) was taken as the contour's hole and made the
+// contour's vertices NaN. A circle or arc of no radius is no outline.
+TEST(ShapeImporter, ACircleOfNoRadiusIsNoOutlineOrHole)
+{
+    const ImportCapture result =
+        import_file(seed_path("seed_zero_radius_circle_in_a_contour.dxf"), k_default_linking, 1);
+    EXPECT_EQ(result.status, k_import_done);
+    EXPECT_EQ(result.groups, "0:1");
+    EXPECT_EQ(result.items.find("circle"), std::string::npos) << result.items;
+    EXPECT_EQ(result.items.find("nan"), std::string::npos) << result.items;
+}
+
 TEST(ShapeImporter, AnImportAskedForFromItsCallbackDoesNothing)
 {
     int nested_calls = 0;

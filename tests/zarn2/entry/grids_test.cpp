@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -384,6 +385,46 @@ TEST_F(GridsTest, FillAndAddRows)
     EXPECT_EQ(parts->add_part_row(part), 4) << "the first row without sizes is reused";
 }
 
+// A row whose quantity is 0 or less takes no part in a run: it is shown as
+// an unused row, its Use it switch as stored.
+TEST_F(GridsTest, RowsWithoutPiecesAreShownLikeUnusedRows)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t quantity;
+        uint8_t use_it;
+        bool grey;
+    };
+    const std::vector<Case> cases = {
+        {"a used row of pieces", 2, 1, false},
+        {"quantity 0", 0, 1, true},
+        {"quantity -7", -7, 1, true},
+        {"an unused row", 2, 0, true},
+    };
+    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_part part;
+        part.length.parse("100");
+        part.width.parse("50");
+        part.quantity = c.quantity;
+        part.use_it = c.use_it;
+        parts->fill_row(part, 0);
+        EXPECT_EQ(parts->GetCellTextColour(0, P_LENGTH) == grey, c.grey);
+        EXPECT_EQ(parts->GetCellValue(0, P_USE_IT), c.use_it != 0 ? "1" : "");
+
+        t_stock_item item;
+        item.length.parse("600");
+        item.width.parse("400");
+        item.quantity = c.quantity;
+        item.use_it = c.use_it;
+        stock->fill_row(item, 0);
+        EXPECT_EQ(stock->GetCellTextColour(0, S_LENGTH) == grey, c.grey);
+    }
+}
+
 TEST_F(GridsTest, StoredWidthZeroIsRaisedButIgnoredByTheGrid)
 {
     settings.layout.PartsColsWidth.widths[1 + P_MATERIAL] = 0;
@@ -435,6 +476,13 @@ TEST(GridCellCheckTest, EditedCellsAreCheckedByColumn)
 TEST_F(GridsTest, TypedCellIsValidatedAndGridsAreCaptured)
 {
     frame->Show();
+    // The window manager maps the frame and gives it the focus some events
+    // later; keys typed before that reach no window.
+    for (int i = 0; i < 500 && !frame->IsActive(); ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
     stock->Hide();
     parts->SetSize(frame->GetClientSize());
     parts->SetFocus();

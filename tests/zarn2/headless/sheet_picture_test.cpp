@@ -10,14 +10,21 @@
 #include "zarn2/headless/result_sheets.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <csignal>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -214,6 +221,45 @@ TEST_F(SheetPictureTest, NothingToPictureOrNowhereToWriteIsReported)
         << "no sheet, nothing to write";
     EXPECT_TRUE(render_sheet_bitmap(nullptr, path("none.png"), settings));
     EXPECT_FALSE(wxFileExists(path("none.png")));
+}
+
+// On a full disc the picture was written in place: the old picture was gone,
+// a truncated one left and success reported. A child process whose files may
+// not grow past a few bytes stands for the full disc: the save fails, says
+// so, and the old picture and the folder stay as they were.
+TEST_F(SheetPictureTest, AFailedWriteKeepsTheOldPictureAndIsReported)
+{
+    const std::string old_picture = "old picture bytes";
+    const wxString target = path("plan.png");
+    {
+        std::ofstream(target.ToStdString(), std::ios::binary) << old_picture;
+    }
+    t_nest_sheet sheet;
+    two_to_one_sheet(sheet, 100);
+    settings.image_size_to_file = 100;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(render_nest_sheet_bitmap(&sheet, target, settings) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as written";
+    std::ifstream kept(target.ToStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, old_picture);
+    wxArrayString entries;
+    wxDir::GetAllFiles(folder, &entries);
+    EXPECT_EQ(entries.size(), 1u) << "no temporary file is left beside it";
+
+    // With room the same save replaces it.
+    ASSERT_TRUE(render_nest_sheet_bitmap(&sheet, target, settings));
+    EXPECT_EQ(file_head(target, 4), "\x89PNG");
 }
 
 TEST_F(SheetPictureTest, PictureSizesAreBounded)

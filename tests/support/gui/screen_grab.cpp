@@ -1,4 +1,4 @@
-#include "screen_grab.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -1,5 +1,5 @@
-#ifndef ZARN_TESTS_ZARN2_APP_SCREEN_GRAB_H
-#define ZARN_TESTS_ZARN2_APP_SCREEN_GRAB_H
+#ifndef ZARN_TESTS_SUPPORT_GUI_SCREEN_GRAB_H
+#define ZARN_TESTS_SUPPORT_GUI_SCREEN_GRAB_H
 
 #include <wx/gdicmn.h>
 #include <wx/image.h>

@@ -1,0 +1,349 @@
+// Jobs that a damaged or hand-written project brings to a run: rows without
+// pieces, counts past what the engines take, levels past the settings' range,
+// and a run that cannot get memory. Each ends as a run with a stated outcome,
+// never an abort, a wrapped count or a valid piece lost without a word.
+#include "controller/optimizer.h"
+
+#include "bar/morvek.h"
+#include "controller/phase_support.h"
+#include "controller_fixtures.h"
+#include "geometry/list.h"
+#include "geometry/polygon.h"
+#include "geometry/shape.h"
+#include "nesting/true_shape_optimizer.h"
+#include "project/bar_result.h"
+#include "project/item_kind.h"
+#include "project/nest_sheet.h"
+#include "project/shape_with_holes.h"
+#include "project/sheet_result.h"
+#include "project/technical_parameters.h"
+#include "rectangular/rectangular_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const int32_t k_int_max = std::numeric_limits<int32_t>::max();
+
+enum class Mode
+{
+    rectangular,
+    bar,
+    true_shape
+};
+
+const char* mode_name(Mode mode)
+{
+    switch (mode)
+    {
+    case Mode::rectangular:
+        return "rectangular";
+    case Mode::bar:
+        return "bar";
+    case Mode::true_shape:
+        return "true shape";
+    }
+    return "";
+}
+
+t_shape_with_holes* square_shape(double a)
+{
+    t_shape_with_holes* shape = new t_shape_with_holes();
+    shape->main_shape->polygon =
+        new t_polygon(t_vertex(0, 0, 0), t_vertex(a, 0, 0), t_vertex(a, a, 0), t_vertex(0, a, 0));
+    shape->update_bounding_boxes();
+    return shape;
+}
+
+// A part of the mode with that quantity: a 100 x 50 sheet piece, a 100 long
+// bar piece of profile 20, or a 30 x 30 square outline.
+t_part part_of(Mode mode, int32_t quantity)
+{
+    switch (mode)
+    {
+    case Mode::rectangular:
+        return make_part(100, 50, quantity, "M");
+    case Mode::bar:
+    {
+        t_part part = make_part(100, 20, quantity, "M");
+        part.kind = k_item_bar;
+        return part;
+    }
+    case Mode::true_shape:
+    {
+        t_part part = make_part(0, 0, quantity, "M");
+        part.shape.shape = square_shape(30);
+        part.length = part.shape.shape->main_shape->box.L;
+        part.width = part.shape.shape->main_shape->box.W;
+        return part;
+    }
+    }
+    return t_part();
+}
+
+// Stock of the mode that holds every valid piece of the tests below.
+t_stock_item stock_of(Mode mode, int32_t quantity)
+{
+    if (mode == Mode::bar)
+    {
+        t_stock_item item = make_stock(1000, 20, quantity, "M");
+        item.kind = k_item_bar;
+        return item;
+    }
+    return make_stock(600, 400, quantity, "M");
+}
+
+// A quick search: lowest levels, coarse raster, fixed seeds.
+void quick_parameters(t_optimizer& optimizer)
+{
+    t_technical_parameters& p = *optimizer.parameters;
+    p.true_shape.optimization_level = 1;
+    p.true_shape.resolution = 2.0;
+    p.true_shape.random_seed = 3;
+    p.rectangular.optimization_level = 1;
+    p.linear.optimization_level = 1;
+}
+
+// Pieces placed per part row over every result of the run, each result
+// counted as often as its quantity.
+std::vector<int64_t> placed_per_row(const t_optimizer& optimizer)
+{
+    std::vector<int64_t> placed(static_cast<size_t>(optimizer.parts->count), 0);
+    const auto add = [&placed](int32_t row, int32_t quantity)
+    {
+        if (row >= 0 && static_cast<size_t>(row) < placed.size())
+            placed[static_cast<size_t>(row)] += quantity;
+    };
+    for (const t_list_node* node = optimizer.results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& sheet = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t k = 0; k < sheet.num_pieces; ++k)
+            add(sheet.pieces[k].row_index, sheet.quantity);
+    }
+    for (const t_list_node* node = optimizer.results_1d->head; node != nullptr; node = node->next)
+    {
+        const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+        for (int32_t k = 0; k < bar.num_pieces; ++k)
+            add(bar.pieces[k].row_index, bar.quantity);
+    }
+    for (const t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        for (int32_t k = 0; k < sheet.num_pieces; ++k)
+            add(sheet.pieces[k].index, sheet.quantity);
+    }
+    return placed;
+}
+
+} // namespace
+
+// A row of quantity 0 or less beside rows of 5 and 2 once made the phases'
+// total 0 (no engine ran) or one short (a valid piece dropped), all reported
+// as done. Such a row now takes no part and every valid piece is placed.
+TEST(HostileJobs, RowsWithoutPiecesTakeNoPartAndEveryValidPieceIsPlaced)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t quantity; // of the middle row
+    };
+    const std::vector<Case> cases = {
+        {"-7 once brought the total to 0: nothing ran", -7},
+        {"-1 once left the engine one record short of the copies", -1},
+        {"0 takes no part either", 0},
+    };
+    for (Mode mode : {Mode::rectangular, Mode::bar, Mode::true_shape})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(mode_name(mode)) + ": " + c.why);
+            t_optimizer optimizer;
+            quick_parameters(optimizer);
+            optimizer.parts->append(part_of(mode, 5));
+            optimizer.parts->append(part_of(mode, c.quantity));
+            optimizer.parts->append(part_of(mode, 2));
+            optimizer.stock->append(stock_of(mode, 0));
+            optimizer.stock->append(stock_of(mode, -3));
+            optimizer.stock->append(stock_of(mode, 2));
+            number_rows(optimizer);
+
+            const t_run_outcome outcome = optimizer.run(nullptr);
+
+            EXPECT_EQ(outcome.code, k_outcome_done);
+            EXPECT_EQ(placed_per_row(optimizer), (std::vector<int64_t>{5, 0, 2}));
+        }
+}
+
+// Counts past what an engine takes: the copy loops once called the setters
+// 2^31 times after the engine had refused the table (minutes, no Stop), the
+// bar engine was asked for 48 GB, and two quantities of 2e9 wrapped the sum
+// negative so that nothing ran. Each is now a refused material (code 8 with
+// the count), found before anything is allocated.
+TEST(HostileJobs, CountsPastTheEnginesAreRefusedWithTheCount)
+{
+    struct Case
+    {
+        const char* why;
+        Mode mode;
+        std::vector<int32_t> part_quantities;
+        std::vector<int32_t> stock_quantities;
+        double refused; // the count the outcome names
+    };
+    const std::vector<Case> cases = {
+        {"a sheet part of quantity 2147483647", Mode::rectangular, {k_int_max}, {1}, 2147483647.0},
+        {"a true-shape part of quantity 2147483647", Mode::true_shape, {k_int_max}, {1}, 2147483647.0},
+        {"bar parts of quantity 1e9", Mode::bar, {1000000000}, {1}, 1e9},
+        {"two bar parts of 2e9 add up in 64 bits", Mode::bar, {2000000000, 2000000000}, {1}, 4e9},
+        {"stock of quantity 2147483647", Mode::rectangular, {1}, {k_int_max}, 2147483647.0},
+        {"within the job's bound but past the rectangular engine's table",
+         Mode::rectangular,
+         {2000000},
+         {1},
+         2e6},
+        {"within the job's bound but past the nesting engine's table", Mode::true_shape, {2000000}, {1}, 2e6},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        quick_parameters(optimizer);
+        for (int32_t quantity : c.part_quantities)
+            optimizer.parts->append(part_of(c.mode, quantity));
+        for (int32_t quantity : c.stock_quantities)
+            optimizer.stock->append(stock_of(c.mode, quantity));
+        number_rows(optimizer);
+
+        const auto start = std::chrono::steady_clock::now();
+        const t_run_outcome outcome = optimizer.run(nullptr);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        EXPECT_EQ(outcome.code, k_outcome_out_of_range);
+        EXPECT_DOUBLE_EQ(outcome.values[0].to_double(), c.refused);
+        EXPECT_EQ(optimizer.results_2d->count + optimizer.results_1d->count + optimizer.results_nest->count,
+                  0);
+        EXPECT_LT(seconds, 5.0) << "the refusal must come before any piece is fed";
+    }
+}
+
+// A material refused for its count leaves the others to run.
+TEST(HostileJobs, AMaterialRefusedForItsCountLeavesTheOthersToRun)
+{
+    t_optimizer optimizer;
+    quick_parameters(optimizer);
+    optimizer.parts->append(part_of(Mode::rectangular, k_int_max));
+    t_part other = part_of(Mode::rectangular, 3);
+    other.material = "N";
+    optimizer.parts->append(other);
+    optimizer.stock->append(stock_of(Mode::rectangular, 1));
+    t_stock_item other_stock = stock_of(Mode::rectangular, 1);
+    other_stock.material = "N";
+    optimizer.stock->append(other_stock);
+    number_rows(optimizer);
+
+    const t_run_outcome outcome = optimizer.run(nullptr);
+
+    EXPECT_EQ(outcome.code, k_outcome_out_of_range);
+    EXPECT_EQ(placed_per_row(optimizer), (std::vector<int64_t>{0, 3}));
+}
+
+// Levels past the settings dialog's range once overflowed the nesting
+// engine's population size (2 x level - 26) and aborted the run.
+TEST(HostileJobs, LevelsReachTheEnginesWithinTheSettingsRange)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t level;
+        int32_t engine_level;
+    };
+    const std::vector<Case> cases = {
+        {"INT32_MAX", k_int_max, 100},
+        {"a million", 1000000, 100},
+        {"the top of the range", 100, 100},
+        {"below the range", -5, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        optimizer.parameters->true_shape.optimization_level = c.level;
+        optimizer.parameters->rectangular.optimization_level = c.level;
+        optimizer.set_true_shape_parameters();
+        optimizer.set_rectangular_parameters(1.0);
+        int32_t nest_level = 0;
+        int32_t rect_level = 0;
+        optimizer.nest_engine->get_OptimizationLevel(nest_level);
+        optimizer.rect_engine->get_OptimizationLevel(rect_level);
+        EXPECT_EQ(nest_level, c.engine_level);
+        EXPECT_EQ(rect_level, c.engine_level);
+    }
+}
+
+namespace
+{
+void fail_to_allocate()
+{
+    throw std::bad_alloc();
+}
+} // namespace
+
+// Memory the machine cannot give, met anywhere in the phases, ends the run
+// with its own code and no results instead of escaping the worker thread.
+TEST(HostileJobs, ARunThatCannotGetMemoryEndsWithItsOwnCodeAndNoResults)
+{
+    t_optimizer optimizer;
+    quick_parameters(optimizer);
+    optimizer.parts->append(part_of(Mode::rectangular, 2));
+    optimizer.stock->append(stock_of(Mode::rectangular, 1));
+    number_rows(optimizer);
+
+    const t_run_outcome outcome = optimizer.run(&fail_to_allocate);
+
+    EXPECT_EQ(outcome.code, k_outcome_no_memory);
+    EXPECT_FALSE(optimizer.is_running());
+    EXPECT_EQ(optimizer.stop_requested, 1);
+    EXPECT_EQ(optimizer.results_2d->count, 0);
+    t_run_outcome stored;
+    optimizer.get_outcome(stored);
+    EXPECT_EQ(stored.code, k_outcome_no_memory);
+
+    // The controller stays usable: the next run is an ordinary one.
+    EXPECT_EQ(optimizer.run(nullptr).code, k_outcome_done);
+    EXPECT_EQ(placed_per_row(optimizer), (std::vector<int64_t>{2}));
+}
+
+// Many part rows once took minutes before any engine started (every append
+// copied the whole list), with no report in which a stop could be seen.
+TEST(HostileJobs, SixtyThousandPartRowsReachTheEngineInSeconds)
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    const double allowed_seconds = 60.0;
+#else
+    const double allowed_seconds = 5.0;
+#endif
+    const int32_t rows = 60000;
+    t_optimizer optimizer;
+    quick_parameters(optimizer);
+    // Rows of another material than the stock's: the phase selects and
+    // copies them all, and stops short of the engine with code 9.
+    for (int32_t i = 0; i < rows; ++i)
+        optimizer.parts->append(part_of(Mode::rectangular, 1));
+    optimizer.stock->append(make_stock(600, 400, 1, "other"));
+    number_rows(optimizer);
+
+    const auto start = std::chrono::steady_clock::now();
+    const t_run_outcome outcome = optimizer.run(nullptr);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_EQ(outcome.code, k_outcome_not_placed);
+    EXPECT_LT(seconds, allowed_seconds);
+}

@@ -1,0 +1,210 @@
+#include "tests/support/gui/test_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+
+constexpr t_screen_size k_default_screen = {1600, 1000};
+constexpr int k_colour_depth = 24;
+// A loaded machine runs many tests at once; both children start in well
+// under a second when it is idle.
+constexpr std::chrono::milliseconds k_start_limit(20000);
+constexpr std::chrono::milliseconds k_poll_step(20);
+
+// In a child between fork and exec: ends with the test process, even when
+// that one is killed, and keeps its output off the test's.
+void prepare_child(bool quiet)
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (quiet)
+    {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+        {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+}
+
+void end_child(pid_t& child)
+{
+    if (child <= 0)
+        return;
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = -1;
+}
+
+bool has_ended(pid_t child)
+{
+    int status = 0;
+    return waitpid(child, &status, WNOHANG) == child;
+}
+
+// True once a window manager has announced itself on the root window.
+bool window_manager_running(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &left, &data);
+    const bool found = status == Success && type == XA_WINDOW && count == 1;
+    if (data != nullptr)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+t_screen_size test_screen_size(int argc, char** argv)
+{
+    t_screen_size size = k_default_screen;
+    for (int i = 1; i < argc; ++i)
+    {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(argv[i], "--screen=%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+            size = {width, height};
+    }
+    return size;
+}
+
+t_test_display::~t_test_display()
+{
+    stop();
+}
+
+bool t_test_display::start(const t_screen_size& size)
+{
+    if (!start_server(size) || !start_window_manager())
+    {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void t_test_display::stop()
+{
+    end_child(window_manager);
+    end_child(server);
+}
+
+bool t_test_display::start_server(const t_screen_size& size)
+{
+    // The server picks a free display number and writes it to the pipe once
+    // it accepts connections, so parallel tests never race for one.
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+    {
+        why = "no pipe for the X server's display number";
+        return false;
+    }
+    const std::string screen =
+        std::to_string(size.width) + "x" + std::to_string(size.height) + "x" + std::to_string(k_colour_depth);
+    const std::string fd = std::to_string(pipe_ends[1]);
+    server = fork();
+    if (server == 0)
+    {
+        close(pipe_ends[0]);
+        prepare_child(true);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipe_ends[1]);
+    if (server < 0)
+    {
+        close(pipe_ends[0]);
+        why = "cannot start Xvfb";
+        return false;
+    }
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + k_start_limit;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        pollfd wait_for = {pipe_ends[0], POLLIN, 0};
+        if (poll(&wait_for, 1, static_cast<int>(k_poll_step.count())) <= 0)
+        {
+            if (has_ended(server))
+            {
+                server = -1;
+                break;
+            }
+            continue;
+        }
+        char c = 0;
+        if (read(pipe_ends[0], &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    close(pipe_ends[0]);
+    if (number.empty())
+    {
+        why = "Xvfb gave no display number (is it installed?)";
+        return false;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+}
+
+bool t_test_display::start_window_manager()
+{
+    window_manager = fork();
+    if (window_manager == 0)
+    {
+        prepare_child(true);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (window_manager < 0)
+    {
+        why = "cannot start openbox";
+        return false;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+    {
+        why = "cannot open the test display";
+        return false;
+    }
+    bool ready = false;
+    const auto deadline = std::chrono::steady_clock::now() + k_start_limit;
+    while (!ready && std::chrono::steady_clock::now() < deadline)
+    {
+        ready = window_manager_running(display);
+        if (ready)
+            break;
+        if (has_ended(window_manager))
+        {
+            window_manager = -1;
+            break;
+        }
+        std::this_thread::sleep_for(k_poll_step);
+    }
+    XCloseDisplay(display);
+    if (!ready)
+        why = "the window manager did not start (is openbox installed?)";
+    return ready;
+}

@@ -1,0 +1,19 @@
+#ifndef ZARN_ZARN2_RENDER_WINDOW_RELAYOUT_H
+#define ZARN_ZARN2_RENDER_WINDOW_RELAYOUT_H
+
+class wxWindow;
+
+// Lays out a window whose captions have changed (a new language, say): every
+// window below it forgets its best size, then the window and each window
+// below it that has a sizer is laid out again, outer ones first, so that
+// each control gets the room its new caption needs. The window keeps its
+// own size. top must not be null.
+void lay_out_again(wxWindow* top);
+
+// Lays the panel out twice at each of its size events. A row that wraps its
+// controls (wxWrapSizer) inside a row of another kind learns the width it
+// has only while it is laid out; the second layout gives its height to the
+// rows around it. panel must not be null.
+void lay_out_twice_on_size(wxWindow* panel);
+
+#endif
