@@ -142,8 +142,9 @@ template <bool kResume>
             return BlockRow(skip_x, skip_y);
         // The first interval resumes from the row's cursor; the later ones
         // from where the one before stopped.
-        const TIntervalNode* cursor = FirstEndingAfter<kResume>(*row, p->interval.start + dx,
-                                                                kResume ? &cursors->rows[r] : nullptr, epoch);
+        const TIntervalNode* cursor =
+            kResume ? FirstEndingAfter<true>(*row, p->interval.start + dx, &cursors->rows[r], epoch)
+                    : row->head;
         for (; p; p = p->next)
         {
             const int32_t p0 = p->interval.start + dx;
