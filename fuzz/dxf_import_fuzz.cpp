@@ -9,7 +9,7 @@
 #include "geometry/shape.h"
 #include "project/shape_list.h"
 #include "project/shape_list_entry.h"
-#include "zarn2/dxf/shape_importer.h"
+#include "dxf/shape_importer.h"
 
 #include <cmath>
 #include <cstddef>

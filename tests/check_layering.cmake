@@ -10,7 +10,7 @@ cmake_policy(SET CMP0057 NEW)
 # before its first commit.
 
 # The parts of the tree: a file, or an include, belongs to the most specific
-# folder named here that holds it ("zarn2/dxf" rather than "zarn2").
+# folder named here that holds it ("dxf/records" rather than "dxf").
 set(layer_folders
     geometry geometry/wx
     texts texts/translations texts/wx
@@ -18,9 +18,11 @@ set(layer_folders
     rectangular rectangular/model rectangular/search rectangular/editor rectangular/plan
     bar
     project
+    drawing
+    dxf dxf/records
     controller
-    zarn2 zarn2/drawing zarn2/dxf zarn2/prompts zarn2/render zarn2/view zarn2/print zarn2/entry
-    zarn2/dialogs zarn2/app zarn2/app/main
+    zarn2 zarn2/prompts zarn2/render zarn2/print zarn2/entry zarn2/dialogs
+    zarn2/app zarn2/app/diagram zarn2/app/batch zarn2/app/main
     tests bench fuzz)
 
 # What each part may include besides itself: "x" is the part x alone, "x/*"
@@ -39,24 +41,27 @@ set(may_rectangular/plan geometry bar/* rectangular/model rectangular/search)
 set(may_rectangular geometry rectangular/model rectangular/search rectangular/plan)
 set(may_bar geometry)
 set(may_project geometry nesting texts)
+set(may_drawing geometry project/* texts)
+set(may_dxf/records geometry nesting)
+set(may_dxf geometry nesting project/* texts dxf/records)
 set(engine_parts geometry nesting/* rectangular/* bar/*)
 set(may_controller ${engine_parts} project/* texts)
-set(may_zarn2/drawing geometry project/* texts)
-set(may_zarn2/dxf geometry nesting project/* texts)
 set(may_zarn2/prompts "")
-set(may_zarn2/render geometry/* project/* texts zarn2/drawing zarn2/prompts)
+set(may_zarn2/render geometry/* project/* texts drawing zarn2/prompts)
 set(app_parts geometry/* nesting/* rectangular/* bar/* project/* controller texts/*)
-set(may_zarn2/view ${app_parts} zarn2/dxf zarn2/prompts)
-set(may_zarn2/print ${app_parts} zarn2/drawing zarn2/render)
-set(may_zarn2/entry ${app_parts} zarn2/drawing zarn2/dxf zarn2/print zarn2/prompts zarn2/render)
-set(may_zarn2/dialogs ${app_parts} zarn2/entry zarn2/print zarn2/prompts zarn2/render)
-set(may_zarn2/app ${app_parts} zarn2/drawing zarn2/dxf zarn2/prompts zarn2/render zarn2/view zarn2/print
-    zarn2/entry zarn2/dialogs)
-set(may_zarn2/app/main zarn2/app)
+set(may_zarn2/print ${app_parts} drawing zarn2/render)
+set(may_zarn2/entry ${app_parts} drawing dxf zarn2/print zarn2/prompts zarn2/render)
+set(may_zarn2/dialogs ${app_parts} dxf zarn2/entry zarn2/print zarn2/prompts zarn2/render)
+set(may_zarn2/app ${app_parts} drawing dxf zarn2/prompts zarn2/render zarn2/print zarn2/entry zarn2/dialogs)
+# The diagram and batch mode build on the shell and the main window, never
+# the other way.
+set(may_zarn2/app/diagram ${app_parts} drawing zarn2/prompts zarn2/render zarn2/entry zarn2/dialogs zarn2/app)
+set(may_zarn2/app/batch ${app_parts} dxf zarn2/render zarn2/app)
+set(may_zarn2/app/main zarn2/app zarn2/app/batch)
 set(may_zarn2 "")
-set(may_tests ${app_parts} zarn2/* fuzz bench)
-set(may_bench ${app_parts} zarn2/* tests)
-set(may_fuzz ${app_parts} zarn2/* tests)
+set(may_tests ${app_parts} drawing dxf/* zarn2/* fuzz bench)
+set(may_bench ${app_parts} drawing dxf/* zarn2/* tests)
+set(may_fuzz ${app_parts} drawing dxf/* zarn2/* tests)
 
 # part_of(<out> <path>): the most specific part of the table holding <path>,
 # or "" when none does.
@@ -125,7 +130,7 @@ foreach(rel IN LISTS all_files)
 endforeach()
 
 # Folders whose code stays free of wxWidgets (their "wx" subfolders excepted).
-set(wx_free geometry nesting rectangular bar project texts zarn2/drawing zarn2/dxf)
+set(wx_free geometry nesting rectangular bar project texts drawing dxf)
 
 foreach(dir IN LISTS wx_free)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)

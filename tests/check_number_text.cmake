@@ -4,7 +4,7 @@ cmake_policy(SET CMP0057 NEW)
 # Comments are not searched; tests, bench and fuzz are not library code.
 #   cmake -DROOT=<source root> -P check_number_text.cmake
 
-set(library_folders geometry nesting rectangular bar project controller texts zarn2)
+set(library_folders geometry nesting rectangular bar project drawing dxf controller texts zarn2)
 
 # Files that may use them:
 #  - the module itself;

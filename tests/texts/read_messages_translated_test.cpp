@@ -108,8 +108,14 @@ class ReadMessagesTranslated : public ::testing::Test
 // Spanish) is its translation: its profile states those words.
 TEST_F(ReadMessagesTranslated, NoMessageTheWindowsReadStaysEnglish)
 {
-    const std::set<std::string> names =
-        message_names_read_under(std::filesystem::path(ZARN_SOURCE_DIR) / "zarn2");
+    // The windows and the drawings and DXF files they show and write.
+    std::set<std::string> names;
+    for (const char* folder : {"zarn2", "drawing", "dxf"})
+    {
+        const std::set<std::string> read_there =
+            message_names_read_under(std::filesystem::path(ZARN_SOURCE_DIR) / folder);
+        names.insert(read_there.begin(), read_there.end());
+    }
     ASSERT_GT(names.size(), 100u) << "the scan of zarn2/ found too few messages to be the program's";
 
     std::vector<const t_ui_text_entry*> read;

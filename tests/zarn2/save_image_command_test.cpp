@@ -7,7 +7,7 @@
 #include "project/nest_sheet.h"
 #include "project/sheet_result.h"
 #include "texts/init_texts.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/render/image_size_window.h"
 #include "zarn2/render/picture_file_chooser.h"
 #include "zarn2/prompts/message_box.h"

@@ -12,13 +12,12 @@
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/app_version.h"
-#include "zarn2/app/batch_mode.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/program_folders.h"
 #include "zarn2/app/settings_files.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/app/window_icon.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/render/gui_font.h"
 
 #include <wx/filefn.h>
@@ -75,12 +74,6 @@ void start_common()
     g_stop_file_path = wxString();
     g_interface_store.version = (std::string(k_app_base_version) + k_app_release_mark).c_str();
     g_optimizer = new t_optimizer();
-}
-
-void start_batch(const std::vector<std::string>& arguments)
-{
-    set_language_by_name(k_english);
-    run_batch_mode(arguments);
 }
 
 void start_interactive(const wxString* project_file)

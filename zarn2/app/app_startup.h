@@ -14,7 +14,8 @@ class wxString;
 void start_common();
 
 // Batch branch: the English texts, then the batch run of arguments
-// (batch_mode.h). Touches no folder, settings file or window.
+// (batch/batch_mode.h). Touches no folder, settings file or window. Defined
+// with batch mode, in batch/batch_app.cpp.
 void start_batch(const std::vector<std::string>& arguments);
 
 // Interactive branch: the window layout, the program's folders below the

@@ -3,7 +3,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/main_zarn_window.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/gui_font.h"

@@ -8,8 +8,8 @@
 #include "project/sheet_result.h"
 #include "project/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
-#include "zarn2/drawing/layout_display_state.h"
-#include "zarn2/drawing/screen_transform.h"
+#include "drawing/layout_display_state.h"
+#include "drawing/screen_transform.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "zarn2/app/list_file_names.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/run_outcome_message.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 

@@ -10,7 +10,7 @@
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/layout_edit_bridge.h"
-#include "zarn2/drawing/screen_shape.h"
+#include "drawing/screen_shape.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 

@@ -4,7 +4,7 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/command_icons.h"
 #include "zarn2/app/main_zarn_window.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/window_relayout.h"

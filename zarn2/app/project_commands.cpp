@@ -16,7 +16,7 @@
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/app/window_icon.h"
 #include "zarn2/dialogs/project_save_load_options_window.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/gui_font.h"

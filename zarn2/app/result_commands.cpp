@@ -3,11 +3,11 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/window_icon.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/print/print_sheets_commands.h"
 #include "zarn2/render/picture_file_chooser.h"
 #include "zarn2/render/save_image_command.h"
-#include "zarn2/view/export_dxf_command.h"
+#include "zarn2/dialogs/export_dxf_command.h"
 
 #include <wx/filedlg.h>
 #include <wx/icon.h>

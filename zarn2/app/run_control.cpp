@@ -10,7 +10,7 @@
 #include "zarn2/app/window_icon.h"
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 

@@ -1,9 +1,9 @@
 #include "zarn2/entry/shape_cell_renderer.h"
 
 #include "project/shape_ref.h"
-#include "zarn2/drawing/drawing.h"
-#include "zarn2/drawing/fit_scale.h"
-#include "zarn2/drawing/shape_drawing.h"
+#include "drawing/drawing.h"
+#include "drawing/fit_scale.h"
+#include "drawing/shape_drawing.h"
 #include "zarn2/render/drawing_painter.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "geometry/shape.h"
 #include "project/shape_list_entry.h"
 #include "project/technical_parameters.h"
-#include "zarn2/drawing/fit_scale.h"
+#include "drawing/fit_scale.h"
 #include "zarn2/entry/outline_parameter_dialogs.h"
 #include "zarn2/entry/polygon_vertex_dialog.h"
 

@@ -1,8 +1,8 @@
 #include "zarn2/entry/shape_editor_printout.h"
 
-#include "zarn2/drawing/drawing.h"
-#include "zarn2/drawing/drawing_text.h"
-#include "zarn2/drawing/fit_scale.h"
+#include "drawing/drawing.h"
+#include "drawing/drawing_text.h"
+#include "drawing/fit_scale.h"
 #include "zarn2/print/dc_resolution.h"
 #include "zarn2/render/drawing_painter.h"
 #include "zarn2/render/text_extent.h"

@@ -2,7 +2,7 @@
 #define ZARN_ZARN2_ENTRY_SHAPE_EDITOR_WINDOW_H
 
 #include "project/shape_list.h"
-#include "zarn2/drawing/drawing.h"
+#include "drawing/drawing.h"
 
 #include <wx/dialog.h>
 

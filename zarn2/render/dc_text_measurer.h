@@ -1,7 +1,7 @@
 #ifndef ZARN_ZARN2_RENDER_DC_TEXT_MEASURER_H
 #define ZARN_ZARN2_RENDER_DC_TEXT_MEASURER_H
 
-#include "zarn2/drawing/text_measurer.h"
+#include "drawing/text_measurer.h"
 
 class wxDC;
 

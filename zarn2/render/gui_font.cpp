@@ -1,7 +1,7 @@
 #include "zarn2/render/gui_font.h"
 
 #include "project/drawing_font.h"
-#include "zarn2/drawing/int_conversion.h"
+#include "drawing/int_conversion.h"
 
 #include <wx/font.h>
 #include <wx/fontenum.h>

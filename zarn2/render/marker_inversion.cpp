@@ -1,6 +1,6 @@
 #include "zarn2/render/marker_inversion.h"
 
-#include "zarn2/drawing/screen_shape.h"
+#include "drawing/screen_shape.h"
 
 #include <wx/image.h>
 

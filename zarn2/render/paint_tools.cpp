@@ -1,6 +1,6 @@
 #include "zarn2/render/paint_tools.h"
 
-#include "zarn2/drawing/drawing_style.h"
+#include "drawing/drawing_style.h"
 
 wxColour colour_from_drawing(uint32_t colour)
 {

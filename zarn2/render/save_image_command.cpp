@@ -3,7 +3,7 @@
 #include "geometry/wx/time_stamp_text.h"
 #include "project/interface_settings.h"
 #include "texts/ui_text_table.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/render/image_size_window.h"
 #include "zarn2/render/picture_file_chooser.h"
 #include "zarn2/prompts/message_box.h"

@@ -10,7 +10,7 @@ struct t_sheet_result;
 // display (batch mode has none): the sheet's drawing with its texts in the
 // drawing font (font of settings), image_size_to_file pixels high with
 // image_margin_2d pixels around the sheet, as wide as the sheet needs
-// (zarn2/drawing/picture_frame.h bounds both sizes), 24-bit RGB, written in
+// (drawing/picture_frame.h bounds both sizes), 24-bit RGB, written in
 // the format of the path's extension (save_bitmap_by_extension). Texts are
 // measured on the picture itself at zoom 1 and font factor 1.
 //

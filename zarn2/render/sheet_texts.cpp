@@ -1,7 +1,7 @@
 #include "zarn2/render/sheet_texts.h"
 
-#include "zarn2/drawing/sheet_annotation.h"
-#include "zarn2/drawing/sheet_caption.h"
+#include "drawing/sheet_annotation.h"
+#include "drawing/sheet_caption.h"
 #include "zarn2/render/dc_text_measurer.h"
 
 void add_sheet_caption(wxDC& dc, const t_nest_sheet& sheet, t_drawing& drawing, const t_drawing_font& font,

@@ -1,6 +1,6 @@
 #include "zarn2/render/text_extent.h"
 
-#include "zarn2/drawing/drawing_text.h"
+#include "drawing/drawing_text.h"
 #include "zarn2/render/gui_font.h"
 
 #include <wx/dc.h>

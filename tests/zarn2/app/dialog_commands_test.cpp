@@ -4,7 +4,7 @@
 #include "zarn2/dialogs/interface_settings_window.h"
 #include "zarn2/dialogs/project_selector_window.h"
 #include "zarn2/dialogs/technical_settings_window.h"
-#include "zarn2/drawing/drawing_text.h"
+#include "drawing/drawing_text.h"
 #include "zarn2/render/text_extent.h"
 
 #include "main_window_fixture.h"

@@ -11,7 +11,7 @@
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/dialogs/project_save_load_options_window.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 

@@ -5,7 +5,7 @@
 #include "geometry/list.h"
 #include "project/bar_result.h"
 
-#include "zarn2/headless/result_sheets.h"
+#include "drawing/result_sheets.h"
 
 // Result records put straight into the controller's lists, which own them
 // from then on.

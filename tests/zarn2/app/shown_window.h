@@ -8,7 +8,7 @@
 #include "texts/set_language_by_name.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/main_zarn_window.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
 #include "window_globals.h"

@@ -17,7 +17,7 @@
 #include "zarn2/app/app_startup.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/window_icon.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
 

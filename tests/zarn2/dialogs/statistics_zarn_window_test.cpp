@@ -24,7 +24,7 @@
 #include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
-#include "zarn2/headless/result_sheets.h"
+#include "drawing/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
 #include "zarn2/print/window_capture.h"
 

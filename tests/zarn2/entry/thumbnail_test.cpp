@@ -3,7 +3,7 @@
 
 #include "project/parts_list.h"
 #include "project/shape_with_holes.h"
-#include "zarn2/headless/result_sheets.h"
+#include "drawing/result_sheets.h"
 
 #include "entry_test_support.h"
 

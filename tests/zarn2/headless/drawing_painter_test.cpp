@@ -2,10 +2,10 @@
 
 #include "geometry/polygon.h"
 #include "project/drawing_font.h"
-#include "zarn2/drawing/drawing.h"
-#include "zarn2/drawing/drawing_layer.h"
-#include "zarn2/drawing/drawing_text.h"
-#include "zarn2/drawing/fit_scale.h"
+#include "drawing/drawing.h"
+#include "drawing/drawing_layer.h"
+#include "drawing/drawing_text.h"
+#include "drawing/fit_scale.h"
 #include "zarn2/render/text_extent.h"
 
 #include "zarn2/headless/picture.h"

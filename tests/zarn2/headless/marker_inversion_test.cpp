@@ -1,4 +1,4 @@
-#include "zarn2/drawing/screen_shape.h"
+#include "drawing/screen_shape.h"
 #include "zarn2/render/marker_inversion.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "geometry/list.h"
 #include "project/interface_settings.h"
 #include "texts/init_texts.h"
-#include "zarn2/drawing/picture_frame.h"
+#include "drawing/picture_frame.h"
 #include "zarn2/render/picture_file.h"
 #include "zarn2/render/results_pictures.h"
 
-#include "zarn2/headless/result_sheets.h"
+#include "drawing/result_sheets.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>

@@ -5,7 +5,7 @@
 #include "project/sheet_result.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "zarn2/app/layout_edit_bridge.h"
-#include "zarn2/drawing/layout_display_state.h"
+#include "drawing/layout_display_state.h"
 
 #include <functional>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "texts/init_texts.h"
 
 #include "zarn2/dialog_script.h"
-#include "zarn2/headless/result_sheets.h"
+#include "drawing/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "geometry/list.h"
 #include "project/interface_settings.h"
 #include "texts/init_texts.h"
-#include "zarn2/drawing/drawing_text.h"
+#include "drawing/drawing_text.h"
 #include "zarn2/render/text_extent.h"
 
-#include "zarn2/headless/result_sheets.h"
+#include "drawing/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
 
 #include <gtest/gtest.h>

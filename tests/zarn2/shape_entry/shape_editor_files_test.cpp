@@ -11,9 +11,9 @@
 #include "project/shape_list_entry.h"
 #include "project/technical_parameters.h"
 #include "texts/init_texts.h"
-#include "zarn2/drawing/drawing.h"
-#include "zarn2/drawing/fit_scale.h"
-#include "zarn2/drawing/shape_drawing.h"
+#include "drawing/drawing.h"
+#include "drawing/fit_scale.h"
+#include "drawing/shape_drawing.h"
 #include "zarn2/print/print_runner.h"
 #include "zarn2/render/image_size_window.h"
 

@@ -1,4 +1,4 @@
-#include "zarn2/app/batch_app.h"
+#include "zarn2/app/batch/batch_app.h"
 #include "zarn2/app/zarn_app.h"
 
 #include <wx/init.h>

@@ -1,0 +1,250 @@
+// The DXF import, from reading the file to the parts with their holes, on two
+// large drawings of the kind workshops bring: a perforated plate (one outline,
+// many square holes as closed polylines) and one block of loose lines inserted
+// many times (every insert a part of its own, linked line by line). The files
+// are written once per case into the temporary folder; each iteration is one
+// whole import, and the counters give the parts and holes it found.
+
+#include "geometry/xml_text.h"
+#include "dxf/shape_importer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+// The linking distance of the technical parameters' defaults.
+constexpr double k_linking_distance = 0.01;
+constexpr double k_pi = 3.141592653589793;
+
+// A DXF text written pair by pair, numbers through the locale-free writer.
+class t_dxf_text
+{
+  public:
+    void pair(int code, const char* value)
+    {
+        char number[k_int_text_size];
+        format_int(number, sizeof number, code);
+        text += number;
+        text += '\n';
+        text += value;
+        text += '\n';
+    }
+    void real(int code, double value)
+    {
+        char number[k_real_text_size];
+        format_real(number, sizeof number, value);
+        pair(code, number);
+    }
+    void integer(int code, int64_t value)
+    {
+        char number[k_int_text_size];
+        format_int(number, sizeof number, value);
+        pair(code, number);
+    }
+    void closed_square(double x, double y, double side)
+    {
+        pair(0, "LWPOLYLINE");
+        pair(8, "0");
+        integer(90, 4);
+        integer(70, 1);
+        const double corners[4][2] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+        for (const auto& corner : corners)
+        {
+            real(10, corner[0]);
+            real(20, corner[1]);
+        }
+    }
+    void line(double x1, double y1, double x2, double y2)
+    {
+        pair(0, "LINE");
+        pair(8, "0");
+        real(10, x1);
+        real(20, y1);
+        real(11, x2);
+        real(21, y2);
+    }
+    bool save(const std::string& path) const
+    {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr)
+            return false;
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        return std::fclose(file) == 0 && written;
+    }
+
+    std::string text;
+};
+
+std::string temporary_path(const char* name)
+{
+    char pid[k_int_text_size];
+    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
+    return std::string("/tmp/zarn_dxf_bench_") + pid + "_" + name;
+}
+
+// A plate of columns x rows square holes of side 2 on a pitch of 4, inside
+// one square outline.
+std::string write_perforated_plate(int32_t columns, int32_t rows)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    const double pitch = 4.0;
+    dxf.pair(0, "LWPOLYLINE");
+    dxf.pair(8, "0");
+    dxf.integer(90, 4);
+    dxf.integer(70, 1);
+    const double length = columns * pitch + pitch;
+    const double width = rows * pitch + pitch;
+    const double outline[4][2] = {{0.0, 0.0}, {length, 0.0}, {length, width}, {0.0, width}};
+    for (const auto& corner : outline)
+    {
+        dxf.real(10, corner[0]);
+        dxf.real(20, corner[1]);
+    }
+    for (int32_t row = 0; row < rows; ++row)
+        for (int32_t column = 0; column < columns; ++column)
+            dxf.closed_square(pitch + column * pitch, pitch + row * pitch, 2.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("plate.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// One block of `sides` loose lines forming a regular polygon of radius 10
+// (every other line drawn backwards), inserted `inserts` times on a pitch of
+// 25, each insert turned by a few degrees more than the one before.
+std::string write_inserted_block(int32_t sides, int32_t inserts)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "BLOCKS");
+    dxf.pair(0, "BLOCK");
+    dxf.pair(8, "0");
+    dxf.pair(2, "RING");
+    dxf.integer(70, 0);
+    dxf.real(10, 0.0);
+    dxf.real(20, 0.0);
+    dxf.real(30, 0.0);
+    const double radius = 10.0;
+    for (int32_t k = 0; k < sides; ++k)
+    {
+        const double a = 2.0 * k_pi * k / sides;
+        const double b = 2.0 * k_pi * (k + 1) / sides;
+        const double ax = radius * std::cos(a);
+        const double ay = radius * std::sin(a);
+        const double bx = radius * std::cos(b);
+        const double by = radius * std::sin(b);
+        if (k % 2 == 0)
+            dxf.line(ax, ay, bx, by);
+        else
+            dxf.line(bx, by, ax, ay);
+    }
+    dxf.pair(0, "ENDBLK");
+    dxf.pair(8, "0");
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    const int32_t per_row = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(inserts))));
+    for (int32_t i = 0; i < inserts; ++i)
+    {
+        dxf.pair(0, "INSERT");
+        dxf.pair(8, "0");
+        dxf.pair(2, "RING");
+        dxf.real(10, 25.0 * (i % per_row));
+        dxf.real(20, 25.0 * (i / per_row));
+        dxf.real(30, 0.0);
+        dxf.real(50, 7.0 * (i % 50));
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("inserts.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+struct t_import_count
+{
+    t_shape_importer* importer = nullptr;
+    int64_t parts = 0;
+    int64_t holes = 0;
+};
+
+// Counts what the import built, while its groups exist.
+void count_parts(void* user)
+{
+    t_import_count& count = *static_cast<t_import_count*>(user);
+    count.parts = 0;
+    count.holes = 0;
+    for (int32_t g = 0; g < count.importer->get_group_count(); ++g)
+    {
+        char name[256];
+        count.importer->get_group_name(g, name, sizeof name);
+        const int32_t parts = count.importer->get_part_count(name);
+        for (int32_t p = 0; p < parts; ++p)
+        {
+            t_imported_outline outline;
+            if (count.importer->get_part_info(name, p, outline))
+            {
+                ++count.parts;
+                count.holes += outline.hole_count;
+            }
+        }
+    }
+}
+
+void run_imports(benchmark::State& state, const std::string& path)
+{
+    if (path.empty())
+    {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    t_import_count count;
+    for (auto _ : state)
+    {
+        t_shape_importer importer;
+        count.importer = &importer;
+        importer.set_linking_distance(k_linking_distance);
+        importer.set_link_mode(0);
+        importer.set_allow_mix_layers(0);
+        importer.set_completion_callback(count_parts, &count);
+        importer.import_dxf(path.c_str());
+        int32_t status = -1;
+        double gap = 0.0;
+        importer.get_status(status, gap);
+        if (status != k_import_done)
+            state.SkipWithError("the import did not end done");
+        count.importer = nullptr;
+    }
+    state.counters["parts"] = static_cast<double>(count.parts);
+    state.counters["holes"] = static_cast<double>(count.holes);
+    std::remove(path.c_str());
+}
+
+// A plate of 200 x 100 square holes (range: the number of rows).
+void BM_ImportPerforatedPlate(benchmark::State& state)
+{
+    run_imports(state, write_perforated_plate(200, static_cast<int32_t>(state.range(0))));
+}
+
+// A block of 200 lines inserted range times.
+void BM_ImportInsertedBlock(benchmark::State& state)
+{
+    run_imports(state, write_inserted_block(200, static_cast<int32_t>(state.range(0))));
+}
+
+} // namespace
+
+BENCHMARK(BM_ImportPerforatedPlate)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportInsertedBlock)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -1,0 +1,292 @@
+#include "dxf/containment_index.h"
+
+#include "dxf/records/dxf_chain.h"
+#include "dxf/records/dxf_circle.h"
+#include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The slack around an item's reach: the containment tests meet arc pieces
+// within 1e-6 and interpolate straight edges with rounding, so a point a
+// little outside may still count; these keep every such point in.
+constexpr double k_reach_slack = 1e-5;
+constexpr double k_reach_slack_per_unit = 1e-9;
+// The distance slack of the tests against a circle's radius.
+constexpr double k_radius_tolerance = 1e-6;
+// Up to this many cells per side (about one item per cell).
+constexpr int64_t k_most_cells_per_side = 1024;
+// An item whose reach spans more cells than this is looked at by every
+// search instead of being listed in each cell.
+constexpr int64_t k_most_cells_per_item = 256;
+
+bool finite_box(const t_bounding_box& box)
+{
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+           std::isfinite(box.max.y) && box.min.x <= box.max.x && box.min.y <= box.max.y;
+}
+
+t_bounding_box point_box(double x, double y)
+{
+    return t_bounding_box(0.0, 0.0, x, y, x, y);
+}
+
+void widen(t_bounding_box& box, double x, double y)
+{
+    box.min.x = std::min(box.min.x, x);
+    box.min.y = std::min(box.min.y, y);
+    box.max.x = std::max(box.max.x, x);
+    box.max.y = std::max(box.max.y, y);
+}
+
+// The box grown by the slack that rounding needs at its size.
+t_bounding_box with_slack(const t_bounding_box& box)
+{
+    const double size = std::max(std::max(std::fabs(box.min.x), std::fabs(box.max.x)),
+                                 std::max(std::fabs(box.min.y), std::fabs(box.max.y)));
+    const double slack = k_reach_slack + k_reach_slack_per_unit * size;
+    t_bounding_box grown = box;
+    grown.min.x -= slack;
+    grown.min.y -= slack;
+    grown.max.x += slack;
+    grown.max.y += slack;
+    grown.L = grown.max.x - grown.min.x;
+    grown.W = grown.max.y - grown.min.y;
+    return grown;
+}
+
+bool box_in_box(const t_bounding_box& inner, const t_bounding_box& outer)
+{
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// Whether every point and arc piece of the split is finite, so that its reach
+// bounds what it holds.
+bool finite_split(const t_split_contour& split)
+{
+    for (size_t k = 0; k < split.points.size(); ++k)
+    {
+        const t_arc& piece = split.pieces[k];
+        if (!std::isfinite(split.points[k].x) || !std::isfinite(split.points[k].y) ||
+            (piece.is_arc != 0 && !(std::isfinite(piece.centre.x) && std::isfinite(piece.centre.y) &&
+                                    std::isfinite(piece.radius))))
+            return false;
+    }
+    return true;
+}
+
+// The box of the contour's vertices; false when it has none or one is not finite.
+bool vertex_box(const t_dxf_chain& contour, t_bounding_box& box)
+{
+    const t_dlist_node* node = contour.vertices.head;
+    bool any = false;
+    for (int32_t i = 0; i < contour.vertices.count && node != nullptr; ++i, node = node->next)
+    {
+        const t_dxf_vertex& v = *static_cast<const t_dxf_vertex*>(node->item);
+        if (!std::isfinite(v.x) || !std::isfinite(v.y))
+            return false;
+        if (!any)
+            box = point_box(v.x, v.y);
+        else
+            widen(box, v.x, v.y);
+        any = true;
+    }
+    return any;
+}
+} // namespace
+
+t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contours,
+                                         const std::vector<t_dxf_circle*>& circles)
+    : contour_count(static_cast<int32_t>(contours.size())), columns(0), rows(0), cell_length(0.0),
+      cell_width(0.0), search(0)
+{
+    items.resize(contours.size() + circles.size());
+    for (size_t i = 0; i < contours.size(); ++i)
+    {
+        t_item& item = items[i];
+        item.contour = contours[i];
+        item.circle = nullptr;
+        item.split.reset(new t_split_contour(*contours[i]));
+        item.reach = with_slack(item.split->reach);
+        item.located =
+            vertex_box(*contours[i], item.probe) && finite_split(*item.split) && finite_box(item.reach) ? 1
+                                                                                                        : 0;
+        item.place = k_to_sort;
+    }
+    for (size_t k = 0; k < circles.size(); ++k)
+    {
+        t_item& item = items[contours.size() + k];
+        const t_circle& circle = circles[k]->circle;
+        item.contour = nullptr;
+        item.circle = circles[k];
+        item.probe = point_box(circle.centre.x, circle.centre.y);
+        const double r = std::fabs(circle.radius) + k_radius_tolerance;
+        item.reach = with_slack(t_bounding_box(2.0 * r, 2.0 * r, circle.centre.x - r, circle.centre.y - r,
+                                               circle.centre.x + r, circle.centre.y + r));
+        item.located = finite_box(item.probe) && finite_box(item.reach) ? 1 : 0;
+        item.place = k_to_sort;
+    }
+    seen.assign(items.size(), 0);
+    locate_in_grid();
+}
+
+void t_containment_index::locate_in_grid()
+{
+    bool any = false;
+    for (const t_item& item : items)
+    {
+        if (item.located == 0)
+            continue;
+        if (!any)
+            extent = item.reach;
+        widen(extent, item.reach.min.x, item.reach.min.y);
+        widen(extent, item.reach.max.x, item.reach.max.y);
+        any = true;
+    }
+    if (!any)
+    {
+        for (int32_t i = 0; i < item_count(); ++i)
+            everywhere.push_back(i);
+        return;
+    }
+    const int64_t side = std::min(
+        k_most_cells_per_side, static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(items.size())))));
+    const double length = extent.max.x - extent.min.x;
+    const double width = extent.max.y - extent.min.y;
+    columns = length > 0.0 && std::isfinite(length) ? std::max<int64_t>(side, 1) : 1;
+    rows = width > 0.0 && std::isfinite(width) ? std::max<int64_t>(side, 1) : 1;
+    cell_length = columns > 1 ? length / static_cast<double>(columns) : 0.0;
+    cell_width = rows > 1 ? width / static_cast<double>(rows) : 0.0;
+    cells.assign(static_cast<size_t>(columns * rows), std::vector<int32_t>());
+    for (int32_t i = 0; i < item_count(); ++i)
+    {
+        const t_item& item = items[static_cast<size_t>(i)];
+        if (item.located == 0)
+        {
+            everywhere.push_back(i);
+            continue;
+        }
+        int64_t first_column = 0;
+        int64_t first_row = 0;
+        int64_t last_column = 0;
+        int64_t last_row = 0;
+        cell_of(item.reach.min, first_column, first_row);
+        cell_of(item.reach.max, last_column, last_row);
+        if ((last_column - first_column + 1) * (last_row - first_row + 1) > k_most_cells_per_item)
+        {
+            everywhere.push_back(i);
+            continue;
+        }
+        for (int64_t row = first_row; row <= last_row; ++row)
+            for (int64_t column = first_column; column <= last_column; ++column)
+                cells[static_cast<size_t>(row * columns + column)].push_back(i);
+    }
+}
+
+void t_containment_index::cell_of(const t_point& p, int64_t& column, int64_t& row) const
+{
+    // Computed as reals and clamped first: a point far outside the grid
+    // must not overflow the conversion.
+    const double x = cell_length > 0.0 ? std::floor((p.x - extent.min.x) / cell_length) : 0.0;
+    const double y = cell_width > 0.0 ? std::floor((p.y - extent.min.y) / cell_width) : 0.0;
+    column = static_cast<int64_t>(std::min(std::max(x, 0.0), static_cast<double>(columns - 1)));
+    row = static_cast<int64_t>(std::min(std::max(y, 0.0), static_cast<double>(rows - 1)));
+}
+
+const char* t_containment_index::layer_of(int32_t item) const
+{
+    const t_item& it = items[static_cast<size_t>(item)];
+    return it.contour != nullptr ? it.contour->layer : it.circle->layer;
+}
+
+bool t_containment_index::may_lie_in(const t_item& item, const t_item& other) const
+{
+    return item.located == 0 || other.located == 0 || box_in_box(item.probe, other.reach);
+}
+
+bool t_containment_index::inside(int32_t item, int32_t outer) const
+{
+    const t_item& a = items[static_cast<size_t>(item)];
+    const t_item& b = items[static_cast<size_t>(outer)];
+    if (!may_lie_in(a, b))
+        return false;
+    if (a.contour != nullptr)
+        return b.contour != nullptr ? contour_inside_contour(*a.contour, *b.split)
+                                    : contour_inside_circle(*a.contour, b.circle->circle);
+    return b.contour != nullptr ? circle_inside_contour(a.circle->circle, *b.contour, *b.split)
+                                : circle_inside_circle(a.circle->circle, b.circle->circle);
+}
+
+bool t_containment_index::inside_any_on_layer(int32_t item, t_place place) const
+{
+    const t_item& it = items[static_cast<size_t>(item)];
+    const char* layer = layer_of(item);
+    const auto test = [&](int32_t other)
+    {
+        return other != item && items[static_cast<size_t>(other)].place == place &&
+               same_dxf_layer(layer_of(other), layer) && inside(item, other);
+    };
+    if (it.located == 0)
+    {
+        // no box to look up: every item, as the plain list test
+        for (int32_t other = 0; other < item_count(); ++other)
+            if (test(other))
+                return true;
+        return false;
+    }
+    // An item it lies in reaches over its probe's corner, so lists that cell.
+    int64_t column = 0;
+    int64_t row = 0;
+    cell_of(it.probe.min, column, row);
+    for (int32_t other : cells[static_cast<size_t>(row * columns + column)])
+        if (test(other))
+            return true;
+    for (int32_t other : everywhere)
+        if (test(other))
+            return true;
+    return false;
+}
+
+void t_containment_index::candidates_inside(int32_t outer, t_place place, std::vector<int32_t>& out) const
+{
+    out.clear();
+    const t_item& o = items[static_cast<size_t>(outer)];
+    const auto take = [&](int32_t i)
+    {
+        if (seen[static_cast<size_t>(i)] == search)
+            return;
+        seen[static_cast<size_t>(i)] = search;
+        const t_item& it = items[static_cast<size_t>(i)];
+        if (i != outer && it.place == place && may_lie_in(it, o))
+            out.push_back(i);
+    };
+    if (++search == 0)
+    {
+        // the marks wrapped: start them afresh
+        std::fill(seen.begin(), seen.end(), 0);
+        search = 1;
+    }
+    if (o.located == 0)
+    {
+        for (int32_t i = 0; i < item_count(); ++i)
+            take(i);
+        return;
+    }
+    int64_t first_column = 0;
+    int64_t first_row = 0;
+    int64_t last_column = 0;
+    int64_t last_row = 0;
+    cell_of(o.reach.min, first_column, first_row);
+    cell_of(o.reach.max, last_column, last_row);
+    for (int64_t row = first_row; row <= last_row; ++row)
+        for (int64_t column = first_column; column <= last_column; ++column)
+            for (int32_t i : cells[static_cast<size_t>(row * columns + column)])
+                take(i);
+    for (int32_t i : everywhere)
+        take(i);
+    std::sort(out.begin(), out.end());
+}

@@ -1,0 +1,108 @@
+#include "dxf/dxf_parser.h"
+
+#include "geometry/arc.h"
+#include "geometry/plane.h"
+#include "geometry/text_buffer.h"
+#include "geometry/tolerance.h"
+#include "dxf/records/dxf_arc.h"
+#include "dxf/records/dxf_chain.h"
+#include "dxf/records/dxf_line.h"
+#include "dxf/records/dxf_vertex.h"
+
+#include <cmath>
+
+namespace
+{
+// Tolerance of the angles of an arc's ends about its centre.
+constexpr double k_angle_tolerance = 1e-6;
+
+const t_dxf_vertex& vertex_at(const t_dlist_node* node)
+{
+    return *static_cast<const t_dxf_vertex*>(node->item);
+}
+
+bool has_bulge(const t_dxf_chain& chain, double tolerance)
+{
+    const t_dlist_node* node = chain.vertices.head;
+    for (int32_t i = 0; i < chain.vertices.count && node != nullptr; ++i, node = node->next)
+        if (!is_equal(vertex_at(node).bulge, 0.0, tolerance))
+            return true;
+    return false;
+}
+
+// The arc of the edge from v to w with bulge b (b not 0): the tangent of a
+// quarter of the included angle, positive counter-clockwise.
+t_dxf_arc* bulge_arc(const t_dxf_vertex& v, const t_dxf_vertex& w, const char* layer)
+{
+    const double b = v.bulge;
+    const t_point from(v.x, v.y);
+    const t_point to(w.x, w.y);
+    const double chord = point_distance(from, to);
+    const double half_angle = 2.0 * std::atan(b);
+    const double radius = std::fabs((chord / 2.0) / std::sin(half_angle));
+    const double chord_direction = deg_to_rad(point_angle_deg(to, from, chord, k_angle_tolerance));
+    const double to_centre =
+        b > 0.0 ? chord_direction + k_half_pi - half_angle : chord_direction - k_half_pi - half_angle;
+
+    t_dxf_arc* record = new t_dxf_arc();
+    t_arc& arc = record->arc;
+    arc.direction = b < 0.0 ? 1 : 0;
+    arc.radius = radius;
+    arc.centre = t_point(from.x + radius * std::cos(to_centre), from.y + radius * std::sin(to_centre));
+    arc.start = from;
+    arc.end = to;
+    arc.update_angles(k_angle_tolerance);
+    record->layer = text_buffer::new_copy(layer);
+    return record;
+}
+
+// Lines and arcs of the chain's edges, appended in vertex order. The last
+// vertex of an open chain has no edge.
+void explode_chain(const t_dxf_chain& chain, double tolerance, t_list& lines, t_list& arcs)
+{
+    const int32_t count = chain.vertices.count;
+    const bool closed = (chain.flags & 1) != 0;
+    const int32_t edges = closed ? count : count - 1;
+    const t_dlist_node* node = chain.vertices.head;
+    for (int32_t i = 0; i < edges && node != nullptr; ++i, node = node->next)
+    {
+        const t_dxf_vertex& v = vertex_at(node);
+        const t_dxf_vertex& w =
+            i + 1 < count && node->next != nullptr ? vertex_at(node->next) : vertex_at(chain.vertices.head);
+        if (!is_equal(v.bulge, 0.0, tolerance))
+        {
+            arcs.append(bulge_arc(v, w, chain.layer));
+            continue;
+        }
+        // A straight edge of no length adds nothing.
+        if (is_equal(v.x, w.x, tolerance) && is_equal(v.y, w.y, tolerance))
+            continue;
+        t_dxf_line* line = new t_dxf_line();
+        line->x1 = v.x;
+        line->y1 = v.y;
+        line->x2 = w.x;
+        line->y2 = w.y;
+        line->layer = text_buffer::new_copy(chain.layer);
+        lines.append(line);
+    }
+}
+} // namespace
+
+void t_dxf_parser::explode_bulges(double tolerance)
+{
+    t_list_node* previous = nullptr;
+    t_list_node* node = chains.head;
+    while (node != nullptr)
+    {
+        t_dxf_chain* chain = static_cast<t_dxf_chain*>(node->item);
+        if (!has_bulge(*chain, tolerance))
+        {
+            previous = node;
+            node = node->next;
+            continue;
+        }
+        explode_chain(*chain, tolerance, lines, arcs);
+        delete_dxf_chain_with_vertices(chain);
+        node = chains.remove_node(node, previous);
+    }
+}

@@ -1,0 +1,137 @@
+#ifndef ZARN_DXF_DXF_END_GRID_H
+#define ZARN_DXF_DXF_END_GRID_H
+
+#include "geometry/point.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Where the loose pieces of a DXF import end, so that contour linking finds
+// the pieces with an end near a contour's ends without scanning every piece.
+// Pieces are numbered from 0 in their list order and added in that order; an
+// end goes into a square cell twice the linking distance wide, so every end
+// within the distance of a point lies in the point's cell or one of the eight
+// around it. Ends that are not finite are left out (they are within no
+// finite distance of anything); ends too far out for a cell number, and every
+// end when the distance is not finite, go to one list that every search walks.
+// A piece once removed is never found again. Drawing units; one import on
+// one thread. Not copyable.
+class t_dxf_end_grid
+{
+  public:
+    explicit t_dxf_end_grid(double linking_distance);
+    t_dxf_end_grid(const t_dxf_end_grid&) = delete;
+    t_dxf_end_grid& operator=(const t_dxf_end_grid&) = delete;
+
+    // Adds piece (the next number) with its two ends; only before the first
+    // search.
+    void add(int32_t piece, const t_point& a, const t_point& b);
+    void remove(int32_t piece);
+    bool is_present(int32_t piece) const { return present[static_cast<size_t>(piece)] != 0; }
+
+    // The lowest-numbered present piece with an end in the cells around f or
+    // around l for which accept(piece) holds; -1 when there is none. accept
+    // decides whether the piece's ends really lie near enough.
+    template <typename Accept> int32_t find_lowest(const t_point& f, const t_point& l, Accept accept);
+
+  private:
+    struct t_cell_key
+    {
+        int64_t x;
+        int64_t y;
+        bool operator==(const t_cell_key& other) const { return x == other.x && y == other.y; }
+        bool operator<(const t_cell_key& other) const { return x < other.x || (x == other.x && y < other.y); }
+    };
+    struct t_end
+    {
+        t_cell_key key;
+        int32_t piece;
+    };
+    // The pieces with an end in one cell: pieces[begin, end), rising; none
+    // before first is present.
+    struct t_cell
+    {
+        t_cell_key key;
+        size_t begin;
+        size_t end;
+        size_t first;
+    };
+
+    // False when p has no cell: too far out, or the grid is off.
+    bool cell_of(const t_point& p, t_cell_key& key) const;
+    void add_end(int32_t piece, const t_point& p);
+    // Sorts the ends into cells and builds the table that finds them.
+    void finish();
+    static size_t slot_of(const t_cell_key& key, size_t mask);
+    // The cell of key; null when no end lies in it.
+    t_cell* find_cell(const t_cell_key& key);
+    // Lowers best to the lowest accepted piece of the cell below best.
+    template <typename Accept> void search_cell(t_cell& cell, int32_t& best, Accept& accept);
+
+    double cell_size;            // 0: no cells, every end in far_ends
+    std::vector<t_end> ends;     // until finish
+    std::vector<int32_t> pieces; // of every cell, cell by cell
+    std::vector<t_cell> cells;
+    // Open addressing over cells: index + 1, 0 for an empty slot; a power of two long.
+    std::vector<uint32_t> table;
+    uint8_t finished;
+    t_cell far_ends;
+    std::vector<int32_t> far_pieces;
+    std::vector<uint8_t> present;
+    // The cells of the ends around f and l of the search under way.
+    std::vector<t_cell*> searched;
+};
+
+template <typename Accept> void t_dxf_end_grid::search_cell(t_cell& cell, int32_t& best, Accept& accept)
+{
+    const std::vector<int32_t>& list = &cell == &far_ends ? far_pieces : pieces;
+    while (cell.first < cell.end && present[static_cast<size_t>(list[cell.first])] == 0)
+        ++cell.first;
+    for (size_t i = cell.first; i < cell.end; ++i)
+    {
+        const int32_t piece = list[i];
+        if (best >= 0 && piece >= best)
+            return;
+        if (present[static_cast<size_t>(piece)] != 0 && accept(piece))
+        {
+            best = piece;
+            return;
+        }
+    }
+}
+
+template <typename Accept>
+int32_t t_dxf_end_grid::find_lowest(const t_point& f, const t_point& l, Accept accept)
+{
+    if (finished == 0)
+        finish();
+    int32_t best = -1;
+    searched.clear();
+    if (!cells.empty())
+        for (const t_point* p : {&f, &l})
+        {
+            t_cell_key centre;
+            if (!cell_of(*p, centre))
+                continue;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy)
+                {
+                    t_cell* cell = find_cell(t_cell_key{centre.x + dx, centre.y + dy});
+                    if (cell == nullptr)
+                        continue;
+                    // f and l may share cells: each is searched once
+                    bool seen = false;
+                    for (const t_cell* other : searched)
+                        seen = seen || other == cell;
+                    if (!seen)
+                        searched.push_back(cell);
+                }
+        }
+    for (t_cell* cell : searched)
+        search_cell(*cell, best, accept);
+    search_cell(far_ends, best, accept);
+    return best;
+}
+
+#endif

@@ -1,0 +1,907 @@
+#include "dxf/dxf_fixed_texts.h"
+
+// The HEADER section around the computed unit variable: kept as a drawing of
+// this release saves it, leading blank pairs written as tabs.
+
+const char k_dxf_header_text[] =
+    R"zarn(0
+SECTION
+	2
+HEADER
+	9
+$ACADVER
+	1
+AC1015
+	9
+$ACADMAINTVER
+ 70
+		20
+	9
+$DWGCODEPAGE
+	3
+ANSI_1250
+	9
+$INSBASE
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$EXTMIN
+ 10
+2356.560278427558
+ 20
+914.513448966437
+ 30
+0.0
+	9
+$EXTMAX
+ 10
+4917.959093983884
+ 20
+2012.608655241562
+ 30
+0.0
+	9
+$LIMMIN
+ 10
+0.0
+ 20
+0.0
+	9
+$LIMMAX
+ 10
+420.0
+ 20
+297.0
+	9
+$ORTHOMODE
+ 70
+		 0
+	9
+$REGENMODE
+ 70
+		 1
+	9
+$FILLMODE
+ 70
+		 1
+	9
+$QTEXTMODE
+ 70
+		 0
+	9
+$MIRRTEXT
+ 70
+		 0
+	9
+$LTSCALE
+ 40
+1.0
+	9
+$ATTMODE
+ 70
+		 1
+	9
+$TEXTSIZE
+ 40
+2.5
+	9
+$TRACEWID
+ 40
+1.0
+	9
+$TEXTSTYLE
+	7
+Standard
+	9
+$CLAYER
+	8
+0
+	9
+$CELTYPE
+	6
+ByLayer
+	9
+$CECOLOR
+ 62
+	 256
+	9
+$CELTSCALE
+ 40
+1.0
+	9
+$DISPSILH
+ 70
+		 0
+	9
+$DIMSCALE
+ 40
+1.0
+	9
+$DIMASZ
+ 40
+2.5
+	9
+$DIMEXO
+ 40
+0.625
+	9
+$DIMDLI
+ 40
+3.75
+	9
+$DIMRND
+ 40
+0.0
+	9
+$DIMDLE
+ 40
+0.0
+	9
+$DIMEXE
+ 40
+1.25
+	9
+$DIMTP
+ 40
+0.0
+	9
+$DIMTM
+ 40
+0.0
+	9
+$DIMTXT
+ 40
+2.5
+	9
+$DIMCEN
+ 40
+2.5
+	9
+$DIMTSZ
+ 40
+0.0
+	9
+$DIMTOL
+ 70
+		 0
+	9
+$DIMLIM
+ 70
+		 0
+	9
+$DIMTIH
+ 70
+		 0
+	9
+$DIMTOH
+ 70
+		 0
+	9
+$DIMSE1
+ 70
+		 0
+	9
+$DIMSE2
+ 70
+		 0
+	9
+$DIMTAD
+ 70
+		 1
+	9
+$DIMZIN
+ 70
+		 8
+	9
+$DIMBLK
+	1
+
+	9
+$DIMASO
+ 70
+		 1
+	9
+$DIMSHO
+ 70
+		 1
+	9
+$DIMPOST
+	1
+
+	9
+$DIMAPOST
+	1
+
+	9
+$DIMALT
+ 70
+		 0
+	9
+$DIMALTD
+ 70
+		 3
+	9
+$DIMALTF
+ 40
+0.03937007874016
+	9
+$DIMLFAC
+ 40
+1.0
+	9
+$DIMTOFL
+ 70
+		 1
+	9
+$DIMTVP
+ 40
+0.0
+	9
+$DIMTIX
+ 70
+		 0
+	9
+$DIMSOXD
+ 70
+		 0
+	9
+$DIMSAH
+ 70
+		 0
+	9
+$DIMBLK1
+	1
+
+	9
+$DIMBLK2
+	1
+
+	9
+$DIMSTYLE
+	2
+ISO-25
+	9
+$DIMCLRD
+ 70
+		 0
+	9
+$DIMCLRE
+ 70
+		 0
+	9
+$DIMCLRT
+ 70
+		 0
+	9
+$DIMTFAC
+ 40
+1.0
+	9
+$DIMGAP
+ 40
+0.625
+	9
+$DIMJUST
+ 70
+		 0
+	9
+$DIMSD1
+ 70
+		 0
+	9
+$DIMSD2
+ 70
+		 0
+	9
+$DIMTOLJ
+ 70
+		 0
+	9
+$DIMTZIN
+ 70
+		 8
+	9
+$DIMALTZ
+ 70
+		 0
+	9
+$DIMALTTZ
+ 70
+		 0
+	9
+$DIMUPT
+ 70
+		 0
+	9
+$DIMDEC
+ 70
+		 2
+	9
+$DIMTDEC
+ 70
+		 2
+	9
+$DIMALTU
+ 70
+		 2
+	9
+$DIMALTTD
+ 70
+		 3
+	9
+$DIMTXSTY
+	7
+Standard
+	9
+$DIMAUNIT
+ 70
+		 0
+	9
+$DIMADEC
+ 70
+		 0
+	9
+$DIMALTRND
+ 40
+0.0
+	9
+$DIMAZIN
+ 70
+		 0
+	9
+$DIMDSEP
+ 70
+		44
+	9
+$DIMATFIT
+ 70
+		 3
+	9
+$DIMFRAC
+ 70
+		 0
+	9
+$DIMLDRBLK
+	1
+
+	9
+$DIMLUNIT
+ 70
+		 2
+	9
+$DIMLWD
+ 70
+		-2
+	9
+$DIMLWE
+ 70
+		-2
+	9
+$DIMTMOVE
+ 70
+		 0
+	9
+$LUNITS
+ 70
+		 2
+	9
+$LUPREC
+ 70
+		 4
+	9
+$SKETCHINC
+ 40
+1.0
+	9
+$FILLETRAD
+ 40
+0.0
+	9
+$AUNITS
+ 70
+		 0
+	9
+$AUPREC
+ 70
+		 0
+	9
+$MENU
+	1
+.
+	9
+$ELEVATION
+ 40
+0.0
+	9
+$PELEVATION
+ 40
+0.0
+	9
+$THICKNESS
+ 40
+0.0
+	9
+$LIMCHECK
+ 70
+		 0
+	9
+$CHAMFERA
+ 40
+0.0
+	9
+$CHAMFERB
+ 40
+0.0
+	9
+$CHAMFERC
+ 40
+0.0
+	9
+$CHAMFERD
+ 40
+0.0
+	9
+$SKPOLY
+ 70
+		 0
+	9
+$TDCREATE
+ 40
+2456493.562393148
+	9
+$TDUCREATE
+ 40
+2456493.437393148
+	9
+$TDUPDATE
+ 40
+2456493.562994931
+	9
+$TDUUPDATE
+ 40
+2456493.437994931
+	9
+$TDINDWG
+ 40
+0.0006030903
+	9
+$TDUSRTIMER
+ 40
+0.0006027315
+	9
+$USRTIMER
+ 70
+		 1
+	9
+$ANGBASE
+ 50
+0.0
+	9
+$ANGDIR
+ 70
+		 0
+	9
+$PDMODE
+ 70
+		 0
+	9
+$PDSIZE
+ 40
+0.0
+	9
+$PLINEWID
+ 40
+0.0
+	9
+$SPLFRAME
+ 70
+		 0
+	9
+$SPLINETYPE
+ 70
+		 6
+	9
+$SPLINESEGS
+ 70
+		 8
+	9
+$HANDSEED
+	5
+100000
+	9
+$SURFTAB1
+ 70
+		 6
+	9
+$SURFTAB2
+ 70
+		 6
+	9
+$SURFTYPE
+ 70
+		 6
+	9
+$SURFU
+ 70
+		 6
+	9
+$SURFV
+ 70
+		 6
+	9
+$UCSBASE
+	2
+
+	9
+$UCSNAME
+	2
+
+	9
+$UCSORG
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSXDIR
+ 10
+1.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSYDIR
+ 10
+0.0
+ 20
+1.0
+ 30
+0.0
+	9
+$UCSORTHOREF
+	2
+
+	9
+$UCSORTHOVIEW
+ 70
+		 0
+	9
+$UCSORGTOP
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSORGBOTTOM
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSORGLEFT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSORGRIGHT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSORGFRONT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$UCSORGBACK
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSBASE
+	2
+
+	9
+$PUCSNAME
+	2
+
+	9
+$PUCSORG
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSXDIR
+ 10
+1.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSYDIR
+ 10
+0.0
+ 20
+1.0
+ 30
+0.0
+	9
+$PUCSORTHOREF
+	2
+
+	9
+$PUCSORTHOVIEW
+ 70
+		 0
+	9
+$PUCSORGTOP
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSORGBOTTOM
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSORGLEFT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSORGRIGHT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSORGFRONT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PUCSORGBACK
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$USERI1
+ 70
+		 0
+	9
+$USERI2
+ 70
+		 0
+	9
+$USERI3
+ 70
+		 0
+	9
+$USERI4
+ 70
+		 0
+	9
+$USERI5
+ 70
+		 0
+	9
+$USERR1
+ 40
+0.0
+	9
+$USERR2
+ 40
+0.0
+	9
+$USERR3
+ 40
+0.0
+	9
+$USERR4
+ 40
+0.0
+	9
+$USERR5
+ 40
+0.0
+	9
+$WORLDVIEW
+ 70
+		 1
+	9
+$SHADEDGE
+ 70
+		 3
+	9
+$SHADEDIF
+ 70
+		70
+	9
+$TILEMODE
+ 70
+		 1
+	9
+$MAXACTVP
+ 70
+		64
+	9
+$PINSBASE
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PLIMCHECK
+ 70
+		 0
+	9
+$PEXTMIN
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PEXTMAX
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	9
+$PLIMMIN
+ 10
+0.0
+ 20
+0.0
+	9
+$PLIMMAX
+ 10
+12.0
+ 20
+9.0
+	9
+$UNITMODE
+ 70
+		 0
+	9
+$VISRETAIN
+ 70
+		 1
+	9
+$PLINEGEN
+ 70
+		 0
+	9
+$PSLTSCALE
+ 70
+		 1
+	9
+$TREEDEPTH
+ 70
+	3020
+	9
+$CMLSTYLE
+	2
+Standard
+	9
+$CMLJUST
+ 70
+		 0
+	9
+$CMLSCALE
+ 40
+20.0
+	9
+$PROXYGRAPHICS
+ 70
+		 1
+	9
+$MEASUREMENT
+ 70
+		 1
+	9
+$CELWEIGHT
+370
+		-1
+	9
+$ENDCAPS
+280
+		 0
+	9
+$JOINSTYLE
+280
+		 0
+	9
+$LWDISPLAY
+290
+		 0
+	9
+)zarn";
+const char k_dxf_header_tail_text[] =
+    R"zarn($HYPERLINKBASE
+	1
+
+	9
+$STYLESHEET
+	1
+
+	9
+$XEDIT
+290
+		 1
+	9
+$CEPSNTYPE
+380
+		 0
+	9
+$PSTYLEMODE
+290
+		 1
+	9
+$EXTNAMES
+290
+		 1
+	9
+$PSVPSCALE
+ 40
+0.0
+	9
+$OLESTARTUP
+290
+		 0
+	0
+ENDSEC
+	0
+SECTION
+	2
+TABLES
+)zarn";

@@ -1,0 +1,4911 @@
+#include "dxf/dxf_fixed_texts.h"
+
+// The OBJECTS section and the end of the file (no line break after EOF).
+
+const char k_dxf_objects_text[] =
+    R"zarn(0
+SECTION
+	2
+OBJECTS
+	0
+DICTIONARY
+	5
+C
+330
+0
+100
+AcDbDictionary
+281
+		 1
+	3
+ACAD_CIP_PREVIOUS_PRODUCT_INFO
+350
+216
+	3
+ACAD_COLOR
+350
+6B
+	3
+ACAD_DETAILVIEWSTYLE
+350
+21B
+	3
+ACAD_GROUP
+350
+D
+	3
+ACAD_LAYOUT
+350
+1A
+	3
+ACAD_MATERIAL
+350
+6A
+	3
+ACAD_MLEADERSTYLE
+350
+12D
+	3
+ACAD_MLINESTYLE
+350
+17
+	3
+ACAD_PLOTSETTINGS
+350
+19
+	3
+ACAD_PLOTSTYLENAME
+350
+E
+	3
+ACAD_SCALELIST
+350
+10C
+	3
+ACAD_SECTIONVIEWSTYLE
+350
+219
+	3
+ACAD_TABLESTYLE
+350
+7E
+	3
+ACAD_VISUALSTYLE
+350
+EF
+	3
+ACDB_RECOMPOSE_DATA
+350
+24D
+	3
+AcDbVariableDictionary
+350
+5E
+	3
+AcDsDecomposeData
+350
+254
+	3
+DWGPROPS
+350
+24E
+	0
+DICTIONARY
+	5
+1FF
+330
+2
+100
+AcDbDictionary
+280
+		 1
+281
+		 1
+	3
+ACAD_LAYERSTATES
+360
+200
+	0
+DICTIONARY
+	5
+13C
+330
+10
+100
+AcDbDictionary
+280
+		 1
+281
+		 1
+	0
+DICTIONARY
+	5
+1CE
+330
+1F
+100
+AcDbDictionary
+280
+		 1
+281
+		 1
+	0
+XRECORD
+	5
+216
+330
+C
+100
+AcDbXrecord
+280
+		 1
+	1
+Zarnline
+	1
+Zarnline
+	1
+Zarnline
+	0
+DICTIONARY
+	5
+6B
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	0
+DICTIONARY
+	5
+21B
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Metric50
+350
+21C
+	0
+DICTIONARY
+	5
+D
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	0
+DICTIONARY
+	5
+1A
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Layout1
+350
+D3
+	3
+Layout2
+350
+D7
+	3
+Model
+350
+22
+	0
+DICTIONARY
+	5
+6A
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+ByBlock
+350
+ED
+	3
+ByLayer
+350
+EC
+	3
+Global
+350
+EE
+	0
+DICTIONARY
+	5
+12D
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Annotative
+350
+13B
+	3
+Standard
+350
+12E
+	0
+DICTIONARY
+	5
+17
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Standard
+350
+18
+	0
+DICTIONARY
+	5
+19
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	0
+ACDBDICTIONARYWDFLT
+	5
+E
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Normal
+350
+F
+100
+AcDbDictionaryWithDefault
+340
+F
+	0
+DICTIONARY
+	5
+10C
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+A0
+350
+10D
+	3
+A1
+350
+1BE
+	3
+A2
+350
+1BF
+	3
+A3
+350
+1C0
+	3
+A4
+350
+1C1
+	3
+A5
+350
+1C2
+	3
+A6
+350
+1C3
+	3
+A7
+350
+1C4
+	3
+A8
+350
+1C5
+	3
+A9
+350
+1C6
+	3
+B0
+350
+1C7
+	3
+B1
+350
+1C8
+	3
+B2
+350
+1C9
+	3
+B3
+350
+1CA
+	3
+B4
+350
+1CB
+	3
+B5
+350
+1CC
+	3
+B6
+350
+1CD
+	0
+DICTIONARY
+	5
+219
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Metric50
+350
+21A
+	0
+DICTIONARY
+	5
+7E
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+Standard
+350
+7F
+	0
+DICTIONARY
+	5
+EF
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+2dWireframe
+350
+F5
+	3
+Basic
+350
+F4
+	3
+Brighten
+350
+FB
+	3
+ColorChange
+350
+FF
+	3
+Conceptual
+350
+F8
+	3
+Dim
+350
+FA
+	3
+EdgeColorOff
+350
+1E6
+	3
+Facepattern
+350
+FE
+	3
+Flat
+350
+F0
+	3
+FlatWithEdges
+350
+F1
+	3
+Gouraud
+350
+F2
+	3
+GouraudWithEdges
+350
+F3
+	3
+Hidden
+350
+F7
+	3
+JitterOff
+350
+1E4
+	3
+Linepattern
+350
+FD
+	3
+OverhangOff
+350
+1E5
+	3
+Realistic
+350
+F9
+	3
+Shaded
+350
+1F3
+	3
+Shaded with edges
+350
+1F2
+	3
+Shades of Gray
+350
+1EF
+	3
+Sketchy
+350
+1F0
+	3
+Thicken
+350
+FC
+	3
+Wireframe
+350
+F6
+	3
+X-Ray
+350
+1F1
+	0
+XRECORD
+	5
+24D
+330
+C
+100
+AcDbXrecord
+280
+		 1
+ 90
+				1
+330
+0
+	0
+DICTIONARY
+	5
+5E
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+CANNOSCALE
+350
+146
+	3
+CMLEADERSTYLE
+350
+145
+	3
+CTABLESTYLE
+350
+84
+	3
+CVIEWDETAILSTYLE
+350
+227
+	3
+CVIEWSECTIONSTYLE
+350
+228
+	3
+DIMASSOC
+350
+5F
+	3
+HIDETEXT
+350
+63
+	3
+INDEXCTL
+350
+248
+	3
+LAYEREVAL
+350
+1AE
+	3
+LAYERNOTIFY
+350
+1AF
+	3
+LIGHTINGUNITS
+350
+246
+	3
+MSLTSCALE
+350
+245
+	3
+PSOLHEIGHT
+350
+24A
+	3
+PSOLWIDTH
+350
+249
+	3
+SORTENTS
+350
+247
+	3
+XCLIPFRAME
+350
+24B
+	0
+DICTIONARY
+	5
+254
+330
+C
+100
+AcDbDictionary
+281
+		 1
+	3
+AcDsRecords
+350
+256
+	3
+AcDsSchemas
+350
+255
+	0
+XRECORD
+	5
+24E
+330
+C
+100
+AcDbXrecord
+280
+		 1
+	1
+DWGPROPS COOKIE
+	2
+
+	3
+
+	4
+
+	6
+
+	7
+
+	8
+
+	9
+
+300
+=
+301
+=
+302
+=
+303
+=
+304
+=
+305
+=
+306
+=
+307
+=
+308
+=
+309
+=
+ 40
+0.0
+ 41
+2456493.562393148
+ 42
+2456493.562994931
+	1
+
+ 90
+				0
+	0
+DICTIONARY
+	5
+200
+330
+1FF
+100
+AcDbDictionary
+281
+		 1
+	0
+ACDBDETAILVIEWSTYLE
+	5
+21C
+102
+{ACAD_XDICTIONARY
+360
+236
+102
+}
+330
+21B
+100
+AcDbModelDocViewStyle
+ 70
+		 0
+	3
+Metric50
+290
+		 0
+100
+AcDbDetailViewStyle
+ 70
+		 0
+ 71
+		 0
+ 90
+				3
+ 71
+		 0
+340
+11
+ 62
+	 256
+ 40
+5.0
+340
+0
+ 62
+	 256
+ 40
+5.0
+300
+
+ 40
+0.0
+280
+		 0
+ 71
+		 1
+340
+16
+ 90
+			 -2
+ 62
+	 256
+ 71
+		 2
+340
+16
+ 90
+			 -2
+ 62
+	 256
+280
+		 0
+ 71
+		 3
+340
+16
+ 90
+			 -2
+ 62
+	 256
+300
+
+ 40
+0.0
+280
+		 1
+	0
+LAYOUT
+	5
+D3
+102
+{ACAD_XDICTIONARY
+360
+259
+102
+}
+330
+1A
+100
+AcDbPlotSettings
+	1
+
+	2
+
+	4
+ISO_A4_(210.00_x_297.00_MM)
+	6
+
+ 40
+7.5
+ 41
+20.0
+ 42
+7.5
+ 43
+20.0
+ 44
+210.0
+ 45
+297.0
+ 46
+0.0
+ 47
+0.0
+ 48
+0.0
+ 49
+0.0
+140
+0.0
+141
+0.0
+142
+1.0
+143
+1.0
+ 70
+	 688
+ 72
+		 1
+ 73
+		 0
+ 74
+		 5
+	7
+
+ 75
+		16
+147
+1.0
+ 76
+		 0
+ 77
+		 2
+ 78
+	 300
+148
+0.0
+149
+0.0
+100
+AcDbLayout
+	1
+Layout1
+ 70
+		 1
+ 71
+		 1
+ 10
+0.0
+ 20
+0.0
+ 11
+420.0
+ 21
+297.0
+ 12
+0.0
+ 22
+0.0
+ 32
+0.0
+ 14
+0.0
+ 24
+0.0
+ 34
+0.0
+ 15
+0.0
+ 25
+0.0
+ 35
+0.0
+146
+0.0
+ 13
+0.0
+ 23
+0.0
+ 33
+0.0
+ 16
+1.0
+ 26
+0.0
+ 36
+0.0
+ 17
+0.0
+ 27
+1.0
+ 37
+0.0
+ 76
+		 0
+330
+D2
+	0
+LAYOUT
+	5
+D7
+102
+{ACAD_XDICTIONARY
+360
+25B
+102
+}
+330
+1A
+100
+AcDbPlotSettings
+	1
+
+	2
+
+	4
+ISO_A4_(210.00_x_297.00_MM)
+	6
+
+ 40
+7.5
+ 41
+20.0
+ 42
+7.5
+ 43
+20.0
+ 44
+210.0
+ 45
+297.0
+ 46
+0.0
+ 47
+0.0
+ 48
+0.0
+ 49
+0.0
+140
+0.0
+141
+0.0
+142
+1.0
+143
+1.0
+ 70
+	 688
+ 72
+		 1
+ 73
+		 0
+ 74
+		 5
+	7
+
+ 75
+		16
+147
+1.0
+ 76
+		 0
+ 77
+		 2
+ 78
+	 300
+148
+0.0
+149
+0.0
+100
+AcDbLayout
+	1
+Layout2
+ 70
+		 1
+ 71
+		 2
+ 10
+0.0
+ 20
+0.0
+ 11
+420.0
+ 21
+297.0
+ 12
+0.0
+ 22
+0.0
+ 32
+0.0
+ 14
+0.0
+ 24
+0.0
+ 34
+0.0
+ 15
+0.0
+ 25
+0.0
+ 35
+0.0
+146
+0.0
+ 13
+0.0
+ 23
+0.0
+ 33
+0.0
+ 16
+1.0
+ 26
+0.0
+ 36
+0.0
+ 17
+0.0
+ 27
+1.0
+ 37
+0.0
+ 76
+		 0
+330
+D6
+	0
+LAYOUT
+	5
+22
+102
+{ACAD_XDICTIONARY
+360
+205
+102
+}
+330
+1A
+100
+AcDbPlotSettings
+	1
+
+	2
+none_device
+	4
+ISO_A4_(210.00_x_297.00_MM)
+	6
+
+ 40
+7.5
+ 41
+20.0
+ 42
+7.5
+ 43
+20.0
+ 44
+210.0
+ 45
+297.0
+ 46
+0.0
+ 47
+0.0
+ 48
+0.0
+ 49
+0.0
+140
+0.0
+141
+0.0
+142
+1.0
+143
+1.0
+ 70
+	1712
+ 72
+		 1
+ 73
+		 0
+ 74
+		 0
+	7
+
+ 75
+		16
+147
+1.0
+ 76
+		 0
+ 77
+		 2
+ 78
+	 300
+148
+0.0
+149
+0.0
+100
+AcDbLayout
+	1
+Model
+ 70
+		 1
+ 71
+		 0
+ 10
+0.0
+ 20
+0.0
+ 11
+420.0
+ 21
+297.0
+ 12
+0.0
+ 22
+0.0
+ 32
+0.0
+ 14
+0.0
+ 24
+0.0
+ 34
+0.0
+ 15
+0.0
+ 25
+0.0
+ 35
+0.0
+146
+0.0
+ 13
+0.0
+ 23
+0.0
+ 33
+0.0
+ 16
+1.0
+ 26
+0.0
+ 36
+0.0
+ 17
+0.0
+ 27
+1.0
+ 37
+0.0
+ 76
+		 0
+330
+1F
+331
+EA
+	0
+MATERIAL
+	5
+ED
+102
+{ACAD_XDICTIONARY
+360
+1F9
+102
+}
+330
+6A
+100
+AcDbMaterial
+	1
+ByBlock
+	2
+
+ 70
+		 0
+ 40
+1.0
+ 71
+		 0
+ 41
+1.0
+ 42
+1.0
+ 72
+		 1
+ 73
+		 1
+ 74
+		 1
+ 75
+		 1
+ 44
+0.5
+ 76
+		 0
+ 45
+1.0
+ 46
+1.0
+ 77
+		 1
+	0
+MATERIAL
+	5
+EC
+102
+{ACAD_XDICTIONARY
+360
+1F7
+102
+}
+330
+6A
+100
+AcDbMaterial
+	1
+ByLayer
+	2
+
+ 70
+		 0
+ 40
+1.0
+ 71
+		 0
+ 41
+1.0
+ 42
+1.0
+ 72
+		 1
+ 73
+		 1
+ 74
+		 1
+ 75
+		 1
+ 44
+0.5
+ 76
+		 0
+ 45
+1.0
+ 46
+1.0
+ 77
+		 1
+	0
+MATERIAL
+	5
+EE
+102
+{ACAD_XDICTIONARY
+360
+173
+102
+}
+330
+6A
+100
+AcDbMaterial
+	1
+Global
+	2
+
+ 70
+		 0
+ 40
+1.0
+ 71
+		 0
+ 41
+1.0
+ 42
+1.0
+ 72
+		 1
+ 73
+		 1
+ 74
+		 1
+ 75
+		 1
+ 44
+0.5
+ 76
+		 0
+ 45
+1.0
+ 46
+1.0
+ 77
+		 1
+	0
+MLEADERSTYLE
+	5
+13B
+330
+12D
+100
+AcDbMLeaderStyle
+179
+		 2
+170
+		 2
+171
+		 1
+172
+		 0
+ 90
+				2
+ 40
+0.0
+ 41
+0.0
+173
+		 1
+ 91
+-1056964608
+340
+14
+ 92
+			 -2
+290
+		 1
+ 42
+2.0
+291
+		 1
+ 43
+8.0
+	3
+Annotative
+ 44
+4.0
+300
+
+342
+11
+174
+		 1
+178
+		 1
+175
+		 1
+176
+		 0
+ 93
+-1056964608
+ 45
+4.0
+292
+		 0
+297
+		 0
+ 46
+4.0
+ 94
+-1056964608
+ 47
+1.0
+ 49
+1.0
+140
+1.0
+293
+		 1
+141
+0.0
+294
+		 1
+177
+		 0
+142
+1.0
+295
+		 0
+296
+		 1
+143
+3.75
+271
+		 0
+272
+		 9
+273
+		 9
+	0
+MLEADERSTYLE
+	5
+12E
+330
+12D
+100
+AcDbMLeaderStyle
+179
+		 2
+170
+		 2
+171
+		 1
+172
+		 0
+ 90
+				2
+ 40
+0.0
+ 41
+0.0
+173
+		 1
+ 91
+-1056964608
+340
+14
+ 92
+			 -2
+290
+		 1
+ 42
+2.0
+291
+		 1
+ 43
+8.0
+	3
+Standard
+ 44
+4.0
+300
+
+342
+11
+174
+		 1
+178
+		 1
+175
+		 1
+176
+		 0
+ 93
+-1056964608
+ 45
+4.0
+292
+		 0
+297
+		 0
+ 46
+4.0
+ 94
+-1056964608
+ 47
+1.0
+ 49
+1.0
+140
+1.0
+293
+		 1
+141
+0.0
+294
+		 1
+177
+		 0
+142
+1.0
+295
+		 0
+296
+		 0
+143
+3.75
+271
+		 0
+272
+		 9
+273
+		 9
+	0
+MLINESTYLE
+	5
+18
+330
+17
+100
+AcDbMlineStyle
+	2
+STANDARD
+ 70
+		 0
+	3
+
+ 62
+	 256
+ 51
+90.0
+ 52
+90.0
+ 71
+		 2
+ 49
+0.5
+ 62
+	 256
+	6
+BYLAYER
+ 49
+-0.5
+ 62
+	 256
+	6
+BYLAYER
+	0
+ACDBPLACEHOLDER
+	5
+F
+330
+E
+	0
+SCALE
+	5
+10D
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:1
+140
+1.0
+141
+1.0
+290
+		 1
+	0
+SCALE
+	5
+1BE
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:2
+140
+1.0
+141
+2.0
+290
+		 0
+	0
+SCALE
+	5
+1BF
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:4
+140
+1.0
+141
+4.0
+290
+		 0
+	0
+SCALE
+	5
+1C0
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:5
+140
+1.0
+141
+5.0
+290
+		 0
+	0
+SCALE
+	5
+1C1
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:8
+140
+1.0
+141
+8.0
+290
+		 0
+	0
+SCALE
+	5
+1C2
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:10
+140
+1.0
+141
+10.0
+290
+		 0
+	0
+SCALE
+	5
+1C3
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:16
+140
+1.0
+141
+16.0
+290
+		 0
+	0
+SCALE
+	5
+1C4
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:20
+140
+1.0
+141
+20.0
+290
+		 0
+	0
+SCALE
+	5
+1C5
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:30
+140
+1.0
+141
+30.0
+290
+		 0
+	0
+SCALE
+	5
+1C6
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:40
+140
+1.0
+141
+40.0
+290
+		 0
+	0
+SCALE
+	5
+1C7
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:50
+140
+1.0
+141
+50.0
+290
+		 0
+	0
+SCALE
+	5
+1C8
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+1:100
+140
+1.0
+141
+100.0
+290
+		 0
+	0
+SCALE
+	5
+1C9
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+2:1
+140
+2.0
+141
+1.0
+290
+		 0
+	0
+SCALE
+	5
+1CA
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+4:1
+140
+4.0
+141
+1.0
+290
+		 0
+	0
+SCALE
+	5
+1CB
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+8:1
+140
+8.0
+141
+1.0
+290
+		 0
+	0
+SCALE
+	5
+1CC
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+10:1
+140
+10.0
+141
+1.0
+290
+		 0
+	0
+SCALE
+	5
+1CD
+330
+10C
+100
+AcDbScale
+ 70
+		 0
+300
+100:1
+140
+100.0
+141
+1.0
+290
+		 0
+	0
+ACDBSECTIONVIEWSTYLE
+	5
+21A
+102
+{ACAD_XDICTIONARY
+360
+234
+102
+}
+330
+219
+100
+AcDbModelDocViewStyle
+ 70
+		 0
+	3
+Metric50
+290
+		 0
+100
+AcDbSectionViewStyle
+ 70
+		 0
+ 71
+		 1
+ 90
+			102
+ 71
+		 0
+340
+11
+ 62
+	 256
+ 40
+5.0
+340
+0
+ 62
+	 256
+ 40
+5.0
+300
+I, O, Q, S, X, Z
+ 40
+5.0
+ 90
+				1
+ 40
+0.0
+300
+
+ 40
+0.0
+280
+		 0
+ 71
+		 1
+340
+16
+ 90
+			 -2
+ 62
+	 256
+ 40
+0.0
+ 40
+0.0
+ 90
+				0
+ 71
+		 2
+340
+16
+ 90
+			 -2
+ 62
+	 256
+ 40
+0.0
+ 40
+0.0
+ 90
+				0
+280
+		 1
+	0
+TABLESTYLE
+	5
+7F
+102
+{ACAD_XDICTIONARY
+360
+162
+102
+}
+330
+7E
+100
+AcDbTableStyle
+	3
+Standard
+ 70
+		 0
+ 71
+		 0
+ 40
+1.5
+ 41
+1.5
+280
+		 0
+281
+		 0
+	7
+Standard
+140
+4.5
+170
+		 5
+ 62
+		 0
+ 63
+		 7
+283
+		 0
+ 90
+			512
+ 91
+				0
+274
+		-2
+275
+		-2
+276
+		-2
+277
+		-2
+278
+		-2
+279
+		-2
+284
+		 1
+285
+		 1
+286
+		 1
+287
+		 1
+288
+		 1
+289
+		 1
+ 64
+		 0
+ 65
+		 0
+ 66
+		 0
+ 67
+		 0
+ 68
+		 0
+ 69
+		 0
+	7
+Standard
+140
+4.5
+170
+		 2
+ 62
+		 0
+ 63
+		 7
+283
+		 0
+ 90
+			512
+ 91
+				0
+274
+		-2
+275
+		-2
+276
+		-2
+277
+		-2
+278
+		-2
+279
+		-2
+284
+		 1
+285
+		 1
+286
+		 1
+287
+		 1
+288
+		 1
+289
+		 1
+ 64
+		 0
+ 65
+		 0
+ 66
+		 0
+ 67
+		 0
+ 68
+		 0
+ 69
+		 0
+	7
+Standard
+140
+6.0
+170
+		 2
+ 62
+		 0
+ 63
+		 7
+283
+		 0
+ 90
+			512
+ 91
+				0
+274
+		-2
+275
+		-2
+276
+		-2
+277
+		-2
+278
+		-2
+279
+		-2
+284
+		 1
+285
+		 1
+286
+		 1
+287
+		 1
+288
+		 1
+289
+		 1
+ 64
+		 0
+ 65
+		 0
+ 66
+		 0
+ 67
+		 0
+ 68
+		 0
+ 69
+		 0
+	0
+VISUALSTYLE
+	5
+F5
+102
+{ACAD_XDICTIONARY
+360
+260
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+2dWireframe
+ 70
+		 4
+ 71
+		 0
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 0
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+F4
+102
+{ACAD_XDICTIONARY
+360
+262
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Basic
+ 70
+		 7
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+FB
+102
+{ACAD_XDICTIONARY
+360
+264
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Brighten
+ 70
+		12
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+FF
+102
+{ACAD_XDICTIONARY
+360
+266
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+ColorChange
+ 70
+		16
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+F8
+102
+{ACAD_XDICTIONARY
+360
+268
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Conceptual
+ 70
+		 9
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+FA
+102
+{ACAD_XDICTIONARY
+360
+26A
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Dim
+ 70
+		11
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+1E6
+102
+{ACAD_XDICTIONARY
+360
+26C
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+EdgeColorOff
+ 70
+		22
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+FE
+102
+{ACAD_XDICTIONARY
+360
+26E
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Facepattern
+ 70
+		15
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+F0
+102
+{ACAD_XDICTIONARY
+360
+270
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Flat
+ 70
+		 0
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+F1
+102
+{ACAD_XDICTIONARY
+360
+272
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+FlatWithEdges
+ 70
+		 1
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+F2
+102
+{ACAD_XDICTIONARY
+360
+274
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Gouraud
+ 70
+		 2
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+F3
+102
+{ACAD_XDICTIONARY
+360
+276
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+GouraudWithEdges
+ 70
+		 3
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+F7
+102
+{ACAD_XDICTIONARY
+360
+278
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Hidden
+ 70
+		 6
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+1E4
+102
+{ACAD_XDICTIONARY
+360
+27A
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+JitterOff
+ 70
+		20
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+FD
+102
+{ACAD_XDICTIONARY
+360
+27C
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Linepattern
+ 70
+		14
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+1E5
+102
+{ACAD_XDICTIONARY
+360
+27E
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+OverhangOff
+ 70
+		21
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+F9
+102
+{ACAD_XDICTIONARY
+360
+280
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Realistic
+ 70
+		 8
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+1F3
+102
+{ACAD_XDICTIONARY
+360
+282
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Shaded
+ 70
+		27
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+1F2
+102
+{ACAD_XDICTIONARY
+360
+284
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Shaded with edges
+ 70
+		26
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+1EF
+102
+{ACAD_XDICTIONARY
+360
+286
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Shades of Gray
+ 70
+		23
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+1F0
+102
+{ACAD_XDICTIONARY
+360
+288
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Sketchy
+ 70
+		24
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+FC
+102
+{ACAD_XDICTIONARY
+360
+28A
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Thicken
+ 70
+		13
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 1
+	0
+VISUALSTYLE
+	5
+F6
+102
+{ACAD_XDICTIONARY
+360
+28C
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+Wireframe
+ 70
+		 5
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+VISUALSTYLE
+	5
+1F1
+102
+{ACAD_XDICTIONARY
+360
+28E
+102
+}
+330
+EF
+100
+AcDbVisualStyle
+	2
+X-Ray
+ 70
+		25
+ 71
+		 1
+ 72
+		 2
+ 73
+		 1
+ 90
+				2
+ 40
+0.6
+ 41
+30.0
+ 62
+		 5
+ 63
+		 7
+421
+ 16777215
+ 74
+		 1
+ 91
+				4
+ 64
+		 7
+ 65
+	 257
+ 75
+		 1
+175
+		 1
+ 42
+1.0
+ 92
+				8
+ 66
+		 7
+ 43
+1.0
+ 76
+		 1
+ 77
+		 6
+ 78
+		 2
+ 67
+		 7
+ 79
+		 5
+170
+		 0
+171
+		 0
+290
+		 0
+174
+		 0
+ 93
+			 13
+ 44
+0.0
+173
+		 0
+291
+		 0
+	0
+DICTIONARYVAR
+	5
+146
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+1:1
+	0
+DICTIONARYVAR
+	5
+145
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+STANDARD
+	0
+DICTIONARYVAR
+	5
+84
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+STANDARD
+	0
+DICTIONARYVAR
+	5
+227
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+Metric50
+	0
+DICTIONARYVAR
+	5
+228
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+Metric50
+	0
+DICTIONARYVAR
+	5
+5F
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+2
+	0
+DICTIONARYVAR
+	5
+63
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+1
+	0
+DICTIONARYVAR
+	5
+248
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+0
+	0
+DICTIONARYVAR
+	5
+1AE
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+0
+	0
+DICTIONARYVAR
+	5
+1AF
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+0
+	0
+DICTIONARYVAR
+	5
+246
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+2
+	0
+DICTIONARYVAR
+	5
+245
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+1
+	0
+DICTIONARYVAR
+	5
+24A
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+80.000000
+	0
+DICTIONARYVAR
+	5
+249
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+5.000000
+	0
+DICTIONARYVAR
+	5
+247
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+127
+	0
+DICTIONARYVAR
+	5
+24B
+330
+5E
+100
+DictionaryVariables
+280
+		 0
+	1
+2
+	0
+DICTIONARY
+	5
+256
+330
+254
+100
+AcDbDictionary
+281
+		 1
+	0
+DICTIONARY
+	5
+255
+330
+254
+100
+AcDbDictionary
+281
+		 1
+	3
+0
+350
+24F
+	3
+1
+350
+250
+	3
+2
+350
+251
+	3
+3
+350
+252
+	3
+4
+350
+253
+  0
+DICTIONARY
+  5
+236
+330
+21C
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+237
+  0
+DICTIONARY
+  5
+259
+330
+D3
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+25A
+  0
+DICTIONARY
+  5
+25B
+330
+D7
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+25C
+  0
+DICTIONARY
+  5
+205
+330
+22
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+206
+  0
+DICTIONARY
+  5
+1F9
+330
+ED
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+1FA
+  3
+FBXASSET
+360
+1FB
+  0
+DICTIONARY
+  5
+1F7
+330
+EC
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+1F8
+  3
+FBXASSET
+360
+1FC
+  0
+DICTIONARY
+  5
+173
+330
+EE
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+174
+  3
+FBXASSET
+360
+175
+  3
+GENERIC_DIFFUSE
+360
+176
+  0
+DICTIONARY
+  5
+234
+330
+21A
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+235
+  0
+DICTIONARY
+  5
+162
+330
+7F
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_ROUNDTRIP_2008_TABLESTYLE_CELLSTYLEMAP
+360
+163
+  3
+ACAD_XREC_ROUNDTRIP
+360
+164
+  0
+DICTIONARY
+  5
+260
+330
+F5
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+261
+  0
+DICTIONARY
+  5
+262
+330
+F4
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+263
+  0
+DICTIONARY
+  5
+264
+330
+FB
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+265
+  0
+DICTIONARY
+  5
+266
+330
+FF
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+267
+  0
+DICTIONARY
+  5
+268
+330
+F8
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+269
+  0
+DICTIONARY
+  5
+26A
+330
+FA
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+26B
+  0
+DICTIONARY
+  5
+26C
+330
+1E6
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+26D
+  0
+DICTIONARY
+  5
+26E
+330
+FE
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+26F
+  0
+DICTIONARY
+  5
+270
+330
+F0
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+271
+  0
+DICTIONARY
+  5
+272
+330
+F1
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+273
+  0
+DICTIONARY
+  5
+274
+330
+F2
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+275
+  0
+DICTIONARY
+  5
+276
+330
+F3
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+277
+  0
+DICTIONARY
+  5
+278
+330
+F7
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+279
+  0
+DICTIONARY
+  5
+27A
+330
+1E4
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+27B
+  0
+DICTIONARY
+  5
+27C
+330
+FD
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+27D
+  0
+DICTIONARY
+  5
+27E
+330
+1E5
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+27F
+  0
+DICTIONARY
+  5
+280
+330
+F9
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+281
+  0
+DICTIONARY
+  5
+282
+330
+1F3
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+283
+  0
+DICTIONARY
+  5
+284
+330
+1F2
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+285
+  0
+DICTIONARY
+  5
+286
+330
+1EF
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+287
+  0
+DICTIONARY
+  5
+288
+330
+1F0
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+289
+  0
+DICTIONARY
+  5
+28A
+330
+FC
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+28B
+  0
+DICTIONARY
+  5
+28C
+330
+F6
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+28D
+  0
+DICTIONARY
+  5
+28E
+330
+1F1
+100
+AcDbDictionary
+280
+     1
+281
+     1
+  3
+ACAD_XREC_ROUNDTRIP
+360
+28F
+  0
+XRECORD
+  5
+24F
+330
+255
+100
+AcDbXrecord
+280
+     1
+  1
+AcDbDs::TreatedAsObjectData
+ 90
+        0
+  0
+XRECORD
+  5
+250
+330
+255
+100
+AcDbXrecord
+280
+     1
+  1
+AcDbDs::Schema1
+ 90
+        1
+  0
+XRECORD
+  5
+251
+330
+255
+100
+AcDbXrecord
+280
+     1
+  1
+AcDbDs::Schema2
+ 90
+        2
+  0
+XRECORD
+  5
+252
+330
+255
+100
+AcDbXrecord
+280
+     1
+  1
+AcDbDs::Schema3
+ 90
+        3
+  0
+XRECORD
+  5
+253
+330
+255
+100
+AcDbXrecord
+280
+     1
+  1
+AcDbDs::Schema4
+ 90
+        4
+  0
+ENDSEC
+  0
+EOF)zarn";

@@ -1,0 +1,764 @@
+#include "dxf/dxf_fixed_texts.h"
+
+// The tables after the viewport table and the BLOCKS section.
+
+const char k_dxf_tables_and_blocks_text[] =
+    R"zarn(	0
+TABLE
+	2
+LTYPE
+	5
+5
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 2
+	0
+LTYPE
+	5
+14
+330
+5
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
+	2
+ByBlock
+ 70
+		 0
+	3
+
+ 72
+		65
+ 73
+		 0
+ 40
+0.0
+	0
+LTYPE
+	5
+15
+330
+5
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
+	2
+ByLayer
+ 70
+		 0
+	3
+
+ 72
+		65
+ 73
+		 0
+ 40
+0.0
+	0
+LTYPE
+	5
+16
+330
+5
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
+	2
+Continuous
+ 70
+		 0
+	3
+Solid line
+ 72
+		65
+ 73
+		 0
+ 40
+0.0
+	0
+ENDTAB
+	0
+TABLE
+	2
+LAYER
+	5
+2
+102
+{ACAD_XDICTIONARY
+360
+1FF
+102
+}
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 1
+	0
+LAYER
+	5
+10
+102
+{ACAD_XDICTIONARY
+360
+13C
+102
+}
+330
+2
+100
+AcDbSymbolTableRecord
+100
+AcDbLayerTableRecord
+	2
+0
+ 70
+		 0
+ 62
+		 7
+	6
+Continuous
+370
+		-3
+390
+F
+	0
+ENDTAB
+	0
+TABLE
+	2
+STYLE
+	5
+3
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 2
+	0
+STYLE
+	5
+11
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbTextStyleTableRecord
+	2
+Standard
+ 70
+		 0
+ 40
+0.0
+ 41
+1.0
+ 50
+0.0
+ 71
+		 0
+ 42
+2.5
+	3
+ARIAL.TTF
+	4
+
+1001
+ACAD
+1000
+Arial
+1071
+			 34
+	0
+STYLE
+	5
+132
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbTextStyleTableRecord
+	2
+Annotative
+ 70
+		 0
+ 40
+0.0
+ 41
+1.0
+ 50
+0.0
+ 71
+		 0
+ 42
+2.5
+	3
+ARIAL.TTF
+	4
+
+1001
+AcadAnnotative
+1000
+AnnotativeData
+1002
+{
+1070
+		 1
+1070
+		 1
+1002
+}
+1001
+ACAD
+1000
+Arial
+1071
+			 34
+	0
+ENDTAB
+	0
+TABLE
+	2
+VIEW
+	5
+6
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 0
+	0
+ENDTAB
+	0
+TABLE
+	2
+UCS
+	5
+7
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 0
+	0
+ENDTAB
+	0
+TABLE
+	2
+APPID
+	5
+9
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 9
+	0
+APPID
+	5
+12
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD
+ 70
+		 0
+	0
+APPID
+	5
+9E
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD_PSEXT
+ 70
+		 0
+	0
+APPID
+	5
+133
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+AcadAnnoPO
+ 70
+		 0
+	0
+APPID
+	5
+134
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+AcadAnnotative
+ 70
+		 0
+	0
+APPID
+	5
+135
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD_DSTYLE_DIMJAG
+ 70
+		 0
+	0
+APPID
+	5
+136
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD_DSTYLE_DIMTALN
+ 70
+		 0
+	0
+APPID
+	5
+165
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD_MLEADERVER
+ 70
+		 0
+	0
+APPID
+	5
+217
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD_NAV_VCDISPLAY
+ 70
+		 0
+	0
+APPID
+	5
+23E
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbRegAppTableRecord
+	2
+ACAD_EXEMPT_FROM_CAD_STANDARDS
+ 70
+		 0
+	0
+ENDTAB
+	0
+TABLE
+	2
+DIMSTYLE
+	5
+A
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 4
+100
+AcDbDimStyleTable
+ 71
+		 2
+340
+27
+340
+137
+	0
+DIMSTYLE
+105
+1B0
+330
+A
+100
+AcDbSymbolTableRecord
+100
+AcDbDimStyleTableRecord
+	2
+Standard
+ 70
+		 0
+340
+11
+	0
+DIMSTYLE
+105
+137
+330
+A
+100
+AcDbSymbolTableRecord
+100
+AcDbDimStyleTableRecord
+	2
+Annotative
+ 70
+		 0
+ 40
+0.0
+ 41
+2.5
+ 42
+0.625
+ 43
+3.75
+ 44
+1.25
+ 73
+		 0
+ 74
+		 0
+ 77
+		 1
+ 78
+		 8
+140
+2.5
+141
+2.5
+143
+0.03937007874016
+147
+0.625
+171
+		 3
+172
+		 1
+271
+		 2
+272
+		 2
+274
+		 3
+278
+		44
+283
+		 0
+284
+		 8
+340
+11
+1001
+AcadAnnotative
+1000
+AnnotativeData
+1002
+{
+1070
+		 1
+1070
+		 1
+1002
+}
+1001
+ACAD_DSTYLE_DIMJAG
+1070
+	 388
+1040
+1.5
+1001
+ACAD_DSTYLE_DIMTALN
+1070
+	 392
+1070
+		 0
+	0
+DIMSTYLE
+105
+27
+330
+A
+100
+AcDbSymbolTableRecord
+100
+AcDbDimStyleTableRecord
+	2
+ISO-25
+ 70
+		 0
+ 41
+2.5
+ 42
+0.625
+ 43
+3.75
+ 44
+1.25
+ 73
+		 0
+ 74
+		 0
+ 77
+		 1
+ 78
+		 8
+140
+2.5
+141
+2.5
+143
+0.03937007874016
+147
+0.625
+171
+		 3
+172
+		 1
+271
+		 2
+272
+		 2
+274
+		 3
+278
+		44
+283
+		 0
+284
+		 8
+340
+11
+	0
+ENDTAB
+	0
+TABLE
+	2
+BLOCK_RECORD
+	5
+1
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 2
+	0
+BLOCK_RECORD
+	5
+1F
+102
+{ACAD_XDICTIONARY
+360
+1CE
+102
+}
+330
+1
+100
+AcDbSymbolTableRecord
+100
+AcDbBlockTableRecord
+	2
+*Model_Space
+340
+22
+	0
+BLOCK_RECORD
+	5
+D2
+330
+1
+100
+AcDbSymbolTableRecord
+100
+AcDbBlockTableRecord
+	2
+*Paper_Space
+340
+D3
+	0
+BLOCK_RECORD
+	5
+D6
+330
+1
+100
+AcDbSymbolTableRecord
+100
+AcDbBlockTableRecord
+	2
+*Paper_Space0
+340
+D7
+	0
+ENDTAB
+	0
+ENDSEC
+	0
+SECTION
+	2
+BLOCKS
+	0
+BLOCK
+	5
+20
+330
+1F
+100
+AcDbEntity
+	8
+0
+100
+AcDbBlockBegin
+	2
+*Model_Space
+ 70
+		 0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	3
+*Model_Space
+	1
+
+	0
+ENDBLK
+	5
+21
+330
+1F
+100
+AcDbEntity
+	8
+0
+100
+AcDbBlockEnd
+	0
+BLOCK
+	5
+D4
+330
+D2
+100
+AcDbEntity
+ 67
+		 1
+	8
+0
+100
+AcDbBlockBegin
+	2
+*Paper_Space
+ 70
+		 0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	3
+*Paper_Space
+	1
+
+	0
+ENDBLK
+	5
+D5
+330
+D2
+100
+AcDbEntity
+ 67
+		 1
+	8
+0
+100
+AcDbBlockEnd
+	0
+BLOCK
+	5
+D8
+330
+D6
+100
+AcDbEntity
+ 67
+		 1
+	8
+0
+100
+AcDbBlockBegin
+	2
+*Paper_Space0
+ 70
+		 0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+	3
+*Paper_Space0
+	1
+
+	0
+ENDBLK
+	5
+D9
+330
+D6
+100
+AcDbEntity
+ 67
+		 1
+	8
+0
+100
+AcDbBlockEnd
+	0
+ENDSEC
+)zarn";

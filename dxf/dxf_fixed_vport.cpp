@@ -1,0 +1,122 @@
+#include "dxf/dxf_fixed_texts.h"
+
+// The fixed lines of the viewport table around its computed view lines.
+
+const char k_dxf_vport_head_text[] =
+    R"zarn(	0
+TABLE
+	2
+VPORT
+	5
+8
+330
+0
+100
+AcDbSymbolTable
+ 70
+		 1
+	0
+VPORT
+	5
+EA
+330
+8
+100
+AcDbSymbolTableRecord
+100
+AcDbViewportTableRecord
+	2
+*Active
+ 70
+		 0
+ 10
+0.0
+ 20
+0.0
+ 11
+1.0
+ 21
+1.0
+ 12
+0.0
+ 22
+0.0
+ 13
+0.0
+ 23
+0.0
+ 14
+10.0
+ 24
+10.0
+ 15
+10.0
+ 25
+10.0
+ 16
+0.0
+ 26
+0.0
+ 36
+1.0
+)zarn";
+const char k_dxf_vport_tail_text[] =
+    R"zarn( 42
+50.0
+ 43
+0.0
+ 44
+0.0
+ 50
+0.0
+ 51
+0.0
+ 71
+		 0
+ 72
+	1000
+ 73
+		 1
+ 74
+		 3
+ 75
+		 0
+ 76
+		 1
+ 77
+		 0
+ 78
+		 0
+281
+		 0
+ 65
+		 1
+110
+0.0
+120
+0.0
+130
+0.0
+111
+1.0
+121
+0.0
+131
+0.0
+112
+0.0
+122
+1.0
+132
+0.0
+ 79
+		 0
+146
+0.0
+1001
+ACAD_NAV_VCDISPLAY
+1070
+		 3
+	0
+ENDTAB
+)zarn";

@@ -1,0 +1,238 @@
+#include "dxf/dxf_line_pairs.h"
+
+#include "geometry/xml_text.h"
+
+#include <dl_codes.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+// dxflib reads a line with fgets into DL_DXF_MAXLINE bytes: the line feed and
+// the terminator must fit, or the rest of the line becomes the next line.
+constexpr size_t k_longest_line = DL_DXF_MAXLINE - 2;
+// Group codes have at most four digits; nine keep any accepted code in an int.
+constexpr size_t k_most_code_digits = 9;
+
+constexpr int32_t k_code_entity = 0;
+constexpr int32_t k_code_variable = 9; // dxflib starts a new entity on it too
+constexpr int32_t k_code_comment = 999;
+constexpr int32_t k_code_x = 10;
+constexpr int32_t k_code_bulge = 42;
+constexpr int32_t k_code_vertex_count = 90;
+constexpr int32_t k_code_knot_count = 72;
+constexpr int32_t k_code_control_point_count = 73;
+constexpr int32_t k_code_fit_point_count = 74;
+constexpr int32_t k_code_leader_vertex_count = 76;
+
+// The entities whose groups dxflib keeps in arrays of its own.
+enum t_entity_kind
+{
+    k_other_entity,
+    k_lwpolyline,
+    k_spline,
+    k_leader
+};
+
+// One line at a time, without its line feed, from a file read as bytes.
+struct t_line_source
+{
+    FILE* file;
+    char text[DL_DXF_MAXLINE];
+    size_t length;
+
+    // 1 a line, 0 the end of the file, -1 a fault (stored in fault).
+    int32_t next(t_dxf_line_pair_fault& fault)
+    {
+        length = 0;
+        for (;;)
+        {
+            const int c = std::getc(file);
+            if (c == EOF)
+            {
+                if (std::ferror(file) != 0)
+                {
+                    fault = k_dxf_pairs_unreadable;
+                    return -1;
+                }
+                text[length] = '\0';
+                return length > 0 ? 1 : 0;
+            }
+            if (c == '\n')
+            {
+                text[length] = '\0';
+                return 1;
+            }
+            if (c == '\0')
+            {
+                fault = k_dxf_pairs_not_text;
+                return -1;
+            }
+            if (length >= k_longest_line)
+            {
+                fault = k_dxf_pairs_line_too_long;
+                return -1;
+            }
+            text[length++] = static_cast<char>(c);
+        }
+    }
+
+    // The line as dxflib keeps it: without leading blanks and tabs and without
+    // trailing carriage returns, blanks and tabs.
+    const char* stripped()
+    {
+        size_t end = length;
+        while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == ' ' || text[end - 1] == '\t'))
+            --end;
+        text[end] = '\0';
+        size_t begin = 0;
+        while (text[begin] == ' ' || text[begin] == '\t')
+            ++begin;
+        return text + begin;
+    }
+};
+
+bool is_whole_number(const char* s)
+{
+    if (*s == '+' || *s == '-')
+        ++s;
+    const size_t digits = std::strlen(s);
+    if (digits == 0 || digits > k_most_code_digits)
+        return false;
+    for (size_t i = 0; i < digits; ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
+}
+
+t_entity_kind entity_kind(const char* name)
+{
+    if (std::strcmp(name, "LWPOLYLINE") == 0)
+        return k_lwpolyline;
+    if (std::strcmp(name, "SPLINE") == 0)
+        return k_spline;
+    if (std::strcmp(name, "LEADER") == 0)
+        return k_leader;
+    return k_other_entity;
+}
+
+bool is_count_code(t_entity_kind kind, int32_t code)
+{
+    switch (kind)
+    {
+    case k_lwpolyline:
+        return code == k_code_vertex_count;
+    case k_spline:
+        return code == k_code_knot_count || code == k_code_control_point_count ||
+               code == k_code_fit_point_count;
+    case k_leader:
+        return code == k_code_leader_vertex_count;
+    default:
+        return false;
+    }
+}
+
+// The pairs of an LWPOLYLINE in the order dxflib can take them.
+struct t_polyline_order
+{
+    bool count_seen = false;
+    bool vertex_since_count = false;
+};
+
+// The number of lines up to the last one that is not blank.
+t_dxf_line_pair_fault count_lines(FILE* file, int64_t& lines)
+{
+    t_line_source source;
+    source.file = file;
+    t_dxf_line_pair_fault fault = k_dxf_pairs_ok;
+    int64_t read = 0;
+    lines = 0;
+    int32_t got = 0;
+    while ((got = source.next(fault)) > 0)
+    {
+        ++read;
+        if (*source.stripped() != '\0')
+            lines = read;
+    }
+    return got < 0 ? fault : k_dxf_pairs_ok;
+}
+
+t_dxf_line_pair_fault check_pairs(FILE* file, int64_t pairs)
+{
+    t_line_source code_line;
+    t_line_source value_line;
+    code_line.file = file;
+    value_line.file = file;
+    t_dxf_line_pair_fault fault = k_dxf_pairs_ok;
+    t_entity_kind kind = k_other_entity;
+    t_polyline_order order;
+    for (int64_t pair = 0; pair < pairs; ++pair)
+    {
+        if (code_line.next(fault) < 0 || value_line.next(fault) < 0)
+            return fault;
+        const char* code_text = code_line.stripped();
+        const char* value = value_line.stripped();
+        if (!is_whole_number(code_text))
+            return k_dxf_pairs_code_not_integer;
+        const int32_t code = text_to_int(code_text);
+        const int64_t pairs_left = pairs - pair - 1;
+        if (pairs_left == 0 && (code != k_code_entity || std::strcmp(value, "EOF") != 0))
+            return k_dxf_pairs_no_end;
+
+        if (code == k_code_entity || code == k_code_variable)
+        {
+            if (kind == k_lwpolyline && !order.count_seen)
+                return k_dxf_pairs_vertex_before_count;
+            kind = value[0] == '$' ? k_other_entity : entity_kind(value);
+            order = t_polyline_order();
+            continue;
+        }
+        if (code == k_code_comment)
+            continue;
+        if (is_count_code(kind, code))
+        {
+            // dxflib reads the count as a long cut to an int.
+            const int32_t count = static_cast<int32_t>(text_to_int64(value));
+            if (count > pairs_left)
+                return k_dxf_pairs_count_too_large;
+        }
+        if (kind != k_lwpolyline)
+            continue;
+        if (code == k_code_vertex_count)
+        {
+            order.count_seen = true;
+            order.vertex_since_count = false;
+        }
+        else if (code == k_code_x || code == k_code_bulge)
+        {
+            if (!order.count_seen)
+                return k_dxf_pairs_vertex_before_count;
+            if (code == k_code_bulge && !order.vertex_since_count)
+                return k_dxf_pairs_bulge_before_vertex;
+            order.vertex_since_count = order.vertex_since_count || code == k_code_x;
+        }
+    }
+    return k_dxf_pairs_ok;
+}
+} // namespace
+
+t_dxf_line_pair_fault check_dxf_line_pairs(const char* path)
+{
+    if (path == nullptr)
+        return k_dxf_pairs_unreadable;
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return k_dxf_pairs_unreadable;
+    int64_t lines = 0;
+    t_dxf_line_pair_fault fault = count_lines(file, lines);
+    if (fault == k_dxf_pairs_ok && (lines == 0 || lines % 2 != 0))
+        fault = k_dxf_pairs_no_end;
+    if (fault == k_dxf_pairs_ok)
+    {
+        std::rewind(file);
+        fault = check_pairs(file, lines / 2);
+    }
+    std::fclose(file);
+    return fault;
+}

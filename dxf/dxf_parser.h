@@ -1,0 +1,120 @@
+#ifndef ZARN_DXF_DXF_PARSER_H
+#define ZARN_DXF_DXF_PARSER_H
+
+#include "geometry/list.h"
+#include "dxf/dxf_entity_callbacks.h"
+
+#include <dl_creationadapter.h>
+
+#include <cstdint>
+
+struct t_dxf_block;
+struct t_dxf_chain;
+
+// Why the inserts of a file were refused (t_dxf_parser::insert_refusal).
+constexpr int32_t k_inserts_kept = 0;
+// An INSERT's x and y scales differ, or one is 0, negative or not finite.
+constexpr int32_t k_insert_scale_refused = 1;
+// The copies of the inserts would pass k_most_inserted_entities.
+constexpr int32_t k_inserts_too_many = 2;
+// The most entities the inserts of one file may copy: lines, arcs and circles
+// count one each, a chain one per vertex. Past it a file of a few kilobytes
+// could ask for gigabytes and hours.
+constexpr int64_t k_most_inserted_entities = 1000000;
+
+// The receiver dxflib's reader (DL_Dxf::in) fills while it reads one DXF file:
+// the plane geometry part outlines are made of, each record with a copy of
+// its entity's layer name, the LAYER table's names and the BLOCK definitions,
+// whose contents an INSERT copies into the main lists. Z, colours, texts and
+// every other entity are dropped; coordinates stay in the file's units.
+//
+// The parser owns every record in its lists (chains with their vertices, blocks
+// with their contents), the open chain, the open block and the layer names; the
+// destructor deletes them all. The import takes records out of the lists as it
+// links them. One import on one thread; nothing is validated. Not copyable.
+class t_dxf_parser : public DL_CreationAdapter
+{
+  public:
+    t_list lines;            // of t_dxf_line
+    t_list arcs;             // of t_dxf_arc
+    t_list circles;          // of t_dxf_circle
+    t_list chains;           // of t_dxf_chain, each with at least one vertex
+    t_dxf_chain* open_chain; // the chain vertices go to; null when none
+    t_list blocks;           // of t_dxf_block, in the order their definitions ended
+    t_dxf_block* open_block; // the block being defined; null when none
+    t_list layer_names;      // owned C strings, LAYER-table order
+    t_dxf_entity_callbacks callbacks;
+    // Set by the first insert refused (k_inserts_...); from then on no insert
+    // copies anything, since the file cannot be loaded whole.
+    int32_t insert_refusal;
+    char* refused_block;       // that insert's block name (new[]); null while none is refused
+    int64_t inserted_entities; // what the inserts copied so far, counted as above
+
+    // Every callback null.
+    t_dxf_parser();
+    explicit t_dxf_parser(const t_dxf_entity_callbacks& entity_callbacks);
+    t_dxf_parser(const t_dxf_parser&) = delete;
+    t_dxf_parser& operator=(const t_dxf_parser&) = delete;
+    ~t_dxf_parser() override;
+
+    // Entity collection (dxf_parser.cpp).
+    void addLayer(const DL_LayerData& data) override;
+    void addBlock(const DL_BlockData& data) override;
+    void endBlock() override;
+    void addLine(const DL_LineData& data) override;
+    void addArc(const DL_ArcData& data) override;
+    void addCircle(const DL_CircleData& data) override;
+    void addPolyline(const DL_PolylineData& data) override;
+    void addVertex(const DL_VertexData& data) override;
+    void addSpline(const DL_SplineData& data) override;
+    void addControlPoint(const DL_ControlPointData& data) override;
+    void addFitPoint(const DL_FitPointData& data) override;
+    void addKnot(const DL_KnotData& data) override;
+    // Stores the open chain when it has a vertex (into the open block, else
+    // into chains); afterwards no chain is open. A chain without vertices
+    // stays open.
+    void close_open_chain();
+    // At the end of the file: the chain still open goes to chains (never to a
+    // block) when it has a vertex.
+    void end_of_file();
+
+    // Block references (dxf_parser_insert.cpp). Copies every block of the
+    // insert's name defined so far, turned and scaled about the origin and
+    // moved to the insertion point, into the drawing's lists, on the insert's
+    // layer. A scale that is not the same positive number in x and y, or
+    // copies past the bound, refuse the insert instead (insert_refusal).
+    void addInsert(const DL_InsertData& data) override;
+
+    // Bulges (dxf_bulges.cpp): every chain with a vertex whose bulge differs
+    // from 0 by more than tolerance is replaced by lines and arcs appended to
+    // the lists in vertex order; the others stay.
+    void explode_bulges(double tolerance);
+
+    // Contour linking (contour_linking.cpp). Moves every closed chain to output
+    // as a contour of straight vertices.
+    void take_closed_chains(t_list& output);
+    // Takes the closed chains, then links the lines, arcs and open chains end
+    // to end into contours appended to output (t_dxf_chain records owning
+    // their vertices, arc data on the vertex an arc edge leaves) until every
+    // list is empty. Ends join when they lie within linking_distance; only
+    // pieces on the contour's layer join unless allow_mix_layers is 1. A
+    // contour that cannot be closed is dropped and its gap stored; the result
+    // is then 3 (also when contours formed later close), otherwise 0.
+    // link_mode is kept for the store's interface: every value drops an open
+    // contour.
+    int32_t link_contours(t_list& output, int32_t link_mode, uint32_t allow_mix_layers, double& gap,
+                          double linking_distance);
+
+  private:
+    // dxf_parser.cpp
+    uint8_t spline_kept; // the SPLINE being read opened a chain: its points go there
+    // A new copy of the current entity's layer name.
+    char* copy_entity_layer();
+    // Closes the open chain and opens a new one on the entity's layer; an open
+    // chain without vertices is dropped.
+    void open_new_chain(int32_t flags);
+    // Appends a vertex (x, y, bulge) to the open chain, if any, and reports it.
+    void append_chain_vertex(double x, double y, double z, double bulge);
+};
+
+#endif

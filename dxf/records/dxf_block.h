@@ -1,0 +1,32 @@
+#ifndef ZARN_DXF_RECORDS_DXF_BLOCK_H
+#define ZARN_DXF_RECORDS_DXF_BLOCK_H
+
+#include "geometry/list.h"
+
+// The content of one BLOCK definition of a DXF file being read. Owns its name
+// (new[], null until set), the four lists and every record in them, and the
+// vertices of every chain. clear releases all of it and leaves the four list
+// pointers null; the destructor clears. Made with new, destroyed with delete.
+struct t_dxf_block
+{
+    char* name;
+    double base_x;
+    double base_y;
+    double base_z;
+    t_list* lines;   // of t_dxf_line
+    t_list* arcs;    // of t_dxf_arc
+    t_list* circles; // of t_dxf_circle
+    t_list* chains;  // of t_dxf_chain
+
+    // Name null, base point 0, four new empty lists.
+    t_dxf_block();
+    t_dxf_block(const t_dxf_block&) = delete;
+    t_dxf_block& operator=(const t_dxf_block&) = delete;
+    ~t_dxf_block();
+
+    // Frees the name; deletes every line, arc, circle and chain (each chain's
+    // vertices first) and the four lists, which become null.
+    void clear();
+};
+
+#endif

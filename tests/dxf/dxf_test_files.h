@@ -1,0 +1,36 @@
+#ifndef ZARN_TESTS_DXF_DXF_TEST_FILES_H
+#define ZARN_TESTS_DXF_DXF_TEST_FILES_H
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+// Files written by the fixture step (ezdxf) and the hand-made seeds.
+inline std::string fixture_path(const std::string& name)
+{
+    return std::string(DXF_FIXTURE_DIR) + "/" + name;
+}
+
+inline std::string seed_path(const std::string& name)
+{
+    return std::string(TEST_DATA_DIR) + "/dxf/" + name;
+}
+
+// A number as the case tables write it: rounded to 1e-6, shortest form, no
+// "-0".
+inline std::string number_text(double v)
+{
+    double rounded = std::round(v * 1e6) / 1e6;
+    if (rounded == 0.0)
+        rounded = 0.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", rounded);
+    return text;
+}
+
+inline std::string point_text(double x, double y)
+{
+    return "(" + number_text(x) + "," + number_text(y) + ")";
+}
+
+#endif

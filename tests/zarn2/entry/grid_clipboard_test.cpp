@@ -1,0 +1,165 @@
+#include "zarn2/entry/grid_clipboard.h"
+
+#include "zarn2/print/test_grid.h"
+
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+void put_on_clipboard(const std::string& text)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->Close();
+}
+
+std::string clipboard_text()
+{
+    std::string text = "<nothing>";
+    if (!wxTheClipboard->Open())
+        return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data))
+        text = data.GetText().ToStdString();
+    wxTheClipboard->Close();
+    return text;
+}
+
+TEST(GridClipboard, CopyGivesTabsBetweenCellsAndNewlinesBetweenRows)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<wxGridBlockCoords> blocks; // top row, left column, bottom row, right column
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"two rows of three columns, nothing after the last cell", {{1, 1, 2, 3}}, "b1\tc1\td1\nb2\tc2\td2"},
+        {"rows without a selected cell give no line", {{2, 0, 2, 0}, {5, 0, 5, 0}}, "a2\na5"},
+        {"empty cells at the start give no leading empty lines", {{3, 2, 4, 2}}, "c4"},
+        {"an empty cell inside a row keeps its tab", {{3, 1, 3, 3}}, "b3\t\td3"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_test_grid table(6, 4);
+        for (int r = 0; r < 6; ++r)
+            table.fill_row(r, {"a" + std::to_string(r), "b" + std::to_string(r), "c" + std::to_string(r),
+                               "d" + std::to_string(r)});
+        table.grid->SetCellValue(3, 2, "");
+        table.grid->ClearSelection();
+        for (const wxGridBlockCoords& block : c.blocks)
+            table.grid->SelectBlock(block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(),
+                                    block.GetRightCol(), true);
+        copy_grid_selection(table.grid);
+        EXPECT_EQ(clipboard_text(), c.expected);
+    }
+}
+
+TEST(GridClipboard, PasteFillsFromTheCursorCell)
+{
+    struct Cell
+    {
+        int row;
+        int column;
+        std::string text;
+    };
+    struct Case
+    {
+        const char* why;
+        std::string text;
+        int cursor_row;
+        int cursor_column;
+        bool append_rows;
+        int rows_after;
+        std::vector<Cell> expected;
+    };
+    const std::vector<Case> cases = {
+        {"lines split at newlines, cells at tabs",
+         "p\tq\nr\ts",
+         1,
+         1,
+         true,
+         5,
+         {{1, 1, "p"}, {1, 2, "q"}, {2, 1, "r"}, {2, 2, "s"}}},
+        {"carriage returns alone split lines", "p\rq", 0, 2, false, 5, {{0, 2, "p"}, {1, 2, "q"}}},
+        {"with newlines a carriage return stays in the last cell",
+         "p\tq\r\nr\r\n",
+         0,
+         1,
+         false,
+         5,
+         {{0, 1, "p"}, {0, 2, "q\r"}, {1, 1, "r\r"}, {2, 1, ""}}},
+        {"a trailing tab adds no cell, two tabs an empty one",
+         "p\t\tq\t",
+         3,
+         1,
+         false,
+         5,
+         {{3, 1, "p"}, {3, 2, ""}, {3, 3, "q"}}},
+        {"cells past the last column are dropped",
+         "p\tq\tr\ts\tt",
+         0,
+         1,
+         false,
+         5,
+         {{0, 1, "p"}, {0, 2, "q"}, {0, 3, "r"}, {1, 1, ""}}},
+        {"empty lines are skipped without moving down",
+         "\np\n\n\nq\n",
+         0,
+         1,
+         false,
+         5,
+         {{0, 1, "p"}, {1, 1, "q"}}},
+        {"lines below the last row are dropped without appending",
+         "p\nq\nr",
+         3,
+         1,
+         false,
+         5,
+         {{3, 1, "p"}, {4, 1, "q"}}},
+        {"below the last row a line appends a row marked in use",
+         "p\nq\nr",
+         3,
+         1,
+         true,
+         6,
+         {{3, 1, "p"}, {4, 1, "q"}, {5, 1, "r"}, {5, 0, "1"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_test_grid table(5, 4);
+        table.grid->SetGridCursor(c.cursor_row, c.cursor_column);
+        put_on_clipboard(c.text);
+        paste_into_grid(table.grid, c.append_rows, 0);
+        ASSERT_EQ(table.grid->GetNumberRows(), c.rows_after);
+        for (const Cell& cell : c.expected)
+            EXPECT_EQ(table.cell(cell.row, cell.column), cell.text)
+                << "cell " << cell.row << ", " << cell.column;
+    }
+}
+
+// The parts grid's case: the cursor on its last row.
+TEST(GridClipboard, PasteAtTheLastOfFiftyRowsAppendsARowInUse)
+{
+    t_test_grid table(50, 4);
+    table.grid->SetGridCursor(49, 1);
+    put_on_clipboard("600\t300\n700\t400");
+    paste_into_grid(table.grid, true, 0);
+    ASSERT_EQ(table.grid->GetNumberRows(), 51);
+    EXPECT_EQ(table.cell(49, 1), "600");
+    EXPECT_EQ(table.cell(49, 2), "300");
+    EXPECT_EQ(table.cell(49, 0), "") << "an existing row keeps its own mark";
+    EXPECT_EQ(table.cell(50, 0), "1");
+    EXPECT_EQ(table.cell(50, 1), "700");
+    EXPECT_EQ(table.cell(50, 2), "400");
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "zarn2/app/batch/batch_mode.h"
+
+#include "controller/optimizer.h"
+#include "project/interface_store.h"
+#include "project/project_file.h"
+#include "project/technical_parameters.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_paths.h"
+#include "zarn2/app/batch/batch_arguments.h"
+#include "zarn2/app/run_outcome_message.h"
+#include "zarn2/app/thread_counts.h"
+#include "dxf/results_dxf_export.h"
+#include "zarn2/render/results_pictures.h"
+
+#include <wx/filefn.h>
+#include <wx/image.h>
+
+namespace
+{
+constexpr size_t k_project_argument = 1;
+constexpr size_t k_first_output_argument = 2;
+
+void report_not_written(const std::string& path)
+{
+    std::fprintf(stderr, "Zarnline: cannot write %s\n", path.c_str());
+}
+
+// The first output's error text: the version line and "ERROR: " with the error.
+void write_error_file(const std::string& path, const std::string& error)
+{
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr)
+    {
+        report_not_written(path);
+        return;
+    }
+    const bool written =
+        std::fprintf(file, "%s\nERROR: %s\n", g_interface_store.version.text, error.c_str()) > 0;
+    if (std::fclose(file) != 0 || !written)
+        report_not_written(path);
+}
+
+void report_error(const std::string& error)
+{
+    std::fprintf(stderr, "Zarnline: %s\n", error.c_str());
+}
+
+void run_batch_job(const std::vector<std::string>& arguments);
+
+bool has_results(const t_optimizer& optimizer)
+{
+    return optimizer.results_2d->count > 0 || optimizer.results_1d->count > 0 ||
+           optimizer.results_nest->count > 0;
+}
+
+// The folder with its separator and the file name without its extension.
+std::string dxf_base_name(const std::string& path)
+{
+    const size_t name_start = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < name_start)
+        return path;
+    return path.substr(0, dot);
+}
+// The run finds each placed piece's part and each used sheet's stock item by
+// its row index, which the grids give the records in the window; without
+// them the records of a loaded project carry none.
+void number_rows(t_optimizer& optimizer)
+{
+    for (int32_t i = 0; i < optimizer.parts->count; ++i)
+        optimizer.parts->items[i].row_index = i;
+    for (int32_t i = 0; i < optimizer.stock->count; ++i)
+        optimizer.stock->items[i].row_index = i;
+}
+} // namespace
+
+void batch_stop_check()
+{
+    if (wxFileExists(g_stop_file_path))
+        g_optimizer->stop();
+}
+
+int file_has_content(FILE* stream)
+{
+    if (stream == nullptr || std::fseek(stream, 0, SEEK_END) != 0)
+        return 0;
+    const long size = std::ftell(stream);
+    if (size < 0 || std::fseek(stream, 0, SEEK_SET) != 0)
+        return 0;
+    return size > 0 ? 1 : 0;
+}
+
+void run_batch_mode(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() <= k_first_output_argument || g_optimizer == nullptr)
+        return;
+    // The run itself ends a failed allocation with its own outcome; what the
+    // reading and writing around it did not expect still ends here, with the
+    // error text in the first output, never with an abort.
+    try
+    {
+        run_batch_job(arguments);
+    }
+    catch (...)
+    {
+        report_error(g_txt_not_enough_memory);
+        write_error_file(arguments[k_first_output_argument], g_txt_not_enough_memory);
+    }
+}
+
+namespace
+{
+// The batch run of run_batch_mode, which catches what escapes it.
+void run_batch_job(const std::vector<std::string>& arguments)
+{
+    const std::string& project = arguments[k_project_argument];
+    g_app_paths.batch_project_file = wxString::FromUTF8(project.c_str());
+
+    t_optimizer& optimizer = *g_optimizer;
+    if (!load_project_file(project.c_str(), *optimizer.parts, true, *optimizer.stock, true,
+                           *optimizer.parameters, true, nullptr, false, *optimizer.results_2d, false,
+                           *optimizer.results_1d, false, *optimizer.results_nest, false,
+                           g_interface_store.settings, true, nullptr, nullptr))
+    {
+        write_error_file(arguments[k_first_output_argument], "Cannot open input file!");
+        return;
+    }
+    const std::string left_out =
+        rows_left_out_message(optimizer.parts->rows_left_out + optimizer.stock->rows_left_out);
+    if (!left_out.empty())
+        report_error(left_out);
+
+    const t_batch_outputs outputs = sort_batch_arguments(arguments, k_first_output_argument);
+    g_stop_file_path = wxString::FromUTF8(outputs.stop_file.c_str());
+    limit_thread_counts(*optimizer.parameters);
+    number_rows(optimizer);
+
+    // Whatever results exist are written; a run refused with nothing made
+    // (a count or a value too large, no memory) leaves its error text in the
+    // first output instead, and every refusal is named on standard error.
+    const t_run_outcome outcome = optimizer.run(batch_stop_check);
+    const std::string refused = refused_run_message(outcome);
+    if (!refused.empty())
+    {
+        report_error(refused);
+        if (!has_results(optimizer))
+        {
+            write_error_file(arguments[k_first_output_argument], refused);
+            return;
+        }
+    }
+
+    if (!outputs.project.empty() &&
+        !save_project_file(outputs.project.c_str(), *optimizer.parts, true, *optimizer.stock, true,
+                           *optimizer.parameters, true, nullptr, optimizer.results_2d, nullptr,
+                           optimizer.results_nest, true, nullptr, nullptr, nullptr, nullptr))
+        report_not_written(outputs.project);
+    if (!outputs.dxf.empty() &&
+        !export_results_dxf(dxf_base_name(outputs.dxf).c_str(), *optimizer.results_nest,
+                            *optimizer.results_2d, g_interface_store.settings.dxf_export_options))
+        report_not_written(outputs.dxf);
+    if (!outputs.picture.empty())
+    {
+        wxInitAllImageHandlers();
+        if (!export_results_images(wxString::FromUTF8(outputs.picture.c_str()), optimizer.results_nest,
+                                   optimizer.results_2d, g_interface_store.settings))
+            report_not_written(outputs.picture);
+    }
+}
+} // namespace

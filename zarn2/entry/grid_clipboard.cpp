@@ -1,0 +1,91 @@
+#include "zarn2/entry/grid_clipboard.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/grid.h>
+
+namespace
+{
+
+wxString table_text(wxGrid* grid, int row, int column)
+{
+    wxGridTableBase* table = grid->GetTable();
+    return table != nullptr ? table->GetValue(row, column) : wxString();
+}
+
+// Cells outside the grid are not stored.
+void store_cell(wxGrid* grid, int row, int column, const wxString& text)
+{
+    if (row >= 0 && row < grid->GetNumberRows() && column >= 0 && column < grid->GetNumberCols())
+        grid->SetCellValue(row, column, text);
+}
+
+} // namespace
+
+void copy_grid_selection(wxGrid* grid)
+{
+    wxString text;
+    const int rows = grid->GetNumberRows();
+    const int columns = grid->GetNumberCols();
+    for (int row = 0; row < rows; ++row)
+    {
+        bool row_started = false;
+        for (int column = 0; column < columns; ++column)
+        {
+            if (!grid->IsInSelection(row, column))
+                continue;
+            if (row_started)
+                text += '\t';
+            else if (!text.empty())
+                text += '\n';
+            row_started = true;
+            text += table_text(grid, row, column);
+        }
+    }
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->Clear();
+    wxTheClipboard->SetData(new wxTextDataObject(text)); // the clipboard owns it
+    wxTheClipboard->Close();
+}
+
+void paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
+{
+    if (!wxTheClipboard->Open())
+        return;
+    wxString text;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+    {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+    }
+    wxTheClipboard->Close();
+
+    int row = grid->GetGridCursorRow();
+    const int first_column = grid->GetGridCursorCol();
+    const wxUniChar separator = text.find('\n') != wxString::npos ? '\n' : '\r';
+    while (!text.empty())
+    {
+        const size_t end = text.find(separator);
+        wxString line = text.substr(0, end);
+        text = end == wxString::npos ? wxString() : text.substr(end + 1);
+        if (line.empty())
+            continue;
+        if (append_rows && row == grid->GetNumberRows())
+        {
+            grid->AppendRows(1);
+            if (mark_column >= 0)
+                store_cell(grid, row, mark_column, "1");
+        }
+        int column = first_column;
+        while (!line.empty())
+        {
+            const size_t tab = line.find('\t');
+            store_cell(grid, row, column, line.substr(0, tab));
+            line = tab == wxString::npos ? wxString() : line.substr(tab + 1);
+            ++column;
+        }
+        ++row;
+    }
+}

@@ -1,0 +1,27 @@
+#ifndef ZARN_ZARN2_ENTRY_GRID_CLIPBOARD_H
+#define ZARN_ZARN2_ENTRY_GRID_CLIPBOARD_H
+
+#include <cstdint>
+
+class wxGrid;
+
+// Grid cells on the clipboard as plain text: the cells of a row separated by
+// a tab, rows by a newline, nothing after the last cell. A clipboard that
+// cannot be opened makes both do nothing, silently. Main thread only.
+
+// Puts the texts of the selected cells on the clipboard, row by row; rows
+// without a selected cell give no line, and empty selected cells at the start
+// of the selection no leading empty lines.
+void copy_grid_selection(wxGrid* grid);
+
+// Writes the clipboard's text into grid from the cursor cell: one grid row per
+// non-empty line (lines split at newlines, or at carriage returns when the text
+// has no newline; a carriage return before a newline stays in the line's last
+// cell), one cell per tab-separated part. Empty lines are skipped without
+// moving down; a trailing tab adds no cell. Cells right of the last column are
+// dropped; so are lines below the last row, unless append_rows is set: then a
+// line at the row after the last appends a row, with "1" in mark_column when
+// that is a column (the parts and stock grids' "Use it").
+void paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
+
+#endif
