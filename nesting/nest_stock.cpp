@@ -120,7 +120,7 @@ void TNestStock::NormaliseHoles(const TNestingParameters& parameters, double tx,
     for (int32_t h = 0; h < num_holes; h++)
     {
         if (holes[h].shape.polygon)
-            holes[h].shape.polygon->update_arc_radii(parameters.precision);
+            holes[h].shape.polygon->update_arc_radii(ArcAngleTolerance(parameters.precision));
         oriented_holes[h] = holes[h];
         TurnToStartingCorner(oriented_holes[h], parameters.starting_corner, parameters.starting_direction);
         normalised_holes[h] = oriented_holes[h];
