@@ -230,6 +230,15 @@ t_bounding_box TNestStock::InitialBoundingBox() const
     return t_bounding_box();
 }
 
+double TNestStock::NormalisedLength() const
+{
+    if (normalised_circle)
+        return normalised_circle->box.max.x;
+    if (normalised_polygon)
+        return normalised_polygon->box.max.x;
+    return 0.0;
+}
+
 bool TNestStock::WriteXmlRow(pugi::xml_node row) const
 {
     pugi::xml_node shape = row.append_child("shape");

@@ -127,6 +127,17 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
              DefineProblem(o, k_squares, {{false, 60, 1e12}});
          },
          0, 0},
+        {"a sheet 1e12 long would make the raster's x unit 1e4, coarser than a row: the squares "
+         "fitted into one unit and were laid on top of each other; the sheet is not used",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, k_squares, {{false, 1e12, 40}});
+         },
+         0, 0},
+        {"beside a sheet 1e12 long a 60 x 40 sheet takes the squares at its own scale",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, k_squares, {{false, 1e12, 40}, k_sheet[0]});
+         },
+         5, 5},
         {"a sheet 30 times taller than the widest sheet is wide",
          [](TTrueShapeOptimizer& o) {
              DefineProblem(o, k_squares, {{false, 100, 3000}});
