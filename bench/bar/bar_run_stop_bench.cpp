@@ -1,13 +1,15 @@
 // How soon a stop ends a large bar run: Optimize runs on the benchmark's
 // thread and another thread calls Stop at a given time after the start, as
 // the controller's stop does. The time reported is the time from Stop to the
-// return of Optimize (manual time); a run that ended before its stop counts
-// no time and shows stopped 0.
+// return of Optimize (manual time, the mean of the iterations; stop_max_s is
+// the longest); a run that ended before its stop counts no time and shows
+// stopped 0.
 
 #include "bar/morvek.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -50,6 +52,7 @@ void BM_StopDuringBarRun(benchmark::State& state)
     const auto delay = std::chrono::milliseconds(state.range(1));
     int64_t stopped = 0;
     double run_seconds = 0.0;
+    double longest_stop = 0.0;
     for (auto _ : state)
     {
         std::atomic<bool> done{false};
@@ -75,7 +78,9 @@ void BM_StopDuringBarRun(benchmark::State& state)
         if (did_stop.load())
         {
             ++stopped;
-            state.SetIterationTime(std::chrono::duration<double>(end - stop_time).count());
+            const double stop_seconds = std::chrono::duration<double>(end - stop_time).count();
+            longest_stop = std::max(longest_stop, stop_seconds);
+            state.SetIterationTime(stop_seconds);
         }
         else
             state.SetIterationTime(0.0);
@@ -83,6 +88,7 @@ void BM_StopDuringBarRun(benchmark::State& state)
     state.counters["stopped"] =
         benchmark::Counter(static_cast<double>(stopped), benchmark::Counter::kAvgIterations);
     state.counters["run_s"] = benchmark::Counter(run_seconds, benchmark::Counter::kAvgIterations);
+    state.counters["stop_max_s"] = longest_stop;
 }
 // Stops spread over each run: the run of 1,000 lengths takes a few tenths of
 // a second, the one of 5,000 about three seconds, most of it one LP whose
