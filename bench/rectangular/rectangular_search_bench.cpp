@@ -4,6 +4,7 @@
 
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/rectangular_optimizer.h"
+#include "rectangular/search/piece_groups.h"
 #include "rectangular/search/tausworthe_random.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,7 @@
 #include "rectangular/model/rect_demand_piece.h"
 
 #include "geometry/xml_text.h"
-#include "rectangular/search/piece_groups.h"
 #include "rectangular/model/rect_xml.h"
-#include "rectangular/search/tausworthe_random.h"
 
 #include <cstdlib>
 
@@ -36,46 +34,6 @@ void TRectDemandTable::Release()
     delete[] pieces;
     pieces = nullptr;
     count = 0;
-}
-
-void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int32_t n,
-                            TTauswortheRandom& rng)
-{
-    for (int32_t i = 0; i < n; ++i)
-        order[i] = static_cast<uint32_t>(i);
-    if (n < 2)
-        return;
-
-    // Groups as (first position, count); at most n of them.
-    int32_t* first = new int32_t[n];
-    int32_t* count = new int32_t[n];
-    int32_t groups = BuildPieceGroups(pieces, n, first, count, nullptr);
-    if (groups >= 2)
-    {
-        // Exchanging two neighbouring blocks only exchanges which group
-        // stands where: the exchanges run on the group array, and the order is
-        // expanded from it once. The draws are those of the block exchanges.
-        int32_t* slot = new int32_t[groups];
-        for (int32_t j = 0; j < groups; ++j)
-            slot[j] = j;
-        int64_t exchanges = static_cast<int64_t>(groups) * (groups - 1) / 2;
-        for (int64_t e = 0; e < exchanges; ++e)
-        {
-            int32_t j = rng.NextInt(0, groups - 2);
-            int32_t moved = slot[j];
-            slot[j] = slot[j + 1];
-            slot[j + 1] = moved;
-        }
-        int32_t k = 0;
-        for (int32_t j = 0; j < groups; ++j)
-        {
-            for (int32_t i = 0; i < count[slot[j]]; ++i)
-                order[k++] = static_cast<uint32_t>(first[slot[j]] + i);
-        }
-        delete[] slot;
-    }
-    delete[] first;
-    delete[] count;
 }
 
 void TurnDemandTable(const TRectDemandPiece* source, int32_t n, TRectDemandPiece* destination)

@@ -5,8 +5,6 @@
 
 #include <pugixml.hpp>
 
-class TTauswortheRandom;
-
 // One piece to cut, in engine units: length along the sheet's x, width along y.
 struct TRectDemandPiece
 {
@@ -40,13 +38,6 @@ struct TRectDemandTable
     // delete[] of the array, pointer null, count 0.
     void Release();
 };
-
-// order := 0 .. n-1, then g(g-1)/2 random exchanges of neighbouring groups of
-// equal pieces (equal length and width, adjacent in the table), each drawn with
-// rng.NextInt(0, g - 2). The generator is not drawn from when n < 2 or there are
-// fewer than two groups. Each group keeps its inner order.
-void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int32_t n,
-                            TTauswortheRandom& rng);
 
 // destination[i] := source[i] with length and width exchanged and grain 1 and 2
 // exchanged. destination holds n records and does not overlap source.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rectangular/search/piece_groups.h"
 #include "rectangular/search/contour_placement.h"
 #include "rectangular/search/engine_sort.h"
 #include "rectangular/search/evolutionary_search.h"

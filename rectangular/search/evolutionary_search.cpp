@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "geometry/tolerance.h"
+#include "rectangular/search/piece_groups.h"
 #include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/edge_to_edge_decoder.h"
 #include "rectangular/search/search_generation.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "geometry/tolerance.h"
+#include "rectangular/search/piece_groups.h"
 #include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/multi_stage_decoder.h"
 #include "rectangular/search/search_generation.h"

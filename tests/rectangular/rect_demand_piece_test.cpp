@@ -1,5 +1,6 @@
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_piece_type.h"
+#include "rectangular/search/piece_groups.h"
 #include "rectangular/search/tausworthe_random.h"
 #include "rectangular/layout_test_support.h"
 

@@ -1,0 +1,2 @@
+// A search may use the model below it.
+#include "rectangular/model/piece.h"
