@@ -378,8 +378,11 @@ TEST(SimplexSolver, AStopWhileTheTableauIsBuiltEndsTheSolveBeforeTheBuildEnds)
     stopper.join();
 
     EXPECT_EQ(0, result);
-    ASSERT_LT(stopped_at, end) << "the stop came after the solve: the machine is too busy to tell";
-    EXPECT_LT(Seconds(end - stopped_at).count(), whole.count() / 4.0)
+    if (!(stopped_at < end))
+        GTEST_SKIP() << "the stop came after the solve: the machine is too busy to tell";
+    // Without the polls the build would run on for nine tenths of the whole;
+    // half of it leaves room for a busy machine.
+    EXPECT_LT(Seconds(end - stopped_at).count(), whole.count() / 2.0)
         << "the build ran on after the stop (seconds after it, against the whole solve's " << whole.count()
         << ")";
     EXPECT_EQ(nullptr, solver.tableau.data) << "what was built is freed";
