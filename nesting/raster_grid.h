@@ -2,6 +2,7 @@
 #define ZARN_NESTING_RASTER_GRID_H
 
 #include "nesting/interval_list.h"
+#include "nesting/outline_kind.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -407,7 +407,7 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
     scale = scale_;
     LowerBoundX = -1;
     LowerBoundY = -1;
-    const bool is_circle = kind == 1;
+    const bool is_circle = kind == k_outline_circle;
     if ((is_circle && !circle) || (!is_circle && !polygon) || step <= 0.0)
     {
         L = 0;
