@@ -8,7 +8,7 @@
 #include "nesting/nest_circle.h"
 #include "nesting/nest_polygon.h"
 #include "nesting/nesting_parameters.h"
-#include "nesting/outline_kind.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <pugixml.hpp>
 

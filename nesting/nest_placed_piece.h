@@ -5,7 +5,7 @@
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
 #include "geometry/polygon.h"
-#include "nesting/outline_kind.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "bar/index_list.h"
+#include "bar/lp/index_list.h"
 
 TIndexList::TIndexList(int32_t n)
 {

@@ -1,5 +1,5 @@
-#include "bar/cutting_pattern.h"
-#include "bar/simplex_solver.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/simplex_solver.h"
 #include "geometry/list.h"
 
 #include <gtest/gtest.h>

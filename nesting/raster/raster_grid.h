@@ -1,8 +1,8 @@
 #ifndef ZARN_NESTING_RASTER_GRID_H
 #define ZARN_NESTING_RASTER_GRID_H
 
-#include "nesting/interval_list.h"
-#include "nesting/outline_kind.h"
+#include "nesting/raster/interval_list.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "bar/int_matrix.h"
+#include "bar/lp/int_matrix.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "bar/knapsack_memory.h"
+#include "bar/lp/knapsack_memory.h"
 
 #include <atomic>
 

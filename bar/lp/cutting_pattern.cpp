@@ -1,4 +1,4 @@
-#include "bar/cutting_pattern.h"
+#include "bar/lp/cutting_pattern.h"
 
 #include "geometry/c_numeric_scope.h"
 #include "geometry/tolerance.h"

@@ -1,8 +1,8 @@
 #ifndef ZARN_BAR_SIMPLEX_SOLVER_H
 #define ZARN_BAR_SIMPLEX_SOLVER_H
 
-#include "bar/double_matrix.h"
-#include "bar/int_matrix.h"
+#include "bar/lp/double_matrix.h"
+#include "bar/lp/int_matrix.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "bar/simplex_solver.h"
+#include "bar/lp/simplex_solver.h"
 
-#include "bar/cutting_pattern.h"
+#include "bar/lp/cutting_pattern.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
 

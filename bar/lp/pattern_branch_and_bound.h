@@ -1,7 +1,7 @@
 #ifndef ZARN_BAR_PATTERN_BRANCH_AND_BOUND_H
 #define ZARN_BAR_PATTERN_BRANCH_AND_BOUND_H
 
-#include "bar/simplex_solver.h"
+#include "bar/lp/simplex_solver.h"
 #include "geometry/list.h"
 
 #include <cstdint>

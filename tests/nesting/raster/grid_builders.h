@@ -1,7 +1,7 @@
 #ifndef ZARN_TESTS_NESTING_GRID_BUILDERS_H
 #define ZARN_TESTS_NESTING_GRID_BUILDERS_H
 
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 
 #include "nesting/input_limits.h"
 

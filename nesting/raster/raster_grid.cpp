@@ -1,4 +1,4 @@
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 
 TRasterGrid::TRasterGrid()
     : rows(nullptr), num_rows(0), nodes(nullptr), num_nodes(0), L(0), W(0), LowerBoundX(-1), LowerBoundY(-1),

@@ -1,5 +1,5 @@
-#include "bar/cutting_pattern.h"
-#include "bar/pattern_branch_and_bound.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/pattern_branch_and_bound.h"
 #include "geometry/list.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "bar/cutting_pattern.h"
-#include "bar/demand_group.h"
-#include "bar/pattern_generator.h"
-#include "bar/repository_group.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/demand_group.h"
+#include "bar/lp/pattern_generator.h"
+#include "bar/lp/repository_group.h"
 #include "geometry/list.h"
 
 #include <gtest/gtest.h>

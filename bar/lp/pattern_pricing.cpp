@@ -1,11 +1,11 @@
-#include "bar/pattern_generator.h"
+#include "bar/lp/pattern_generator.h"
 
-#include "bar/cutting_pattern.h"
-#include "bar/demand_group.h"
-#include "bar/greedy_knapsack.h"
-#include "bar/knapsack_memory.h"
-#include "bar/knapsack_work.h"
-#include "bar/repository_group.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/demand_group.h"
+#include "bar/lp/greedy_knapsack.h"
+#include "bar/lp/knapsack_memory.h"
+#include "bar/lp/knapsack_work.h"
+#include "bar/lp/repository_group.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
 

@@ -1,4 +1,4 @@
-#include "bar/knapsack_work.h"
+#include "bar/lp/knapsack_work.h"
 
 #include <cstddef>
 #include <new>

@@ -1,7 +1,7 @@
-#include "bar/pattern_branch_and_bound.h"
+#include "bar/lp/pattern_branch_and_bound.h"
 
-#include "bar/cutting_pattern.h"
-#include "bar/index_list.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/index_list.h"
 #include "geometry/tolerance.h"
 
 #include <cmath>

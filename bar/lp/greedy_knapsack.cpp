@@ -1,4 +1,4 @@
-#include "bar/greedy_knapsack.h"
+#include "bar/lp/greedy_knapsack.h"
 
 #include "bar/record_sorts.h"
 #include "geometry/tolerance.h"

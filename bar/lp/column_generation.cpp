@@ -1,16 +1,16 @@
 // Repetitions for a list of cutting patterns from the LP: column generation
 // over priced patterns, and one LP over the bars of earlier heuristics.
 
-#include "bar/pattern_generator.h"
+#include "bar/lp/pattern_generator.h"
 
 #include "bar/bar.h"
 #include "bar/bar_pattern.h"
-#include "bar/cutting_pattern.h"
-#include "bar/demand_group.h"
-#include "bar/knapsack_work.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/demand_group.h"
+#include "bar/lp/knapsack_work.h"
 #include "bar/morvek.h"
-#include "bar/pattern_branch_and_bound.h"
-#include "bar/repository_group.h"
+#include "bar/lp/pattern_branch_and_bound.h"
+#include "bar/lp/repository_group.h"
 #include "geometry/list.h"
 
 #include <memory>

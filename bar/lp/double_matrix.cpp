@@ -1,4 +1,4 @@
-#include "bar/double_matrix.h"
+#include "bar/lp/double_matrix.h"
 
 #include "geometry/c_numeric_scope.h"
 #include "geometry/tolerance.h"

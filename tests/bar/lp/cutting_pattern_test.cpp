@@ -1,4 +1,4 @@
-#include "bar/cutting_pattern.h"
+#include "bar/lp/cutting_pattern.h"
 
 #include "bar/stream_capture.h"
 

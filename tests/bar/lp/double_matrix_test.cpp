@@ -1,5 +1,5 @@
-#include "bar/double_matrix.h"
-#include "bar/int_matrix.h"
+#include "bar/lp/double_matrix.h"
+#include "bar/lp/int_matrix.h"
 
 #include "bar/stream_capture.h"
 

@@ -1,4 +1,4 @@
-#include "nesting/interval_list.h"
+#include "nesting/raster/interval_list.h"
 
 struct TIntervalNodePool::TChunk
 {
