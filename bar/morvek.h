@@ -193,7 +193,8 @@ class TMorvek
     // Fills A..D (allocated by the caller with the input's count) with the
     // usable stock in the heuristics' orders, drops stock and pieces that can
     // never be used (LeaveOutUnusablePieces first) and stock copies beyond
-    // need, and orders the demand.
+    // need, and orders the demand. Once the run is stopped it returns between
+    // its steps, the tables unfinished.
     void PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);

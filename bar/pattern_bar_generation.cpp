@@ -331,7 +331,7 @@ void TPatternGenerator::SelectPooledBars(TBarSolution& solution, const TDemandTa
         if (pool.count == 0 || engine.IsStopRequested())
             break;
         SolvePooledPatterns(job.groups, job.group_count, job.stocks, job.stock_count, patterns, pool,
-                            job.demand_map, job.demand_map_size, job.stock_map, job.stock_map_size);
+                            job.demand_map, job.demand_map_size, job.stock_map, job.stock_map_size, &engine);
         if (patterns.count == 0 || CutPatterns(job, patterns, true) == 0)
         {
             ResidualFill(job, true);

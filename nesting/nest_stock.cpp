@@ -120,7 +120,7 @@ void TNestStock::NormaliseHoles(const TNestingParameters& parameters, double tx,
     for (int32_t h = 0; h < num_holes; h++)
     {
         if (holes[h].shape.polygon)
-            holes[h].shape.polygon->update_arc_radii(parameters.precision);
+            holes[h].shape.polygon->update_arc_radii(ArcAngleTolerance(parameters.precision));
         oriented_holes[h] = holes[h];
         TurnToStartingCorner(oriented_holes[h], parameters.starting_corner, parameters.starting_direction);
         normalised_holes[h] = oriented_holes[h];
@@ -228,6 +228,15 @@ t_bounding_box TNestStock::InitialBoundingBox() const
     if (initial_circle)
         return initial_circle->box;
     return t_bounding_box();
+}
+
+double TNestStock::NormalisedLength() const
+{
+    if (normalised_circle)
+        return normalised_circle->box.max.x;
+    if (normalised_polygon)
+        return normalised_polygon->box.max.x;
+    return 0.0;
 }
 
 bool TNestStock::WriteXmlRow(pugi::xml_node row) const

@@ -64,6 +64,9 @@ struct TNestStock
     bool IsRectangle(double tol) const;
     // Box of the initial outline (polygon if present, else circle); the empty box when none.
     t_bounding_box InitialBoundingBox() const;
+    // The normalised outline's box max x (its length in the engine frame); 0
+    // before Normalise or without an outline.
+    double NormalisedLength() const;
 
     // The contents of one stock "row" of a problem file. Always true.
     bool WriteXmlRow(pugi::xml_node row) const;

@@ -14,6 +14,9 @@
 namespace
 {
 
+// x units across the longest stock: the run's scale maps its length to this.
+constexpr double k_units_across_longest_stock = 1e8;
+
 // Largest extent, in x units, that a part may take: twice it still fits an
 // int32 with room for a sheet of 1e8 units beside it.
 constexpr double k_max_part_extent_units = 1e9;
@@ -254,6 +257,7 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
     CallProgress(progress);
     if (StoppedDuringPreparation())
         return;
+    RefuseOverlongStocks();
 
     const double largest_length = stocks.MaxLength();
     ResolveHoleFill(parts.parts, parts.count, stocks, tol);
@@ -275,7 +279,7 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
         RefuseAllParts();
         return;
     }
-    scale = 1e8 / largest_length;
+    scale = k_units_across_longest_stock / largest_length;
     RefuseOversizedParts();
 
     int32_t distinct_stocks = 0;
@@ -335,18 +339,37 @@ void TNestingEngine::RefuseUnusableStocks()
 {
     for (int32_t i = 0; i < stocks.count; i++)
     {
-        TNestStock& stock = stocks.stocks[i];
-        if (IsNestableStock(stock, parameters.precision))
-            continue;
-        const int64_t user_value = stock.UserDefinedData;
-        const int32_t priority = stock.priority;
-        stock.Clear();
-        stock.UserDefinedData = user_value;
-        stock.priority = priority;
-        stock.index = i;
-        stock.area = 0.0;
-        stock.area_without_holes = 0.0;
+        if (!IsNestableStock(stocks.stocks[i], parameters.precision))
+            RefuseStock(i);
     }
+}
+
+// The raster's x unit is the longest stock's length over 1e8. A stock longer
+// than 1e8 times the resolution would make that unit coarser than a raster
+// row: a 1e12 long sheet gave units of 1e4, parts of 10 fitted into one unit
+// and were laid on top of each other, and the final check, which allows an x
+// unit of rounding, kept them. Such a stock is left out like one too high for
+// the raster's rows, and the scale follows the longest stock kept.
+void TNestingEngine::RefuseOverlongStocks()
+{
+    for (int32_t i = 0; i < stocks.count; i++)
+    {
+        if (stocks.stocks[i].NormalisedLength() / parameters.resolution > k_units_across_longest_stock)
+            RefuseStock(i);
+    }
+}
+
+void TNestingEngine::RefuseStock(int32_t i)
+{
+    TNestStock& stock = stocks.stocks[i];
+    const int64_t user_value = stock.UserDefinedData;
+    const int32_t priority = stock.priority;
+    stock.Clear();
+    stock.UserDefinedData = user_value;
+    stock.priority = priority;
+    stock.index = i;
+    stock.area = 0.0;
+    stock.area_without_holes = 0.0;
 }
 
 void TNestingEngine::RefuseAllParts()

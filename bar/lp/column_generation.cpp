@@ -89,7 +89,7 @@ void TPatternGenerator::RunColumnGeneration(const TDemandGroup* groups, int32_t 
     {
         FreePatterns(patterns);
         BuildInitialPatterns(groups, group_count, stocks, stock_count, patterns, MaxGarbageWaste,
-                             MinReusedWaste);
+                             MinReusedWaste, engine != nullptr ? engine->StopByte() : nullptr);
     }
     if (patterns.count == 0)
         return;
@@ -173,7 +173,7 @@ void TPatternGenerator::SolvePooledPatterns(const TDemandGroup* groups, int32_t 
                                             const TRepositoryGroup* stocks, int32_t stock_count,
                                             t_list& patterns, t_list& pool, const int32_t* demand_map,
                                             int32_t demand_map_size, const int32_t* stock_map,
-                                            int32_t stock_map_size) const
+                                            int32_t stock_map_size, const TMorvek* engine) const
 {
     if (pool.count > 0)
     {
@@ -186,6 +186,8 @@ void TPatternGenerator::SolvePooledPatterns(const TDemandGroup* groups, int32_t 
     const std::unique_ptr<double[]> wanted = WantedPieces(groups, group_count);
     double* duals = new double[group_count > 0 ? group_count : 1](); // the solver may swap it
     TPatternBranchAndBound solver;
+    if (engine != nullptr)
+        solver.solver.SetStopByte(engine->StopByte());
     SolveOnce(solver, patterns, group_count, stocks, stock_count, wanted.get(), duals);
     delete[] duals;
 }

@@ -10,13 +10,6 @@ namespace
 constexpr double k_matrix_equal_tolerance = 1e-6;
 const char* const k_print_rule = "---------------------------------------------\n";
 
-double** NewZeroRows(int32_t rows, int32_t columns)
-{
-    double** data = new double*[rows];
-    for (int32_t i = 0; i < rows; ++i)
-        data[i] = new double[columns]();
-    return data;
-}
 } // namespace
 
 TDoubleMatrix::TDoubleMatrix() : rows(0), columns(0), data(nullptr) {}
@@ -41,11 +34,29 @@ void TDoubleMatrix::Free()
 
 void TDoubleMatrix::Resize(int32_t new_rows, int32_t new_columns)
 {
+    ResizeUnlessStopped(new_rows, new_columns, nullptr);
+}
+
+bool TDoubleMatrix::ResizeUnlessStopped(int32_t new_rows, int32_t new_columns,
+                                        const std::atomic<uint8_t>* stop)
+{
     Free();
     rows = new_rows;
     columns = new_columns;
-    if (new_rows >= 1 && new_columns >= 1)
-        data = NewZeroRows(new_rows, new_columns);
+    if (new_rows < 1 || new_columns < 1)
+        return true;
+    // Rows not yet made are null, so that Free can run at any point.
+    data = new double*[new_rows]();
+    for (int32_t i = 0; i < new_rows; ++i)
+    {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed) != 0)
+        {
+            Free();
+            return false;
+        }
+        data[i] = new double[new_columns]();
+    }
+    return true;
 }
 
 void TDoubleMatrix::SetZero()

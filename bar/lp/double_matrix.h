@@ -1,6 +1,7 @@
 #ifndef ZARN_BAR_DOUBLE_MATRIX_H
 #define ZARN_BAR_DOUBLE_MATRIX_H
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -25,6 +26,11 @@ struct TDoubleMatrix
     // New zero-filled storage of the given shape when both are at least 1,
     // else none. Earlier storage is freed first.
     void Resize(int32_t new_rows, int32_t new_columns);
+    // The same, row by row, polling stop (null: none) before each row: a
+    // large matrix takes long to allocate and fill. Once stop is not 0 the
+    // rows made so far are freed, the matrix is left empty (0 x 0, no
+    // storage) and the result is false.
+    bool ResizeUnlessStopped(int32_t new_rows, int32_t new_columns, const std::atomic<uint8_t>* stop);
     void SetZero();
     // Deep copy; storage is reused when the shapes agree.
     void Assign(const TDoubleMatrix& other);

@@ -1,6 +1,7 @@
 #ifndef ZARN_BAR_PATTERN_GENERATOR_H
 #define ZARN_BAR_PATTERN_GENERATOR_H
 
+#include <atomic>
 #include <cstdint>
 
 class TMorvek;
@@ -27,9 +28,10 @@ struct TPatternJob;
 // one price per demand group. A group of a length below 1 never gets a piece.
 // Everything runs on the caller's thread. Given an engine, the column
 // generation reports progress through it once per iteration and ends when the
-// engine is stopped, and its LP and exact pricing poll the engine's stop byte
-// (before every pivot, between the groups scanned); the bar generation then
-// ends with the bars cut so far.
+// engine is stopped, and its starting patterns, LP and exact pricing poll the
+// engine's stop byte (between the groups, while the tableau is built, before
+// every pivot); the bar generation then ends with the bars cut so far. The
+// pooled bars' LP polls it the same way.
 class TPatternGenerator
 {
   public:
@@ -71,10 +73,11 @@ class TPatternGenerator
                              TMorvek* engine = nullptr) const;
     // Turns the pool's bars into bar patterns (PatternsFromBars; the pool
     // ends empty) and leaves the repetitions of one LP over all listed
-    // patterns in them.
+    // patterns in them. Given an engine, the LP polls its stop byte.
     void SolvePooledPatterns(const TDemandGroup* groups, int32_t group_count, const TRepositoryGroup* stocks,
                              int32_t stock_count, t_list& patterns, t_list& pool, const int32_t* demand_map,
-                             int32_t demand_map_size, const int32_t* stock_map, int32_t stock_map_size) const;
+                             int32_t demand_map_size, const int32_t* stock_map, int32_t stock_map_size,
+                             const TMorvek* engine = nullptr) const;
     // One TBarPattern per pool bar, owning it: its pieces counted per group
     // through demand_map (record index -> group), its stock group through
     // stock_map. A bar naming a piece or stock record the maps do not know
@@ -108,10 +111,12 @@ class TPatternGenerator
 
     // Appends one starting pattern per demand group that some stock group
     // can take with a leftover the window allows (leftover >= MinReusedWaste
-    // and, when MaxGarbageWaste is not 0, <= MaxGarbageWaste).
+    // and, when MaxGarbageWaste is not 0, <= MaxGarbageWaste). stop (null:
+    // none) is polled before each group; once it is set, the patterns made
+    // so far stay and no more are added.
     void BuildInitialPatterns(const TDemandGroup* groups, int32_t group_count, const TRepositoryGroup* stocks,
                               int32_t stock_count, t_list& patterns, int32_t MaxGarbageWaste,
-                              int32_t MinReusedWaste) const;
+                              int32_t MinReusedWaste, const std::atomic<uint8_t>* stop = nullptr) const;
     // Greedy fill of the stock group's bar at the dual prices; true when its
     // value exceeds the bar's cost by more than 1e-6. The pattern (stock index
     // -1) and value are written in every case.

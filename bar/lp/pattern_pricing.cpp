@@ -42,11 +42,14 @@ bool RemnantInsideWindow(int64_t remnant, int32_t MaxGarbageWaste, int32_t MinRe
 void TPatternGenerator::BuildInitialPatterns(const TDemandGroup* groups, int32_t group_count,
                                              const TRepositoryGroup* stocks, int32_t stock_count,
                                              t_list& patterns, int32_t MaxGarbageWaste,
-                                             int32_t MinReusedWaste) const
+                                             int32_t MinReusedWaste, const std::atomic<uint8_t>* stop) const
 {
     const bool no_window = MaxGarbageWaste == 0 && MinReusedWaste == 0;
     for (int32_t d = 0; d < group_count; ++d)
     {
+        // Each pattern visits every group: thousands of groups take long.
+        if (stop != nullptr && stop->load(std::memory_order_relaxed) != 0)
+            return;
         const int32_t length_d = groups[d].length;
         int32_t s = -1;
         for (int32_t k = 0; k < stock_count && s < 0; ++k)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace
@@ -26,12 +27,18 @@ TSimplexSolver::TSimplexSolver()
 
 TSimplexSolver::~TSimplexSolver() = default;
 
-void TSimplexSolver::BuildFromPatterns(const t_list& patterns, int32_t m, const double* costs, double* demand,
+bool TSimplexSolver::BuildFromPatterns(const t_list& patterns, int32_t m, const double* costs, double* demand,
                                        const int32_t* fixed, int32_t fixed_count, int32_t* columns)
 {
     const int32_t n = patterns.count - fixed_count;
     const int32_t width = n + 2 * m;
-    tableau.Resize(m, width);
+    // The tableau of a large problem takes hundreds of megabytes: its rows
+    // are made, and its columns filled, only while no stop is asked.
+    if (!tableau.ResizeUnlessStopped(m, width, stop_byte))
+    {
+        WriteColumnMap(patterns, fixed, columns);
+        return false;
+    }
     objective.Resize(1, width);
     cost.Resize(1, width);
     rhs.Resize(m + 2, 1);
@@ -41,6 +48,12 @@ void TSimplexSolver::BuildFromPatterns(const t_list& patterns, int32_t m, const 
     int32_t j = 0;
     for (const t_list_node* node = patterns.head; node != nullptr; node = node->next, ++j)
     {
+        if (Stopped())
+        {
+            FreeMatrices();
+            WriteColumnMap(patterns, fixed, columns);
+            return false;
+        }
         const TCuttingPattern* pattern = static_cast<const TCuttingPattern*>(node->item);
         if (fixed[j] == -1)
         {
@@ -79,6 +92,25 @@ void TSimplexSolver::BuildFromPatterns(const t_list& patterns, int32_t m, const 
     }
     if (rhs.data != nullptr)
         rhs.data[m + 1][0] = total;
+    return true;
+}
+
+void TSimplexSolver::WriteColumnMap(const t_list& patterns, const int32_t* fixed, int32_t* columns)
+{
+    int32_t c = 0;
+    int32_t j = 0;
+    for (const t_list_node* node = patterns.head; node != nullptr; node = node->next, ++j)
+        if (fixed[j] == -1)
+            columns[c++] = j;
+}
+
+void TSimplexSolver::FreeMatrices()
+{
+    tableau.Free();
+    objective.Free();
+    cost.Free();
+    rhs.Free();
+    basis.Free();
 }
 
 void TSimplexSolver::BuildDense(int32_t n, int32_t m, const double* costs, const double* const* rows)
@@ -313,25 +345,14 @@ int32_t TSimplexSolver::Solve(const t_list& patterns, int32_t m, const double* c
                               const int32_t* fixed, int32_t fixed_count, double& objective_value,
                               double* duals, double* values, int32_t* basis_columns, int32_t* columns)
 {
-    if (Stopped())
-    {
-        // Building the tableau alone can take long on a large problem: a
-        // stopped caller gets the column map and an infeasible answer at once.
-        int32_t c = 0;
-        int32_t j = 0;
-        for (const t_list_node* node = patterns.head; node != nullptr; node = node->next, ++j)
-            if (fixed[j] == -1)
-                columns[c++] = j;
-        return 0;
-    }
-    double* working_demand = new double[m > 0 ? m : 1];
+    std::unique_ptr<double[]> working_demand(new double[m > 0 ? m : 1]);
     for (int32_t i = 0; i < m; ++i)
         working_demand[i] = demand[i];
-    BuildFromPatterns(patterns, m, costs, working_demand, fixed, fixed_count, columns);
+    // A stopped build answers infeasible at once, as a stopped phase one does.
+    if (!BuildFromPatterns(patterns, m, costs, working_demand.get(), fixed, fixed_count, columns))
+        return 0;
     const int32_t n = patterns.count - fixed_count;
-    const int32_t result = FinishSolve(n, m, objective_value, duals, values, basis_columns);
-    delete[] working_demand;
-    return result;
+    return FinishSolve(n, m, objective_value, duals, values, basis_columns);
 }
 
 int32_t TSimplexSolver::SolveDense(int32_t n, int32_t m, const double* costs, const double* const* rows,

@@ -19,7 +19,8 @@ struct t_list;
 // any number of problems in turn, on one thread at a time. Arrays are not
 // checked: the caller passes the stated lengths. Unbounded directions and
 // the pivot limit end phase two at the current basis, still with result 1.
-// A caller's stop byte, when set (SetStopByte), is polled before every pivot.
+// A caller's stop byte, when set (SetStopByte), is polled while the tableau
+// is built and before every pivot.
 class TSimplexSolver
 {
   public:
@@ -51,8 +52,10 @@ class TSimplexSolver
     int32_t SolveDense(int32_t n, int32_t m, const double* costs, const double* const* rows,
                        double& objective_value, double* duals, double* values, int32_t* basis_columns);
 
-    // The steps of a solve.
-    void BuildFromPatterns(const t_list& patterns, int32_t m, const double* costs, double* demand,
+    // The steps of a solve. BuildFromPatterns polls the stop byte before
+    // each row it makes and each pattern it enters; once it is set, nothing
+    // is kept but the column map, and the result is false.
+    bool BuildFromPatterns(const t_list& patterns, int32_t m, const double* costs, double* demand,
                            const int32_t* fixed, int32_t fixed_count, int32_t* columns);
     void BuildDense(int32_t n, int32_t m, const double* costs, const double* const* rows);
     // 1 when phase one reached a feasible basis without artificial columns and
@@ -71,17 +74,21 @@ class TSimplexSolver
     void Pivot(int32_t r, int32_t c);
     // The last k entries of the objective row.
     void GetDuals(int32_t k, double* out) const;
-    // A byte the pivots poll, owned by the caller (null, the default: none).
-    // Once it is not 0 each phase ends at its basis as at the pivot limit, so
-    // a phase one cut short reports the problem infeasible and a phase two a
-    // feasible basis that may not be optimal; a Solve begun with it set
-    // builds no tableau, writes the column map and reports infeasible.
+    // A byte the tableau build and the pivots poll, owned by the caller
+    // (null, the default: none). Once it is not 0 a Solve still building its
+    // tableau frees what it made, writes the column map and reports the
+    // problem infeasible; otherwise each phase ends at its basis as at the
+    // pivot limit, so a phase one cut short reports the problem infeasible
+    // and a phase two a feasible basis that may not be optimal.
     void SetStopByte(const std::atomic<uint8_t>* byte) { stop_byte = byte; }
 
   private:
     const std::atomic<uint8_t>* stop_byte = nullptr;
     std::vector<int32_t> pivot_columns; // work of Pivot: the pivot row's entries that are not 0
     bool Stopped() const { return stop_byte != nullptr && stop_byte->load(std::memory_order_relaxed) != 0; }
+    // The list position of each free pattern, as the build writes it.
+    static void WriteColumnMap(const t_list& patterns, const int32_t* fixed, int32_t* columns);
+    void FreeMatrices();
     int32_t FinishSolve(int32_t n, int32_t m, double& objective_value, double* duals, double* values,
                         int32_t* basis_columns);
 };

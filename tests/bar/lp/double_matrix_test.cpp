@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace
@@ -138,6 +139,42 @@ TEST(DoubleMatrix, AssignAndEquality)
     EXPECT_EQ(Contents(self), (Rows{{3.0}}));
     self.Resize(0, 4);
     EXPECT_EQ(self.data, nullptr) << "no storage for a shape without rows";
+}
+
+TEST(DoubleMatrix, ResizeUnlessStoppedMakesNoRowOnceStopped)
+{
+    struct Case
+    {
+        const char* why;
+        bool byte_given;
+        uint8_t stop;
+        bool made;
+    };
+    const std::vector<Case> cases = {
+        {"no byte: the rows are made as Resize makes them", false, 0, true},
+        {"a clear byte: the same", true, 0, true},
+        {"a set byte: no storage at all, and the earlier storage is gone too", true, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TDoubleMatrix m;
+        Fill(m, {{1.0, 2.0}});
+        std::atomic<uint8_t> stop{c.stop};
+        EXPECT_EQ(c.made, m.ResizeUnlessStopped(3, 4, c.byte_given ? &stop : nullptr));
+        if (c.made)
+        {
+            EXPECT_EQ(3, m.rows);
+            EXPECT_EQ(4, m.columns);
+            EXPECT_EQ(Contents(m), Rows(3, std::vector<double>(4, 0.0)));
+        }
+        else
+        {
+            EXPECT_EQ(0, m.rows);
+            EXPECT_EQ(0, m.columns);
+            EXPECT_EQ(nullptr, m.data);
+        }
+    }
 }
 
 } // namespace

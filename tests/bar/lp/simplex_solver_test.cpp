@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -291,7 +292,7 @@ TEST(SimplexSolver, AStopByteEndsTheSolveAtItsNextPivot)
     };
     const Case cases[] = {
         {"a clear byte changes nothing", 0, 1},
-        {"a set byte ends phase one before its first pivot: infeasible", 1, 0},
+        {"a byte set before the solve: no tableau is built, infeasible", 1, 0},
     };
     for (const Case& c : cases)
     {
@@ -310,6 +311,85 @@ TEST(SimplexSolver, AStopByteEndsTheSolveAtItsNextPivot)
                                duals.data(), values.data(), basis.data(), columns.data()));
         EXPECT_NEAR(c.result == 1 ? 6.0 : -1.0, objective, k_value_tolerance);
     }
+}
+
+// n patterns of one piece of their own row each, one piece wanted per row,
+// n rows: a tableau of n x 3n doubles. Phase one would need n pivots; past
+// its limit it gives up, so the solve is mostly the building of the tableau.
+struct TableauBuildJob
+{
+    PatternList patterns;
+    std::vector<double> costs, demand, duals, values;
+    std::vector<int32_t> fixed, basis, columns;
+    double objective = 0.0;
+
+    explicit TableauBuildJob(int32_t n)
+        : patterns(Identity(n)), costs(n, 1.0), demand(n, 1.0), duals(n), values(n), fixed(n, -1), basis(n),
+          columns(n, k_untouched_index)
+    {
+    }
+    static Quantities Identity(int32_t n)
+    {
+        Quantities q(static_cast<size_t>(n), std::vector<int32_t>(static_cast<size_t>(n), 0));
+        for (int32_t i = 0; i < n; ++i)
+            q[static_cast<size_t>(i)][static_cast<size_t>(i)] = 1;
+        return q;
+    }
+    int32_t Solve(TSimplexSolver& solver)
+    {
+        const int32_t n = static_cast<int32_t>(demand.size());
+        return solver.Solve(patterns.list, n, costs.data(), demand.data(), fixed.data(), 0, objective,
+                            duals.data(), values.data(), basis.data(), columns.data());
+    }
+};
+
+// The tableau of a large job takes seconds to build and used to be built to
+// the end before the first pivot looked at the stop byte.
+TEST(SimplexSolver, AStopWhileTheTableauIsBuiltEndsTheSolveBeforeTheBuildEnds)
+{
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    constexpr int32_t k_rows = 1000; // a tableau of 24 MB
+    TableauBuildJob job(k_rows);
+    TSimplexSolver solver;
+    std::atomic<uint8_t> stop{0};
+    solver.SetStopByte(&stop);
+
+    // The whole solve on this machine and build, almost all of it the build.
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(0, job.Solve(solver)) << "phase one gives up at its pivot limit";
+    const Seconds whole = Clock::now() - start;
+
+    // The stop comes a tenth of the way through.
+    std::atomic<bool> started{false};
+    Clock::time_point stopped_at;
+    std::thread stopper(
+        [&]
+        {
+            while (!started.load())
+                std::this_thread::yield();
+            std::this_thread::sleep_for(whole / 10.0);
+            stopped_at = Clock::now();
+            stop.store(1);
+        });
+    started.store(true);
+    const int32_t result = job.Solve(solver);
+    const Clock::time_point end = Clock::now();
+    stopper.join();
+
+    EXPECT_EQ(0, result);
+    if (!(stopped_at < end))
+        GTEST_SKIP() << "the stop came after the solve: the machine is too busy to tell";
+    // Without the polls the build would run on for nine tenths of the whole;
+    // half of it leaves room for a busy machine.
+    EXPECT_LT(Seconds(end - stopped_at).count(), whole.count() / 2.0)
+        << "the build ran on after the stop (seconds after it, against the whole solve's " << whole.count()
+        << ")";
+    EXPECT_EQ(nullptr, solver.tableau.data) << "what was built is freed";
+    EXPECT_EQ(nullptr, solver.objective.data);
+    EXPECT_EQ(nullptr, solver.rhs.data);
+    EXPECT_EQ(nullptr, solver.basis.data);
+    EXPECT_EQ(k_rows - 1, job.columns[k_rows - 1]) << "the column map is written all the same";
 }
 
 } // namespace
