@@ -13,6 +13,7 @@
 #include "bar/first_fit_fill.h"
 #include "bar/morvek.h"
 #include "bar/pattern_job.h"
+#include "bar/record_groups.h"
 #include "bar/record_sorts.h"
 #include "bar/lp/repository_group.h"
 #include "bar/repository_piece.h"

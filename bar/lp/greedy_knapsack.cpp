@@ -1,6 +1,6 @@
 #include "bar/lp/greedy_knapsack.h"
 
-#include "bar/record_sorts.h"
+#include "bar/lp/value_key_sort.h"
 #include "geometry/tolerance.h"
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class TMorvek;
+class TPatternRunOwner;
 struct TBarSolution;
 struct TCuttingPattern;
 struct TDemandGroup;
@@ -35,7 +36,7 @@ struct TPatternJob;
 class TPatternGenerator
 {
   public:
-    // ---- Bars from patterns (pattern_bar_generation.cpp) ----
+    // ---- Bars from patterns (bar/pattern_bar_generation.cpp) ----
 
     // Appends to solution (reset by the caller) bars cut by patterns for the
     // pieces of demand (longest first) from stock (shortest first): patterns
@@ -57,7 +58,8 @@ class TPatternGenerator
                           int32_t BladeWidth, int32_t OptimizationLevel, int32_t MaxGarbageWaste,
                           int32_t MinReusedWaste, TMorvek& engine, t_list& pool) const;
 
-    // ---- Column generation and pooled patterns (column_generation.cpp) ----
+    // ---- Column generation (column_generation.cpp) and pooled patterns
+    // (bar/pooled_patterns.cpp) ----
 
     // Leaves repetitions in patterns. Without a leftover window a list of at
     // most 1000 patterns is first given to the coverage search, which settles
@@ -70,7 +72,7 @@ class TPatternGenerator
     void RunColumnGeneration(const TDemandGroup* groups, int32_t group_count, const TRepositoryGroup* stocks,
                              int32_t stock_count, t_list& patterns, int32_t OptimizationLevel,
                              int32_t MaxGarbageWaste, int32_t MinReusedWaste, int32_t BladeWidth,
-                             TMorvek* engine = nullptr) const;
+                             TPatternRunOwner* engine = nullptr) const;
     // Turns the pool's bars into bar patterns (PatternsFromBars; the pool
     // ends empty) and leaves the repetitions of one LP over all listed
     // patterns in them. Given an engine, the LP polls its stop byte.
@@ -90,7 +92,7 @@ class TPatternGenerator
     static void FreeBarPatterns(t_list& patterns);
 
     // ---- Steps of the two heuristics, public for their tests
-    // (pattern_bar_generation.cpp) ----
+    // (bar/pattern_bar_generation.cpp) ----
 
     // Cuts each pattern with at least one whole repetition left as often as
     // its repetitions, its stock group and the pieces still wanted allow:

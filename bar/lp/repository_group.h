@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-struct TRepositoryTable;
-
 // A run of identical consecutive stock records (TRepositoryPiece::Equals):
 // their length and cost, how many, and the position of the first.
 struct TRepositoryGroup
@@ -14,9 +12,5 @@ struct TRepositoryGroup
     double cost = 0.0;
     int32_t first = 0;
 };
-
-// As GroupDemandPieces, over stock records.
-void GroupRepositoryPieces(const TRepositoryTable& table, TRepositoryGroup*& groups, int32_t& group_count,
-                           int32_t*& index_map, int32_t& index_map_size);
 
 #endif

@@ -1,6 +1,6 @@
 #include "nesting/raster/raster_grid.h"
 
-#include "nesting/input_limits.h"
+#include "nesting/raster/raster_limits.h"
 
 #include "geometry/circle.h"
 #include "geometry/edge_intersection.h"

@@ -7,6 +7,7 @@
 #include "bar/heuristic_statistics.h"
 #include "bar/lp/index_list.h"
 #include "bar/lp/repository_group.h"
+#include "bar/record_groups.h"
 #include "bar/repository_piece.h"
 
 #include <gtest/gtest.h>
