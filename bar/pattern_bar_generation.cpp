@@ -2,19 +2,20 @@
 // bars from its stock group, the groups shrink by what they gave, and the
 // pieces the patterns leave go to a bar-by-bar fill.
 
-#include "bar/pattern_generator.h"
+#include "bar/lp/pattern_generator.h"
 
 #include "bar/bar.h"
 #include "bar/bar_pattern.h"
 #include "bar/bar_solution.h"
-#include "bar/cutting_pattern.h"
-#include "bar/demand_group.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/demand_group.h"
 #include "bar/demand_piece.h"
 #include "bar/first_fit_fill.h"
 #include "bar/morvek.h"
 #include "bar/pattern_job.h"
+#include "bar/record_groups.h"
 #include "bar/record_sorts.h"
-#include "bar/repository_group.h"
+#include "bar/lp/repository_group.h"
 #include "bar/repository_piece.h"
 #include "geometry/list.h"
 
