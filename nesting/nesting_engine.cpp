@@ -30,7 +30,7 @@ double ElapsedSeconds(clock_t since)
 double LargestOffsetExtent(const TNestPart& part)
 {
     double extent = 0.0;
-    if (part.type == 1 && part.offset_circle)
+    if (part.type == k_outline_circle && part.offset_circle)
     {
         extent = part.offset_circle->box.L > part.offset_circle->box.W ? part.offset_circle->box.L
                                                                        : part.offset_circle->box.W;
@@ -54,12 +54,12 @@ double LargestOffsetExtent(const TNestPart& part)
 // outline was never given, cannot.
 bool IsNestablePart(const TNestPart& part, double tol)
 {
-    if (part.type == 0)
+    if (part.type == k_outline_polygon)
     {
         if (!part.initial_polygon || !part.oriented_polygon || !IsNestablePolygon(*part.initial_polygon, tol))
             return false;
     }
-    else if (part.type == 1)
+    else if (part.type == k_outline_circle)
     {
         if (!part.initial_circle || !part.oriented_circle || !IsNestableCircle(*part.initial_circle, tol))
             return false;
@@ -71,9 +71,9 @@ bool IsNestablePart(const TNestPart& part, double tol)
     for (int32_t h = 0; part.holes && h < part.num_holes; h++)
         if (!IsNestableHole(part.holes[h], tol))
             return false;
-    return HolesLieInsideApart(part.type == 0 ? part.initial_polygon : nullptr,
-                               part.type == 1 ? part.initial_circle : nullptr, part.holes, part.num_holes,
-                               tol);
+    return HolesLieInsideApart(part.type == k_outline_polygon ? part.initial_polygon : nullptr,
+                               part.type == k_outline_circle ? part.initial_circle : nullptr, part.holes,
+                               part.num_holes, tol);
 }
 
 // The same for a stock; a refused stock keeps no outline, so its raster stays
@@ -82,12 +82,12 @@ bool IsNestableStock(const TNestStock& stock, double tol)
 {
     if (!std::isfinite(stock.TrimMargin))
         return false;
-    if (stock.type == 0)
+    if (stock.type == k_outline_polygon)
     {
         if (!stock.initial_polygon || !IsNestablePolygon(*stock.initial_polygon, tol))
             return false;
     }
-    else if (stock.type == 1)
+    else if (stock.type == k_outline_circle)
     {
         if (!stock.initial_circle || !IsNestableCircle(*stock.initial_circle, tol))
             return false;
@@ -199,9 +199,9 @@ bool TNestingEngine::StoppedDuringPreparation()
 // the single angle 0 so that the search always has one to choose.
 static void GiveOrientationWhenNone(TNestPart& part)
 {
-    if ((part.type != 0 && part.type != 1) || part.num_rotations >= 1)
+    if ((part.type != k_outline_polygon && part.type != k_outline_circle) || part.num_rotations >= 1)
         return;
-    if (part.type == 1 && part.num_holes < 1)
+    if (part.type == k_outline_circle && part.num_holes < 1)
         return;
     if (part.num_requested_angles < 1)
         part.AllocateRequestedAngles(1);
@@ -406,7 +406,7 @@ void TNestingEngine::PreparePartShapes(TNestProgressFunction progress)
         {
             // Nothing to prepare; an equal part after it is refused too.
         }
-        else if (part.type == 1)
+        else if (part.type == k_outline_circle)
         {
             part.PrepareCircleRotations(parameters, &stop_byte);
             part.AllocateOrientationTables();
@@ -481,7 +481,7 @@ void TNestingEngine::PrepareOnly(const TNestCallback& offsets_ready_slot)
     for (int32_t i = 0; i < parts.count; i++)
     {
         TNestPart& part = parts.parts[i];
-        if (part.type == 1)
+        if (part.type == k_outline_circle)
             part.PrepareCircleRotations(parameters);
         else if (i > 0 && part.Equals(parts.parts[i - 1], parameters.rotation_center, tol))
             part.CopyPreparedShapes(parts.parts[i - 1]);

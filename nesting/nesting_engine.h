@@ -7,7 +7,7 @@
 #include "nesting/nest_sheet_result.h"
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 #include "nesting/stop_byte.h"
 
 #include <cstdint>

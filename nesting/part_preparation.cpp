@@ -312,7 +312,7 @@ bool part_fits_in(const TNestPart& part, const t_bounding_box& box, double tol)
 {
     if (part.num_rotations < 1)
         return false;
-    if (part.type == 1)
+    if (part.type == k_outline_circle)
     {
         if (part.initial_circle == nullptr)
             return false;
