@@ -71,7 +71,7 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # (with SUBDIRS also those of the named subfolders, which mirror the parts of
-# a library's folder) and linked to LIBS and zarn_test_support; its CTest tests are labelled
+# the library) and linked to LIBS and zarn_test_support; its CTest tests are labelled
 # <folder>. GUI tests run each case as a CTest test with an X server and a
 # window manager of its own, which the test's main starts
 # (tests/support/gui/test_display.h); some capture the screen and need the
