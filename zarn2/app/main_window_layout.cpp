@@ -506,7 +506,7 @@ void t_main_zarn_window::arrange_panels(bool in_tabs)
         view_notebook->AddPage(data_side_panel, "Data", true, 0);
         view_notebook->AddPage(results_side_panel, "Results", false, 1);
         results_side_panel->Layout();
-        Layout();
+        lay_out_frame(false);
         show_result(0);
         return;
     }
@@ -524,7 +524,7 @@ void t_main_zarn_window::arrange_panels(bool in_tabs)
     if (main_splitter->IsSplit())
         main_splitter->Unsplit();
     main_splitter->SplitVertically(data_side_panel, results_side_panel);
-    Layout();
+    lay_out_frame(false);
 }
 
 void t_main_zarn_window::on_two_panels_toggled(wxCommandEvent& event)
