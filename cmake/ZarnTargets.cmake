@@ -67,14 +67,14 @@ endfunction()
 # to keep every processor busy.
 set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without a display is split into")
 
-# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY]
-#               [FIXTURES <name>] [SUBDIRS <dirs>...])
+# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...] [GUI | WX_WITHOUT_DISPLAY]
+#               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
-# and, with SUBDIRS, of those of the named subfolders (the tests of a library
-# whose parts live in subfolders), which reach the folder's own shared test
-# helpers by name; it is linked to LIBS and zarn_test_support and its CTest
-# tests are labelled <folder>. GUI tests run each case as a CTest test with an X server and a
-# window manager of its own, which the test's main starts
+# (with SUBDIRS also those of the named subfolders, which mirror the parts of
+# the library and reach the folder's own shared test helpers by name) and
+# linked to LIBS and zarn_test_support; its CTest tests are labelled <folder>.
+# GUI tests run each case as a CTest test with an X server and a window
+# manager of its own, which the test's main starts
 # (tests/support/gui/test_display.h); some capture the screen and need the
 # server to themselves. Any other program is split into ZARN_TEST_SHARDS CTest tests,
 # <name>.shard<i>, each running its share of the cases in one process; a
