@@ -67,12 +67,14 @@ endfunction()
 # to keep every processor busy.
 set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without a display is split into")
 
-# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI | WX_WITHOUT_DISPLAY]
+# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...] [GUI | WX_WITHOUT_DISPLAY]
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
-# and linked to LIBS and zarn_test_support; its CTest tests are labelled
-# <folder>. GUI tests run each case as a CTest test with an X server and a
-# window manager of its own, which the test's main starts
+# (with SUBDIRS also those of the named subfolders, which mirror the parts of
+# the library and reach the folder's own shared test helpers by name) and
+# linked to LIBS and zarn_test_support; its CTest tests are labelled <folder>.
+# GUI tests run each case as a CTest test with an X server and a window
+# manager of its own, which the test's main starts
 # (tests/support/gui/test_display.h); some capture the screen and need the
 # server to themselves. Any other program is split into ZARN_TEST_SHARDS CTest tests,
 # <name>.shard<i>, each running its share of the cases in one process; a
@@ -82,12 +84,16 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 # FIXTURES names a CTest fixture whose setup step every case of a plain test
 # needs (files it writes, for instance).
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES" "LIBS;SUBDIRS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    list(APPEND sources ${sub_sources})
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zarn_test_support GTest::gtest GTest::gmock)
   zarn_warnings(${name})
@@ -103,6 +109,9 @@ function(zarn_add_test folder)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(ARG_SUBDIRS)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
   set(gui_suppressions "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp")
