@@ -1,6 +1,6 @@
 #include "controller/optimizer.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/command_icons.h"
 #include "zarn2/app/main_zarn_window.h"

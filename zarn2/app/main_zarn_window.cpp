@@ -2,8 +2,8 @@
 
 #include "controller/nesting_thread.h"
 #include "controller/optimizer.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/window_icon.h"

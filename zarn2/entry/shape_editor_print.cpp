@@ -1,6 +1,6 @@
 #include "zarn2/entry/shape_editor_window.h"
 
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/shape_editor_printout.h"
 #include "zarn2/entry/shape_pictures.h"
