@@ -104,6 +104,5 @@ int32_t t_grinding::write_xml(pugi::xml_node node) const
 
 int32_t t_grinding::read_xml(pugi::xml_node node)
 {
-    read_side_measures(node, top, left, bottom, right);
-    return 1;
+    return read_side_measures(node, top, left, bottom, right) ? 1 : 0;
 }

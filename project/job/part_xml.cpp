@@ -158,8 +158,7 @@ int32_t t_part::read_xml(pugi::xml_node row)
     if (band_node)
         edge_band.read_xml(band_node);
     const pugi::xml_node grinding_node = row.child("grinding");
-    if (grinding_node)
-        grinding.read_xml(grinding_node);
+    const bool grinding_read = !grinding_node || grinding.read_xml(grinding_node) == 1;
 
     allow_mirror = read_digit_or_zero(row, "allow_mirror");
     rotation_step = read_real_or(row, "rotation_step", 0.0);
@@ -184,5 +183,5 @@ int32_t t_part::read_xml(pugi::xml_node row)
     else
         use_it = read_digit_or(row, "useit", 1);
     utilized_in_optimization = read_digit_or_zero(row, "utilized_in_optimization");
-    return sizes_read ? 1 : 0;
+    return sizes_read && grinding_read ? 1 : 0;
 }

@@ -65,7 +65,7 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
     read_string_keep(row, "material", material);
     price = read_real_or(row, "price", 0.0);
 
-    trim.read_xml_of_record(row);
+    const bool trim_read = trim.read_xml_of_record(row);
 
     priority = read_int_or(row, "priority", 0);
     id = read_int_or(row, "id", -1);
@@ -73,5 +73,5 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
         use_it = read_flag_or(row, "use_it", 1);
     else
         use_it = read_flag_or(row, "useit", 1);
-    return sizes_read ? 1 : 0;
+    return sizes_read && trim_read ? 1 : 0;
 }

@@ -84,21 +84,18 @@ int32_t t_trim::write_xml(pugi::xml_node node) const
 
 int32_t t_trim::read_xml(pugi::xml_node node)
 {
-    read_side_measures(node, top, left, bottom, right);
-    return 1;
+    return read_side_measures(node, top, left, bottom, right) ? 1 : 0;
 }
 
-void t_trim::read_xml_of_record(pugi::xml_node record)
+bool t_trim::read_xml_of_record(pugi::xml_node record)
 {
     const pugi::xml_node trim_node = record.child("trim");
     if (trim_node)
-    {
-        read_xml(trim_node);
-        return;
-    }
+        return read_xml(trim_node) == 1;
     // kept: older files held the trims directly in the record.
-    read_measure_or(record, "trim_top", top, t_measure());
-    read_measure_or(record, "trim_left", left, t_measure());
-    read_measure_or(record, "trim_bottom", bottom, t_measure());
-    read_measure_or(record, "trim_right", right, t_measure());
+    const bool top_read = read_measure_or(record, "trim_top", top, t_measure());
+    const bool left_read = read_measure_or(record, "trim_left", left, t_measure());
+    const bool bottom_read = read_measure_or(record, "trim_bottom", bottom, t_measure());
+    const bool right_read = read_measure_or(record, "trim_right", right, t_measure());
+    return top_read && left_read && bottom_read && right_read;
 }

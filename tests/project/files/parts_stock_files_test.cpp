@@ -188,3 +188,53 @@ TEST(PartsFile, RowsWhoseSizeIsNoValidNumberAreLeftOutAndCounted)
         EXPECT_EQ(parts.rows_left_out, 0);
     }
 }
+
+// A trim or a grinding allowance that was not a number read as 0, so a stock
+// sheet lost its trimmed edge and a part its grinding without a word.
+TEST(PartsFile, RowsWhoseTrimOrGrindingIsNoValidNumberAreLeftOutAndCounted)
+{
+    struct Case
+    {
+        const char* why;
+        const char* list;  // "parts" or "stock"
+        const char* extra; // added to the middle row
+        int32_t left_out;
+    };
+    const std::vector<Case> cases = {
+        {"a stock trim of nan", "stock", "<trim><top_thick>nan</top_thick></trim>", 1},
+        {"a stock trim with a zero denominator", "stock", "<trim><right_thick>5 1/0</right_thick></trim>", 1},
+        {"an older stock trim that is no number", "stock", "<trim_left>abc</trim_left>", 1},
+        {"a part grinding of inf", "parts", "<grinding><bottom_thick>inf</bottom_thick></grinding>", 1},
+        {"valid trims are kept", "stock", "<trim><top_thick>5</top_thick><left_thick>1/2</left_thick></trim>",
+         0},
+        {"valid grinding is kept", "parts", "<grinding><top_thick>0.5</top_thick></grinding>", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_scratch_folder folder;
+        const std::string list = c.list;
+        const std::string rows =
+            std::string("<row><length>10</length><width>20</width><label>first</label></row>") +
+            "<row><length>60</length><width>40</width>" + c.extra + "<label>middle</label></row>" +
+            "<row><length>30</length><width>40</width><label>last</label></row>";
+        const std::string path = folder.path((list + ".xml").c_str());
+        ASSERT_TRUE(write_bytes(path, "<data><" + list + ">" + rows + "</" + list + "></data>"));
+        if (list == "parts")
+        {
+            t_parts_list parts;
+            ASSERT_EQ(read_parts_file(parts, path.c_str()), 1);
+            EXPECT_EQ(parts.count, 3 - c.left_out);
+            EXPECT_EQ(parts.rows_left_out, c.left_out);
+            EXPECT_STREQ(parts.items[parts.count - 1].label.text, "last");
+        }
+        else
+        {
+            t_stock_list stock;
+            ASSERT_EQ(read_stock_file(stock, path.c_str()), 1);
+            EXPECT_EQ(stock.count, 3 - c.left_out);
+            EXPECT_EQ(stock.rows_left_out, c.left_out);
+            EXPECT_STREQ(stock.items[stock.count - 1].label.text, "last");
+        }
+    }
+}
