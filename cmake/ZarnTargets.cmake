@@ -71,9 +71,10 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # (with SUBDIRS also those of the named subfolders, which mirror the parts of
-# the library) and linked to LIBS and zarn_test_support; its CTest tests are labelled
-# <folder>. GUI tests run each case as a CTest test with an X server and a
-# window manager of its own, which the test's main starts
+# the library and reach the folder's own shared test helpers by name) and
+# linked to LIBS and zarn_test_support; its CTest tests are labelled <folder>.
+# GUI tests run each case as a CTest test with an X server and a window
+# manager of its own, which the test's main starts
 # (tests/support/gui/test_display.h); some capture the screen and need the
 # server to themselves. Any other program is split into ZARN_TEST_SHARDS CTest tests,
 # <name>.shard<i>, each running its share of the cases in one process; a
@@ -108,6 +109,9 @@ function(zarn_add_test folder)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(ARG_SUBDIRS)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
   set(gui_suppressions "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp")

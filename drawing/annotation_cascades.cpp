@@ -1,7 +1,7 @@
 #include "drawing/annotation_cascades.h"
 
-#include "project/placed_piece.h"
-#include "project/waste.h"
+#include "project/results/placed_piece.h"
+#include "project/results/waste.h"
 #include "drawing/sheet_text.h"
 
 #include <string>

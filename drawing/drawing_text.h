@@ -1,7 +1,7 @@
 #ifndef ZARN_DRAWING_DRAWING_TEXT_H
 #define ZARN_DRAWING_DRAWING_TEXT_H
 
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "drawing/drawing_style.h"
 
 #include <cstdint>

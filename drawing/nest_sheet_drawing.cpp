@@ -1,7 +1,7 @@
 #include "drawing/nest_sheet_drawing.h"
 
-#include "project/interface_settings.h"
-#include "project/nest_sheet.h"
+#include "project/settings/interface_settings.h"
+#include "project/results/nest_sheet.h"
 #include "drawing/drawing.h"
 #include "drawing/shape_outline.h"
 

@@ -1,7 +1,7 @@
 #include "drawing/sheet_annotation.h"
 
-#include "project/interface_settings.h"
-#include "project/sheet_result.h"
+#include "project/settings/interface_settings.h"
+#include "project/results/sheet_result.h"
 #include "drawing/annotation_cascades.h"
 #include "drawing/fit_scale.h"
 #include "drawing/sheet_caption.h"

@@ -17,7 +17,7 @@ set(layer_folders
     nesting nesting/raster
     rectangular rectangular/model rectangular/search rectangular/editor rectangular/plan
     bar bar/lp
-    project
+    project project/job project/settings project/results project/files
     drawing
     dxf dxf/records
     controller
@@ -43,6 +43,10 @@ set(may_rectangular geometry rectangular/model rectangular/search rectangular/pl
 set(may_bar/lp geometry)
 set(may_bar geometry bar/lp)
 set(may_project geometry nesting texts)
+set(may_project/job geometry nesting texts project)
+set(may_project/settings geometry nesting texts project)
+set(may_project/results geometry nesting texts project project/job project/settings)
+set(may_project/files geometry nesting texts project project/job project/settings project/results)
 set(may_drawing geometry project/* texts)
 set(may_dxf/records geometry nesting)
 set(may_dxf geometry nesting project/* texts dxf/records)

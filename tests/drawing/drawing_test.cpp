@@ -1,7 +1,7 @@
 #include "drawing/drawing.h"
 
 #include "geometry/polygon.h"
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "drawing/drawing_circle.h"
 #include "drawing/drawing_layer.h"
 #include "drawing/drawing_line.h"

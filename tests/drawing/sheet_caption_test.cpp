@@ -1,10 +1,10 @@
 #include "drawing/sheet_caption.h"
 
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "texts/init_texts.h"
 #include "drawing/nest_sheet_drawing.h"
 #include "drawing/sheet_drawing.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 
 #include "drawing/result_sheets.h"
 

@@ -2,7 +2,7 @@
 
 #include "geometry/list.h"
 #include "geometry/wx/time_stamp_text.h"
-#include "project/dxf_export_options.h"
+#include "project/settings/dxf_export_options.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/results_dxf_export.h"
 #include "zarn2/dialogs/export_dxf_options_window.h"

@@ -1,6 +1,6 @@
 #include "zarn2/render/sheet_picture.h"
 
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "drawing/drawing.h"
 #include "drawing/nest_sheet_drawing.h"
 #include "drawing/picture_frame.h"
