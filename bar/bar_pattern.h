@@ -1,7 +1,7 @@
 #ifndef ZARN_BAR_BAR_PATTERN_H
 #define ZARN_BAR_BAR_PATTERN_H
 
-#include "bar/cutting_pattern.h"
+#include "bar/lp/cutting_pattern.h"
 
 #include <cstdint>
 

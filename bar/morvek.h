@@ -5,6 +5,7 @@
 #include "bar/bar_solution.h"
 #include "bar/demand_piece.h"
 #include "bar/heuristic_statistics.h"
+#include "bar/lp/pattern_run_owner.h"
 #include "bar/morvek_callback.h"
 #include "bar/repository_piece.h"
 #include "geometry/list.h"
@@ -34,8 +35,9 @@ struct TSubsetSelection;
 //
 // Everything runs on the thread that calls Optimize, callbacks included. Stop
 // may also be called from another thread: it only writes the idle and stop
-// bytes, which the run polls.
-class TMorvek
+// bytes, which the run polls. The pattern heuristics' LP core reaches the
+// engine only as a TPatternRunOwner.
+class TMorvek final : public TPatternRunOwner
 {
   public:
     TMorvek();
@@ -193,7 +195,8 @@ class TMorvek
     // Fills A..D (allocated by the caller with the input's count) with the
     // usable stock in the heuristics' orders, drops stock and pieces that can
     // never be used (LeaveOutUnusablePieces first) and stock copies beyond
-    // need, and orders the demand.
+    // need, and orders the demand. Once the run is stopped it returns between
+    // its steps, the tables unfinished.
     void PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);
@@ -205,12 +208,12 @@ class TMorvek
     // For the long loops of the pattern heuristics: reports progress through
     // the progress slot, where the owner may call Stop, and tells whether the
     // run is to end.
-    bool ProgressAndStopped();
+    bool ProgressAndStopped() override;
     // A stop request; while a run goes the idle byte tells the same.
     bool IsStopRequested() const { return stop_requested.load(std::memory_order_relaxed) != 0; }
     // The byte Stop sets, for loops that poll it without reporting (the LP's
     // pivots); it lives as long as the engine.
-    const std::atomic<uint8_t>* StopByte() const { return &stop_requested; }
+    const std::atomic<uint8_t>* StopByte() const override { return &stop_requested; }
     // Fills best (reset by the caller) with the best result found for the
     // pieces on the stock tables; returns early when the run is stopped.
     void RunHeuristicPortfolio(TBarSolution& best, TDemandTable& demand, TRepositoryTable& stock_rising,

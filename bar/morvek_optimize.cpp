@@ -152,23 +152,32 @@ void TMorvek::RunNormal(TDemandTable& demand_copy)
     if (demand_copy.count >= 2)
         SortDemandByLength(demand_copy.records, 0, demand_copy.count - 1);
     TRepositoryTable stock[k_stock_orders];
-    stock[k_stock_rising].Allocate(repository_table.count);
-    stock[k_stock_falling].Allocate(repository_table.count);
-    if (OptimizationType == k_cost_objective)
+    // The preparation of a few hundred thousand records takes a good part of
+    // a second. The portfolio would return at once after a stop, so a stop
+    // seen during the preparation ends the run as it does: with no bars.
+    if (!IsStopRequested())
     {
-        stock[k_stock_by_cost].Allocate(repository_table.count);
-        stock[k_stock_by_unit_cost].Allocate(repository_table.count);
+        stock[k_stock_rising].Allocate(repository_table.count);
+        stock[k_stock_falling].Allocate(repository_table.count);
+        if (OptimizationType == k_cost_objective)
+        {
+            stock[k_stock_by_cost].Allocate(repository_table.count);
+            stock[k_stock_by_unit_cost].Allocate(repository_table.count);
+        }
+        PrepareInput(repository_table, stock[k_stock_rising], stock[k_stock_falling], stock[k_stock_by_cost],
+                     stock[k_stock_by_unit_cost], demand_copy);
     }
-    PrepareInput(repository_table, stock[k_stock_rising], stock[k_stock_falling], stock[k_stock_by_cost],
-                 stock[k_stock_by_unit_cost], demand_copy);
-    FindGroupEnds(stock[k_stock_rising], repository_group_count, repository_group_ends);
-    FindGroupEnds(demand_copy, demand_group_count, demand_group_ends);
+    if (!IsStopRequested())
+    {
+        FindGroupEnds(stock[k_stock_rising], repository_group_count, repository_group_ends);
+        FindGroupEnds(demand_copy, demand_group_count, demand_group_ends);
+    }
     best_solution.num_stock = stock[k_stock_rising].count;
     best_solution.num_parts = demand_copy.count;
     best_solution.allocated_num_stock = repository_table.count;
     best_solution.allocated_num_parts = demand_table.count;
     best_solution.Reset();
-    if (stock[k_stock_rising].count == 0 || demand_copy.count == 0)
+    if (stock[k_stock_rising].count == 0 || demand_copy.count == 0 || IsStopRequested())
         return;
     if (repository_group_count == 1)
         RunWithSquaredPass(best_solution, demand_copy, stock);

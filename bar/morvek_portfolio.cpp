@@ -6,7 +6,7 @@
 #include "bar/first_fit_fill.h"
 #include "bar/mitre_geometry.h"
 #include "bar/morvek.h"
-#include "bar/pattern_generator.h"
+#include "bar/lp/pattern_generator.h"
 #include "bar/portfolio_counts.h"
 #include "bar/square_bar_order.h"
 

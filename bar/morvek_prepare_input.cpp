@@ -93,6 +93,8 @@ void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stoc
                            TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                            TRepositoryTable& stock_by_unit_cost, TDemandTable& demand)
 {
+    AllStockCostsEqual = 1;
+    AllUtilitiesEqual = 1;
     LeaveOutUnusablePieces(demand);
     const bool price_by_length = OptimizationType != k_cost_objective;
     const int32_t input_count = input.count;
@@ -106,6 +108,9 @@ void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stoc
     stock_rising.count = usable;
     if (stock_rising.count > 1)
         SortStockByLengthFalling(stock_rising.records, 0, stock_rising.count - 1, tolerance);
+    // Each step below costs tens of milliseconds on a large job.
+    if (IsStopRequested())
+        return;
 
     // Stock shorter than the shortest piece and pieces longer than the longest
     // stock can never be used; they are cut off the counts. Every piece left
@@ -123,14 +128,17 @@ void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stoc
     drop_copies_beyond_need(stock_rising, demand.count);
     if (demand.count > 1)
         SortDemandByGroupAndLength(demand.records, 0, demand.count - 1);
+    if (IsStopRequested())
+        return;
 
     copy_stock(stock_rising, input_count, stock_falling, price_by_length);
     if (stock_falling.count > 1)
         SortStockFalling(stock_falling.records, 0, stock_falling.count - 1, tolerance);
     if (stock_rising.count >= 2)
         SortStockRising(stock_rising.records, 0, stock_rising.count - 1, tolerance);
+    if (IsStopRequested())
+        return;
 
-    AllStockCostsEqual = 1;
     if (OptimizationType == k_cost_objective)
     {
         copy_stock(stock_rising, input_count, stock_by_cost, false);
@@ -147,7 +155,6 @@ void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stoc
                 AllStockCostsEqual = 0;
     }
 
-    AllUtilitiesEqual = 1;
     if (OptimizationType == k_utility_objective && demand.count >= 2)
     {
         SortDemandByGroupAndUtility(demand.records, 0, demand.count - 1);

@@ -2,19 +2,20 @@
 // bars from its stock group, the groups shrink by what they gave, and the
 // pieces the patterns leave go to a bar-by-bar fill.
 
-#include "bar/pattern_generator.h"
+#include "bar/lp/pattern_generator.h"
 
 #include "bar/bar.h"
 #include "bar/bar_pattern.h"
 #include "bar/bar_solution.h"
-#include "bar/cutting_pattern.h"
-#include "bar/demand_group.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/demand_group.h"
 #include "bar/demand_piece.h"
 #include "bar/first_fit_fill.h"
 #include "bar/morvek.h"
 #include "bar/pattern_job.h"
+#include "bar/record_groups.h"
 #include "bar/record_sorts.h"
-#include "bar/repository_group.h"
+#include "bar/lp/repository_group.h"
 #include "bar/repository_piece.h"
 #include "geometry/list.h"
 
@@ -331,7 +332,7 @@ void TPatternGenerator::SelectPooledBars(TBarSolution& solution, const TDemandTa
         if (pool.count == 0 || engine.IsStopRequested())
             break;
         SolvePooledPatterns(job.groups, job.group_count, job.stocks, job.stock_count, patterns, pool,
-                            job.demand_map, job.demand_map_size, job.stock_map, job.stock_map_size);
+                            job.demand_map, job.demand_map_size, job.stock_map, job.stock_map_size, &engine);
         if (patterns.count == 0 || CutPatterns(job, patterns, true) == 0)
         {
             ResidualFill(job, true);

@@ -1,8 +1,8 @@
 // Runs of identical neighbours in the demand and stock tables.
 
-#include "bar/demand_group.h"
+#include "bar/record_groups.h"
+
 #include "bar/demand_piece.h"
-#include "bar/repository_group.h"
 #include "bar/repository_piece.h"
 
 namespace

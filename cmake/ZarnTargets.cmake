@@ -67,31 +67,36 @@ endfunction()
 # to keep every processor busy.
 set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without a display is split into")
 
-# zarn_add_test(<folder> LIBS <targets>... [SOURCES_DIR <dir>] [GUI [SHARDS <n>] | WX_WITHOUT_DISPLAY]
+# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...] [GUI [SHARDS <n>] | WX_WITHOUT_DISPLAY]
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
-# and linked to LIBS and zarn_test_support; its CTest tests are labelled
-# <folder>. A GUI test program starts an X server and a window manager of its
-# own in its main (tests/support/gui/test_display.h) and runs its cases there
-# one after the other, closing the windows a case leaves before the next. With
-# SHARDS it is split into that many CTest tests, <name>.shard<i>, each one
-# process on one server: for programs whose cases do not start the
-# application. Without, each case is a CTest test with a server of its own:
-# the application's cases change its globals, and some capture the screen.
-# Any other program is split into ZARN_TEST_SHARDS CTest tests the same way.
-# A failing shard names its failing cases in its output; the leak scan runs
-# at the end of each process. WX_WITHOUT_DISPLAY tests use the GUI library's
-# drawing and fonts without a display; like GUI tests they get the leak
-# suppressions of the system's font and GUI libraries.
+# (with SUBDIRS also those of the named subfolders, which mirror the parts of
+# the library) and linked to LIBS and zarn_test_support; its CTest tests are
+# labelled <folder>. A GUI test program starts an X server and a window
+# manager of its own in its main (tests/support/gui/test_display.h) and runs
+# its cases there one after the other, closing the windows a case leaves
+# before the next. With SHARDS it is split into that many CTest tests,
+# <name>.shard<i>, each one process on one server: for programs whose cases
+# do not start the application. Without, each case is a CTest test with a
+# server of its own: the application's cases change its globals, and some
+# capture the screen. Any other program is split into ZARN_TEST_SHARDS CTest
+# tests the same way. A failing shard names its failing cases in its output;
+# the leak scan runs at the end of each process. WX_WITHOUT_DISPLAY tests use
+# the GUI library's drawing and fonts without a display; like GUI tests they
+# get the leak suppressions of the system's font and GUI libraries.
 # FIXTURES names a CTest fixture whose setup step every case of a plain test
 # needs (files it writes, for instance).
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES;SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES;SHARDS" "LIBS;SUBDIRS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    list(APPEND sources ${sub_sources})
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zarn_test_support GTest::gtest GTest::gmock)
   zarn_warnings(${name})

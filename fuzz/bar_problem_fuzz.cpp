@@ -12,7 +12,7 @@
 #include "tests/support/bar/bar_result_checks.h"
 
 #include "bar/exact_fill_arrays.h"
-#include "bar/knapsack_memory.h"
+#include "bar/lp/knapsack_memory.h"
 #include "bar/morvek.h"
 
 #include <cstddef>

@@ -129,15 +129,18 @@ void build_part_grids(TNestPartList& parts, const int32_t* order, int32_t ignore
                 const t_item_shape* holes = nullptr;
                 if (offset)
                 {
-                    polygon = part.type == 0 && part.offset_polygons ? &part.offset_polygons[r] : nullptr;
-                    circle = part.type == 1 ? part.offset_circle : nullptr;
+                    polygon = part.type == k_outline_polygon && part.offset_polygons
+                                  ? &part.offset_polygons[r]
+                                  : nullptr;
+                    circle = part.type == k_outline_circle ? part.offset_circle : nullptr;
                     holes = part.offset_holes ? part.offset_holes[r] : nullptr;
                 }
                 else
                 {
-                    polygon =
-                        part.type == 0 && part.normalised_polygons ? &part.normalised_polygons[r] : nullptr;
-                    circle = part.type == 1 ? part.normalised_circle : nullptr;
+                    polygon = part.type == k_outline_polygon && part.normalised_polygons
+                                  ? &part.normalised_polygons[r]
+                                  : nullptr;
+                    circle = part.type == k_outline_circle ? part.normalised_circle : nullptr;
                     holes = part.normalised_holes ? part.normalised_holes[r] : nullptr;
                 }
                 list.grids[g].RasterizeShape(polygon, circle, part.type, holes, holes ? part.num_holes : 0, 1,

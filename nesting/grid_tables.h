@@ -2,7 +2,7 @@
 #define ZARN_NESTING_GRID_TABLES_H
 
 #include "nesting/nest_callback.h"
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 #include "nesting/stop_byte.h"
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 #ifndef ZARN_NESTING_INPUT_LIMITS_H
 #define ZARN_NESTING_INPUT_LIMITS_H
 
+#include "nesting/raster/raster_limits.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -16,7 +18,6 @@ constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stoc
 // sample); a finer step is taken as one degree, since the sample at half a
 // degree already prepared for half a minute before its first sheet.
 constexpr int32_t k_max_part_rotations = 360;
-constexpr double k_max_raster_rows = 4194304.0; // bands of one raster (2^22)
 
 // Whether every value is a finite number; a setter refuses the call otherwise.
 inline bool AllFinite(double a)

@@ -358,7 +358,7 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
     const double error = 0.01 * resolution;
     double worst = 0.0;
     TSheetArea area;
-    if (stock.type == 1 && stock.initial_circle)
+    if (stock.type == k_outline_circle && stock.initial_circle)
     {
         area.circle = true;
         area.centre = stock.initial_circle->centre;

@@ -74,7 +74,7 @@ void RecordPlacement(const TNestPart& part, int32_t rotation_index, uint8_t mirr
     piece.position.x = column / scale;
     piece.position.y = y;
     double size[2] = {0.0, 0.0};
-    if (part.type == 1 && part.offset_circle != nullptr)
+    if (part.type == k_outline_circle && part.offset_circle != nullptr)
     {
         size[0] = part.offset_circle->box.L;
         size[1] = part.offset_circle->box.W;
@@ -102,7 +102,7 @@ TEvaluationFrame::TEvaluationFrame(TSheetSolution& solution_, const TNestPartLis
       cells(parameters_.cutter_type == 1 ? cutter_cells(parameters_) : 0), group_of(parts_.count, -1),
       stamped(stamped_)
 {
-    if (stock.type == 1 && stock.initial_circle != nullptr)
+    if (stock.type == k_outline_circle && stock.initial_circle != nullptr)
         height = 2.0 * stock.initial_circle->radius;
     else if (stock.normalised_polygon != nullptr)
         height = stock.normalised_polygon->box.W;

@@ -2,6 +2,7 @@
 
 #include "nesting/outline_screening.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -33,7 +34,16 @@ void CentreArcBetweenEnds(t_arc& arc, const t_vertex& a, const t_vertex& b, doub
     arc.centre.set(arc.centre.x - along * ux, arc.centre.y - along * uy);
 }
 
+// The engine's default precision: the largest tolerance that the angle test
+// takes without misplacing an end near the top or bottom of its circle.
+const double k_largest_arc_angle_tolerance = 1e-6;
+
 } // namespace
+
+double ArcAngleTolerance(double precision)
+{
+    return std::min(precision, k_largest_arc_angle_tolerance);
+}
 
 void RepairArcEdges(t_polygon& polygon, double tol)
 {
@@ -48,7 +58,7 @@ void RepairArcEdges(t_polygon& polygon, double tol)
         arc.start.set(a.x, a.y);
         arc.end.set(b.x, b.y);
         arc.update_radius();
-        arc.update_angles(tol);
+        arc.update_angles(ArcAngleTolerance(tol));
     }
 }
 

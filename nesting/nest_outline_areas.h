@@ -4,11 +4,20 @@
 #include "geometry/item_shape.h"
 #include "geometry/polygon.h"
 
+// The tolerance with which the engine finds the angle of an arc's end about its
+// centre: the precision, but never above the default precision of 1e-6. The
+// angle test compares sines, cosines and radians with it, so a precision meant
+// for lengths (0.5, say) would put an end near the top or bottom of its circle
+// on the wrong side of the vertical through the centre: an arc of 37 degrees
+// would be taken as a full circle, or as one of 30 degrees, and the part's
+// area, box and raster would follow that other arc.
+double ArcAngleTolerance(double precision);
+
 // Completes the arc edges of an outline set through the engine's setters: every
 // arc takes its start and end from its vertices, its radius from the start and
-// its angles and sweep from both (tolerance tol). An arc whose end lies off its
-// circle by no more than rounding first gets its centre moved along its chord
-// so that both ends lie on its circle.
+// its angles and sweep from both (angles within ArcAngleTolerance(tol)). An arc
+// whose end lies off its circle by no more than rounding (tol, a length) first
+// gets its centre moved along its chord so that both ends lie on its circle.
 void RepairArcEdges(t_polygon& polygon, double tol);
 
 // Repairs a hole outline (arcs, box, area) and returns its unsigned area; 0 for

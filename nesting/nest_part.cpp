@@ -23,7 +23,7 @@ bool HolesEqual(const t_item_shape* a, const t_item_shape* b, int32_t n, double 
 } // namespace
 
 TNestPart::TNestPart()
-    : type(0xFF), holes(nullptr), oriented_holes(nullptr), num_holes(0), normalised_holes(nullptr),
+    : type(k_outline_unset), holes(nullptr), oriented_holes(nullptr), num_holes(0), normalised_holes(nullptr),
       offset_holes(nullptr), initial_polygon(nullptr), oriented_polygon(nullptr),
       normalised_polygons(nullptr), offset_polygons(nullptr), initial_circle(nullptr),
       oriented_circle(nullptr), normalised_circle(nullptr), offset_circle(nullptr), index_grid(nullptr),
@@ -98,7 +98,7 @@ void TNestPart::Clear()
     requested_angles = nullptr;
     num_index_grid = 0;
     num_requested_angles = 0;
-    type = 0xFF;
+    type = k_outline_unset;
     UserDefinedData = -1;
     num_holes = 0;
     index = -1;
@@ -230,7 +230,7 @@ bool TNestPart::Equals(const TNestPart& other, int32_t ignore_centre, double tol
 {
     if (type != other.type || num_holes != other.num_holes)
         return false;
-    if (type == 0)
+    if (type == k_outline_polygon)
     {
         if (!is_equal(rotation_step, other.rotation_step, tol) || allow_mirror != other.allow_mirror ||
             num_rotations != other.num_rotations)
@@ -246,10 +246,10 @@ bool TNestPart::Equals(const TNestPart& other, int32_t ignore_centre, double tol
     if (ignore_centre == 0 && (!is_equal(rot_center_x, other.rot_center_x, tol) ||
                                !is_equal(rot_center_y, other.rot_center_y, tol)))
         return false;
-    if (type == 0 &&
+    if (type == k_outline_polygon &&
         (!initial_polygon || !other.initial_polygon || !initial_polygon->equals(*other.initial_polygon, tol)))
         return false;
-    if (type == 1 &&
+    if (type == k_outline_circle &&
         (!initial_circle || !other.initial_circle || !initial_circle->equals(*other.initial_circle, tol)))
         return false;
     return num_holes < 1 || HolesEqual(holes, other.holes, num_holes, tol);
@@ -300,7 +300,7 @@ int32_t OrientationOf(const TNestOrientation* table, int32_t first, int32_t coun
 int32_t TNestPart::SmallestBoxRotation(bool by_height, double tol) const
 {
     int32_t best = 0;
-    if (type != 0 || num_rotations < 2 || !normalised_polygons)
+    if (type != k_outline_polygon || num_rotations < 2 || !normalised_polygons)
         return best;
     for (int32_t r = 1; r < num_rotations && r < num_rotation_slots; r++)
     {
@@ -379,7 +379,7 @@ int32_t TNestPart::FindHalfTurn(int32_t rotation, int32_t count) const
 bool TNestPart::FitsInBox(const double size[2], int32_t rotation, int32_t offset) const
 {
     const t_bounding_box* box = nullptr;
-    if (type == 1)
+    if (type == k_outline_circle)
         box = offset ? (offset_circle ? &offset_circle->box : nullptr)
                      : (normalised_circle ? &normalised_circle->box : nullptr);
     else if (rotation >= 0 && rotation < num_rotation_slots)
@@ -398,7 +398,7 @@ void TNestPart::AllocateOrientationTables()
         index_grid = new TNestOrientation[num_index_grid];
     if (num_positions_2x > 0)
         pair_table = new TNestPairOrientation[num_positions_2x];
-    if (type == 1)
+    if (type == k_outline_circle)
     {
         for (int32_t j = 0; j < num_positions_1x && j < num_index_grid; j++)
             index_grid[j].grid_index = -1;

@@ -8,6 +8,7 @@
 #include "nesting/nest_circle.h"
 #include "nesting/nest_polygon.h"
 #include "nesting/nesting_parameters.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <pugixml.hpp>
 
@@ -50,7 +51,7 @@ struct TNestPairOrientation
 // deep. Lengths in drawing units, angles in degrees.
 struct TNestPart
 {
-    uint8_t type; // 0 polygon, 1 circle, 0xFF not set
+    uint8_t type; // t_outline_kind: 0 polygon, 1 circle, 0xFF not set
 
     t_item_shape* holes;          // [num_holes] as set by the caller
     t_item_shape* oriented_holes; // [num_holes] after the starting-corner transform

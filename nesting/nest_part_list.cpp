@@ -29,7 +29,7 @@ void TNestPartList::Allocate(int32_t n)
     count = n;
     for (int32_t i = 0; i < n; i++)
     {
-        parts[i].type = 0;
+        parts[i].type = k_outline_polygon;
         parts[i].index = i;
     }
 }

@@ -4,9 +4,9 @@
 #include "nesting/owned_copies.h"
 
 TNestPlacedPiece::TNestPlacedPiece()
-    : kind(0), polygon(nullptr), circle(nullptr), holes(nullptr), num_holes(0), second_polygon(nullptr),
-      second_circle(nullptr), mirrored(0), rotation_index(0), index(0), UserDefinedData(0), offset_x(0.0),
-      offset_y(0.0), position()
+    : kind(k_outline_polygon), polygon(nullptr), circle(nullptr), holes(nullptr), num_holes(0),
+      second_polygon(nullptr), second_circle(nullptr), mirrored(0), rotation_index(0), index(0),
+      UserDefinedData(0), offset_x(0.0), offset_y(0.0), position()
 {
 }
 
@@ -42,7 +42,7 @@ void TNestPlacedPiece::Clear()
     holes = nullptr;
     second_polygon = nullptr;
     second_circle = nullptr;
-    kind = 0;
+    kind = k_outline_polygon;
     num_holes = 0;
     mirrored = 0;
     rotation_index = 0;
@@ -110,7 +110,7 @@ void TNestPlacedPiece::Rotate(const t_point& centre, double degrees)
 bool TNestPlacedPiece::WriteXml(pugi::xml_node element) const
 {
     pugi::xml_node main_shape = element.append_child("main_shape");
-    if (kind == 1 && circle)
+    if (kind == k_outline_circle && circle)
         circle->write_xml(main_shape.append_child("circle"));
     else if (polygon)
         polygon->write_xml(main_shape.append_child("polygon"));

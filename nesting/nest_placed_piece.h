@@ -5,6 +5,7 @@
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
 #include "geometry/polygon.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <pugixml.hpp>
 
@@ -15,7 +16,7 @@
 // Owns its outlines and holes; copies are deep. Drawing units, degrees.
 struct TNestPlacedPiece
 {
-    uint8_t kind;        // 0 polygon, 1 circle
+    uint8_t kind;        // t_outline_kind: 0 polygon, 1 circle
     t_polygon* polygon;  // placed outline of a polygon part
     t_circle* circle;    // placed outline of a circle part
     t_item_shape* holes; // [num_holes] placed holes

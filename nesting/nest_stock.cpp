@@ -22,7 +22,7 @@ void DumpHoles(FILE* out, const t_item_shape* holes, int32_t n, const char* head
 } // namespace
 
 TNestStock::TNestStock()
-    : type(0xFF), initial_polygon(nullptr), oriented_polygon(nullptr), normalised_polygon(nullptr),
+    : type(k_outline_unset), initial_polygon(nullptr), oriented_polygon(nullptr), normalised_polygon(nullptr),
       offset_polygon(nullptr), initial_circle(nullptr), oriented_circle(nullptr), normalised_circle(nullptr),
       offset_circle(nullptr), UserDefinedData(-1), holes(nullptr), oriented_holes(nullptr), num_holes(0),
       normalised_holes(nullptr), index_grid(-1), priority(0), index(-1), TrimMargin(0.0), area(0.0),
@@ -74,7 +74,7 @@ void TNestStock::Clear()
     holes = nullptr;
     oriented_holes = nullptr;
     normalised_holes = nullptr;
-    type = 0xFF;
+    type = k_outline_unset;
     num_holes = 0;
     UserDefinedData = -1;
     index_grid = -1;
@@ -120,7 +120,7 @@ void TNestStock::NormaliseHoles(const TNestingParameters& parameters, double tx,
     for (int32_t h = 0; h < num_holes; h++)
     {
         if (holes[h].shape.polygon)
-            holes[h].shape.polygon->update_arc_radii(parameters.precision);
+            holes[h].shape.polygon->update_arc_radii(ArcAngleTolerance(parameters.precision));
         oriented_holes[h] = holes[h];
         TurnToStartingCorner(oriented_holes[h], parameters.starting_corner, parameters.starting_direction);
         normalised_holes[h] = oriented_holes[h];
@@ -135,7 +135,7 @@ void TNestStock::Normalise(const TNestingParameters& parameters)
 {
     const int32_t corner = parameters.starting_corner;
     const int32_t direction = parameters.starting_direction;
-    if (type == 0 && initial_polygon)
+    if (type == k_outline_polygon && initial_polygon)
     {
         initial_polygon->update_bounding_box();
         delete normalised_polygon;
@@ -153,7 +153,7 @@ void TNestStock::Normalise(const TNestingParameters& parameters)
         NormaliseHoles(parameters, -t.x, -t.y);
         normalised_polygon->box.min.set(0.0, 0.0);
     }
-    else if (type == 1 && initial_circle)
+    else if (type == k_outline_circle && initial_circle)
     {
         initial_circle->update_bounding_box();
         delete normalised_circle;
@@ -178,7 +178,7 @@ void TNestStock::Normalise(const TNestingParameters& parameters)
 
 void TNestStock::ComputeAreas(double tol)
 {
-    if (type == 1 && initial_circle)
+    if (type == k_outline_circle && initial_circle)
     {
         initial_circle->update_area();
         initial_circle->update_bounding_box();
@@ -200,10 +200,10 @@ bool TNestStock::Equals(const TNestStock& other, double tol) const
 {
     if (type != other.type)
         return false;
-    if (type == 1 &&
+    if (type == k_outline_circle &&
         (!initial_circle || !other.initial_circle || !initial_circle->equals(*other.initial_circle, tol)))
         return false;
-    if (type != 1 &&
+    if (type != k_outline_circle &&
         (!initial_polygon || !other.initial_polygon || !initial_polygon->equals(*other.initial_polygon, tol)))
         return false;
     if (num_holes != other.num_holes)
@@ -218,7 +218,7 @@ bool TNestStock::Equals(const TNestStock& other, double tol) const
 
 bool TNestStock::IsRectangle(double tol) const
 {
-    return type == 0 && initial_polygon && initial_polygon->is_axis_aligned_rectangle(tol);
+    return type == k_outline_polygon && initial_polygon && initial_polygon->is_axis_aligned_rectangle(tol);
 }
 
 t_bounding_box TNestStock::InitialBoundingBox() const
@@ -228,6 +228,15 @@ t_bounding_box TNestStock::InitialBoundingBox() const
     if (initial_circle)
         return initial_circle->box;
     return t_bounding_box();
+}
+
+double TNestStock::NormalisedLength() const
+{
+    if (normalised_circle)
+        return normalised_circle->box.max.x;
+    if (normalised_polygon)
+        return normalised_polygon->box.max.x;
+    return 0.0;
 }
 
 bool TNestStock::WriteXmlRow(pugi::xml_node row) const
@@ -254,7 +263,7 @@ bool TNestStock::WriteXmlRow(pugi::xml_node row) const
 void TNestStock::Dump(FILE* out) const
 {
     std::fprintf(out, "type=%d\n", type);
-    if (type == 1)
+    if (type == k_outline_circle)
     {
         std::fprintf(out, "INITIAL CIRCLE=\n");
         if (initial_circle)

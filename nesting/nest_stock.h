@@ -8,6 +8,7 @@
 #include "nesting/nest_circle.h"
 #include "nesting/nest_polygon.h"
 #include "nesting/nesting_parameters.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <pugixml.hpp>
 
@@ -20,7 +21,7 @@
 // origin. Owns every outline and array; copies are deep. Drawing units.
 struct TNestStock
 {
-    uint8_t type; // 0 polygon, 1 circle, 0xFF not set
+    uint8_t type; // t_outline_kind: 0 polygon, 1 circle, 0xFF not set
     t_polygon* initial_polygon;
     t_polygon* oriented_polygon;
     TNestPolygon* normalised_polygon; // counter-clockwise, box starting at (0, 0)
@@ -63,6 +64,9 @@ struct TNestStock
     bool IsRectangle(double tol) const;
     // Box of the initial outline (polygon if present, else circle); the empty box when none.
     t_bounding_box InitialBoundingBox() const;
+    // The normalised outline's box max x (its length in the engine frame); 0
+    // before Normalise or without an outline.
+    double NormalisedLength() const;
 
     // The contents of one stock "row" of a problem file. Always true.
     bool WriteXmlRow(pugi::xml_node row) const;

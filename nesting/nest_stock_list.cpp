@@ -140,11 +140,8 @@ double TNestStockList::MaxLength() const
     double length = 0.0;
     for (int32_t i = 0; i < count; i++)
     {
-        const TNestStock& s = stocks[i];
-        if (s.normalised_circle && s.normalised_circle->box.max.x > length)
-            length = s.normalised_circle->box.max.x;
-        else if (s.normalised_polygon && s.normalised_polygon->box.max.x > length)
-            length = s.normalised_polygon->box.max.x;
+        if (stocks[i].NormalisedLength() > length)
+            length = stocks[i].NormalisedLength();
     }
     return length;
 }

@@ -49,8 +49,8 @@ struct TNestStockList
     // A new group starts wherever the priority changes along the order.
     void BuildPriorityGroups(const int32_t* order);
     void FreePriorityGroups();
-    // The largest box max x of the normalised outlines; 0 with no stocks. The
-    // engine scales x to 1e8 / this value.
+    // The largest NormalisedLength; 0 with no stocks. The engine scales x to
+    // 1e8 / this value.
     double MaxLength() const;
     // The smallest height of the initial outlines divided by 500.
     double MinHeightStep() const;

@@ -14,6 +14,9 @@
 namespace
 {
 
+// x units across the longest stock: the run's scale maps its length to this.
+constexpr double k_units_across_longest_stock = 1e8;
+
 // Largest extent, in x units, that a part may take: twice it still fits an
 // int32 with room for a sheet of 1e8 units beside it.
 constexpr double k_max_part_extent_units = 1e9;
@@ -27,7 +30,7 @@ double ElapsedSeconds(clock_t since)
 double LargestOffsetExtent(const TNestPart& part)
 {
     double extent = 0.0;
-    if (part.type == 1 && part.offset_circle)
+    if (part.type == k_outline_circle && part.offset_circle)
     {
         extent = part.offset_circle->box.L > part.offset_circle->box.W ? part.offset_circle->box.L
                                                                        : part.offset_circle->box.W;
@@ -51,12 +54,12 @@ double LargestOffsetExtent(const TNestPart& part)
 // outline was never given, cannot.
 bool IsNestablePart(const TNestPart& part, double tol)
 {
-    if (part.type == 0)
+    if (part.type == k_outline_polygon)
     {
         if (!part.initial_polygon || !part.oriented_polygon || !IsNestablePolygon(*part.initial_polygon, tol))
             return false;
     }
-    else if (part.type == 1)
+    else if (part.type == k_outline_circle)
     {
         if (!part.initial_circle || !part.oriented_circle || !IsNestableCircle(*part.initial_circle, tol))
             return false;
@@ -68,9 +71,9 @@ bool IsNestablePart(const TNestPart& part, double tol)
     for (int32_t h = 0; part.holes && h < part.num_holes; h++)
         if (!IsNestableHole(part.holes[h], tol))
             return false;
-    return HolesLieInsideApart(part.type == 0 ? part.initial_polygon : nullptr,
-                               part.type == 1 ? part.initial_circle : nullptr, part.holes, part.num_holes,
-                               tol);
+    return HolesLieInsideApart(part.type == k_outline_polygon ? part.initial_polygon : nullptr,
+                               part.type == k_outline_circle ? part.initial_circle : nullptr, part.holes,
+                               part.num_holes, tol);
 }
 
 // The same for a stock; a refused stock keeps no outline, so its raster stays
@@ -79,12 +82,12 @@ bool IsNestableStock(const TNestStock& stock, double tol)
 {
     if (!std::isfinite(stock.TrimMargin))
         return false;
-    if (stock.type == 0)
+    if (stock.type == k_outline_polygon)
     {
         if (!stock.initial_polygon || !IsNestablePolygon(*stock.initial_polygon, tol))
             return false;
     }
-    else if (stock.type == 1)
+    else if (stock.type == k_outline_circle)
     {
         if (!stock.initial_circle || !IsNestableCircle(*stock.initial_circle, tol))
             return false;
@@ -196,9 +199,9 @@ bool TNestingEngine::StoppedDuringPreparation()
 // the single angle 0 so that the search always has one to choose.
 static void GiveOrientationWhenNone(TNestPart& part)
 {
-    if ((part.type != 0 && part.type != 1) || part.num_rotations >= 1)
+    if ((part.type != k_outline_polygon && part.type != k_outline_circle) || part.num_rotations >= 1)
         return;
-    if (part.type == 1 && part.num_holes < 1)
+    if (part.type == k_outline_circle && part.num_holes < 1)
         return;
     if (part.num_requested_angles < 1)
         part.AllocateRequestedAngles(1);
@@ -254,6 +257,7 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
     CallProgress(progress);
     if (StoppedDuringPreparation())
         return;
+    RefuseOverlongStocks();
 
     const double largest_length = stocks.MaxLength();
     ResolveHoleFill(parts.parts, parts.count, stocks, tol);
@@ -275,7 +279,7 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
         RefuseAllParts();
         return;
     }
-    scale = 1e8 / largest_length;
+    scale = k_units_across_longest_stock / largest_length;
     RefuseOversizedParts();
 
     int32_t distinct_stocks = 0;
@@ -335,18 +339,37 @@ void TNestingEngine::RefuseUnusableStocks()
 {
     for (int32_t i = 0; i < stocks.count; i++)
     {
-        TNestStock& stock = stocks.stocks[i];
-        if (IsNestableStock(stock, parameters.precision))
-            continue;
-        const int64_t user_value = stock.UserDefinedData;
-        const int32_t priority = stock.priority;
-        stock.Clear();
-        stock.UserDefinedData = user_value;
-        stock.priority = priority;
-        stock.index = i;
-        stock.area = 0.0;
-        stock.area_without_holes = 0.0;
+        if (!IsNestableStock(stocks.stocks[i], parameters.precision))
+            RefuseStock(i);
     }
+}
+
+// The raster's x unit is the longest stock's length over 1e8. A stock longer
+// than 1e8 times the resolution would make that unit coarser than a raster
+// row: a 1e12 long sheet gave units of 1e4, parts of 10 fitted into one unit
+// and were laid on top of each other, and the final check, which allows an x
+// unit of rounding, kept them. Such a stock is left out like one too high for
+// the raster's rows, and the scale follows the longest stock kept.
+void TNestingEngine::RefuseOverlongStocks()
+{
+    for (int32_t i = 0; i < stocks.count; i++)
+    {
+        if (stocks.stocks[i].NormalisedLength() / parameters.resolution > k_units_across_longest_stock)
+            RefuseStock(i);
+    }
+}
+
+void TNestingEngine::RefuseStock(int32_t i)
+{
+    TNestStock& stock = stocks.stocks[i];
+    const int64_t user_value = stock.UserDefinedData;
+    const int32_t priority = stock.priority;
+    stock.Clear();
+    stock.UserDefinedData = user_value;
+    stock.priority = priority;
+    stock.index = i;
+    stock.area = 0.0;
+    stock.area_without_holes = 0.0;
 }
 
 void TNestingEngine::RefuseAllParts()
@@ -383,7 +406,7 @@ void TNestingEngine::PreparePartShapes(TNestProgressFunction progress)
         {
             // Nothing to prepare; an equal part after it is refused too.
         }
-        else if (part.type == 1)
+        else if (part.type == k_outline_circle)
         {
             part.PrepareCircleRotations(parameters, &stop_byte);
             part.AllocateOrientationTables();
@@ -458,7 +481,7 @@ void TNestingEngine::PrepareOnly(const TNestCallback& offsets_ready_slot)
     for (int32_t i = 0; i < parts.count; i++)
     {
         TNestPart& part = parts.parts[i];
-        if (part.type == 1)
+        if (part.type == k_outline_circle)
             part.PrepareCircleRotations(parameters);
         else if (i > 0 && part.Equals(parts.parts[i - 1], parameters.rotation_center, tol))
             part.CopyPreparedShapes(parts.parts[i - 1]);

@@ -7,7 +7,7 @@
 #include "nesting/nest_sheet_result.h"
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 #include "nesting/stop_byte.h"
 
 #include <cstdint>
@@ -102,6 +102,10 @@ class TNestingEngine
     // Leave out parts and stocks whose outlines cannot be prepared.
     void RefuseUnusableParts();
     void RefuseUnusableStocks();
+    // Leave out the stocks too long for the raster's x units (after Normalise).
+    void RefuseOverlongStocks();
+    // Stock i loses its outline and holes (its user value, priority and index stay).
+    void RefuseStock(int32_t i);
     // Position after every following position of the same stock group as i.
     int32_t SkipStockGroup(int32_t i) const;
 };

@@ -42,7 +42,7 @@ bool FillOutlinePattern(TSheetSolution& solution, const TNestPartList& parts, co
     const double tol = parameters.precision;
     if (count < 1 || !AllPartsIdentical(parts, candidates, count, parameters.rotation_center, tol))
         return false;
-    if (stock.type != 1 || stock.initial_circle == nullptr || stock.num_holes > 0)
+    if (stock.type != k_outline_circle || stock.initial_circle == nullptr || stock.num_holes > 0)
         return false;
     const TNestPart& first = parts.parts[candidates[0]];
     const t_polygon* outline = first.initial_polygon;

@@ -10,7 +10,7 @@ namespace
 // Box area of the part's initial outline.
 double box_area(const TNestPart& part)
 {
-    if (part.type == 1 && part.initial_circle != nullptr)
+    if (part.type == k_outline_circle && part.initial_circle != nullptr)
         return part.initial_circle->box.L * part.initial_circle->box.W;
     if (part.initial_polygon != nullptr)
         return part.initial_polygon->box.L * part.initial_polygon->box.W;
@@ -101,7 +101,7 @@ double MaxOffsetOutlineExtent(const TNestPartList& parts)
     for (int32_t i = 0; i < parts.count; ++i)
     {
         const TNestPart& part = parts.parts[i];
-        if (part.type == 1)
+        if (part.type == k_outline_circle)
         {
             if (part.offset_circle != nullptr && part.offset_circle->box.max.x > extent)
                 extent = part.offset_circle->box.max.x;
@@ -139,7 +139,7 @@ bool ReadPartRows(TNestPartList& parts, pugi::xml_node element)
     parts.Allocate(rows);
     for (int32_t i = 0; i < parts.count; ++i)
     {
-        parts.parts[i].type = 0xFF;
+        parts.parts[i].type = k_outline_unset;
         parts.parts[i].index = -1;
     }
     return true;

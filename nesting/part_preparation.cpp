@@ -4,6 +4,7 @@
 
 #include "geometry/tolerance.h"
 #include "nesting/nest_circle.h"
+#include "nesting/nest_outline_areas.h"
 #include "nesting/nest_polygon.h"
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
@@ -18,7 +19,7 @@ void orient_hole(TNestPart& part, int32_t h, const TNestingParameters& parameter
 {
     t_item_shape& given = part.holes[h];
     if (given.shape.polygon != nullptr)
-        given.shape.polygon->update_arc_radii(parameters.precision);
+        given.shape.polygon->update_arc_radii(ArcAngleTolerance(parameters.precision));
     part.oriented_holes[h] = given;
     TurnToStartingCorner(part.oriented_holes[h], parameters.starting_corner, parameters.starting_direction);
 }
@@ -311,7 +312,7 @@ bool part_fits_in(const TNestPart& part, const t_bounding_box& box, double tol)
 {
     if (part.num_rotations < 1)
         return false;
-    if (part.type == 1)
+    if (part.type == k_outline_circle)
     {
         if (part.initial_circle == nullptr)
             return false;

@@ -113,7 +113,7 @@ bool scan(const TRasterGrid& sheet, int32_t kind, int32_t count, int32_t first, 
     x = 0;
     y = 0;
     variant = 0;
-    if (kind == 1)
+    if (kind == k_outline_circle)
         return scan_circle(sheet, count, first, grids, select, parameters.precision, x, y, variant, step,
                            best);
     return scan_polygon(sheet, count, first, grids, select, top, parameters.precision, x, y, variant, step,

@@ -3,6 +3,7 @@
 
 #include "nesting/grid_tables.h"
 #include "nesting/nesting_parameters.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <cstdint>
 

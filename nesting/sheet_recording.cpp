@@ -10,7 +10,7 @@ namespace
 // stick out of the stock.
 t_point SheetOrigin(const TNestStock& stock)
 {
-    if (stock.type == 1 && stock.oriented_circle)
+    if (stock.type == k_outline_circle && stock.oriented_circle)
         return t_point(stock.oriented_circle->box.min.x + stock.TrimMargin,
                        stock.oriented_circle->box.min.y + stock.TrimMargin);
     if (stock.oriented_polygon)
@@ -94,7 +94,7 @@ void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, c
             dy -= parameters.cutter_diameter;
         }
         const double angle = part.absolute_angles[source.rotation_index];
-        if (part.type == 1)
+        if (part.type == k_outline_circle)
         {
             // Circle parts: the preparation turns their holes by the angle
             // itself in every frame, so the holes here are turned the same way.

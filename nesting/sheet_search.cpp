@@ -33,7 +33,7 @@ void SelectSheetCandidates(const TNestResultSet& results, const TNestPartList& p
         if (!group_started)
         {
             group_started = true;
-            if (part.type == 0)
+            if (part.type == k_outline_polygon)
             {
                 all_circles = 0;
                 if (part.num_rotations >= 2)

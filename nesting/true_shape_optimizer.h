@@ -4,6 +4,7 @@
 #include "geometry/list.h"
 #include "nesting/nest_callback.h"
 #include "nesting/nesting_engine.h"
+#include "nesting/raster/outline_kind.h"
 
 #include <cstdint>
 

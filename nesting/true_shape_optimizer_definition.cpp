@@ -46,7 +46,7 @@ void SetHoleShape(t_item_shape& hole, int32_t kind, int32_t vertex_count, uint64
                   double centre_x, double centre_y, double radius)
 {
     hole.shape.clear();
-    if (kind != 0)
+    if (kind != k_outline_polygon)
     {
         t_circle* circle = new t_circle();
         circle->centre = t_point(centre_x, centre_y);
@@ -108,14 +108,14 @@ t_circle* NewCallerCircle(double centre_x, double centre_y, double radius)
 void CreatePartOutline(TNestPart& record, int32_t kind, int32_t vertex_count, int32_t hole_count,
                        double centre_x, double centre_y, double radius)
 {
-    if (kind != 0 && kind != 1)
+    if (kind != k_outline_polygon && kind != k_outline_circle)
         return;
     if (hole_count >= 1)
     {
         record.holes = new t_item_shape[hole_count];
         record.oriented_holes = new t_item_shape[hole_count];
     }
-    if (kind == 0)
+    if (kind == k_outline_polygon)
     {
         record.initial_polygon = new t_polygon(vertex_count);
         record.oriented_polygon = new t_polygon(vertex_count);
@@ -166,7 +166,7 @@ void TTrueShapeOptimizer::set_NumberOfParts(int32_t n)
         return;
     engine.parts.Allocate(n <= k_max_nest_records ? n : 0);
     for (int32_t i = 0; i < engine.parts.count; i++)
-        engine.parts.parts[i].type = 0;
+        engine.parts.parts[i].type = k_outline_polygon;
 }
 
 void TTrueShapeOptimizer::get_NumberOfParts(int32_t& n) const
@@ -183,15 +183,16 @@ namespace
 // raster's integer units. Such a definition is refused whole.
 bool AcceptableDefinition(int32_t kind, int32_t vertex_count, int32_t hole_count, bool finite)
 {
-    return (kind == 0 || kind == 1) && vertex_count >= 0 && vertex_count <= k_max_outline_vertices &&
-           hole_count >= 0 && hole_count <= k_max_outline_holes && finite;
+    return (kind == k_outline_polygon || kind == k_outline_circle) && vertex_count >= 0 &&
+           vertex_count <= k_max_outline_vertices && hole_count >= 0 && hole_count <= k_max_outline_holes &&
+           finite;
 }
 
 // A hole: a circle (kind nonzero) with finite numbers, or a polygon whose
 // vertex count is in range.
 bool AcceptableHole(int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius)
 {
-    if (kind != 0)
+    if (kind != k_outline_polygon)
         return AllFinite(centre_x, centre_y, radius);
     return vertex_count >= 0 && vertex_count <= k_max_outline_vertices;
 }
@@ -211,9 +212,9 @@ void TTrueShapeOptimizer::SetPart(int32_t part, int32_t kind, int32_t vertex_cou
                               AllFinite(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
         return;
     record->Clear();
-    if (kind == 0 || (kind == 1 && hole_count >= 1))
+    if (kind == k_outline_polygon || (kind == k_outline_circle && hole_count >= 1))
         SetStepRotations(*record, rotation_step, engine.parameters.precision);
-    else if (kind == 1)
+    else if (kind == k_outline_circle)
         SetListedRotations(*record, 1);
     CreatePartOutline(*record, kind, vertex_count, hole_count, centre_x, centre_y, radius);
     SetCommonPartFields(*record, part, kind, hole_count, allow_mirror, user_value, rotation_step,
@@ -231,9 +232,9 @@ void TTrueShapeOptimizer::SetPart2(int32_t part, int32_t kind, int32_t vertex_co
                               AllFinite(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
         return;
     record->Clear();
-    if (kind == 0 || (kind == 1 && hole_count >= 1))
+    if (kind == k_outline_polygon || (kind == k_outline_circle && hole_count >= 1))
         SetListedRotations(*record, rotation_count);
-    else if (kind == 1)
+    else if (kind == k_outline_circle)
         SetListedRotations(*record, 1);
     CreatePartOutline(*record, kind, vertex_count, hole_count, centre_x, centre_y, radius);
     SetCommonPartFields(*record, part, kind, hole_count, allow_mirror, user_value, 0.0, rotation_centre_x,
@@ -313,7 +314,7 @@ void TTrueShapeOptimizer::set_NumberOfStocks(int32_t n)
         return;
     engine.stocks.Allocate(n <= k_max_nest_records ? n : 0);
     for (int32_t i = 0; i < engine.stocks.count; i++)
-        engine.stocks.stocks[i].type = 0;
+        engine.stocks.stocks[i].type = k_outline_polygon;
 }
 
 void TTrueShapeOptimizer::get_NumberOfStocks(int32_t& n) const
@@ -331,12 +332,12 @@ void TTrueShapeOptimizer::SetStock(int32_t stock, int32_t kind, int32_t vertex_c
                               AllFinite(centre_x, centre_y, radius, trim_margin)))
         return;
     record->Clear();
-    if (kind == 0)
+    if (kind == k_outline_polygon)
     {
         record->initial_polygon = new t_polygon(vertex_count);
         record->oriented_polygon = new t_polygon(vertex_count);
     }
-    else if (kind == 1)
+    else if (kind == k_outline_circle)
     {
         record->initial_circle = NewCallerCircle(centre_x, centre_y, radius);
         record->oriented_circle = new t_circle();

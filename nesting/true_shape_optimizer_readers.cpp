@@ -47,11 +47,11 @@ void ReadHoleShape(const t_item_shape& hole, int32_t& kind, int32_t& vertex_coun
 {
     if (hole.shape.polygon)
     {
-        kind = 0;
+        kind = k_outline_polygon;
         vertex_count = hole.shape.polygon->count;
         return;
     }
-    kind = 1;
+    kind = k_outline_circle;
     if (hole.shape.circle)
     {
         centre_x = hole.shape.circle->centre.x;

@@ -74,14 +74,14 @@ bool ReadPieceSummary(const TNestPlacedPiece& piece, const TNestPart& part, cons
 {
     if (piece.rotation_index < 0 || piece.rotation_index >= part.num_rotations || !part.absolute_angles)
         return false;
-    if (part.type == 0 && polygon)
+    if (part.type == k_outline_polygon && polygon)
     {
         vertex_count = polygon->count;
         centre_x = 0.0;
         centre_y = 0.0;
         radius = 0.0;
     }
-    else if (part.type == 1 && circle)
+    else if (part.type == k_outline_circle && circle)
     {
         vertex_count = 0;
         centre_x = circle->centre.x;
@@ -221,7 +221,8 @@ void TTrueShapeOptimizer::GetPieceVertex(int32_t sheet, int32_t piece, int32_t v
                                          uint64_t& vertex_user_value)
 {
     PieceRef ref;
-    if (!FindPiece(sheet, piece, ref) || ref.piece->kind != 0 || !VertexInRange(ref.piece->polygon, vertex))
+    if (!FindPiece(sheet, piece, ref) || ref.piece->kind != k_outline_polygon ||
+        !VertexInRange(ref.piece->polygon, vertex))
         return;
     ReadEdge(*ref.piece->polygon, vertex, is_arc, x, y, centre_x, centre_y, direction);
     ReadOwners(*ref.sheet, *ref.piece, *ref.part, *ref.stock, stock, part, stock_user_value, part_user_value);
@@ -240,12 +241,12 @@ void TTrueShapeOptimizer::GetPieceHole(int32_t sheet, int32_t piece, int32_t hol
     const t_item_shape& item = ref.piece->holes[hole];
     if (item.shape.polygon)
     {
-        kind = 0;
+        kind = k_outline_polygon;
         vertex_count = item.shape.polygon->count;
     }
     else
     {
-        kind = 1;
+        kind = k_outline_circle;
         if (item.shape.circle)
         {
             centre_x = item.shape.circle->centre.x;
@@ -300,7 +301,7 @@ void TTrueShapeOptimizer::GetPieceOffsetVertex(int32_t sheet, int32_t piece, int
                                                uint64_t& stock_user_value, uint64_t& part_user_value)
 {
     PieceRef ref;
-    if (!FindPiece(sheet, piece, ref) || ref.piece->kind != 0 ||
+    if (!FindPiece(sheet, piece, ref) || ref.piece->kind != k_outline_polygon ||
         !VertexInRange(ref.piece->second_polygon, vertex))
         return;
     ReadEdge(*ref.piece->second_polygon, vertex, is_arc, x, y, centre_x, centre_y, direction);
@@ -353,18 +354,18 @@ void TTrueShapeOptimizer::GetPartOffsetShape(int32_t part, int32_t& kind, int32_
     const TNestPart* record = PartAt(part);
     if (!record)
         return;
-    if (record->type == 0 && record->offset_polygons && record->num_rotation_slots >= 1)
+    if (record->type == k_outline_polygon && record->offset_polygons && record->num_rotation_slots >= 1)
     {
         const TNestPolygon& outline = record->offset_polygons[0];
-        kind = 0;
+        kind = k_outline_polygon;
         vertex_count = outline.count;
         reference_x = outline.inflated_min_x;
         reference_y = outline.inflated_min_y;
     }
-    else if (record->type == 1 && record->offset_circle)
+    else if (record->type == k_outline_circle && record->offset_circle)
     {
         const TNestCircle& outline = *record->offset_circle;
-        kind = 1;
+        kind = k_outline_circle;
         centre_x = outline.centre.x;
         centre_y = outline.centre.y;
         radius = outline.radius;
@@ -383,8 +384,8 @@ void TTrueShapeOptimizer::GetPartOffsetVertex(int32_t part, int32_t vertex, uint
                                               uint8_t& direction, uint64_t& part_user_value) const
 {
     const TNestPart* record = PartAt(part);
-    if (!record || record->type != 0 || !record->offset_polygons || record->num_rotation_slots < 1 ||
-        !VertexInRange(&record->offset_polygons[0], vertex))
+    if (!record || record->type != k_outline_polygon || !record->offset_polygons ||
+        record->num_rotation_slots < 1 || !VertexInRange(&record->offset_polygons[0], vertex))
         return;
     ReadEdge(record->offset_polygons[0], vertex, is_arc, x, y, centre_x, centre_y, direction);
     part_user_value = static_cast<uint64_t>(record->UserDefinedData);
@@ -396,7 +397,7 @@ namespace
 // The offset outline of a kept rotation; null when the part or rotation has none.
 const t_polygon* RotatedOffsetPolygon(const TNestPart* record, int32_t rotation)
 {
-    if (!record || record->type != 0 || !record->offset_polygons || rotation < 0 ||
+    if (!record || record->type != k_outline_polygon || !record->offset_polygons || rotation < 0 ||
         rotation >= record->num_rotations || rotation >= record->num_rotation_slots)
         return nullptr;
     return &record->offset_polygons[rotation];
@@ -413,12 +414,12 @@ void TTrueShapeOptimizer::GetPartRotatedOffsetShape(int32_t part, int32_t& kind,
         return;
     if (const t_polygon* outline = RotatedOffsetPolygon(record, rotation))
     {
-        kind = 0;
+        kind = k_outline_polygon;
         vertex_count = outline->count;
     }
-    else if (record->type == 1 && record->offset_circle)
+    else if (record->type == k_outline_circle && record->offset_circle)
     {
-        kind = 1;
+        kind = k_outline_circle;
         centre_x = record->offset_circle->centre.x;
         centre_y = record->offset_circle->centre.y;
         radius = record->offset_circle->radius;

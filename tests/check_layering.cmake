@@ -14,9 +14,9 @@ cmake_policy(SET CMP0057 NEW)
 set(layer_folders
     geometry geometry/wx
     texts texts/translations texts/wx
-    nesting
+    nesting nesting/raster
     rectangular rectangular/model rectangular/search rectangular/editor rectangular/plan
-    bar
+    bar bar/lp
     project
     controller
     zarn2 zarn2/drawing zarn2/dxf zarn2/prompts zarn2/render zarn2/view zarn2/print zarn2/entry
@@ -31,13 +31,15 @@ set(may_geometry/wx geometry texts)
 set(may_texts "")
 set(may_texts/translations texts)
 set(may_texts/wx geometry texts)
-set(may_nesting geometry)
+set(may_nesting/raster geometry)
+set(may_nesting geometry nesting/raster)
 set(may_rectangular/model geometry)
 set(may_rectangular/search geometry rectangular/model)
 set(may_rectangular/editor geometry rectangular/model rectangular/search)
 set(may_rectangular/plan geometry bar/* rectangular/model rectangular/search)
 set(may_rectangular geometry rectangular/model rectangular/search rectangular/plan)
-set(may_bar geometry)
+set(may_bar/lp geometry)
+set(may_bar geometry bar/lp)
 set(may_project geometry nesting texts)
 set(engine_parts geometry nesting/* rectangular/* bar/*)
 set(may_controller ${engine_parts} project/* texts)

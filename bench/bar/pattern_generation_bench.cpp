@@ -8,7 +8,7 @@
 #include "bar/demand_piece.h"
 #include "bar/first_fit_fill.h"
 #include "bar/morvek.h"
-#include "bar/pattern_generator.h"
+#include "bar/lp/pattern_generator.h"
 #include "bar/record_sorts.h"
 #include "bar/repository_piece.h"
 

@@ -1,7 +1,7 @@
 // Rasterising part outlines and the placement scans on a sheet: the engine's
 // hottest code. Parts are generated deterministically, so runs compare.
 
-#include "nesting/raster_grid.h"
+#include "nesting/raster/raster_grid.h"
 
 #include "bench/nesting/bench_parts.h"
 

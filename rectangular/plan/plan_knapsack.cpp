@@ -1,8 +1,8 @@
 #include "rectangular/plan/plan_knapsack.h"
 
-#include "bar/cutting_pattern.h"
-#include "bar/greedy_knapsack.h"
-#include "bar/knapsack_memory.h"
+#include "bar/lp/cutting_pattern.h"
+#include "bar/lp/greedy_knapsack.h"
+#include "bar/lp/knapsack_memory.h"
 #include "geometry/tolerance.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "rectangular/plan/production_plan.h"
 
-#include "bar/simplex_solver.h"
+#include "bar/lp/simplex_solver.h"
 #include "geometry/list.h"
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_piece_type.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "bar/cutting_pattern.h"
+#include "bar/lp/cutting_pattern.h"
 
 struct TRectSheetSolution;
 struct t_list;

@@ -1,12 +1,13 @@
 #include "bar/bar.h"
 #include "bar/bar_solution.h"
-#include "bar/demand_group.h"
+#include "bar/lp/demand_group.h"
 #include "bar/demand_piece.h"
 #include "bar/first_fit_fill.h"
 #include "bar/group_ends.h"
 #include "bar/heuristic_statistics.h"
-#include "bar/index_list.h"
-#include "bar/repository_group.h"
+#include "bar/lp/index_list.h"
+#include "bar/lp/repository_group.h"
+#include "bar/record_groups.h"
 #include "bar/repository_piece.h"
 
 #include <gtest/gtest.h>

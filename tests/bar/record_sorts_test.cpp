@@ -1,5 +1,6 @@
 #include "bar/demand_piece.h"
 #include "bar/morvek.h"
+#include "bar/lp/value_key_sort.h"
 #include "bar/record_sorts.h"
 #include "bar/repository_piece.h"
 

@@ -127,6 +127,17 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
              DefineProblem(o, k_squares, {{false, 60, 1e12}});
          },
          0, 0},
+        {"a sheet 1e12 long would make the raster's x unit 1e4, coarser than a row: the squares "
+         "fitted into one unit and were laid on top of each other; the sheet is not used",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, k_squares, {{false, 1e12, 40}});
+         },
+         0, 0},
+        {"beside a sheet 1e12 long a 60 x 40 sheet takes the squares at its own scale",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, k_squares, {{false, 1e12, 40}, k_sheet[0]});
+         },
+         5, 5},
         {"a sheet 30 times taller than the widest sheet is wide",
          [](TTrueShapeOptimizer& o) {
              DefineProblem(o, k_squares, {{false, 100, 3000}});
@@ -357,6 +368,89 @@ TEST(NestingHostileInput, PrecisionAsLargeAsTheCutterLetsNoPieceOutOfItsSheet)
                 EXPECT_GE(p.y, -rounding);
                 EXPECT_LE(p.y, 40.0 + rounding);
             }
+}
+
+// The arc used below: from (w, top) to (w - 10, top) counter-clockwise about a
+// centre 15 below the chord's middle, an arc of 36.87 degrees whose ends lie
+// 5 left and right of the vertical through its centre.
+const double k_bulge = 125.0 * (0.6435011087932844 - 0.6); // r^2 (t - sin t) / 2
+
+void DefineBulgingSquare(TTrueShapeOptimizer& o, int32_t part)
+{
+    o.SetPart(part, 0, 4, 0, 0, 0, 100 + part, 0, 0, 0, 0, 0, 0);
+    DefineSquareVertices(o, part, 0, 0, 10);
+    o.SetPartArc(part, 2, 0, 0, 5, -5);
+}
+
+// A precision meant for lengths once served as the tolerance of the angle
+// test of arc ends: an end left of the vertical through its arc's centre was
+// taken as right of it, so the 37-degree arc above was read as a full circle
+// (a part of area 105.4 reported as 885.4, its box and raster those of the
+// circle) or, with 0.0625, as a flatter arc. The outline, its holes and the
+// sheet keep their areas whatever the precision, and the layout holds.
+TEST(NestingHostileInput, LargePrecisionMisreadTheAnglesOfArcEnds)
+{
+    struct Case
+    {
+        const char* why;
+        double precision;
+        double cutter;
+    };
+    const std::vector<Case> cases = {
+        {"the default precision", 1e-6, 0.0},
+        {"a precision of 0.0625 took the arcs as flatter", 0.0625, 0.0},
+        {"a precision of 0.5 took the arcs as full circles", 0.5, 0.0},
+        {"the same with a cutter to grow the outlines by", 0.5, 1.0},
+    };
+    const double part_area[] = {100.0 + k_bulge, 100.0 + k_bulge, 400.0 - (100.0 + k_bulge), 100.0};
+    // The sheet's top bulges like the arc above, scaled by 3 (ends 30 apart).
+    const double stock_area = 80.0 * 50.0 + 9.0 * k_bulge - 100.0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_Precision(c.precision);
+        o.set_CutterDiameter(c.cutter);
+        o.set_NumberOfParts(4);
+        DefineBulgingSquare(o, 0);
+        DefineBulgingSquare(o, 1);
+        // A 20 x 20 square with the bulging square as its hole.
+        o.SetPart(2, 0, 4, 1, 0, 0, 102, 0, 0, 0, 0, 0, 0);
+        DefineSquareVertices(o, 2, 0, 0, 20);
+        o.SetPartHole(2, 0, 0, 4, 0, 0, 0, 0, 0);
+        o.SetPartHoleVertex(2, 0, 0, 0, 5, 5);
+        o.SetPartHoleVertex(2, 0, 1, 0, 15, 5);
+        o.SetPartHoleVertex(2, 0, 2, 0, 15, 15);
+        o.SetPartHoleVertex(2, 0, 3, 0, 5, 15);
+        o.SetPartHoleArc(2, 0, 2, 0, 0, 10, 0);
+        DefineSquare(o, 3, 0, 0, 10);
+        // An 80 x 50 sheet whose top edge bulges from (55, 50) to (25, 50),
+        // with a 10 x 10 defect in its lower left corner.
+        o.set_NumberOfStocks(1);
+        o.SetStock(0, 0, 6, 1, 0, 200, 0, 0, 0, 0);
+        o.SetStockVertex(0, 0, 0, 0, 0);
+        o.SetStockVertex(0, 1, 0, 80, 0);
+        o.SetStockVertex(0, 2, 0, 80, 50);
+        o.SetStockVertex(0, 3, 0, 55, 50);
+        o.SetStockArc(0, 3, 0, 0, 40, 5);
+        o.SetStockVertex(0, 4, 0, 25, 50);
+        o.SetStockVertex(0, 5, 0, 0, 50);
+        o.SetStockHole(0, 0, 0, 4, 0, 0, 0, 0, 0);
+        o.SetStockHoleVertex(0, 0, 0, 0, 2, 2);
+        o.SetStockHoleVertex(0, 0, 1, 0, 12, 2);
+        o.SetStockHoleVertex(0, 0, 2, 0, 12, 12);
+        o.SetStockHoleVertex(0, 0, 3, 0, 2, 12);
+        TRunObserver run;
+        RunObserved(o, run);
+        ASSERT_EQ(4u, run.layout.part_area.size());
+        for (int32_t p = 0; p < 4; p++)
+            EXPECT_NEAR(part_area[p], run.layout.part_area[p], 1e-6) << "part " << p;
+        ASSERT_EQ(1u, run.layout.stock_area.size());
+        EXPECT_NEAR(stock_area, run.layout.stock_area[0], 1e-6);
+        EXPECT_EQ(4, run.layout.placed_parts);
+        const std::vector<std::string> failures = CheckLayout(run.layout, c.cutter, k_check_tol);
+        EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
 }
 
 // A step of 0.001 degree once gave 360,000 orientations, each rasterised in

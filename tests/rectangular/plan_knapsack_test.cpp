@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bar/cutting_pattern.h"
+#include "bar/lp/cutting_pattern.h"
 
 namespace
 {

@@ -1,0 +1,8 @@
+#ifndef ZARN_NESTING_RASTER_LIMITS_H
+#define ZARN_NESTING_RASTER_LIMITS_H
+
+// The most bands one raster may have: the rasteriser refuses a taller outline,
+// and the engine leaves out a part that would need one.
+constexpr double k_max_raster_rows = 4194304.0; // bands of one raster (2^22)
+
+#endif
