@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -27,10 +26,11 @@ void settle_events()
 // Gives every case of a process the empty screen a case of its own would
 // find: a case that leaves a top-level window behind, shown or hidden, would
 // stand in the next case's pictures and in its walks over the top-level
-// windows. Before each case but the first, the windows left are destroyed as
-// the process end would destroy them (the program's dialogs clear their own
-// global pointers when destroyed); a process that runs one case is left as
-// it was.
+// windows. Before each case but the first, the windows left are deleted at
+// once, before any event reaches them, as the process end deletes them: such a
+// window may still point into the finished case's fixture. The program's
+// dialogs clear their own global pointers when deleted. A process that runs
+// one case is left as it was.
 class t_window_sweeper : public ::testing::EmptyTestEventListener
 {
   public:
@@ -47,18 +47,27 @@ class t_window_sweeper : public ::testing::EmptyTestEventListener
   private:
     void sweep() const
     {
+        // Deleting a window deletes its child windows, top-level ones too, so
+        // the list is read again after each deletion.
+        size_t deleted = 0;
+        for (wxWindow* left = first_left(); left != nullptr; left = first_left())
+        {
+            delete left;
+            ++deleted;
+        }
+        if (deleted > 0)
+            std::fprintf(stderr, "gui_test_main: %s left %zu top-level window(s), deleted before this case\n",
+                         previous.c_str(), deleted);
         settle_events();
-        std::vector<wxWindow*> left;
+    }
+
+    // The first top-level window that no one has destroyed yet.
+    static wxWindow* first_left()
+    {
         for (wxWindow* window : wxTopLevelWindows)
             if (!window->IsBeingDeleted())
-                left.push_back(window);
-        if (left.empty())
-            return;
-        std::fprintf(stderr, "gui_test_main: %s left %zu top-level window(s), closed before this case\n",
-                     previous.c_str(), left.size());
-        for (wxWindow* window : left)
-            window->Destroy();
-        settle_events();
+                return window;
+        return nullptr;
     }
 
     std::string previous;
