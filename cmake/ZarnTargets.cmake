@@ -71,19 +71,20 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # (with SUBDIRS also those of the named subfolders, which mirror the parts of
-# the library) and linked to LIBS and zarn_test_support; its CTest tests are
-# labelled <folder>. A GUI test program starts an X server and a window
-# manager of its own in its main (tests/support/gui/test_display.h) and runs
-# its cases there one after the other, closing the windows a case leaves
-# before the next. With SHARDS it is split into that many CTest tests,
-# <name>.shard<i>, each one process on one server: for programs whose cases
-# do not start the application. Without, each case is a CTest test with a
-# server of its own: the application's cases change its globals, and some
-# capture the screen. Any other program is split into ZARN_TEST_SHARDS CTest
-# tests the same way. A failing shard names its failing cases in its output;
-# the leak scan runs at the end of each process. WX_WITHOUT_DISPLAY tests use
-# the GUI library's drawing and fonts without a display; like GUI tests they
-# get the leak suppressions of the system's font and GUI libraries.
+# the library and reach the folder's own shared test helpers by name) and
+# linked to LIBS and zarn_test_support; its CTest tests are labelled <folder>.
+# A GUI test program starts an X server and a window manager of its own in
+# its main (tests/support/gui/test_display.h) and runs its cases there one
+# after the other, closing the windows a case leaves before the next. With
+# SHARDS it is split into that many CTest tests, <name>.shard<i>, each one
+# process on one server: for programs whose cases do not start the
+# application. Without, each case is a CTest test with a server of its own:
+# the application's cases change its globals, and some capture the screen.
+# Any other program is split into ZARN_TEST_SHARDS CTest tests the same way.
+# A failing shard names its failing cases in its output; the leak scan runs
+# at the end of each process. WX_WITHOUT_DISPLAY tests use the GUI library's
+# drawing and fonts without a display; like GUI tests they get the leak
+# suppressions of the system's font and GUI libraries.
 # FIXTURES names a CTest fixture whose setup step every case of a plain test
 # needs (files it writes, for instance).
 function(zarn_add_test folder)
@@ -112,6 +113,9 @@ function(zarn_add_test folder)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(ARG_SUBDIRS)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
   set(gui_suppressions "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp")

@@ -1,12 +1,12 @@
 #include "controller/optimizer.h"
 
 #include "geometry/list.h"
-#include "project/bar_result.h"
-#include "project/component_stock_changes.h"
-#include "project/edge_band_stock_changes.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/bar_result.h"
+#include "project/job/component_stock_changes.h"
+#include "project/job/edge_band_stock_changes.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,8 +6,8 @@
 #include "controller/phase_support.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
-#include "project/bar_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/bar_result.h"
+#include "project/settings/technical_parameters.h"
 
 #include <algorithm>
 #include <vector>

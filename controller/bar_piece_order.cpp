@@ -1,7 +1,7 @@
 #include "controller/bar_piece_order.h"
 
 #include "geometry/tolerance.h"
-#include "project/bar_piece.h"
+#include "project/results/bar_piece.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "controller/integer_scale.h"
 
 #include "geometry/measure.h"
-#include "project/parts_list.h"
-#include "project/sheet_result.h"
-#include "project/stock_list.h"
-#include "project/technical_parameters.h"
+#include "project/job/parts_list.h"
+#include "project/results/sheet_result.h"
+#include "project/job/stock_list.h"
+#include "project/settings/technical_parameters.h"
 
 #include <cmath>
 #include <initializer_list>

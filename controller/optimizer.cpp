@@ -3,12 +3,12 @@
 #include "bar/morvek.h"
 #include "geometry/list.h"
 #include "nesting/true_shape_optimizer.h"
-#include "project/bar_result.h"
-#include "project/component_stock_changes.h"
-#include "project/edge_band_stock_changes.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/bar_result.h"
+#include "project/job/component_stock_changes.h"
+#include "project/job/edge_band_stock_changes.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <cstring>

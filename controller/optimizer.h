@@ -2,13 +2,13 @@
 #define ZARN_CONTROLLER_OPTIMIZER_H
 
 #include "controller/run_outcome.h"
-#include "project/component_usage_list.h"
-#include "project/edge_band_list.h"
-#include "project/garbage_waste_list.h"
-#include "project/material_statistics_list.h"
-#include "project/parts_list.h"
-#include "project/reused_waste_list.h"
-#include "project/stock_list.h"
+#include "project/job/component_usage_list.h"
+#include "project/job/edge_band_list.h"
+#include "project/results/garbage_waste_list.h"
+#include "project/results/material_statistics_list.h"
+#include "project/job/parts_list.h"
+#include "project/results/reused_waste_list.h"
+#include "project/job/stock_list.h"
 
 #include <atomic>
 #include <cstdint>

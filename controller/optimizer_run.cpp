@@ -1,7 +1,7 @@
 #include "controller/optimizer.h"
 
 #include "controller/integer_scale.h"
-#include "project/technical_parameters.h"
+#include "project/settings/technical_parameters.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "controller/phase_support.h"
 
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 
 t_measure measure_from_engine(double value, double scale, bool as_fraction)
 {

@@ -4,8 +4,8 @@
 #include "controller/phase_support.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <algorithm>

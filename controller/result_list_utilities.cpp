@@ -1,8 +1,8 @@
 #include "controller/optimizer.h"
 
 #include "geometry/list.h"
-#include "project/sheet_result.h"
-#include "project/sheet_text_block.h"
+#include "project/results/sheet_result.h"
+#include "project/results/sheet_text_block.h"
 #include "texts/ui_text_table.h"
 
 #include <cstdio>

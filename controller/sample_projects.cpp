@@ -4,7 +4,7 @@
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
-#include "project/shape_with_holes.h"
+#include "project/job/shape_with_holes.h"
 
 #include <cstddef>
 

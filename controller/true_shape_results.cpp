@@ -5,8 +5,8 @@
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "nesting/true_shape_optimizer.h"
-#include "project/nest_sheet.h"
-#include "project/technical_parameters.h"
+#include "project/results/nest_sheet.h"
+#include "project/settings/technical_parameters.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
-#include "project/shape_list.h"
-#include "project/shape_list_entry.h"
+#include "project/job/shape_list.h"
+#include "project/job/shape_list_entry.h"
 #include "zarn2/dxf/shape_importer.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // dialog; the rest is the file.
 #include "fuzz/fuzz_input.h"
 
-#include "project/parts_list.h"
-#include "project/parts_text.h"
-#include "project/stock_list.h"
-#include "project/stock_text.h"
+#include "project/job/parts_list.h"
+#include "project/files/parts_text.h"
+#include "project/job/stock_list.h"
+#include "project/files/stock_text.h"
 
 #include <cmath>
 #include <cstddef>

@@ -14,11 +14,13 @@ void write_side_measures(pugi::xml_node node, const t_measure& top, const t_meas
     append_measure_child(node, k_side_thick_names[3], right);
 }
 
-void read_side_measures(pugi::xml_node node, t_measure& top, t_measure& left, t_measure& bottom,
+bool read_side_measures(pugi::xml_node node, t_measure& top, t_measure& left, t_measure& bottom,
                         t_measure& right)
 {
-    read_measure_or(node, k_side_thick_names[0], top, t_measure());
-    read_measure_or(node, k_side_thick_names[1], left, t_measure());
-    read_measure_or(node, k_side_thick_names[2], bottom, t_measure());
-    read_measure_or(node, k_side_thick_names[3], right, t_measure());
+    // Every side is read, whatever an earlier one gave.
+    const bool top_read = read_measure_or(node, k_side_thick_names[0], top, t_measure());
+    const bool left_read = read_measure_or(node, k_side_thick_names[1], left, t_measure());
+    const bool bottom_read = read_measure_or(node, k_side_thick_names[2], bottom, t_measure());
+    const bool right_read = read_measure_or(node, k_side_thick_names[3], right, t_measure());
+    return top_read && left_read && bottom_read && right_read;
 }

@@ -17,7 +17,7 @@ set(layer_folders
     nesting nesting/raster
     rectangular rectangular/model rectangular/search rectangular/editor rectangular/plan
     bar bar/lp
-    project
+    project project/job project/settings project/results project/files
     controller
     zarn2 zarn2/drawing zarn2/dxf zarn2/prompts zarn2/render zarn2/view zarn2/print zarn2/entry
     zarn2/dialogs zarn2/app zarn2/app/main
@@ -41,6 +41,10 @@ set(may_rectangular geometry rectangular/model rectangular/search rectangular/pl
 set(may_bar/lp geometry)
 set(may_bar geometry bar/lp)
 set(may_project geometry nesting texts)
+set(may_project/job geometry nesting texts project)
+set(may_project/settings geometry nesting texts project)
+set(may_project/results geometry nesting texts project project/job project/settings)
+set(may_project/files geometry nesting texts project project/job project/settings project/results)
 set(engine_parts geometry nesting/* rectangular/* bar/*)
 set(may_controller ${engine_parts} project/* texts)
 set(may_zarn2/drawing geometry project/* texts)

@@ -3,11 +3,17 @@
 // the controller's stop does. The time reported is the time from Stop to the
 // return of Optimize (manual time, the mean of the iterations; stop_max_s is
 // the longest); a run that ended before its stop counts no time and shows
-// stopped 0.
+// stopped 0. On a busy machine the run's thread waits for a processor much of
+// that time, so stop_cpu_max_s gives the longest processor time the run's
+// thread spent between the stop and the return: the work still done after a
+// stop, whatever the load.
 
 #include "bar/morvek.h"
 
 #include <benchmark/benchmark.h>
+
+#include <pthread.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +26,14 @@ namespace
 {
 
 using Clock = std::chrono::steady_clock;
+
+// Processor seconds of a thread, read through its clock id.
+double ThreadCpuSeconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
 
 // count square pieces of `kinds` distinct lengths spread evenly from 1,000
 // to 12,000 (drawn the same way every time), and as many bars of 60,000.
@@ -53,11 +67,15 @@ void BM_StopDuringBarRun(benchmark::State& state)
     int64_t stopped = 0;
     double run_seconds = 0.0;
     double longest_stop = 0.0;
+    double longest_stop_cpu = 0.0;
+    clockid_t run_clock{};
+    pthread_getcpuclockid(pthread_self(), &run_clock);
     for (auto _ : state)
     {
         std::atomic<bool> done{false};
         std::atomic<bool> did_stop{false};
         Clock::time_point stop_time;
+        double stop_cpu = 0.0;
         const Clock::time_point start = Clock::now();
         std::thread stopper(
             [&]
@@ -67,11 +85,13 @@ void BM_StopDuringBarRun(benchmark::State& state)
                 if (done.load())
                     return;
                 stop_time = Clock::now();
+                stop_cpu = ThreadCpuSeconds(run_clock);
                 did_stop.store(true);
                 engine.Stop();
             });
         engine.Optimize();
         const Clock::time_point end = Clock::now();
+        const double end_cpu = ThreadCpuSeconds(run_clock);
         done.store(true);
         stopper.join();
         run_seconds += std::chrono::duration<double>(end - start).count();
@@ -80,6 +100,7 @@ void BM_StopDuringBarRun(benchmark::State& state)
             ++stopped;
             const double stop_seconds = std::chrono::duration<double>(end - stop_time).count();
             longest_stop = std::max(longest_stop, stop_seconds);
+            longest_stop_cpu = std::max(longest_stop_cpu, end_cpu - stop_cpu);
             state.SetIterationTime(stop_seconds);
         }
         else
@@ -89,6 +110,7 @@ void BM_StopDuringBarRun(benchmark::State& state)
         benchmark::Counter(static_cast<double>(stopped), benchmark::Counter::kAvgIterations);
     state.counters["run_s"] = benchmark::Counter(run_seconds, benchmark::Counter::kAvgIterations);
     state.counters["stop_max_s"] = longest_stop;
+    state.counters["stop_cpu_max_s"] = longest_stop_cpu;
 }
 // Stops spread over each run: the run of 1,000 lengths takes a few tenths of
 // a second, the one of 5,000 about three seconds, most of it one LP whose

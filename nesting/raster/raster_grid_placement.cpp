@@ -6,13 +6,26 @@
 namespace
 {
 
-// A sheet row at index t, or null when the row is outside the sheet grid.
-const TIntervalList* SheetRow(const TRasterGrid& sheet, int32_t t)
+// The sheet rows of a fit test, read once per test. Row t blocks every part
+// that uses it when it lies outside the grid or has no interval; a negative t
+// becomes a large unsigned index, so one compare tests both ends (the fit
+// test runs millions of times per run and this test once per node and row).
+struct TSheetRows
 {
-    if (t < 0 || t >= sheet.num_rows)
-        return nullptr;
-    return &sheet.rows[t];
-}
+    const TIntervalList* rows;
+    uint32_t count;
+
+    explicit TSheetRows(const TRasterGrid& sheet)
+        : rows(sheet.rows), count(sheet.num_rows > 0 ? static_cast<uint32_t>(sheet.num_rows) : 0u)
+    {
+    }
+    // Row t, or null when it blocks.
+    const TIntervalList* Open(int32_t t) const
+    {
+        const uint32_t u = static_cast<uint32_t>(t);
+        return u < count && rows[u].head ? &rows[u] : nullptr;
+    }
+};
 
 bool BlockRow(int32_t& skip_x, int32_t& skip_y)
 {
@@ -94,24 +107,27 @@ const TIntervalNode* FirstEndingAfter(const TIntervalList& row, int32_t q, TRowC
     return s;
 }
 
-// CollidesAt; with kResume every row walk resumes from cursors (not null).
+// CollidesAt with the part's nodes taken in the order of nodes (a permutation
+// of part.nodes); with kResume every row walk resumes from cursors (not null).
 // Inlined into the scan on purpose: as a call it cost a third more than the
 // test itself on a filling sheet.
 template <bool kResume>
 [[gnu::always_inline]] inline bool Collides(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx,
                                             int32_t dy, int32_t& skip_x, int32_t& skip_y,
-                                            TScanCursors* cursors)
+                                            TScanCursors* cursors, const TRasterNode* nodes)
 {
     const uint32_t epoch = kResume ? cursors->epoch : 0;
-    // Node pre-test: worth it when the nodes are fewer than the rows.
+    const TSheetRows sheet_rows(sheet);
+    // Node pre-test: worth it when the nodes are fewer than the rows. The
+    // verdict does not depend on the order in which the nodes are tried.
     if (part.num_rows > part.num_nodes && part.num_nodes > 0)
     {
         for (int32_t i = 0; i < part.num_nodes; i++)
         {
-            const TRasterNode& node = part.nodes[i];
+            const TRasterNode& node = nodes[i];
             const int32_t px = node.x + dx;
-            const TIntervalList* row = SheetRow(sheet, node.row + dy);
-            if (!row || !row->head)
+            const TIntervalList* row = sheet_rows.Open(node.row + dy);
+            if (!row)
                 return BlockRow(skip_x, skip_y);
             const TIntervalNode* s =
                 FirstEndingAfter<kResume>(*row, px, kResume ? &cursors->nodes[i] : nullptr, epoch);
@@ -137,8 +153,8 @@ template <bool kResume>
         const TIntervalNode* p = part.rows[r].head;
         if (!p)
             continue;
-        const TIntervalList* row = SheetRow(sheet, r + dy);
-        if (!row || !row->head)
+        const TIntervalList* row = sheet_rows.Open(r + dy);
+        if (!row)
             return BlockRow(skip_x, skip_y);
         // The first interval resumes from the row's cursor; the later ones
         // from where the one before stopped.
@@ -164,12 +180,90 @@ template <bool kResume>
     return false;
 }
 
+// The part's nodes in the order in which the scan's pre-test tries them: from
+// the lowest part row up, each row from left to right (the grid's own order
+// follows the outline). Any order gives the same verdict, and every skip only
+// passes offsets at which its node collides, so the scan finds the same first
+// fit; but on a sheet filled from the bottom left the lowest nodes meet the
+// filled rows first, and the leftmost of them is pushed furthest right, so
+// fewer nodes and fit tests end each scan row (a fifth fewer instructions in
+// the scans of irr-hand1 at level 100). A thread's copy, valid until its
+// next call; the grid's nodes when the pre-test is not taken.
+const TRasterNode* NodesBottomUp(const TRasterGrid& part)
+{
+    if (!(part.num_rows > part.num_nodes && part.num_nodes > 0))
+        return part.nodes;
+    thread_local std::vector<TRasterNode> nodes;
+    nodes.assign(part.nodes, part.nodes + part.num_nodes);
+    std::sort(nodes.begin(), nodes.end(),
+              [](const TRasterNode& a, const TRasterNode& b)
+              { return a.row < b.row || (a.row == b.row && a.x < b.x); });
+    return nodes.data();
+}
+
+// What one fit test of a scan row tells the scan.
+enum class TScanStep
+{
+    fits,     // the part fits at x
+    row_ends, // nothing more fits in this row
+    moves,    // x moved on to the next offset worth trying
+};
+
+// One fit test at (x, y); x moves on to the next offset worth trying when the
+// part collides there but something may still fit further right in the row.
+template <bool kResume>
+[[gnu::always_inline]] inline TScanStep TryOffset(const TRasterGrid& sheet, const TRasterGrid& part,
+                                                  int32_t& x, int32_t y, TScanCursors* cursors,
+                                                  const TRasterNode* nodes)
+{
+    int32_t skip_x = 0;
+    int32_t skip_y = 0;
+    if (!Collides<kResume>(sheet, part, x, y, skip_x, skip_y, cursors, nodes))
+        return TScanStep::fits;
+    if (skip_y >= 1)
+        return TScanStep::row_ends;
+    x = skip_x;
+    return TScanStep::moves;
+}
+
+// The fit tests of scan row y from x up to x_limit; true with x the first
+// offset that fits. The first k_plain_tests tests are written out ahead of the
+// loop with cursors: most rows of a filling sheet end within them, and
+// counting the tests in one loop cost the plain tests about 5 % more
+// instructions on a job of short rows (irr-hand1) than they cost alone.
+[[gnu::always_inline]] inline bool ScanRow(const TRasterGrid& sheet, const TRasterGrid& part, int32_t& x,
+                                           int32_t y, int32_t x_limit, const TRasterNode* nodes)
+{
+    static_assert(k_plain_tests == 2, "the plain tests are written out below");
+    if (x > x_limit)
+        return false;
+    TScanStep step = TryOffset<false>(sheet, part, x, y, nullptr, nodes);
+    if (step != TScanStep::moves)
+        return step == TScanStep::fits;
+    if (x > x_limit)
+        return false;
+    step = TryOffset<false>(sheet, part, x, y, nullptr, nodes);
+    if (step != TScanStep::moves)
+        return step == TScanStep::fits;
+    if (x > x_limit)
+        return false;
+    TScanCursors& cursors = ThreadScanCursors();
+    cursors.Reset(part);
+    do
+    {
+        step = TryOffset<true>(sheet, part, x, y, &cursors, nodes);
+        if (step != TScanStep::moves)
+            return step == TScanStep::fits;
+    } while (x <= x_limit);
+    return false;
+}
+
 } // namespace
 
 bool TRasterGrid::CollidesAt(const TRasterGrid& sheet, const TRasterGrid& part, int32_t dx, int32_t dy,
                              int32_t& skip_x, int32_t& skip_y)
 {
-    return Collides<false>(sheet, part, dx, dy, skip_x, skip_y, nullptr);
+    return Collides<false>(sheet, part, dx, dy, skip_x, skip_y, nullptr, part.nodes);
 }
 
 bool TRasterGrid::Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_t x_limit, int32_t y_limit,
@@ -178,39 +272,15 @@ bool TRasterGrid::Scan(const TRasterGrid& sheet, const TRasterGrid& part, int32_
     int32_t y = part.LowerBoundY >= 0 ? part.LowerBoundY : 0;
     if (y > y_limit)
         return false;
+    const TRasterNode* nodes = NodesBottomUp(part);
     for (;;)
     {
         int32_t x = (part.LowerBoundY == -1 || y == part.LowerBoundY) ? part.LowerBoundX : 0;
-        int32_t tests = 0;
-        TScanCursors* cursors = nullptr;
-        while (x <= x_limit)
+        if (ScanRow(sheet, part, x, y, x_limit, nodes))
         {
-            int32_t skip_x = 0;
-            int32_t skip_y = 0;
-            bool collides = false;
-            if (tests < k_plain_tests)
-            {
-                collides = Collides<false>(sheet, part, x, y, skip_x, skip_y, nullptr);
-            }
-            else
-            {
-                if (cursors == nullptr)
-                {
-                    cursors = &ThreadScanCursors();
-                    cursors->Reset(part);
-                }
-                collides = Collides<true>(sheet, part, x, y, skip_x, skip_y, cursors);
-            }
-            if (!collides)
-            {
-                x_out = x;
-                y_out = y;
-                return true;
-            }
-            if (skip_y >= 1)
-                break;
-            x = skip_x;
-            ++tests;
+            x_out = x;
+            y_out = y;
+            return true;
         }
         if (y >= y_limit)
             return false;

@@ -4,9 +4,9 @@
 #include "controller/bar_piece_order.h"
 #include "controller_fixtures.h"
 #include "geometry/list.h"
-#include "project/bar_result.h"
-#include "project/item_kind.h"
-#include "project/technical_parameters.h"
+#include "project/results/bar_result.h"
+#include "project/job/item_kind.h"
+#include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "controller/optimizer.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
-#include "project/bar_result.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/results/bar_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 
 t_measure decimal(double value)
 {

@@ -2,8 +2,8 @@
 #define ZARN_TESTS_CONTROLLER_CONTROLLER_FIXTURES_H
 
 #include "geometry/measure.h"
-#include "project/part.h"
-#include "project/stock_item.h"
+#include "project/job/part.h"
+#include "project/job/stock_item.h"
 
 #include <cstdint>
 #include <vector>

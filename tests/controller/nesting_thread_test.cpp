@@ -3,8 +3,8 @@
 #include "controller/optimizer.h"
 #include "controller_fixtures.h"
 #include "geometry/list.h"
-#include "project/nest_sheet.h"
-#include "project/technical_parameters.h"
+#include "project/results/nest_sheet.h"
+#include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "controller_fixtures.h"
 #include "geometry/list.h"
-#include "project/bar_result.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/bar_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
 

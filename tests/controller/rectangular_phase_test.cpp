@@ -5,9 +5,9 @@
 #include "geometry/circle.h"
 #include "geometry/list.h"
 #include "geometry/shape.h"
-#include "project/shape_with_holes.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/job/shape_with_holes.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "controller_fixtures.h"
 #include "geometry/list.h"
-#include "project/sheet_result.h"
+#include "project/results/sheet_result.h"
 #include "texts/init_texts.h"
 
 #include <gtest/gtest.h>

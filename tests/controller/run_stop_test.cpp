@@ -6,12 +6,12 @@
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "nesting/true_shape_optimizer.h"
-#include "project/bar_result.h"
-#include "project/item_kind.h"
-#include "project/nest_sheet.h"
-#include "project/shape_with_holes.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/bar_result.h"
+#include "project/job/item_kind.h"
+#include "project/results/nest_sheet.h"
+#include "project/job/shape_with_holes.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "geometry/point.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
-#include "project/shape_with_holes.h"
+#include "project/job/shape_with_holes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "nesting/true_shape_optimizer.h"
-#include "project/nest_sheet.h"
-#include "project/shape_with_holes.h"
-#include "project/technical_parameters.h"
+#include "project/results/nest_sheet.h"
+#include "project/job/shape_with_holes.h"
+#include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
 

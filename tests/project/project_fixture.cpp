@@ -1,13 +1,13 @@
 #include "project_fixture.h"
 
 #include "geometry/shape.h"
-#include "project/bar_result.h"
-#include "project/nest_sheet.h"
-#include "project/project_file.h"
-#include "project/project_info.h"
-#include "project/result_record_lists.h"
-#include "project/sheet_result.h"
-#include "project/shape_with_holes.h"
+#include "project/results/bar_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/files/project_file.h"
+#include "project/files/project_info.h"
+#include "project/results/result_record_lists.h"
+#include "project/results/sheet_result.h"
+#include "project/job/shape_with_holes.h"
 
 #include "record_fixtures.h"
 

@@ -2,12 +2,12 @@
 #define ZARN_TESTS_PROJECT_PROJECT_FIXTURE_H
 
 #include "geometry/list.h"
-#include "project/interface_settings.h"
-#include "project/labels_print_settings.h"
-#include "project/material_list.h"
-#include "project/parts_list.h"
-#include "project/stock_list.h"
-#include "project/technical_parameters.h"
+#include "project/settings/interface_settings.h"
+#include "project/settings/labels_print_settings.h"
+#include "project/job/material_list.h"
+#include "project/job/parts_list.h"
+#include "project/job/stock_list.h"
+#include "project/settings/technical_parameters.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "record_fixtures.h"
 
 #include "geometry/shape.h"
-#include "project/shape_ref.h"
-#include "project/shape_with_holes.h"
+#include "project/job/shape_ref.h"
+#include "project/job/shape_with_holes.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include "zarn2/app/app_globals.h"
 
-#include "project/interface_store.h"
+#include "project/settings/interface_store.h"
 
 t_interface_store g_interface_store;
 t_interface_layout* g_interface_layout = nullptr;

@@ -1,9 +1,9 @@
 #include "zarn2/app/batch_mode.h"
 
 #include "controller/optimizer.h"
-#include "project/interface_store.h"
-#include "project/project_file.h"
-#include "project/technical_parameters.h"
+#include "project/settings/interface_store.h"
+#include "project/files/project_file.h"
+#include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"

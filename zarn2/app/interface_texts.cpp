@@ -1,5 +1,5 @@
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/main_zarn_window.h"
@@ -7,7 +7,6 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/gui_font.h"
-#include "zarn2/render/window_relayout.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -133,9 +132,7 @@ void t_main_zarn_window::apply_language_texts()
     // Every caption may need another width in the new language, the main
     // tools and the panel titles too: the whole frame is laid out again, not
     // only the rows whose buttons changed.
-    lay_out_again(this);
-    fit_tool_panel_heights();
-    lay_out_again(this);
+    lay_out_frame(true);
 }
 
 void t_main_zarn_window::apply_view_options_and_grid_font()

@@ -2,8 +2,8 @@
 
 #include "controller/nesting_thread.h"
 #include "controller/optimizer.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"

@@ -1,6 +1,6 @@
 #include "controller/optimizer.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/command_icons.h"
 #include "zarn2/app/main_zarn_window.h"
@@ -506,7 +506,7 @@ void t_main_zarn_window::arrange_panels(bool in_tabs)
         view_notebook->AddPage(data_side_panel, "Data", true, 0);
         view_notebook->AddPage(results_side_panel, "Results", false, 1);
         results_side_panel->Layout();
-        Layout();
+        lay_out_frame(false);
         show_result(0);
         return;
     }
@@ -524,7 +524,7 @@ void t_main_zarn_window::arrange_panels(bool in_tabs)
     if (main_splitter->IsSplit())
         main_splitter->Unsplit();
     main_splitter->SplitVertically(data_side_panel, results_side_panel);
-    Layout();
+    lay_out_frame(false);
 }
 
 void t_main_zarn_window::on_two_panels_toggled(wxCommandEvent& event)

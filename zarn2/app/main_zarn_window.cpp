@@ -2,8 +2,8 @@
 
 #include "controller/nesting_thread.h"
 #include "controller/optimizer.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/window_icon.h"
@@ -13,6 +13,7 @@
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/image_handlers.h"
 #include "zarn2/render/text_extent.h"
+#include "zarn2/render/window_relayout.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -21,6 +22,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
@@ -33,8 +35,13 @@ constexpr int k_margin_beyond_text = 10;
 constexpr int k_results_page = 1;
 constexpr int k_data_page = 0;
 constexpr size_t k_tabbed_page_count = 2;
-// A frame size below this in either direction is not laid out.
+// A client area below this in either direction is not laid out.
 constexpr int k_least_laid_out_size = 16;
+
+bool has_room(const wxSize& client)
+{
+    return client.GetWidth() >= k_least_laid_out_size && client.GetHeight() >= k_least_laid_out_size;
+}
 } // namespace
 
 t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -93,6 +100,8 @@ t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos
     Bind(wxEVT_SHOW, &t_main_zarn_window::on_show, this);
 
     install_missing_image_handlers();
+    // The room to lay out in until a size event tells another: the frame as made.
+    last_room = GetClientSize();
 }
 
 t_main_zarn_window::~t_main_zarn_window()
@@ -109,12 +118,15 @@ t_main_zarn_window::~t_main_zarn_window()
 void t_main_zarn_window::on_size(wxSizeEvent& event)
 {
     // While the window manager maps the frame, the toolkit first gives it a
-    // size of a pixel or two; laid out in it, every button would be squeezed
-    // to nothing (the toolkit warns about each). That size is passed over:
-    // the real one follows.
-    const wxSize size = event.GetSize();
-    if (size.GetWidth() < k_least_laid_out_size || size.GetHeight() < k_least_laid_out_size)
+    // client area of a pixel or two; laid out in it, every button would be
+    // squeezed to nothing (the toolkit warns about each). That size is passed
+    // over: the real one follows, and a layout asked for meanwhile is done
+    // again in it.
+    if (!has_room(GetClientSize()))
         return;
+    last_room = GetClientSize();
+    if (layout_waiting)
+        lay_out_frame(true);
     // The stored sash positions are applied once the maximised frame has its
     // final size; later sizes keep what the user dragged. Under a window
     // manager the frame reports itself maximised while it still has its size
@@ -141,6 +153,31 @@ void t_main_zarn_window::on_size(wxSizeEvent& event)
             g_sashes_applied = 1;
     }
     event.Skip();
+}
+
+void t_main_zarn_window::lay_out_frame(bool whole)
+{
+    // The first show comes while the toolkit still gives the frame its
+    // placeholder of a pixel or two (it realises the frame at that size and
+    // maps it before the window manager hands it the maximised size): the
+    // controls keep the room the frame had before, so that no caption given
+    // new text is squeezed, and get their final places at the real size.
+    wxSize room = GetClientSize();
+    layout_waiting = !has_room(room);
+    if (layout_waiting)
+        room = last_room;
+    if (!has_room(room))
+        return;
+    if (whole)
+    {
+        lay_out_again(this, room);
+        fit_tool_panel_heights();
+        lay_out_again(this, room);
+    }
+    else if (GetSizer() != nullptr)
+    {
+        GetSizer()->SetDimension(wxPoint(0, 0), room);
+    }
 }
 
 bool t_main_zarn_window::fills_work_area() const

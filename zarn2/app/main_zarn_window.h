@@ -135,6 +135,12 @@ class t_main_zarn_window : public wxFrame
 
     // ---- frame (main_zarn_window.cpp)
     void on_size(wxSizeEvent& event);
+    // Lays the frame out: with whole, every panel again with its best sizes
+    // forgotten (after new captions), else the frame's own sizer. While the
+    // toolkit gives the frame a placeholder client area of a pixel or two,
+    // it is laid out in the client area it last had, and whole again at the
+    // first size event that gives it room.
+    void lay_out_frame(bool whole);
     // True when the frame is as large as the work area of its screen.
     bool fills_work_area() const;
     void on_show(wxShowEvent& event);
@@ -413,6 +419,11 @@ class t_main_zarn_window : public wxFrame
     void store_view_options();
 
   private:
+    // The last client area of the frame with room to lay out in.
+    wxSize last_room;
+    // Set while the frame, laid out in last_room, waits for a client area
+    // of its own with room.
+    bool layout_waiting = false;
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();
     // Deletes the popup menus, the drag outline, the image list and the file dialogs.

@@ -3,9 +3,9 @@
 #include "controller/optimizer.h"
 #include "geometry/list.h"
 #include "geometry/string_type.h"
-#include "project/interface_settings.h"
-#include "project/project_file.h"
-#include "project/project_sections.h"
+#include "project/settings/interface_settings.h"
+#include "project/files/project_file.h"
+#include "project/files/project_sections.h"
 #include "texts/ui_text_table.h"
 
 #include <wx/filename.h>

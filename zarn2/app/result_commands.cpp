@@ -1,5 +1,5 @@
 #include "controller/optimizer.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_store.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/window_icon.h"

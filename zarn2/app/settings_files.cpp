@@ -1,8 +1,8 @@
 #include "zarn2/app/settings_files.h"
 
-#include "project/interface_file.h"
-#include "project/interface_store.h"
-#include "project/technical_file.h"
+#include "project/files/interface_file.h"
+#include "project/settings/interface_store.h"
+#include "project/files/technical_file.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/app_version.h"

@@ -1,6 +1,6 @@
 #include "zarn2/app/thread_counts.h"
 
-#include "project/technical_parameters.h"
+#include "project/settings/technical_parameters.h"
 
 #include <wx/thread.h>
 

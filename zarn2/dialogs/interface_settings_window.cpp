@@ -1,6 +1,6 @@
 #include "zarn2/dialogs/interface_settings_window.h"
 
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/language_picker_names.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/dialog_services.h"

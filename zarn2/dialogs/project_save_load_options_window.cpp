@@ -1,6 +1,6 @@
 #include "zarn2/dialogs/project_save_load_options_window.h"
 
-#include "project/project_sections.h"
+#include "project/files/project_sections.h"
 #include "texts/ui_text_table.h"
 
 #include <wx/checkbox.h>

@@ -2,7 +2,7 @@
 
 #include "geometry/text_buffer.h"
 #include "project/replacing_file.h"
-#include "project/statistics_print_options.h"
+#include "project/settings/statistics_print_options.h"
 #include "texts/ui_text_table.h"
 
 #include <memory>

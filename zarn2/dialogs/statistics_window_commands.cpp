@@ -1,7 +1,7 @@
 #include "zarn2/dialogs/statistics_zarn_window.h"
 
 #include "geometry/wx/time_stamp_text.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/dialogs/statistics_export.h"

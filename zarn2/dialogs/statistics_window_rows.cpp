@@ -1,7 +1,7 @@
 #include "zarn2/dialogs/statistics_zarn_window.h"
 
-#include "project/parts_list.h"
-#include "project/stock_list.h"
+#include "project/job/parts_list.h"
+#include "project/job/stock_list.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"

@@ -2,9 +2,9 @@
 
 #include "geometry/xml_text.h"
 #include "nesting/nesting_parameters.h"
-#include "project/dxf_import_parameters.h"
-#include "project/parameters_2d.h"
-#include "project/technical_parameters.h"
+#include "project/settings/dxf_import_parameters.h"
+#include "project/settings/parameters_2d.h"
+#include "project/settings/technical_parameters.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

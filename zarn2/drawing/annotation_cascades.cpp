@@ -1,7 +1,7 @@
 #include "zarn2/drawing/annotation_cascades.h"
 
-#include "project/placed_piece.h"
-#include "project/waste.h"
+#include "project/results/placed_piece.h"
+#include "project/results/waste.h"
 #include "zarn2/drawing/sheet_text.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #ifndef ZARN_ZARN2_DRAWING_DRAWING_TEXT_H
 #define ZARN_ZARN2_DRAWING_DRAWING_TEXT_H
 
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "zarn2/drawing/drawing_style.h"
 
 #include <cstdint>

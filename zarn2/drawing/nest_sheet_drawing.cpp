@@ -1,7 +1,7 @@
 #include "zarn2/drawing/nest_sheet_drawing.h"
 
-#include "project/interface_settings.h"
-#include "project/nest_sheet.h"
+#include "project/settings/interface_settings.h"
+#include "project/results/nest_sheet.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/shape_outline.h"
 

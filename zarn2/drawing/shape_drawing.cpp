@@ -1,9 +1,9 @@
 #include "zarn2/drawing/shape_drawing.h"
 
 #include "geometry/shape.h"
-#include "project/shape_list.h"
-#include "project/shape_list_entry.h"
-#include "project/shape_with_holes.h"
+#include "project/job/shape_list.h"
+#include "project/job/shape_list_entry.h"
+#include "project/job/shape_with_holes.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/shape_outline.h"
 

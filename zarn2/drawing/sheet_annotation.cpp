@@ -1,7 +1,7 @@
 #include "zarn2/drawing/sheet_annotation.h"
 
-#include "project/interface_settings.h"
-#include "project/sheet_result.h"
+#include "project/settings/interface_settings.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/drawing/annotation_cascades.h"
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/sheet_caption.h"

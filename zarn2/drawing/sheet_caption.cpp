@@ -1,8 +1,8 @@
 #include "zarn2/drawing/sheet_caption.h"
 
 #include "geometry/string_type.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/fit_scale.h"

@@ -1,7 +1,7 @@
 #include "zarn2/drawing/sheet_drawing.h"
 
-#include "project/interface_settings.h"
-#include "project/sheet_result.h"
+#include "project/settings/interface_settings.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/drawing/drawing.h"
 
 namespace

@@ -4,9 +4,9 @@
 #include "geometry/measure.h"
 #include "geometry/plane.h"
 #include "geometry/tolerance.h"
-#include "project/bar_piece.h"
-#include "project/bar_result.h"
-#include "project/dxf_export_options.h"
+#include "project/results/bar_piece.h"
+#include "project/results/bar_result.h"
+#include "project/settings/dxf_export_options.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/results_dxf_drawing.h"
 

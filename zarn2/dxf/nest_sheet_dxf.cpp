@@ -2,9 +2,9 @@
 
 #include "geometry/bounding_box.h"
 #include "geometry/item_shape.h"
-#include "project/dxf_export_options.h"
-#include "project/nest_part.h"
-#include "project/nest_sheet.h"
+#include "project/settings/dxf_export_options.h"
+#include "project/results/nest_part.h"
+#include "project/results/nest_sheet.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/results_dxf_drawing.h"
 

@@ -6,8 +6,8 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
-#include "project/shape_list.h"
-#include "project/shape_list_entry.h"
+#include "project/job/shape_list.h"
+#include "project/job/shape_list_entry.h"
 #include "zarn2/dxf/contour_containment.h"
 
 #include <cmath>

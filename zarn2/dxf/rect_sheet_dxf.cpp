@@ -1,9 +1,9 @@
 #include "zarn2/dxf/results_dxf_export.h"
 
 #include "geometry/measure.h"
-#include "project/dxf_export_options.h"
-#include "project/placed_piece.h"
-#include "project/sheet_result.h"
+#include "project/settings/dxf_export_options.h"
+#include "project/results/placed_piece.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/results_dxf_drawing.h"
 

@@ -6,8 +6,8 @@
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "geometry/xml_text.h"
-#include "project/dxf_export_options.h"
-#include "project/nest_sheet.h"
+#include "project/settings/dxf_export_options.h"
+#include "project/results/nest_sheet.h"
 #include "zarn2/dxf/dxf_writer.h"
 
 #include <memory>

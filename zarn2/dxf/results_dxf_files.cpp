@@ -4,9 +4,9 @@
 #include "geometry/list.h"
 #include "geometry/measure.h"
 #include "geometry/xml_text.h"
-#include "project/dxf_export_options.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/settings/dxf_export_options.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/results_dxf_drawing.h"
 

@@ -7,8 +7,8 @@
 #include "nesting/nest_part.h"
 #include "project/dxf_lists.h"
 #include "project/shape_group.h"
-#include "project/shape_list.h"
-#include "project/shape_list_entry.h"
+#include "project/job/shape_list.h"
+#include "project/job/shape_list_entry.h"
 
 #include <cstring>
 

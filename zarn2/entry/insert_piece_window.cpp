@@ -2,8 +2,8 @@
 
 #include "geometry/measure.h"
 #include "geometry/wx/measurement_checks.h"
-#include "project/part.h"
-#include "project/technical_parameters.h"
+#include "project/job/part.h"
+#include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/entry_icons.h"
 

@@ -4,7 +4,7 @@
 #include "geometry/polygon.h"
 #include "geometry/time_stamp.h"
 #include "geometry/xml_text.h"
-#include "project/interface_layout.h"
+#include "project/settings/interface_layout.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"

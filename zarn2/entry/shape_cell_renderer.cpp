@@ -1,6 +1,6 @@
 #include "zarn2/entry/shape_cell_renderer.h"
 
-#include "project/shape_ref.h"
+#include "project/job/shape_ref.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/fit_scale.h"
 #include "zarn2/drawing/shape_drawing.h"

@@ -1,10 +1,11 @@
 #include "zarn2/entry/shape_editor_window.h"
 
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/shape_editor_printout.h"
 #include "zarn2/entry/shape_pictures.h"
 #include "zarn2/print/print_direction_window.h"
+#include "zarn2/print/print_preview_frame.h"
 #include "zarn2/print/print_runner.h"
 
 #include <wx/icon.h>
@@ -14,9 +15,6 @@
 
 namespace
 {
-
-const wxPoint k_preview_position(100, 100);
-const wxSize k_preview_size(600, 650);
 
 // The direction asked for, or -1 when the user cancels.
 int32_t ask_direction(wxWindow* parent)
@@ -65,10 +63,5 @@ void t_manual_draw_shapes_window::on_print_preview_image_clicked()
         wxLogError("Error!");
         return;
     }
-    wxPreviewFrame* frame =
-        new wxPreviewFrame(preview, this, "Print Preview", k_preview_position, k_preview_size,
-                           wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
-    frame->Centre(wxBOTH);
-    frame->InitializeWithModality(wxPreviewFrame_AppModal);
-    frame->Show();
+    open_print_preview_frame(preview, this);
 }

@@ -1,7 +1,7 @@
 #ifndef ZARN_ZARN2_ENTRY_SHAPE_EDITOR_PRINTOUT_H
 #define ZARN_ZARN2_ENTRY_SHAPE_EDITOR_PRINTOUT_H
 
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 
 #include <wx/print.h>
 

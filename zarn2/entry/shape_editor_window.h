@@ -1,7 +1,7 @@
 #ifndef ZARN_ZARN2_ENTRY_SHAPE_EDITOR_WINDOW_H
 #define ZARN_ZARN2_ENTRY_SHAPE_EDITOR_WINDOW_H
 
-#include "project/shape_list.h"
+#include "project/job/shape_list.h"
 #include "zarn2/drawing/drawing.h"
 
 #include <wx/dialog.h>

@@ -1,7 +1,7 @@
 #include "zarn2/print/label_layout.h"
 
-#include "project/labels_print_settings.h"
-#include "project/parts_list.h"
+#include "project/settings/labels_print_settings.h"
+#include "project/job/parts_list.h"
 
 namespace
 {

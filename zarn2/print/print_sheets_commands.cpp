@@ -2,6 +2,7 @@
 
 #include "texts/ui_text_table.h"
 #include "zarn2/print/print_direction_window.h"
+#include "zarn2/print/print_preview_frame.h"
 #include "zarn2/print/print_runner.h"
 #include "zarn2/print/printout_sheets.h"
 
@@ -13,9 +14,6 @@
 
 namespace
 {
-
-const wxPoint k_preview_position(100, 100);
-const wxSize k_preview_size(600, 650);
 
 // The direction chosen in the shared dialog; false when nothing is shown or
 // the dialog was cancelled.
@@ -74,10 +72,5 @@ void on_print_preview_image_clicked(wxWindow* parent, const wxIcon& icon,
         return;
     }
     // the frame owns the preview and destroys itself when closed
-    wxPreviewFrame* frame =
-        new wxPreviewFrame(preview, parent, "Print Preview", k_preview_position, k_preview_size,
-                           wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
-    frame->Centre(wxBOTH);
-    frame->InitializeWithModality(wxPreviewFrame_AppModal);
-    frame->Show();
+    open_print_preview_frame(preview, parent);
 }

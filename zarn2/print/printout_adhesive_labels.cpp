@@ -1,7 +1,7 @@
 #include "zarn2/print/printout_adhesive_labels.h"
 
-#include "project/interface_store.h"
-#include "project/parts_list.h"
+#include "project/settings/interface_store.h"
+#include "project/job/parts_list.h"
 #include "zarn2/print/dc_resolution.h"
 #include "zarn2/print/label_date.h"
 #include "zarn2/print/label_layout.h"

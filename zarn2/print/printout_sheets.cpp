@@ -1,9 +1,9 @@
 #include "zarn2/print/printout_sheets.h"
 
 #include "geometry/list.h"
-#include "project/interface_settings.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/settings/interface_settings.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/drawing_text.h"
 #include "zarn2/drawing/fit_scale.h"

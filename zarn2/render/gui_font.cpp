@@ -1,6 +1,6 @@
 #include "zarn2/render/gui_font.h"
 
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "zarn2/drawing/int_conversion.h"
 
 #include <wx/font.h>

@@ -1,8 +1,8 @@
 #include "zarn2/render/results_pictures.h"
 
 #include "geometry/list.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/render/picture_file.h"
 #include "zarn2/render/sheet_picture.h"
 

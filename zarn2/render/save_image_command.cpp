@@ -1,7 +1,7 @@
 #include "zarn2/render/save_image_command.h"
 
 #include "geometry/wx/time_stamp_text.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/drawing/layout_display_state.h"
 #include "zarn2/render/image_size_window.h"

@@ -1,6 +1,6 @@
 #include "zarn2/render/sheet_picture.h"
 
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/nest_sheet_drawing.h"
 #include "zarn2/drawing/picture_frame.h"

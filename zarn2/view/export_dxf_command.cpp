@@ -2,7 +2,7 @@
 
 #include "geometry/list.h"
 #include "geometry/wx/time_stamp_text.h"
-#include "project/dxf_export_options.h"
+#include "project/settings/dxf_export_options.h"
 #include "zarn2/dxf/dxf_writer.h"
 #include "zarn2/dxf/results_dxf_export.h"
 #include "zarn2/view/export_dxf_options_window.h"

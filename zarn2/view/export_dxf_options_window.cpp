@@ -1,7 +1,7 @@
 #include "zarn2/view/export_dxf_options_window.h"
 
 #include "geometry/xml_text.h"
-#include "project/dxf_export_options.h"
+#include "project/settings/dxf_export_options.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
 

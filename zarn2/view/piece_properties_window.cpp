@@ -1,7 +1,7 @@
 #include "zarn2/view/piece_properties_window.h"
 
 #include "geometry/xml_text.h"
-#include "project/nest_part.h"
+#include "project/results/nest_part.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -355,6 +356,7 @@ struct InitialCase
     int32_t garbage, reused;
     // One row per pattern: stock index, then the quantities.
     std::vector<std::vector<int32_t>> expected;
+    uint8_t stop = 0; // the stop byte handed to the build
 };
 
 TEST(PatternPricing, StartingPatternsOnePerGroupThatSomeBarTakes)
@@ -387,6 +389,7 @@ TEST(PatternPricing, StartingPatternsOnePerGroupThatSomeBarTakes)
          0,
          0,
          {{0, 0, 3}}},
+        {"a stop asked before the build: no pattern at all", two, {Stock(1000, 1.0)}, 0, 0, {}, 1},
     };
     TPatternGenerator generator;
     for (const auto& c : cases)
@@ -394,8 +397,10 @@ TEST(PatternPricing, StartingPatternsOnePerGroupThatSomeBarTakes)
         SCOPED_TRACE(c.why);
         t_list patterns;
         const int32_t n = static_cast<int32_t>(c.groups.size());
+        const std::atomic<uint8_t> stop{c.stop};
         generator.BuildInitialPatterns(c.groups.data(), n, c.stocks.data(),
-                                       static_cast<int32_t>(c.stocks.size()), patterns, c.garbage, c.reused);
+                                       static_cast<int32_t>(c.stocks.size()), patterns, c.garbage, c.reused,
+                                       &stop);
         std::vector<std::vector<int32_t>> got;
         for (t_list_node* node = patterns.head; node != nullptr; node = node->next)
         {

@@ -405,9 +405,10 @@ TEST(GridFit, ScanFindsTheLowestLeftmostFitOfABruteForceSearch)
 }
 
 // The scan resumes its walk along each sheet row where the last fit test on
-// that row stopped; it must find what fit tests walking every row from its
-// start find, with the outline-node pre-test in play (more part rows than
-// nodes) and hints left unset.
+// that row stopped, and tries the nodes from the lowest part row up; it must
+// find what fit tests walking every row from its start find, with the
+// outline-node pre-test in play (more part rows than nodes, in the shuffled
+// order of an outline, some on one row) and hints left unset.
 TEST(GridFit, ScanWithNodesFindsWhatFitTestsFromTheRowStartsFind)
 {
     std::mt19937 random(977);
@@ -446,6 +447,12 @@ TEST(GridFit, ScanWithNodesFindsWhatFitTestsFromTheRowStartsFind)
                 nodes.push_back({r, row.back().second});
             part_rows.push_back(row);
         }
+        for (int32_t r = 0; r < part_height && static_cast<int32_t>(nodes.size()) < part_height - 1; r++)
+        {
+            if (random() % 2)
+                nodes.push_back({r, part_rows[r].front().first});
+        }
+        std::shuffle(nodes.begin(), nodes.end(), random);
         TRasterGrid sheet, part;
         SetRows(sheet, length, sheet_rows);
         SetRows(part, part_length, part_rows);

@@ -2,6 +2,7 @@
 #define ZARN_TESTS_ZARN2_APP_APP_TEST_SUPPORT_H
 
 #include "zarn2/prompts/message_box.h"
+#include "zarn2/render/image_handlers.h"
 
 #include "zarn2/dialog_script.h"
 
@@ -161,10 +162,12 @@ class t_message_script
 };
 
 // The window as it appears on screen, written to captures/<name>.png below
-// the test's working folder. False when nothing could be captured.
+// the test's working folder. False when nothing could be captured. Adds no
+// picture handler the program installed already (the library would complain
+// on standard error).
 inline bool capture_window(wxWindow* window, const char* name)
 {
-    wxInitAllImageHandlers();
+    install_missing_image_handlers();
     for (int i = 0; i < 20; ++i)
     {
         wxYield();

@@ -3,11 +3,11 @@
 // dialogs by a wxModalDialogHook.
 
 #include "controller/optimizer.h"
-#include "project/material_statistics.h"
-#include "project/nest_sheet.h"
-#include "project/shape_list_entry.h"
-#include "project/sheet_result.h"
-#include "project/technical_parameters.h"
+#include "project/results/material_statistics.h"
+#include "project/results/nest_sheet.h"
+#include "project/job/shape_list_entry.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/technical_parameters.h"
 #include "zarn2/app/popup_menu_choice.h"
 #include "zarn2/drawing/diagram_hit_tests.h"
 #include "zarn2/drawing/screen_shape.h"

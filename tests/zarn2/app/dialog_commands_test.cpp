@@ -1,4 +1,4 @@
-#include "project/technical_parameters.h"
+#include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/dialog_windows.h"
 #include "zarn2/dialogs/interface_settings_window.h"

@@ -1,8 +1,8 @@
-#include "project/parts_file.h"
-#include "project/parts_list.h"
-#include "project/parts_text.h"
-#include "project/stock_file.h"
-#include "project/stock_list.h"
+#include "project/files/parts_file.h"
+#include "project/job/parts_list.h"
+#include "project/files/parts_text.h"
+#include "project/files/stock_file.h"
+#include "project/job/stock_list.h"
 #include "zarn2/prompts/message_box.h"
 
 #include "window_fixture.h"

@@ -407,4 +407,57 @@ TEST_F(MainWindowLayoutTest, SplittersKeepEveryPaneAtLeastTheMinimumWhenTheStore
     EXPECT_GE(w->data_splitter->GetSashPosition(), 100);
 }
 
+// The buttons of the main and result tools shown smaller than their best
+// size, by caption.
+std::vector<std::string> squeezed_tool_buttons(t_main_zarn_window* w)
+{
+    std::vector<std::string> squeezed;
+    for (wxPanel* panel : {w->main_tools_panel, w->result_tools_panel})
+        for (wxWindow* child : panel->GetChildren())
+            if (wxButton* button = dynamic_cast<wxButton*>(child))
+            {
+                const wxSize shown = button->GetSize();
+                const wxSize best = button->GetBestSize();
+                if (shown.GetWidth() < best.GetWidth() || shown.GetHeight() < best.GetHeight())
+                    squeezed.push_back(std::string(button->GetLabel().utf8_str()));
+            }
+    return squeezed;
+}
+
+// Regression: the first show came while the toolkit still gave the frame its
+// placeholder client area of 2 x 1 pixels (before the window manager hands
+// over the real size), and the layout after the texts squeezed every button
+// into it. A layout asked for in such a client area keeps the room the frame
+// last had; the frame is laid out again once it has a real size.
+TEST_F(MainWindowLayoutTest, ALayoutAskedInAPlaceholderClientAreaSqueezesNoButton)
+{
+    t_main_zarn_window* w = make_window();
+    // The screen's room, in which every tool button fits.
+    const wxRect area = wxGetClientDisplayRect();
+    w->SetSize(area);
+    for (int round = 0; round < 300 && w->GetSize() != area.GetSize(); ++round)
+        pump_events(1);
+    pump_events();
+    ASSERT_EQ(squeezed_tool_buttons(w), std::vector<std::string>());
+    const wxSize room = w->GetClientSize();
+    w->SetClientSize(wxSize(2, 1));
+    for (int round = 0; round < 300 && w->GetClientSize().GetWidth() >= 16; ++round)
+        pump_events(1);
+    ASSERT_LT(w->GetClientSize().GetWidth(), 16) << "the frame takes a client area of a pixel or two";
+
+    w->apply_language_texts();
+    pump_events();
+    EXPECT_EQ(squeezed_tool_buttons(w), std::vector<std::string>());
+    EXPECT_EQ(w->main_tools_panel->GetSize().GetWidth(), room.GetWidth()) << "laid out in the room it had";
+
+    const wxSize real(room.GetWidth() - 40, room.GetHeight() - 40);
+    w->SetClientSize(real);
+    for (int round = 0; round < 300 && w->GetClientSize() != real; ++round)
+        pump_events(1);
+    ASSERT_EQ(w->GetClientSize(), real);
+    pump_events();
+    EXPECT_EQ(w->main_tools_panel->GetSize().GetWidth(), real.GetWidth()) << "laid out again in its own";
+    EXPECT_EQ(squeezed_tool_buttons(w), std::vector<std::string>());
+}
+
 } // namespace

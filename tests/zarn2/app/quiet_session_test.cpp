@@ -1,105 +1,156 @@
+// A whole session of the program under the window manager, as a user has it:
+// the start, a run, every dialog the main window opens, the close. Standard
+// error is kept for the whole of it: the toolkit and the GUI library must
+// have nothing to complain about.
+
 #include "controller/optimizer.h"
-#include "project/interface_file.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
-#include "project/technical_parameters.h"
+#include "project/files/interface_file.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
+#include "project/settings/grid_columns.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
+#include "project/settings/technical_parameters.h"
+#include "texts/wx/choose_lang_window.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_startup.h"
 #include "zarn2/app/dialog_windows.h"
-#include "zarn2/dialogs/about_window.h"
-#include "zarn2/dialogs/project_selector_window.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/dialogs/about_window.h"
+#include "zarn2/dialogs/dialog_services.h"
+#include "zarn2/dialogs/interface_settings_window.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
+#include "zarn2/dialogs/project_save_load_options_window.h"
+#include "zarn2/dialogs/project_selector_window.h"
+#include "zarn2/dialogs/statistics_zarn_window.h"
+#include "zarn2/dialogs/technical_settings_window.h"
+#include "zarn2/dialogs/updates_window.h"
+#include "zarn2/drawing/layout_display_state.h"
+#include "zarn2/entry/insert_piece_window.h"
 #include "zarn2/entry/parts_grid.h"
+#include "zarn2/entry/shape_editor_window.h"
 #include "zarn2/entry/stock_grid.h"
+#include "zarn2/print/print_direction_window.h"
+#include "zarn2/print/print_runner.h"
+#include "zarn2/print/printout_pages.h"
+#include "zarn2/prompts/file_choice.h"
+#include "zarn2/render/image_size_window.h"
+#include "zarn2/view/export_dxf_options_window.h"
+#include "zarn2/view/piece_properties_window.h"
 
 #include "app_test_support.h"
+#include "tests/support/gui/captured_stderr.h"
+#include "loopback_http_server.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/grid.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/prntbase.h>
 #include <wx/stdpaths.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cstdlib>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
 {
 
-// Standard error of this process while it lives, kept in a file; text()
-// gives what was written. The file descriptor itself is redirected, so the
-// GUI toolkit's own messages are caught too.
-class t_captured_stderr
-{
-  public:
-    explicit t_captured_stderr(const std::string& file) : path(file)
-    {
-        fflush(stderr);
-        saved = dup(STDERR_FILENO);
-        const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out >= 0)
-        {
-            dup2(out, STDERR_FILENO);
-            close(out);
-        }
-    }
-    ~t_captured_stderr() { restore(); }
-    t_captured_stderr(const t_captured_stderr&) = delete;
-    t_captured_stderr& operator=(const t_captured_stderr&) = delete;
+// The menu ids of the diagram's Insert piece and Piece properties.
+constexpr int k_insert_piece_item = 1001;
+constexpr int k_piece_properties_item = 1002;
+// A version newer than any the program has, as the update server answers it.
+const char* const k_newer_version = "2099.1.1.0\n";
 
-    std::string text()
-    {
-        restore();
-        return bytes_of(path);
-    }
-
-  private:
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-        saved = -1;
-    }
-
-    std::string path;
-    int saved = -1;
-};
-
-// The dialogs of the session: the progress dialog is left to the run, which
-// closes it; every other dialog is cancelled from its own modal loop once it
-// has been shown.
+// The session's modal dialogs while it lives. The progress dialog is left to
+// the run, which closes it. A message box is answered No without being shown.
+// Every other dialog, once shown, ends from inside its own modal loop with
+// the next queued answer (OK as its OK button would give it), or is
+// cancelled when none is queued. The kind of every dialog shown is kept.
 class t_session_dialogs : public wxModalDialogHook
 {
   public:
     t_session_dialogs() { Register(); }
     ~t_session_dialogs() override { Unregister(); }
+    t_session_dialogs(const t_session_dialogs&) = delete;
+    t_session_dialogs& operator=(const t_session_dialogs&) = delete;
 
-    std::vector<wxString> titles;
+    void answer_next(std::vector<int> codes) { queued = std::move(codes); }
+
+    std::set<std::string> kinds;
 
   protected:
     int Enter(wxDialog* dialog) override
     {
-        titles.push_back(dialog->GetTitle());
+        if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+            return wxID_NO;
+        const wxDialog& shown = *dialog;
+        kinds.insert(typeid(shown).name());
         if (dialog == g_progress_dialog)
             return wxID_NONE;
+        int code = wxID_CANCEL;
+        if (!queued.empty())
+        {
+            code = queued.front();
+            queued.erase(queued.begin());
+        }
         dialog->CallAfter(
-            [dialog]()
+            [dialog, code]()
             {
                 pump_events(3);
-                dialog->EndModal(wxID_CANCEL);
+                if (code == wxID_OK && dialog->FindWindow(wxID_OK) != nullptr)
+                    press_button(dialog, wxID_OK);
+                else
+                    dialog->EndModal(code);
             });
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
+
+  private:
+    std::vector<int> queued;
 };
+
+// The file choices of the session: each takes the next queued path, an empty
+// one or none meaning Cancel.
+std::vector<wxString>& chosen_paths()
+{
+    static std::vector<wxString> paths;
+    return paths;
+}
+
+bool choose_queued_path(wxFileDialog&, const wxString&, wxString* path)
+{
+    if (chosen_paths().empty())
+        return false;
+    *path = chosen_paths().front();
+    chosen_paths().erase(chosen_paths().begin());
+    return !path->empty();
+}
+
+// Prints on picture pages, as a printer would be handed the pages.
+int& pages_printed()
+{
+    static int pages = 0;
+    return pages;
+}
+
+wxPrinterError print_on_pictures(wxWindow*, wxPrintout& printout, wxPrintDialogData&)
+{
+    pages_printed() += static_cast<int>(print_to_pictures(printout, {850, 1100, 100, 96}, wxString()).size());
+    return wxPRINTER_NO_ERROR;
+}
+
+bool open_no_browser(const wxString&)
+{
+    return true;
+}
 
 bool wait_for(const std::function<bool()>& done, int limit_ms)
 {
@@ -112,6 +163,59 @@ bool wait_for(const std::function<bool()>& done, int limit_ms)
     return done();
 }
 
+void click(wxButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent pressed(wxEVT_BUTTON, button->GetId());
+    pressed.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(pressed);
+    pump_events();
+}
+
+void fire_menu(wxWindow* frame, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(command);
+    pump_events();
+}
+
+// A left click in the middle of the cell, as the grid window sends it: the
+// pointer's position from the grid's corner, row and column left to it.
+void click_cell(wxGrid& grid, int row, int column)
+{
+    const wxRect cell = grid.CellToRect(row, column);
+    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &grid, -1, -1,
+                      cell.x + cell.width / 2 + grid.GetRowLabelSize(),
+                      cell.y + cell.height / 2 + grid.GetColLabelSize());
+    grid.GetEventHandler()->ProcessEvent(event);
+    pump_events();
+}
+
+// The first row of the grid whose size cell is empty.
+int first_free_row(const wxGrid& grid, int length_column)
+{
+    int row = 0;
+    while (row < grid.GetNumberRows() && !grid.GetCellValue(row, length_column).empty())
+        ++row;
+    return row;
+}
+
+// The print preview the Preview command opened, captured as name and closed
+// again; false when none was open.
+bool close_print_preview(const std::string& name)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (wxPreviewFrame* preview = dynamic_cast<wxPreviewFrame*>(window))
+        {
+            pump_events();
+            capture_window(preview, name.c_str());
+            preview->Close();
+            pump_events();
+            return true;
+        }
+    return false;
+}
+
 // The lines of the text that the toolkit or the GUI library write when
 // something is wrong: toolkit criticals and warnings, the library's debug
 // messages and warnings.
@@ -121,7 +225,8 @@ std::vector<std::string> complaints_in(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line))
-        for (const char* mark : {"CRITICAL", "Gtk-WARNING", "GLib-GObject-WARNING", "Debug:", "Warning:"})
+        for (const char* mark : {"CRITICAL", "Gtk-WARNING", "Gdk-WARNING", "GLib-GObject-WARNING",
+                                 "GLib-WARNING", "Debug:", "Warning:"})
             if (line.find(mark) != std::string::npos)
             {
                 found.push_back(line);
@@ -130,35 +235,65 @@ std::vector<std::string> complaints_in(const std::string& text)
     return found;
 }
 
-// Disabled: one start still has the toolkit warn about a button given a
-// pixel or two while the window manager maps the frame (the frame itself is
-// first allocated 2 x 1 pixels); the duplicate picture handlers, the
-// squeezed check boxes and the other warnings of a start are gone.
-// A whole session of the program under the window manager: start, a run of
-// the sample, every dialog of the tool buttons opened and cancelled, close.
-// The toolkit and the GUI library have nothing to complain about on
-// standard error: no check box given less room than it needs, no picture
-// handler added twice.
-TEST(QuietSession, DISABLED_StartRunDialogsAndCloseWriteNoComplaintToStandardError)
+template <class T> std::string kind_of()
 {
-    use_fresh_home("quiet");
+    return typeid(T).name();
+}
+
+// How the program starts: the very first time (the language dialog, the
+// built-in sample), or later with stored settings in one arrangement.
+struct t_start
+{
+    const char* name;
+    bool first;
+    uint8_t two_panels;
+};
+
+// Names the start in test listings, not its bytes.
+void PrintTo(const t_start& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
+class QuietSession : public ::testing::TestWithParam<t_start>
+{
+};
+
+// Start, a run that gives true-shape and rectangular layouts, every dialog
+// the main window opens (its tool and result buttons, the print commands
+// with their preview, the shape editor of a parts row, Insert piece and
+// Piece properties of the diagram, the project's options) answered as a user
+// would, the close. Nothing comes on standard error: no control given less
+// room than it needs (the start once laid the frame out in the toolkit's
+// placeholder of 2 x 1 pixels), no picture handler added twice.
+TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
+{
+    const t_start& start = GetParam();
+    use_fresh_home(std::string("quiet_") + start.name);
     const std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_str().data();
     const std::string settings = documents + "/velcoria/zarnline/settings";
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(settings.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    if (!start.first)
     {
-        // A program that has started before: no first-start dialog.
         init_grid_columns(g_interface_store);
         t_interface_layout layout;
         init_interface_layout_defaults(layout, g_interface_store.columns);
+        layout.two_panels = start.two_panels;
         g_interface_store.layout = &layout;
         g_interface_store.first_start = 0;
         ASSERT_TRUE(write_interface_file(g_interface_store, (settings + "/interface.xml").c_str(), false,
                                          true, true));
         g_interface_store.layout = nullptr;
     }
+    const wxString project = wxString::FromUTF8((fresh_test_folder("project") + "/session.xml").c_str());
 
     t_message_script messages({});
     t_session_dialogs dialogs;
+    const t_file_dialog_runner previous_files = set_file_dialog_runner(choose_queued_path);
+    const t_print_function previous_print = set_print_function(print_on_pictures);
+    const t_browser_launcher previous_browser = set_browser_launcher(open_no_browser);
+    chosen_paths().clear();
+    pages_printed() = 0;
     t_captured_stderr captured(fresh_test_folder("stderr") + "/stderr.txt");
 
     g_sashes_applied = 0;
@@ -167,7 +302,10 @@ TEST(QuietSession, DISABLED_StartRunDialogsAndCloseWriteNoComplaintToStandardErr
     ASSERT_NE(g_main_window, nullptr);
     t_main_zarn_window* w = g_main_window;
     wait_until_maximised(w);
+    EXPECT_TRUE(capture_window(w, (std::string("quiet_session_") + start.name + "_start").c_str()));
 
+    // The sample, quickly, and a board material of plain rectangles beside
+    // it, typed as a user would, so that both kinds of layout come out.
     g_optimizer->load_sample_true_shape_project();
     g_optimizer->parameters->true_shape.optimization_level = 1;
     g_optimizer->parameters->true_shape.resolution = 2.0;
@@ -175,9 +313,21 @@ TEST(QuietSession, DISABLED_StartRunDialogsAndCloseWriteNoComplaintToStandardErr
     w->parts_grid->load_list(*g_optimizer->parts);
     w->stock_grid->clear_rows();
     w->stock_grid->load_list(*g_optimizer->stock);
-    wxCommandEvent start(wxEVT_BUTTON, w->start_button->GetId());
-    start.SetEventObject(w->start_button);
-    w->start_button->GetEventHandler()->ProcessEvent(start);
+    const t_parts_columns& pc = g_interface_store.columns.parts[0];
+    const t_stock_columns& sc = g_interface_store.columns.stock[0];
+    const int part_row = first_free_row(*w->parts_grid, pc.Length);
+    w->parts_grid->SetCellValue(part_row, pc.Length, "300");
+    w->parts_grid->SetCellValue(part_row, pc.Width, "200");
+    w->parts_grid->SetCellValue(part_row, pc.Quantity, "4");
+    w->parts_grid->SetCellValue(part_row, pc.Material, "Board");
+    w->parts_grid->SetCellValue(part_row, pc.use_it, "1");
+    const int stock_row = first_free_row(*w->stock_grid, sc.Length);
+    w->stock_grid->SetCellValue(stock_row, sc.Length, "1000");
+    w->stock_grid->SetCellValue(stock_row, sc.Width, "600");
+    w->stock_grid->SetCellValue(stock_row, sc.Quantity, "2");
+    w->stock_grid->SetCellValue(stock_row, sc.Material, "Board");
+    w->stock_grid->SetCellValue(stock_row, sc.use_it, "1");
+    click(w->start_button);
     const bool run_ended = wait_for(
         [w]()
         {
@@ -186,33 +336,109 @@ TEST(QuietSession, DISABLED_StartRunDialogsAndCloseWriteNoComplaintToStandardErr
                    !g_progress_dialog->IsShown();
         },
         180000);
+    ASSERT_TRUE(run_ended);
+    const int32_t nest_sheets = g_optimizer->results_nest->count;
+    EXPECT_GT(nest_sheets, 0);
+    EXPECT_GT(g_optimizer->results_2d->count, 0);
+    EXPECT_TRUE(capture_window(w, (std::string("quiet_session_") + start.name + "_results").c_str()));
 
-    for (wxButton* button : {w->project_button, w->settings_button, w->interface_button, w->about_button,
-                             w->statistics_button, w->save_picture_button, w->export_dxf_button})
+    // The tool buttons' dialogs; the update server has a newer version.
     {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        pump_events();
+        t_loopback_http_server server("HTTP/1.0 200 OK", k_newer_version);
+        setenv("ZARNLINE_VERSION_ADDRESS", server.address().c_str(), 1);
+        for (wxButton* button : {w->settings_button, w->interface_button, w->about_button, w->updates_button,
+                                 w->statistics_button})
+            click(button);
+        unsetenv("ZARNLINE_VERSION_ADDRESS");
     }
+    // The result buttons: picture size, DXF options, the print direction
+    // for printing and for the preview, which is closed again.
+    click(w->save_picture_button);
+    click(w->export_dxf_button);
+    dialogs.answer_next({wxID_OK});
+    click(w->print_image_button);
+    dialogs.answer_next({wxID_OK});
+    click(w->preview_image_button);
+    EXPECT_TRUE(close_print_preview(std::string("quiet_session_") + start.name + "_preview"));
+    click(w->print_parts_button);
+    click(w->print_stock_button);
+    EXPECT_GT(pages_printed(), 2) << "the sheets, the parts and the stock";
+
+    // The shape editor of the first parts row; Insert piece on a rectangular
+    // layout and on a true-shape one, and the properties of a part.
+    click_cell(*w->parts_grid, 0, pc.Shape);
+    if (g_optimizer->results_2d->count > 0)
+    {
+        w->show_result(nest_sheets);
+        g_layout_view.insert_index = 0;
+        fire_menu(w, k_insert_piece_item);
+    }
+    w->show_result(0);
+    g_layout_view.selected_part = 0;
+    fire_menu(w, k_piece_properties_item);
+    g_layout_view.insert_index = 0;
+    fire_menu(w, k_insert_piece_item);
+
+    // The project: saved with the options asked (cancelled), saved whole,
+    // loaded again with the options confirmed.
+    dialogs.answer_next({k_project_choice_save});
+    click(w->project_button);
+    chosen_paths() = {project};
+    dialogs.answer_next({k_project_choice_save_everything});
+    click(w->project_button);
+    EXPECT_TRUE(wxFileExists(project));
+    chosen_paths() = {project};
+    dialogs.answer_next({k_project_choice_load, wxID_OK});
+    click(w->project_button);
 
     w->Close();
     pump_events();
     shut_down(false);
+    // Children of the main window, gone with it.
     g_technical_settings_window = nullptr;
     g_interface_settings_window = nullptr;
     g_statistics_window = nullptr;
     g_project_selector_window = nullptr;
+    g_project_options_window = nullptr;
     g_about_window = nullptr;
+    g_updates_window = nullptr;
+    g_progress_dialog = nullptr;
+    g_image_size_dialog = nullptr;
+    g_print_direction_dialog = nullptr;
+    g_manual_draw_shapes_window = nullptr;
     const std::string written = captured.text();
+    set_file_dialog_runner(previous_files);
+    set_print_function(previous_print);
+    set_browser_launcher(previous_browser);
 
-    EXPECT_TRUE(run_ended);
-    EXPECT_GE(dialogs.titles.size(), 6u) << "the progress dialog and the dialogs of the tool buttons";
+    std::set<std::string> expected = {kind_of<t_progress_dialog_window>(),
+                                      kind_of<t_technical_settings_zarn_window>(),
+                                      kind_of<t_interface_settings_window>(),
+                                      kind_of<t_about_window_zarn>(),
+                                      kind_of<t_updates_window>(),
+                                      kind_of<t_statistics_zarn_window>(),
+                                      kind_of<t_image_size_window>(),
+                                      kind_of<t_export_dxf_options_window>(),
+                                      kind_of<t_print_direction_selector_window>(),
+                                      kind_of<t_manual_draw_shapes_window>(),
+                                      kind_of<t_insert_piece_rectangular_window>(),
+                                      kind_of<t_piece_properties_window>(),
+                                      kind_of<t_project_selector_window>(),
+                                      kind_of<t_project_save_load_options_window>()};
+    if (start.first)
+        expected.insert(kind_of<t_choose_lang_window>());
+    for (const std::string& kind : expected)
+        EXPECT_EQ(dialogs.kinds.count(kind), 1u) << "not shown: " << kind;
     const std::vector<std::string> complaints = complaints_in(written);
     std::string listed;
     for (const std::string& line : complaints)
         listed += "\n  " + line;
     EXPECT_TRUE(complaints.empty()) << "standard error:" << listed;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachStart, QuietSession,
+                         ::testing::Values(t_start{"FirstStart", true, 0}, t_start{"SideBySide", false, 0},
+                                           t_start{"Tabbed", false, 1}),
+                         [](const ::testing::TestParamInfo<t_start>& info) { return info.param.name; });
 
 } // namespace

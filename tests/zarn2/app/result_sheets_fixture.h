@@ -3,7 +3,7 @@
 
 #include "controller/optimizer.h"
 #include "geometry/list.h"
-#include "project/bar_result.h"
+#include "project/results/bar_result.h"
 
 #include "zarn2/headless/result_sheets.h"
 

@@ -2,8 +2,8 @@
 #define ZARN_TESTS_ZARN2_APP_WINDOW_GLOBALS_H
 
 #include "controller/optimizer.h"
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
 #include "zarn2/app/app_globals.h"

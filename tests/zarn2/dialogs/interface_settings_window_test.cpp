@@ -1,4 +1,4 @@
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/init_texts.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/interface_settings_window.h"

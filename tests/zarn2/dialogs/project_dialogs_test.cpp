@@ -1,4 +1,4 @@
-#include "project/project_sections.h"
+#include "project/files/project_sections.h"
 #include "texts/init_texts.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/project_save_load_options_window.h"

@@ -4,8 +4,8 @@
 #include "geometry/circle.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
-#include "project/shape_list.h"
-#include "project/shape_list_entry.h"
+#include "project/job/shape_list.h"
+#include "project/job/shape_list_entry.h"
 #include "zarn2/dxf/shape_importer.h"
 
 #include "dxf_test_files.h"

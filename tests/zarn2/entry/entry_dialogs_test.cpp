@@ -1,7 +1,7 @@
 #include "zarn2/entry/insert_piece_window.h"
 #include "zarn2/entry/sort_options_dialog.h"
 
-#include "project/part.h"
+#include "project/job/part.h"
 #include "zarn2/entry/entry_icons.h"
 
 #include "entry_test_support.h"

@@ -1,9 +1,9 @@
 #ifndef ZARN_TESTS_ZARN2_ENTRY_ENTRY_TEST_SUPPORT_H
 #define ZARN_TESTS_ZARN2_ENTRY_ENTRY_TEST_SUPPORT_H
 
-#include "project/interface_layout.h"
-#include "project/interface_store.h"
-#include "project/technical_parameters.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
+#include "project/settings/technical_parameters.h"
 #include "texts/init_texts.h"
 #include "tests/support/gui/screen_grab.h"
 

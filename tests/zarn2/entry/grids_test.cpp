@@ -2,11 +2,11 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "geometry/list.h"
-#include "project/nest_sheet.h"
-#include "project/parts_list.h"
-#include "project/result_record_lists.h"
-#include "project/sheet_result.h"
-#include "project/stock_list.h"
+#include "project/results/nest_sheet.h"
+#include "project/job/parts_list.h"
+#include "project/results/result_record_lists.h"
+#include "project/results/sheet_result.h"
+#include "project/job/stock_list.h"
 
 #include "entry_test_support.h"
 

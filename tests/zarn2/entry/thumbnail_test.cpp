@@ -1,8 +1,8 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 
-#include "project/parts_list.h"
-#include "project/shape_with_holes.h"
+#include "project/job/parts_list.h"
+#include "project/job/shape_with_holes.h"
 #include "zarn2/headless/result_sheets.h"
 
 #include "entry_test_support.h"

@@ -1,8 +1,8 @@
 #include "zarn2/drawing/annotation_cascades.h"
 #include "zarn2/drawing/sheet_annotation.h"
 
-#include "project/drawing_font.h"
-#include "project/interface_settings.h"
+#include "project/settings/drawing_font.h"
+#include "project/settings/interface_settings.h"
 #include "texts/init_texts.h"
 #include "zarn2/drawing/sheet_drawing.h"
 

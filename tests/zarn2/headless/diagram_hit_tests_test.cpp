@@ -5,8 +5,8 @@
 
 #include "geometry/circle.h"
 #include "geometry/polygon.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "zarn2/drawing/screen_shape.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "zarn2/render/drawing_painter.h"
 
 #include "geometry/polygon.h"
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "zarn2/drawing/drawing.h"
 #include "zarn2/drawing/drawing_layer.h"
 #include "zarn2/drawing/drawing_text.h"

@@ -1,10 +1,10 @@
 #include "zarn2/drawing/sheet_caption.h"
 
-#include "project/drawing_font.h"
+#include "project/settings/drawing_font.h"
 #include "texts/init_texts.h"
 #include "zarn2/drawing/nest_sheet_drawing.h"
 #include "zarn2/drawing/sheet_drawing.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 
 #include "zarn2/headless/result_sheets.h"
 

@@ -1,7 +1,7 @@
 #include "zarn2/render/sheet_picture.h"
 
 #include "geometry/list.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/init_texts.h"
 #include "zarn2/drawing/picture_frame.h"
 #include "zarn2/render/picture_file.h"

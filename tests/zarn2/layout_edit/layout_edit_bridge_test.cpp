@@ -7,9 +7,9 @@
 #include "controller/integer_scale.h"
 #include "controller/run_outcome.h"
 #include "geometry/list.h"
-#include "project/material_statistics.h"
-#include "project/part.h"
-#include "project/technical_parameters.h"
+#include "project/results/material_statistics.h"
+#include "project/job/part.h"
+#include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "layout_edit_fixture.h"
 
-#include "project/technical_parameters.h"
+#include "project/settings/technical_parameters.h"
 
 namespace
 {

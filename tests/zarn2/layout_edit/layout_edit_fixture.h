@@ -2,7 +2,7 @@
 #define ZARN_TESTS_ZARN2_LAYOUT_EDIT_LAYOUT_EDIT_FIXTURE_H
 
 #include "controller/optimizer.h"
-#include "project/sheet_result.h"
+#include "project/results/sheet_result.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "zarn2/app/layout_edit_bridge.h"
 #include "zarn2/drawing/layout_display_state.h"

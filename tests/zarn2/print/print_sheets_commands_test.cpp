@@ -4,12 +4,13 @@
 #include "zarn2/print/printout_sheets.h"
 
 #include "geometry/list.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/init_texts.h"
 
 #include "zarn2/dialog_script.h"
 #include "zarn2/headless/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
+#include "tests/support/gui/captured_stderr.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -201,7 +202,15 @@ TEST_F(PrintSheetsCommandsTest, OnlyAPrinterErrorIsReported)
 TEST_F(PrintSheetsCommandsTest, PreviewOpensItsFrame)
 {
     t_dialog_script script({choose(k_print_automatic)});
+    // Shown and laid out, the frame makes the toolkit complain about no
+    // control squeezed below its least size (at 600 pixels the bar's Close
+    // was cut down to a sliver).
+    wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    t_captured_stderr captured(std::string(PRINT_CAPTURE_DIR) + "/print_preview_stderr.txt");
     on_print_preview_image_clicked(main_window, wxNullIcon, sources);
+    settle_windows();
+    const std::string written = captured.text();
+    EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
     ASSERT_EQ(script.shown, 1);
     EXPECT_TRUE(log.errors.empty());
     wxPreviewFrame* frame = nullptr;

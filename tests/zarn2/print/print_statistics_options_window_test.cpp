@@ -1,6 +1,6 @@
 #include "zarn2/print/print_statistics_options_window.h"
 
-#include "project/statistics_print_options.h"
+#include "project/settings/statistics_print_options.h"
 #include "texts/init_texts.h"
 #include "texts/ui_text_table.h"
 

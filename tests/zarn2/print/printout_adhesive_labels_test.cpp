@@ -2,8 +2,8 @@
 #include "zarn2/print/label_layout.h"
 #include "zarn2/print/printout_adhesive_labels.h"
 
-#include "project/interface_store.h"
-#include "project/parts_list.h"
+#include "project/settings/interface_store.h"
+#include "project/job/parts_list.h"
 #include "zarn2/render/gui_font.h"
 
 #include "zarn2/print/printout_pages.h"

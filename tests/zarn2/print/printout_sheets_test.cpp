@@ -2,7 +2,7 @@
 #include "zarn2/print/printout_sheets.h"
 
 #include "geometry/list.h"
-#include "project/interface_settings.h"
+#include "project/settings/interface_settings.h"
 #include "texts/init_texts.h"
 #include "zarn2/drawing/drawing_text.h"
 #include "zarn2/render/text_extent.h"

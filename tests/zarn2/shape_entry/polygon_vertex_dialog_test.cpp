@@ -1,8 +1,8 @@
 #include "zarn2/entry/polygon_vertex_dialog.h"
 
 #include "geometry/polygon.h"
-#include "project/grid_columns.h"
-#include "project/interface_layout.h"
+#include "project/settings/grid_columns.h"
+#include "project/settings/interface_layout.h"
 #include "texts/init_texts.h"
 
 #include "zarn2/dialog_script.h"

@@ -2,9 +2,9 @@
 
 #include "geometry/list.h"
 #include "geometry/polygon.h"
-#include "project/dxf_export_options.h"
-#include "project/nest_sheet.h"
-#include "project/sheet_result.h"
+#include "project/settings/dxf_export_options.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "texts/init_texts.h"
 #include "zarn2/view/export_dxf_options_window.h"
 

@@ -1,6 +1,6 @@
 #include "zarn2/view/export_dxf_options_window.h"
 
-#include "project/dxf_export_options.h"
+#include "project/settings/dxf_export_options.h"
 #include "texts/init_texts.h"
 
 #include "view_test_prompts.h"

@@ -3,7 +3,7 @@
 #include "geometry/bounding_box.h"
 #include "geometry/circle.h"
 #include "geometry/polygon.h"
-#include "project/nest_part.h"
+#include "project/results/nest_part.h"
 #include "texts/init_texts.h"
 
 #include "zarn2/dialog_script.h"

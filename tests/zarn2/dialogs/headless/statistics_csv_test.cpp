@@ -1,6 +1,6 @@
 #include "zarn2/dialogs/statistics_csv.h"
 
-#include "project/statistics_print_options.h"
+#include "project/settings/statistics_print_options.h"
 #include "texts/init_texts.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,64 @@
+#include "project/job/component_change.h"
+
+#include "geometry/c_numeric_scope.h"
+#include "geometry/xml_text.h"
+#include "project/job/extra_component.h"
+#include "project/xml_fields.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+t_component_change::t_component_change() : price(0.0), written(1) {}
+
+t_component_change::t_component_change(const t_component_change& other)
+    : name(other.name), unit(other.unit), price(other.price), quantity(other.quantity), written(other.written)
+{
+}
+
+t_component_change& t_component_change::operator=(const t_component_change& other)
+{
+    if (this == &other)
+        return *this;
+    name = other.name;
+    unit = other.unit;
+    price = other.price;
+    quantity = other.quantity;
+    written = other.written;
+    return *this;
+}
+
+t_component_change::~t_component_change() {}
+
+bool t_component_change::operator==(const t_component_change& other) const
+{
+    return name.equals_nocase(other.name);
+}
+
+bool t_component_change::operator!=(const t_component_change& other) const
+{
+    return !(*this == other);
+}
+
+int32_t t_component_change::read_xml(pugi::xml_node node)
+{
+    read_string_keep(node, "name", name);
+    read_string_keep(node, "unit", unit);
+    price = read_real_or(node, "price", 0.0);
+    read_measure_or(node, "quantity", quantity, t_measure(0));
+    return 1;
+}
+
+int32_t t_component_change::load_library_entry(const char* folder, const char* expected_name)
+{
+    t_c_numeric_scope c_numbers;
+    const t_string path(folder, k_extra_component_library_file);
+    pugi::xml_document doc;
+    if (!doc.load_file(path.text))
+        return 0;
+    pugi::xml_node data = doc.child("data");
+    if (!data)
+        return 0;
+    read_xml(data.child("extra_component"));
+    return expected_name != nullptr && std::strcmp(name.text, expected_name) == 0 ? 1 : 0;
+}

@@ -1,5 +1,0 @@
-#include "project/waste_summary.h"
-
-t_waste_summary::t_waste_summary() : count(0) {}
-
-t_waste_summary::~t_waste_summary() = default;

@@ -1,0 +1,505 @@
+#include "geometry/string_type.h"
+#include "project/results/bar_result.h"
+#include "project/job/linear_material_list.h"
+#include "project/results/nest_sheet.h"
+#include "project/files/project_file.h"
+#include "project/files/project_info.h"
+#include "project/files/project_sections.h"
+#include "project/results/sheet_result.h"
+
+#include "project_fixture.h"
+#include "settings_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The element names directly below "data" of the file at path.
+std::vector<std::string> sections_of(const std::string& path)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(path.c_str()));
+    return child_names(doc.child("data"));
+}
+
+const std::vector<std::string> k_info_keys = {"demand_file_name", "inventory_file_name", "version",
+                                              "working_dir",      "settings_dir",        "creation_time",
+                                              "comments"};
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ProjectFile, SectionsAreWrittenOnlyWhenSelectedAndInTheirOrder)
+{
+    t_project_records project;
+    fill_whole_project(project);
+    const t_list empty;
+    t_project_info info;
+    struct Case
+    {
+        const char* why;
+        bool parts, stock, parameters, materials, settings, demand_labels, inventory_labels, results,
+            result_lists_empty, info;
+        std::vector<std::string> sections;
+    };
+    const std::vector<Case> cases = {
+        {"every flag off and no record",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {}},
+        {"results flag with three empty lists still writes results",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         {"results"}},
+        {"everything", true, true, true, true, true, true, true, true, false, true,
+         joined({"parts", "stock", "materials", "technical_parameters", "interface_settings", "results"},
+                k_info_keys)},
+        {"save everything: no materials, no labels", true, true, true, false, true, false, false, true, false,
+         true,
+         joined({"parts", "stock", "technical_parameters", "interface_settings", "results"}, k_info_keys)},
+        {"only the stock and the parameters",
+         false,
+         true,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {"stock", "technical_parameters"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_scratch_folder folder;
+        const std::string path = folder.path("job.xml");
+        const t_list* sheets = c.result_lists_empty ? &empty : &project.sheets;
+        const t_list* bars = c.result_lists_empty ? &empty : &project.bars;
+        const t_list* nests = c.result_lists_empty ? &empty : &project.nests;
+        ASSERT_TRUE(save_project_file(
+            path.c_str(), project.parts, c.parts, project.stock, c.stock, project.parameters, c.parameters,
+            c.materials ? &project.materials : nullptr, sheets, bars, nests, c.results,
+            c.info ? &info : nullptr, c.settings ? &project.settings : nullptr,
+            c.demand_labels ? &project.demand_labels : nullptr,
+            c.inventory_labels ? &project.inventory_labels : nullptr));
+        EXPECT_EQ(sections_of(path), c.sections);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(path.c_str()));
+        if (c.results)
+        {
+            const std::vector<std::string> lists =
+                c.result_lists_empty ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"rectangular", "linear", "true_shape"};
+            EXPECT_EQ(child_names(doc.child("data").child("results")), lists);
+        }
+        if (c.settings)
+        {
+            pugi::xml_node labels = doc.child("data").child("interface_settings").child("adhesive_labels");
+            EXPECT_EQ(static_cast<bool>(labels), c.demand_labels && c.inventory_labels);
+            if (labels)
+            {
+                EXPECT_EQ(doc.child("data").child("interface_settings").last_child(), labels)
+                    << "the label settings follow the interface keys";
+            }
+        }
+    }
+}
+
+TEST(ProjectFile, LabelRecordsAreWrittenOnlyInPairs)
+{
+    t_project_records project;
+    t_scratch_folder folder;
+    const std::string path = folder.path("job.xml");
+    ASSERT_TRUE(save_project_file(path.c_str(), project.parts, false, project.stock, false,
+                                  project.parameters, false, nullptr, nullptr, nullptr, nullptr, false,
+                                  nullptr, &project.settings, &project.demand_labels, nullptr));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    EXPECT_FALSE(doc.child("data").child("interface_settings").child("adhesive_labels"));
+}
+
+TEST(ProjectFile, WholeProjectComesBackInFreshRecords)
+{
+    t_project_records project;
+    fill_whole_project(project);
+    t_scratch_folder folder;
+    const std::string path = folder.path("job.xml");
+    ASSERT_TRUE(save_whole_project(project, path, true));
+
+    t_project_records read;
+    ASSERT_EQ(load_whole_project(read, path), 1);
+    expect_same_project(project, read);
+
+    // Whatever the checks above leave out: saving what was read gives the
+    // same file, so no stored field is lost on the way.
+    const std::string again = folder.path("again.xml");
+    ASSERT_TRUE(save_whole_project(read, again, true));
+    EXPECT_EQ(file_bytes(again), file_bytes(path));
+}
+
+TEST(ProjectFile, LoadEmptiesWhatItMustAndKeepsWhatItMayNotTouch)
+{
+    t_project_records source;
+    fill_whole_project(source);
+    t_scratch_folder folder;
+    const std::string results_only = folder.path("results.xml");
+    ASSERT_TRUE(save_project_file(results_only.c_str(), source.parts, false, source.stock, false,
+                                  source.parameters, false, nullptr, &source.sheets, &source.bars,
+                                  &source.nests, true, nullptr, nullptr, nullptr, nullptr));
+
+    struct Case
+    {
+        const char* why;
+        bool parts, stock, sheets, bars, nests;
+        int32_t parts_after, stock_after, sheets_after, bars_after, nests_after;
+    };
+    const std::vector<Case> cases = {
+        {"every flag clear still empties the result lists", false, false, false, false, false, 2, 2, 0, 0, 0},
+        {"a selected list whose section is missing is emptied", true, true, false, false, false, 0, 0, 0, 0,
+         0},
+        {"results are read per flag", false, false, true, false, true, 2, 2, 2, 0, 1},
+        {"every result flag", false, false, true, true, true, 2, 2, 2, 2, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_project_records target;
+        fill_whole_project(target);
+        const t_interface_settings settings_before = target.settings;
+        EXPECT_EQ(load_project_file(results_only.c_str(), target.parts, c.parts, target.stock, c.stock,
+                                    target.parameters, true, &target.materials, true, target.sheets, c.sheets,
+                                    target.bars, c.bars, target.nests, c.nests, target.settings, true,
+                                    &target.demand_labels, &target.inventory_labels),
+                  1);
+        EXPECT_EQ(target.parts.count, c.parts_after);
+        EXPECT_EQ(target.stock.count, c.stock_after);
+        EXPECT_EQ(target.sheets.count, c.sheets_after);
+        EXPECT_EQ(target.bars.count, c.bars_after);
+        EXPECT_EQ(target.nests.count, c.nests_after);
+        EXPECT_EQ(target.materials.count, 5) << "no materials section: the list is kept";
+        EXPECT_STREQ(target.settings.language.text, settings_before.language.text);
+        EXPECT_EQ(target.parameters.rectangular.optimization_level, 40) << "no parameters section: kept";
+        if (c.sheets)
+        {
+            EXPECT_STREQ(static_cast<t_sheet_result*>(target.sheets.item_at(0))->sheet.label.text, "first");
+            EXPECT_STREQ(static_cast<t_sheet_result*>(target.sheets.item_at(1))->sheet.label.text, "second");
+        }
+    }
+}
+
+TEST(ProjectFile, EmptyResultsLoadIntoEmptyLists)
+{
+    t_project_records project;
+    const t_list empty;
+    t_scratch_folder folder;
+    const std::string path = folder.path("job.xml");
+    ASSERT_TRUE(save_project_file(path.c_str(), project.parts, false, project.stock, false,
+                                  project.parameters, false, nullptr, &empty, &empty, &empty, true, nullptr,
+                                  nullptr, nullptr, nullptr));
+    t_project_records target;
+    fill_whole_project(target);
+    EXPECT_EQ(load_whole_project(target, path), 1);
+    EXPECT_EQ(target.sheets.count, 0);
+    EXPECT_EQ(target.bars.count, 0);
+    EXPECT_EQ(target.nests.count, 0);
+}
+
+TEST(ProjectFile, ParametersAreReadOverTheirCurrentValues)
+{
+    t_scratch_folder folder;
+    const std::string path = folder.path("job.xml");
+    ASSERT_TRUE(write_bytes(path, "<data><technical_parameters><round_to_fractional_index>4"
+                                  "</round_to_fractional_index></technical_parameters></data>"));
+    t_project_records target;
+    fill_whole_project(target);
+    ASSERT_EQ(load_whole_project(target, path), 1);
+    EXPECT_EQ(target.parameters.round_to_fractional_index, 4);
+    EXPECT_EQ(target.parameters.true_shape.resolution, 1.5) << "a setting the file lacks keeps its value";
+}
+
+TEST(ProjectFile, UnreadableFilesChangeNothing)
+{
+    struct Case
+    {
+        const char* why;
+        const char* text; // null: no file at all
+    };
+    const std::vector<Case> cases = {
+        {"no file", nullptr},
+        {"not well-formed", "<data><parts><row></parts>"},
+        {"another root", "<project><parts/><results/></project>"},
+        {"empty file", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_scratch_folder folder;
+        const std::string path = folder.path("job.xml");
+        if (c.text != nullptr)
+        {
+            ASSERT_TRUE(write_bytes(path, c.text));
+        }
+        t_project_records target;
+        fill_whole_project(target);
+        EXPECT_EQ(load_whole_project(target, path), 0);
+        EXPECT_EQ(target.parts.count, 2);
+        EXPECT_EQ(target.stock.count, 2);
+        EXPECT_EQ(target.sheets.count, 2);
+        EXPECT_EQ(target.bars.count, 2);
+        EXPECT_EQ(target.nests.count, 1);
+
+        uint8_t flags[9];
+        for (uint8_t& f : flags)
+            f = 1;
+        t_string comments("kept");
+        EXPECT_EQ(probe_project_file(path.c_str(), flags[0], flags[1], flags[2], flags[3], flags[4], flags[5],
+                                     flags[6], flags[7], flags[8], comments),
+                  0);
+        for (uint8_t f : flags)
+            EXPECT_EQ(f, 0) << "the probe clears its flags first";
+        EXPECT_STREQ(comments.text, "kept");
+    }
+}
+
+TEST(ProjectFile, ProbeReportsTheSectionsPresent)
+{
+    t_project_records project;
+    fill_whole_project(project);
+    t_scratch_folder folder;
+    const std::string everything = folder.path("everything.xml");
+    const t_list empty;
+    t_project_info info;
+    info.version = "2021.12.16.0";
+    // Save everything: all four sections, no result at all, information keys.
+    ASSERT_TRUE(save_project_file(everything.c_str(), project.parts, true, project.stock, true,
+                                  project.parameters, true, nullptr, &empty, &empty, &empty, true, &info,
+                                  &project.settings, nullptr, nullptr));
+    const std::string catalogues = folder.path("catalogues.xml");
+    ASSERT_TRUE(write_bytes(catalogues,
+                            "<data><materials><linear/><edge_bands/><extra_components/></materials>"
+                            "<products/><comments>second shift</comments></data>"));
+    struct Case
+    {
+        const char* why;
+        std::string path;
+        std::vector<uint8_t> flags;
+        const char* comments;
+    };
+    const std::vector<Case> cases = {
+        {"a save-everything file", everything, {1, 1, 1, 1, 0, 0, 0, 0, 0}, ""},
+        {"catalogue sections, products and comments",
+         catalogues,
+         {0, 0, 0, 0, 0, 1, 1, 1, 1},
+         "second shift"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::vector<uint8_t> flags(9, 7);
+        t_string comments("stale");
+        EXPECT_EQ(probe_project_file(c.path.c_str(), flags[0], flags[1], flags[2], flags[3], flags[4],
+                                     flags[5], flags[6], flags[7], flags[8], comments),
+                  1);
+        EXPECT_EQ(flags, c.flags);
+        EXPECT_STREQ(comments.text, c.comments);
+    }
+}
+
+TEST(ProjectInfo, KeysInOrderAndReadBack)
+{
+    t_project_info info;
+    info.demand_file_name = "parts.xml";
+    info.inventory_file_name = "stock.xml";
+    info.version = "2021.12.16.0";
+    info.working_dir = "/work";
+    info.settings_dir = "/settings";
+    info.comments = "night shift";
+    info.creation_time.clear();
+    info.creation_time.year = 121;
+    info.creation_time.mon = 11;
+    info.creation_time.mday = 16;
+    pugi::xml_document doc;
+    pugi::xml_node data = doc.append_child("data");
+    EXPECT_EQ(info.write_xml(data), 1);
+    EXPECT_EQ(child_names(data), k_info_keys);
+    EXPECT_STREQ(data.child("creation_time").child_value("year"), "121") << "years since 1900";
+    EXPECT_STREQ(data.child("creation_time").child_value("mon"), "11") << "months from 0";
+
+    t_project_info read;
+    EXPECT_EQ(read.read_xml(data), 1);
+    EXPECT_STREQ(read.demand_file_name.text, "parts.xml");
+    EXPECT_STREQ(read.inventory_file_name.text, "stock.xml");
+    EXPECT_STREQ(read.version.text, "2021.12.16.0");
+    EXPECT_STREQ(read.working_dir.text, "/work");
+    EXPECT_STREQ(read.settings_dir.text, "/settings");
+    EXPECT_STREQ(read.comments.text, "night shift");
+    EXPECT_EQ(read.creation_time.year, 121);
+    EXPECT_EQ(read.creation_time.mon, 11);
+    EXPECT_EQ(read.creation_time.mday, 16);
+
+    pugi::xml_document older;
+    pugi::xml_node other =
+        parse_element(older, "<data><version>1</version><program_version>2</program_version>"
+                             "</data>");
+    EXPECT_EQ(read.read_xml(other), 1);
+    EXPECT_STREQ(read.version.text, "2") << "the program version wins over the version";
+    EXPECT_STREQ(read.comments.text, "") << "a missing key reads as empty";
+    EXPECT_EQ(read.creation_time.year, 0) << "a missing time reads as zeros";
+    EXPECT_EQ(read.creation_time.mday, 0);
+}
+
+TEST(ProjectSections, ResetOffersAndChoosesTheFourSections)
+{
+    t_project_sections sections;
+    for (uint8_t& f : sections.flags)
+        f = 1;
+    sections.reset();
+    const std::vector<uint8_t> expected = {1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<uint8_t>(sections.flags, sections.flags + k_section_flag_count), expected);
+    EXPECT_EQ(std::vector<uint8_t>(g_project_sections.flags, g_project_sections.flags + k_section_flag_count),
+              expected)
+        << "the global starts reset";
+}
+
+TEST(ProjectFileVariants, RectangularSaveAndLoadWithInformation)
+{
+    t_project_records project;
+    fill_whole_project(project);
+    t_project_info info;
+    info.comments = "variant";
+    info.version = "9";
+    t_scratch_folder folder;
+    const std::string path = folder.path("job.xml");
+    ASSERT_TRUE(save_project_file_rectangular(
+        path.c_str(), &project.parts, &project.stock, &project.parameters, &project.materials,
+        &project.sheets, &project.bars, &info, &project.settings, &project.demand_labels, nullptr));
+    EXPECT_EQ(sections_of(path),
+              joined({"parts", "stock", "materials", "technical_parameters", "interface_settings", "results"},
+                     k_info_keys));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    EXPECT_EQ(child_names(doc.child("data").child("results")),
+              (std::vector<std::string>{"rectangular", "linear"}));
+    EXPECT_EQ(child_names(doc.child("data").child("interface_settings").child("adhesive_labels")),
+              std::vector<std::string>{"demand_labels"})
+        << "one element per given label record";
+
+    uint8_t parts = 0, stock = 0, parameters = 0, materials = 0, bands = 1, components = 1, products = 1,
+            sheets = 0, bars = 0;
+    EXPECT_EQ(probe_project_file_rectangular(path.c_str(), parts, stock, parameters, materials, bands,
+                                             components, products, sheets, bars),
+              1);
+    EXPECT_EQ(std::vector<uint8_t>(
+                  {parts, stock, parameters, materials, bands, components, products, sheets, bars}),
+              std::vector<uint8_t>({1, 1, 1, 1, 0, 0, 0, 1, 1}));
+
+    t_project_records read;
+    read.materials.set_defaults();
+    read.materials.items[0].name = "stale";
+    t_project_info read_info;
+    EXPECT_EQ(load_project_file_rectangular(path.c_str(), read.parts, true, read.stock, true, read.parameters,
+                                            true, &read.materials, true, &read.sheets, true, &read.bars, true,
+                                            read.settings, true, &read.demand_labels, &read.inventory_labels,
+                                            &read_info),
+              1);
+    ASSERT_EQ(read.parts.count, 2);
+    EXPECT_TRUE(read.parts.items[1].length.equals(project.parts.items[1].length, 0.0))
+        << "the rectangular rows";
+    EXPECT_STREQ(read.parts.items[1].label.text, "second");
+    EXPECT_EQ(read.sheets.count, 2);
+    EXPECT_EQ(read.bars.count, 2);
+    EXPECT_STREQ(read.materials.items[0].name.text, "wood");
+    EXPECT_EQ(read.demand_labels.num_rows, 9);
+    EXPECT_STREQ(read_info.comments.text, "variant");
+    EXPECT_STREQ(read_info.version.text, "9");
+}
+
+TEST(ProjectFileVariants, LinearSaveAndLoad)
+{
+    t_project_records project;
+    fill_whole_project(project);
+    t_linear_material_list materials;
+    t_linear_material steel;
+    steel.name = "steel";
+    steel.color = 255;
+    steel.oy_rotation_allowed = 0;
+    materials.append(steel);
+    t_scratch_folder folder;
+    const std::string path = folder.path("job.xml");
+    ASSERT_TRUE(save_project_file_linear(path.c_str(), &project.parts, &project.stock, &project.parameters,
+                                         &materials, project.bars, nullptr, nullptr, nullptr,
+                                         &project.inventory_labels));
+    EXPECT_EQ(sections_of(path),
+              (std::vector<std::string>{"parts", "stock", "materials", "technical_parameters",
+                                        "interface_settings", "results"}));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    EXPECT_EQ(child_names(doc.child("data").child("interface_settings")),
+              std::vector<std::string>{"adhesive_labels"});
+
+    t_project_records read;
+    t_linear_material_list read_materials;
+    EXPECT_EQ(load_project_file_linear(path.c_str(), read.parts, true, read.stock, true, read.parameters,
+                                       true, &read_materials, true, read.bars, true, read.settings, true,
+                                       &read.demand_labels, &read.inventory_labels),
+              1);
+    ASSERT_EQ(read_materials.count, 1);
+    EXPECT_STREQ(read_materials.items[0].name.text, "steel");
+    EXPECT_EQ(read_materials.items[0].color, 255);
+    EXPECT_EQ(read_materials.items[0].oy_rotation_allowed, 0);
+    ASSERT_EQ(read.bars.count, 2);
+    EXPECT_TRUE(static_cast<t_bar_result*>(read.bars.item_at(0))
+                    ->equals(*static_cast<t_bar_result*>(project.bars.item_at(0))));
+    EXPECT_EQ(read.parts.count, 2);
+    EXPECT_STREQ(read.inventory_labels.text1.text, "Workshop");
+}
+
+TEST(ProjectFileVariants, PartsAloneMarkTheListSavedOnlyWhenWritten)
+{
+    t_project_records project;
+    fill_whole_project(project);
+    t_scratch_folder folder;
+    const std::string path = folder.path("parts.xml");
+    project.parts.saved = 0;
+    EXPECT_EQ(save_project_parts(project.parts, folder.path("missing/parts.xml").c_str()), 0);
+    EXPECT_EQ(project.parts.saved, 0) << "a list that reached no file is not saved";
+    EXPECT_EQ(save_project_parts(project.parts, path.c_str()), 1);
+    EXPECT_EQ(project.parts.saved, 1);
+
+    t_parts_list read;
+    read.append(t_part());
+    EXPECT_EQ(load_project_parts(read, folder.path("missing.xml").c_str()), 0);
+    EXPECT_EQ(read.count, 1) << "a failed load changes nothing";
+    EXPECT_EQ(load_project_parts(read, path.c_str()), 1);
+    EXPECT_EQ(read.saved, 1);
+    ASSERT_EQ(read.count, 2);
+    EXPECT_TRUE(read.items[1].length.equals(project.parts.items[1].length, 0.0)) << "the rectangular rows";
+    EXPECT_STREQ(read.items[1].label.text, "second");
+}
+
+} // namespace
