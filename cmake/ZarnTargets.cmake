@@ -67,24 +67,28 @@ endfunction()
 # to keep every processor busy.
 set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without a display is split into")
 
-# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...] [GUI | WX_WITHOUT_DISPLAY]
+# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...] [GUI [SHARDS <n>] | WX_WITHOUT_DISPLAY]
 #               [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # (with SUBDIRS also those of the named subfolders, which mirror the parts of
 # the library and reach the folder's own shared test helpers by name) and
 # linked to LIBS and zarn_test_support; its CTest tests are labelled <folder>.
-# GUI tests run each case as a CTest test with an X server and a window
-# manager of its own, which the test's main starts
-# (tests/support/gui/test_display.h); some capture the screen and need the
-# server to themselves. Any other program is split into ZARN_TEST_SHARDS CTest tests,
-# <name>.shard<i>, each running its share of the cases in one process; a
-# failing one names its failing cases in its output. WX_WITHOUT_DISPLAY tests
-# use the GUI library's drawing and fonts without a display; like GUI tests
-# they get the leak suppressions of the system's font and GUI libraries.
+# A GUI test program starts an X server and a window manager of its own in
+# its main (tests/support/gui/test_display.h) and runs its cases there one
+# after the other, closing the windows a case leaves before the next. With
+# SHARDS it is split into that many CTest tests, <name>.shard<i>, each one
+# process on one server: for programs whose cases do not start the
+# application. Without, each case is a CTest test with a server of its own:
+# the application's cases change its globals, and some capture the screen.
+# Any other program is split into ZARN_TEST_SHARDS CTest tests the same way.
+# A failing shard names its failing cases in its output; the leak scan runs
+# at the end of each process. WX_WITHOUT_DISPLAY tests use the GUI library's
+# drawing and fonts without a display; like GUI tests they get the leak
+# suppressions of the system's font and GUI libraries.
 # FIXTURES names a CTest fixture whose setup step every case of a plain test
 # needs (files it writes, for instance).
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES" "LIBS;SUBDIRS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES;SHARDS" "LIBS;SUBDIRS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
@@ -115,28 +119,36 @@ function(zarn_add_test folder)
   target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
   set(gui_suppressions "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_gui.supp")
+  set(shards ${ZARN_TEST_SHARDS})
   if(ARG_GUI)
     find_program(XVFB Xvfb REQUIRED)
     find_program(WINDOW_MANAGER openbox REQUIRED)
-    # A case that waits for an answer nobody gives (a message box shown by
-    # a logged error, say) fails after five minutes instead of holding the
-    # whole run.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS ${folder}
-      ENVIRONMENT "${gui_suppressions}"
-      TIMEOUT 300
-      DISCOVERY_TIMEOUT 60)
-    return()
+    if(NOT ARG_SHARDS)
+      # A case that waits for an answer nobody gives (a message box shown by
+      # a logged error, say) fails after five minutes instead of holding the
+      # whole run.
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES LABELS ${folder}
+        ENVIRONMENT "${gui_suppressions}"
+        TIMEOUT 300
+        DISCOVERY_TIMEOUT 60)
+      return()
+    endif()
+    set(shards ${ARG_SHARDS})
   endif()
-  math(EXPR last_shard "${ZARN_TEST_SHARDS} - 1")
+  math(EXPR last_shard "${shards} - 1")
   foreach(shard RANGE ${last_shard})
     set(test ${name}.shard${shard})
     add_test(NAME ${test} COMMAND ${name})
-    set(environment GTEST_TOTAL_SHARDS=${ZARN_TEST_SHARDS} GTEST_SHARD_INDEX=${shard})
-    if(ARG_WX_WITHOUT_DISPLAY)
+    set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard})
+    if(ARG_GUI OR ARG_WX_WITHOUT_DISPLAY)
       list(APPEND environment "${gui_suppressions}")
     endif()
     set_tests_properties(${test} PROPERTIES LABELS ${folder} ENVIRONMENT "${environment}")
+    if(ARG_GUI)
+      # A shard that waits for an answer nobody gives fails after ten minutes.
+      set_tests_properties(${test} PROPERTIES TIMEOUT 600)
+    endif()
     if(ARG_FIXTURES)
       set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURES})
     endif()

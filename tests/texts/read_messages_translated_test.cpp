@@ -1,4 +1,4 @@
-#include "tests/texts/support/translation_directory.h"
+#include "tests/support/texts/translation_directory.h"
 #include "texts/set_language_by_name.h"
 #include "texts/translation_table.h"
 #include "texts/ui_text_table.h"

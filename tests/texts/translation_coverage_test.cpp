@@ -1,5 +1,5 @@
-#include "tests/texts/support/language_checks.h"
-#include "tests/texts/support/translation_directory.h"
+#include "tests/support/texts/language_checks.h"
+#include "tests/support/texts/translation_directory.h"
 #include "texts/set_language_by_name.h"
 #include "texts/ui_text_table.h"
 

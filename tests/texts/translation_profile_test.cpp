@@ -1,6 +1,6 @@
-#include "tests/texts/support/language_checks.h"
-#include "tests/texts/support/shown_messages.h"
-#include "tests/texts/support/translation_directory.h"
+#include "tests/support/texts/language_checks.h"
+#include "tests/support/texts/shown_messages.h"
+#include "tests/support/texts/translation_directory.h"
 #include "texts/translation_table.h"
 #include "texts/ui_text_table.h"
 

@@ -5,12 +5,11 @@
 #include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -231,13 +230,7 @@ TEST_F(ImageSizeWindowTest, CaptureOfTheDialog)
     const wxRect area = dialog->GetScreenRect();
     ASSERT_GT(area.width, 50);
     ASSERT_GT(area.height, 50);
-    wxBitmap capture(area.width, area.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC target(capture);
-        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    const wxImage image = capture.ConvertToImage();
+    const wxImage image = grab_screen_area(area);
     std::set<unsigned long> colours;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)

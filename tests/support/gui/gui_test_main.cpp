@@ -4,13 +4,81 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+namespace
+{
+
+// Runs the events queued so far and deletes the windows destroyed meanwhile,
+// as the event loop would between two user actions.
+void settle_events()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    wxTheApp->ProcessPendingEvents();
+}
+
+// Gives every case of a process the empty screen a case of its own would
+// find: a case that leaves a top-level window behind, shown or hidden, would
+// stand in the next case's pictures and in its walks over the top-level
+// windows. Before each case but the first, the windows left are deleted at
+// once, before any event reaches them, as the process end deletes them: such a
+// window may still point into the finished case's fixture. The program's
+// dialogs clear their own global pointers when deleted. A process that runs
+// one case is left as it was.
+class t_window_sweeper : public ::testing::EmptyTestEventListener
+{
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (!previous.empty())
+            sweep();
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        previous = std::string(test.test_suite_name()) + "." + test.name();
+    }
+
+  private:
+    void sweep() const
+    {
+        // Deleting a window deletes its child windows, top-level ones too, so
+        // the list is read again after each deletion.
+        size_t deleted = 0;
+        for (wxWindow* left = first_left(); left != nullptr; left = first_left())
+        {
+            delete left;
+            ++deleted;
+        }
+        if (deleted > 0)
+            std::fprintf(stderr, "gui_test_main: %s left %zu top-level window(s), deleted before this case\n",
+                         previous.c_str(), deleted);
+        settle_events();
+    }
+
+    // The first top-level window that no one has destroyed yet.
+    static wxWindow* first_left()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!window->IsBeingDeleted())
+                return window;
+        return nullptr;
+    }
+
+    std::string previous;
+};
+
+} // namespace
 
 // Starts a display of its own with a window manager, then wxWidgets around
 // the tests; neither when only listing them: test discovery runs the binary
-// at build time, without a display.
+// at build time, without a display. The cases of one process share the
+// display and the wx application, one after the other.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -36,6 +104,8 @@ int main(int argc, char** argv)
     {
         return 1;
     }
+    // Owned by GoogleTest's listener list from here on.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new t_window_sweeper());
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

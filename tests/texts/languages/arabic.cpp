@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Arabic texts (texts/translations/init_texts_arabic.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -17,13 +18,6 @@ constexpr char32_t k_arabic_comma = 0x060C;
 constexpr char32_t k_arabic_question_mark = 0x061F;
 
 // An Arabic text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_material, "مواد", "the plural, materials"},
     {g_txt_texture_direction, "فايبر", "one loanword for the fibre"},
@@ -38,29 +32,9 @@ const t_kept_text k_kept_texts[] = {
      "no space after the first full stop, a spaced colon, ASCII commas"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 bool is_latin_letter(char32_t c)

@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Bulgarian texts (texts/translations/init_texts_bulgarian.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -8,13 +9,6 @@ namespace
 {
 
 // A Bulgarian text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_waste, "загуби", "losses, in lower case"},
     {g_txt_cut_thickness, "Дебелина на нарязване", "the thickness of slicing"},
@@ -34,29 +28,9 @@ const t_kept_text k_kept_texts[] = {
      "DXF in Latin letters inside the Cyrillic sentence"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Latin letters only in "DXF" of the polygon message; and that message is the

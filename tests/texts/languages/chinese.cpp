@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Chinese texts (texts/translations/init_texts_chinese.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -9,13 +10,6 @@ namespace
 {
 
 // A Chinese text kept exactly as it is, though another word may look better.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_stock, "股票", "the word for shares names the stock"},
     {g_txt_sheet, "片", "one character for the sheet"},
@@ -38,29 +32,9 @@ const t_kept_text k_kept_texts[] = {
      "the causes in one sentence after a colon, between semicolons"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Three bytes a character, one for "DXF" and "2": a Chinese text takes from

@@ -1,21 +1,14 @@
 // The figures and stated sequences of the Croatian texts (texts/translations/init_texts_croatian.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace
 {
 
 // A Croatian text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_waste, "Gubljenje", "the losing of something for the waste"},
     {g_txt_accept, "Prihvatiti", "the infinitive"},
@@ -33,29 +26,9 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_project, "projekt", "lower case"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Numbers are spelt out: the one digit is the leading 2 of "2 ploče".
@@ -80,14 +53,7 @@ void only_digit_is_the_two_panels(const t_shown_rows& rows, t_findings& findings
 
 bool starts_lower_case(const char* text)
 {
-    std::vector<char32_t> code_points;
-    if (!decode_utf8(text, std::strlen(text), code_points) || code_points.empty())
-    {
-        return false;
-    }
-    const char32_t first = code_points.front();
-    return (first >= U'a' && first <= U'z') || first == U'č' || first == U'ć' || first == U'š' ||
-           first == U'ž';
+    return starts_with_one_of(text, letters({{U'a', U'z'}}, "čćšž"));
 }
 
 // Where the English begins with a capital, only the four kept lower-case texts
@@ -95,24 +61,7 @@ bool starts_lower_case(const char* text)
 void lower_case_starts(const t_shown_rows& rows, t_findings& findings)
 {
     const char* const lower[] = {g_txt_grinding, g_txt_download, g_txt_printing, g_txt_project};
-    for (const t_translation_row* row : rows)
-    {
-        if (starts_lower_case(english_text(row->buffer)))
-        {
-            continue;
-        }
-        bool listed = false;
-        for (const char* buffer : lower)
-        {
-            listed = listed || buffer == row->buffer;
-        }
-        if (starts_lower_case(row->text) != listed)
-        {
-            findings.push_back(std::string(message_name(row->buffer)) +
-                               (listed ? " must begin in lower case: \"" : " must begin with a capital: \"") +
-                               row->text + "\"");
-        }
-    }
+    check_lower_case_starts(rows, lower, starts_lower_case, findings);
 }
 
 void croatian_rules(const t_shown_rows& rows, t_findings& findings)

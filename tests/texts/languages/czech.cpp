@@ -1,21 +1,11 @@
 // The figures and stated sequences of the Czech texts (texts/translations/init_texts_czech.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
-#include <vector>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A Czech text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_pieces_2, "Ks", "the two-letter abbreviation of pieces"},
     {g_txt_first_cut_direction_for, "Směr prvního řezu - Více Průběh",
@@ -40,67 +30,20 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_width, "Šířka", "5 characters in 8 bytes"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Clear and Delete read "Vymazat"; no other two shown messages share a text.
 void shared_texts(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const char* buffer : {g_txt_clear, g_txt_delete})
-    {
-        const t_translation_row* row = row_of(rows, buffer);
-        if (row == nullptr || std::strcmp(row->text, "Vymazat") != 0)
-        {
-            findings.push_back(std::string(message_name(buffer)) + " must read \"Vymazat\"");
-        }
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-    {
-        for (std::size_t k = i + 1; k < rows.size(); ++k)
-        {
-            const bool the_pair = (rows[i]->buffer == g_txt_clear && rows[k]->buffer == g_txt_delete) ||
-                                  (rows[i]->buffer == g_txt_delete && rows[k]->buffer == g_txt_clear);
-            if (!the_pair && std::strcmp(rows[i]->text, rows[k]->text) == 0)
-            {
-                findings.push_back(std::string(message_name(rows[i]->buffer)) + " and " +
-                                   message_name(rows[k]->buffer) + " share \"" + rows[i]->text + "\"");
-            }
-        }
-    }
+    check_shared_texts(rows, {{g_txt_clear, g_txt_delete, "Vymazat"}}, findings);
 }
 
 bool starts_lower_case(const char* text)
 {
-    std::vector<char32_t> code_points;
-    if (!decode_utf8(text, std::strlen(text), code_points) || code_points.empty())
-    {
-        return false;
-    }
-    const char32_t first = code_points.front();
-    return (first >= U'a' && first <= U'z') ||
-           std::u32string(U"áéíúůýčěňřšťž").find(first) != std::u32string::npos;
+    return starts_with_one_of(text, letters({{U'a', U'z'}}, "áéíúůýčěňřšťž"));
 }
 
 // Where the English begins with a capital, only the seven kept lower-case texts
@@ -110,24 +53,7 @@ void lower_case_starts(const t_shown_rows& rows, t_findings& findings)
     const char* const lower[] = {g_txt_grinding, g_txt_range_for_waste, g_txt_drawing,
                                  g_txt_tables,   g_txt_project,         g_txt_type,
                                  g_txt_interior};
-    for (const t_translation_row* row : rows)
-    {
-        if (starts_lower_case(english_text(row->buffer)))
-        {
-            continue;
-        }
-        bool listed = false;
-        for (const char* buffer : lower)
-        {
-            listed = listed || buffer == row->buffer;
-        }
-        if (starts_lower_case(row->text) != listed)
-        {
-            findings.push_back(std::string(message_name(row->buffer)) +
-                               (listed ? " must begin in lower case: \"" : " must begin with a capital: \"") +
-                               row->text + "\"");
-        }
-    }
+    check_lower_case_starts(rows, lower, starts_lower_case, findings);
 }
 
 void czech_rules(const t_shown_rows& rows, t_findings& findings)

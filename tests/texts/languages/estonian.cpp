@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Estonian texts (texts/translations/init_texts_estonian.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -8,13 +9,6 @@ namespace
 {
 
 // An Estonian text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_pieces, "PARTS", "the English word, in capitals"},
     {g_txt_stock, "LADU", "an Estonian word in capitals"},
@@ -58,18 +52,6 @@ const char* const k_full_stop[] = {
     g_txt_number_utilized_parts,
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 template <std::size_t N> bool listed(const char* const (&list)[N], const char* buffer)
 {
     for (const char* entry : list)
@@ -84,15 +66,7 @@ template <std::size_t N> bool listed(const char* const (&list)[N], const char* b
 
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Exactly the listed texts begin in lower case against a capital in English, and

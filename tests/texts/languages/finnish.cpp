@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Finnish texts (texts/translations/init_texts_finnish.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -8,13 +9,6 @@ namespace
 {
 
 // A Finnish text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_cuts, "Leikata", "the infinitive, to cut"},
     {g_txt_accept, "Hyväksyä", "the infinitive, to accept"},
@@ -34,18 +28,6 @@ const char* const k_full_stop[] = {g_txt_rotation_angle, g_txt_move_piece, g_txt
 const char* const k_lower_case[] = {g_txt_optimization_parameter_fractional_number,
                                     g_txt_optimization_parameter_real_number};
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 template <std::size_t N> bool listed(const char* const (&list)[N], const char* buffer)
 {
     for (const char* entry : list)
@@ -60,15 +42,7 @@ template <std::size_t N> bool listed(const char* const (&list)[N], const char* b
 
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
     const t_translation_row* break_size = row_of(rows, g_txt_minimal_break_size);
     if (break_size == nullptr || std::strncmp(break_size->text, "Minimal ", std::strlen("Minimal ")) != 0)
     {

@@ -1,5 +1,6 @@
 // The figures and stated sequences of the French texts (texts/translations/init_texts_french.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -8,13 +9,6 @@ namespace
 {
 
 // A French text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_stock, "Stocker", "a verb where the English names the stock"},
     {g_txt_cut_thickness, "Epaisseurs de coupe", "plural, and the capital E without its accent"},
@@ -34,29 +28,9 @@ const t_kept_text k_kept_texts[] = {
      "the causes in one list of semicolons, the first in lower case"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Exactly the texts whose English holds a "?" or "!" hold one; three of them set

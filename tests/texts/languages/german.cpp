@@ -1,20 +1,11 @@
 // The figures and stated sequences of the German texts (texts/translations/init_texts_german.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A German text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_stock, "Warenhaus", "a department store for the stock"},
     {g_txt_waste, "Schrott", "scrap for the waste"},
@@ -34,77 +25,21 @@ const t_kept_text k_kept_texts[] = {
      "three causes, none for pieces not enabled, and \"stiimmen\" misspelt"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // Three pairs of messages share one text; no other two shown messages do.
 void shared_texts(const t_shown_rows& rows, t_findings& findings)
 {
-    struct t_shared
-    {
-        char* first;
-        char* second;
-        const char* text;
-    };
-    const t_shared pairs[] = {
-        {g_txt_clear, g_txt_delete, "Löschen"},
-        {g_txt_print, g_txt_printing, "Drucken"},
-        {g_txt_rectangular, g_txt_rectangle, "Rechteck"},
-    };
-    for (const t_shared& pair : pairs)
-    {
-        for (const char* buffer : {pair.first, pair.second})
-        {
-            const t_translation_row* row = row_of(rows, buffer);
-            if (row == nullptr || std::strcmp(row->text, pair.text) != 0)
-            {
-                findings.push_back(std::string(message_name(buffer)) + " must read \"" + pair.text + "\"");
-            }
-        }
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-    {
-        for (std::size_t k = i + 1; k < rows.size(); ++k)
-        {
-            if (std::strcmp(rows[i]->text, rows[k]->text) != 0)
-            {
-                continue;
-            }
-            bool listed = false;
-            for (const t_shared& pair : pairs)
-            {
-                listed = listed || (rows[i]->buffer == pair.first && rows[k]->buffer == pair.second) ||
-                         (rows[i]->buffer == pair.second && rows[k]->buffer == pair.first);
-            }
-            if (!listed)
-            {
-                findings.push_back(std::string(message_name(rows[i]->buffer)) + " and " +
-                                   message_name(rows[k]->buffer) + " share \"" + rows[i]->text + "\"");
-            }
-        }
-    }
+    check_shared_texts(rows,
+                       {
+                           {g_txt_clear, g_txt_delete, "Löschen"},
+                           {g_txt_print, g_txt_printing, "Drucken"},
+                           {g_txt_rectangular, g_txt_rectangle, "Rechteck"},
+                       },
+                       findings);
 }
 
 void german_rules(const t_shown_rows& rows, t_findings& findings)

@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Greek texts (texts/translations/init_texts_greek.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -12,13 +13,6 @@ constexpr char32_t k_sigma = 0x03C3;       // σ
 constexpr char32_t k_final_sigma = 0x03C2; // ς
 
 // A Greek text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_rotation, "Περιστρεφόμενη", "an adjective, rotating, for the rotation"},
     {g_txt_rotated, "Περιστρεφόμενο", "14 letters in 28 bytes, the fullest buffer"},
@@ -39,29 +33,9 @@ const t_kept_text k_kept_texts[] = {
      "DXF in Latin letters inside the Greek sentence"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // The questions end in ";" and no text holds "?"; "Εμφάνιση" opens the three

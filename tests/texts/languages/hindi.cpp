@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Hindi texts (texts/translations/init_texts_hindi.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,13 +20,6 @@ bool is_precomposed_nukta_letter(char32_t c)
 }
 
 // A Hindi text kept exactly as it is.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_edit, "संपादित करें", "8.5 times the bytes of \"Edit\""},
     {g_txt_first_cut_direction_for, "कई चरण अनुकूलन के लिए पहली कट दिशा।", "the danda for the full stop"},
@@ -43,29 +37,9 @@ const t_kept_text k_kept_texts[] = {
      "a complete clause with its verb last"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 std::size_t count_of(const std::vector<char32_t>& code_points, char32_t wanted)

@@ -1,5 +1,6 @@
 // The figures and stated sequences of the Korean texts (texts/translations/init_texts_korean.cpp).
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 #include <cstring>
 #include <string>
@@ -9,13 +10,6 @@ namespace
 {
 
 // A Korean text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_cuts, "컷", "one syllable, the loanword for a cut"},
     {g_txt_mirror, "대칭회전", "symmetric rotation, written as one word"},
@@ -43,29 +37,9 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_reused_waste, "사용가능한 스크랩", "shared with All reused waste"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 // A Korean text takes from 0.35 to 4.5 times the bytes of its English text.

@@ -1,20 +1,11 @@
 // The figures and stated sequences of the Malaysian texts (texts/translations/init_texts_malaysian.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A Malaysian text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_piece_s_label, "Label Piece", "the English word Piece after Label"},
     {g_txt_waste_s_size, "Saiz Scrap", "the English word Scrap"},
@@ -23,47 +14,20 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_delete_piece, "Padamkan bahagian", "a section for the piece, unlike Insert and Move piece"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 bool starts_lower_case(const char* text)
 {
-    return text[0] >= 'a' && text[0] <= 'z';
+    return starts_with_one_of(text, letters({{U'a', U'z'}}));
 }
 
 // Where the English begins with a capital, so does every Malaysian text.
 void capitals_kept(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_translation_row* row : rows)
-    {
-        if (!starts_lower_case(english_text(row->buffer)) && starts_lower_case(row->text))
-        {
-            findings.push_back(std::string(message_name(row->buffer)) + " must begin with a capital: \"" +
-                               row->text + "\"");
-        }
-    }
+    check_lower_case_starts(rows, {}, starts_lower_case, findings);
 }
 
 void malaysian_rules(const t_shown_rows& rows, t_findings& findings)

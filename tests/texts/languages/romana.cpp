@@ -1,20 +1,11 @@
 // The figures and stated sequences of the Romanian texts (texts/translations/init_texts_romana.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A Romanian text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_change_cut_direction, "Schimbă direcție tăietură", "no articles"},
     {g_txt_delete_piece, "Ștergeți piesa", "the polite imperative, where Delete row is familiar"},
@@ -24,29 +15,9 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_stock, "MAGAZIE", "the storeroom"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 } // namespace

@@ -1,20 +1,11 @@
 // The figures and stated sequences of the Slovak texts (texts/translations/init_texts_slovak.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A Slovak text kept exactly as it is, though it may look like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_about, "O", "the bare preposition"},
     {g_txt_change_cut_direction, "Zmeňte smer.", "leaves out the cut and ends in a full stop"},
@@ -29,29 +20,9 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_use_it, "Použite ho", "a polite imperative"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 } // namespace

@@ -1,21 +1,11 @@
 // The figures and stated sequences of the Swedish texts (texts/translations/init_texts_swedish.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
-#include <vector>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A Swedish text kept exactly as it is, though it looks like a slip.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_about, "Ca", "about as in roughly"},
     {g_txt_shape, "Shape", "the English word"},
@@ -35,46 +25,13 @@ const t_kept_text k_kept_texts[] = {
 // Where the English begins with a capital, so does every Swedish text.
 bool starts_lower_case(const char* text)
 {
-    std::vector<char32_t> code_points;
-    if (!decode_utf8(text, std::strlen(text), code_points) || code_points.empty())
-    {
-        return false;
-    }
-    const char32_t first = code_points.front();
-    return (first >= U'a' && first <= U'z') || std::u32string(U"åäö").find(first) != std::u32string::npos;
-}
-
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
+    return starts_with_one_of(text, letters({{U'a', U'z'}}, "åäö"));
 }
 
 void swedish_rules(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
-    for (const t_translation_row* row : rows)
-    {
-        if (!starts_lower_case(english_text(row->buffer)) && starts_lower_case(row->text))
-        {
-            findings.push_back(std::string(message_name(row->buffer)) + " must begin with a capital: \"" +
-                               row->text + "\"");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
+    check_lower_case_starts(rows, {}, starts_lower_case, findings);
 }
 
 } // namespace

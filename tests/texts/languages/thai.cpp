@@ -1,21 +1,12 @@
 // The figures and stated sequences of the Thai texts (texts/translations/init_texts_thai.cpp).
-#include "tests/texts/support/language_checks_list.h"
-
-#include <cstring>
-#include <string>
+#include "tests/support/texts/language_checks_list.h"
+#include "tests/support/texts/language_rules.h"
 
 namespace
 {
 
 // A Thai text kept exactly as it is: the three the other languages are measured
 // against, and labels that read oddly.
-struct t_kept_text
-{
-    char* buffer;
-    const char* text;
-    const char* why;
-};
-
 const t_kept_text k_kept_texts[] = {
     {g_txt_trim, "การตัดแต่ง", "10 characters in 30 bytes against the 4 of Trim"},
     {g_txt_as_it, "ตามที่มันเป็น", "according to what it is; the fullest buffer"},
@@ -29,29 +20,9 @@ const t_kept_text k_kept_texts[] = {
     {g_txt_interface, "อินเตอร์เฟซ", "the loan word in its informal spelling"},
 };
 
-const t_translation_row* row_of(const t_shown_rows& rows, const char* buffer)
-{
-    for (const t_translation_row* row : rows)
-    {
-        if (row->buffer == buffer)
-        {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void kept_texts_unchanged(const t_shown_rows& rows, t_findings& findings)
 {
-    for (const t_kept_text& kept : k_kept_texts)
-    {
-        const t_translation_row* row = row_of(rows, kept.buffer);
-        if (row == nullptr || std::strcmp(row->text, kept.text) != 0)
-        {
-            findings.push_back(std::string(message_name(kept.buffer)) + " must read \"" + kept.text + "\" (" +
-                               kept.why + ")");
-        }
-    }
+    check_kept_texts(rows, k_kept_texts, findings);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 //   language <TAB> buffer <TAB> form <TAB> capacity <TAB> size <TAB> bytes
 // with form "text" or "english", size counting the NUL and bytes the row's
 // `size` bytes in hexadecimal.
-#include "tests/texts/support/language_checks.h"
-#include "tests/texts/support/translation_directory.h"
+#include "tests/support/texts/language_checks.h"
+#include "tests/support/texts/translation_directory.h"
 
 #include <cstdio>
 

@@ -4,14 +4,12 @@
 #include "texts/init_texts.h"
 
 #include "view_test_prompts.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/bitmap.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -261,13 +259,7 @@ TEST(ExportDxfOptionsWindow, OkWaitsForAHeightAboveZero)
 // The dialog as the screen shows it, from the X server's pixels.
 wxImage capture(wxWindow* window)
 {
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
+    return grab_screen_area(window->GetScreenRect());
 }
 
 TEST(ExportDxfOptionsWindow, ShownItTakesItsTextsAndDrawsItsControls)

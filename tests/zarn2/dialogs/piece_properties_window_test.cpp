@@ -8,12 +8,10 @@
 
 #include "zarn2/dialog_script.h"
 #include "view_test_prompts.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -207,13 +205,7 @@ TEST(PiecePropertiesWindow, CancelEndsWithoutAnyCheck)
 // The dialog as the screen shows it, from the X server's pixels.
 wxImage capture(wxWindow* window)
 {
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
+    return grab_screen_area(window->GetScreenRect());
 }
 
 TEST(PiecePropertiesWindow, ShownItLabelsItsRowsInTheCurrentLanguage)

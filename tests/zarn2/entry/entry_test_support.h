@@ -5,10 +5,10 @@
 #include "project/settings/interface_store.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/init_texts.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
-#include <wx/dcscreen.h>
 #include <wx/utils.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -78,13 +78,9 @@ inline bool capture_window(wxWindow* window, const std::string& name)
     }
     ::mkdir(ENTRY_CAPTURE_DIR, 0755);
     wxImage::AddHandler(new wxPNGHandler());
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.SaveFile(std::string(ENTRY_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    const wxImage picture = grab_screen_area(window->GetScreenRect());
+    return picture.IsOk() &&
+           picture.SaveFile(std::string(ENTRY_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 // Writes the first rows of grid, as the grid draws them, into

@@ -1,9 +1,8 @@
 #ifndef ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
 #define ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include "tests/support/gui/screen_grab.h"
+
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/utils.h>
@@ -45,14 +44,7 @@ inline bool keep_picture(const wxImage& picture, const wxString& name)
 inline wxImage capture_window(wxWindow* window, const wxString& name)
 {
     settle_windows();
-    const wxRect area = window->GetScreenRect();
-    wxBitmap copy(area.width, area.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC target(copy);
-        target.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    const wxImage picture = copy.ConvertToImage();
+    const wxImage picture = grab_screen_area(window->GetScreenRect());
     keep_picture(picture, name);
     return picture;
 }

@@ -1,7 +1,7 @@
-#ifndef ZARN_TESTS_TEXTS_SUPPORT_LANGUAGE_CHECKS_LIST_H
-#define ZARN_TESTS_TEXTS_SUPPORT_LANGUAGE_CHECKS_LIST_H
+#ifndef ZARN_TESTS_SUPPORT_TEXTS_LANGUAGE_CHECKS_LIST_H
+#define ZARN_TESTS_SUPPORT_TEXTS_LANGUAGE_CHECKS_LIST_H
 
-#include "tests/texts/support/language_checks.h"
+#include "tests/support/texts/language_checks.h"
 
 // The checks of each language, one file each in tests/texts/languages.
 t_language_checks afrikaans_checks();

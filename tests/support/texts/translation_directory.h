@@ -1,7 +1,7 @@
-#ifndef ZARN_TESTS_TEXTS_SUPPORT_TRANSLATION_DIRECTORY_H
-#define ZARN_TESTS_TEXTS_SUPPORT_TRANSLATION_DIRECTORY_H
+#ifndef ZARN_TESTS_SUPPORT_TEXTS_TRANSLATION_DIRECTORY_H
+#define ZARN_TESTS_SUPPORT_TEXTS_TRANSLATION_DIRECTORY_H
 
-#include "tests/texts/support/language_checks.h"
+#include "tests/support/texts/language_checks.h"
 #include "texts/translation_table.h"
 
 #include <cstddef>

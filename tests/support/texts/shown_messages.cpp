@@ -1,4 +1,4 @@
-#include "tests/texts/support/shown_messages.h"
+#include "tests/support/texts/shown_messages.h"
 
 #include "texts/ui_text_table.h"
 

@@ -1,6 +1,6 @@
-#include "tests/texts/support/translation_directory.h"
+#include "tests/support/texts/translation_directory.h"
 
-#include "tests/texts/support/language_checks_list.h"
+#include "tests/support/texts/language_checks_list.h"
 
 #include <cstring>
 
