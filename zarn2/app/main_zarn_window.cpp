@@ -221,9 +221,7 @@ void t_main_zarn_window::on_show(wxShowEvent& event)
 
     if (view_notebook != nullptr && view_notebook->GetPageCount() == k_tabbed_page_count)
     {
-        const bool has_results = g_optimizer != nullptr &&
-                                 (g_optimizer->results_2d->count > 0 || g_optimizer->results_nest->count > 0);
-        if (has_results)
+        if (has_results())
         {
             view_notebook->SetSelection(k_results_page);
             fill_results_list();

@@ -161,6 +161,9 @@ class t_main_zarn_window : public wxFrame
     void apply_view_options_and_grid_font();
     void on_progress_event(wxThreadEvent& event);
     void on_finished_event(wxThreadEvent& event);
+    // There are results to list, show and accept: rectangular or true-shape
+    // sheets. Bar results are written along with a project but not listed.
+    bool has_results() const;
     void clear_results();
     void update_result_controls();
     void update_accept_button();
@@ -357,7 +360,7 @@ class t_main_zarn_window : public wxFrame
     // Made on first use; children of the frame, destroyed with it.
     t_piece_properties_window* piece_properties_dialog = nullptr;
     t_insert_piece_rectangular_window* insert_piece_dialog = nullptr;
-    // No run is going and there are rectangular or true-shape results.
+    // No run is going and there are results (has_results).
     bool idle_with_results() const;
     // Idle with results, Move piece ticked, the shown rectangular sheet not
     // accepted and the results computed, not loaded.

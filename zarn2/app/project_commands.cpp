@@ -157,7 +157,7 @@ void t_main_zarn_window::load_project()
         {
             if (view_notebook != nullptr && view_notebook->GetPageCount() == k_tabbed_page_count)
             {
-                if (g_optimizer->results_2d->count == 0 && g_optimizer->results_nest->count == 0)
+                if (!has_results())
                 {
                     view_notebook->SetSelection(k_data_page);
                 }
@@ -183,7 +183,7 @@ void t_main_zarn_window::load_project()
 void t_main_zarn_window::save_project()
 {
     t_project_sections sections;
-    sections.flags[k_section_results_offered] = has_project_results(*g_optimizer) ? 1 : 0;
+    sections.flags[k_section_results_offered] = has_results() ? 1 : 0;
     if (!choose_sections(*this, sections))
         return;
     save_project_sections(*this, sections, false);

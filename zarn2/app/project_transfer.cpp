@@ -32,11 +32,6 @@ wxString with_project_extension(const wxString& path)
     return name.GetFullPath();
 }
 
-bool has_project_results(const t_optimizer& optimizer)
-{
-    return optimizer.results_2d->count > 0 || optimizer.results_nest->count > 0;
-}
-
 bool probe_project_sections(const wxString& path, t_project_sections& sections)
 {
     sections.reset();

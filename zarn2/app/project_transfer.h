@@ -22,10 +22,6 @@ wxString proposed_project_name(const wxString& time_stamp);
 // path with the extension "xml" when its file name has none.
 wxString with_project_extension(const wxString& path);
 
-// Whether the controller holds results a project can carry as a section:
-// rectangular or true-shape sheets (bars are written along, not counted).
-bool has_project_results(const t_optimizer& optimizer);
-
 // Resets sections, then sets its offered flags (and the further probe bytes)
 // to what the file's root "data" holds. False, with the offered flags
 // cleared, when the file does not load or has no root "data".

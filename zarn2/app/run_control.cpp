@@ -41,13 +41,6 @@ constexpr int k_results_page = 1;
 const wxPoint k_progress_position(50, 50);
 const wxSize k_progress_size(550, 340);
 
-bool has_listed_results()
-{
-    // Bar results are not listed and cannot be accepted.
-    return g_optimizer != nullptr &&
-           (g_optimizer->results_2d->count > 0 || g_optimizer->results_nest->count > 0);
-}
-
 void enable_if_made(wxWindow* control, bool enable)
 {
     if (control != nullptr)
@@ -142,6 +135,12 @@ void t_main_zarn_window::on_progress_event(wxThreadEvent&)
         g_progress_dialog->set_progress(g_layout_view.progress_counter);
 }
 
+bool t_main_zarn_window::has_results() const
+{
+    return g_optimizer != nullptr &&
+           (g_optimizer->results_2d->count > 0 || g_optimizer->results_nest->count > 0);
+}
+
 void t_main_zarn_window::on_finished_event(wxThreadEvent&)
 {
     if (closing || g_optimizer == nullptr)
@@ -151,13 +150,13 @@ void t_main_zarn_window::on_finished_event(wxThreadEvent&)
         g_progress_dialog->Close(false);
     g_layout_view.results_from_file = 0;
 
-    const bool has_results = has_listed_results();
-    if (has_results)
+    const bool with_results = has_results();
+    if (with_results)
     {
         fill_results_list();
         g_layout_view.dragged_piece = nullptr;
     }
-    g_layout_view.result_state = has_results ? k_result_shown : k_no_result_shown;
+    g_layout_view.result_state = with_results ? k_result_shown : k_no_result_shown;
     update_accept_button();
     wxSetCursor(*wxSTANDARD_CURSOR);
 
@@ -165,7 +164,7 @@ void t_main_zarn_window::on_finished_event(wxThreadEvent&)
 
     if (view_notebook != nullptr && view_notebook->GetPageCount() == k_tabbed_page_count)
     {
-        if (has_results)
+        if (with_results)
             view_notebook->SetSelection(k_results_page);
         show_result(0);
     }
@@ -218,24 +217,24 @@ void t_main_zarn_window::clear_results()
 
 void t_main_zarn_window::update_result_controls()
 {
-    const bool has_results = has_listed_results();
-    enable_if_made(save_picture_button, has_results);
-    enable_if_made(print_image_button, has_results);
-    enable_if_made(statistics_button, has_results);
-    enable_if_made(export_dxf_button, has_results);
-    enable_if_made(preview_image_button, has_results);
+    const bool with_results = has_results();
+    enable_if_made(save_picture_button, with_results);
+    enable_if_made(print_image_button, with_results);
+    enable_if_made(statistics_button, with_results);
+    enable_if_made(export_dxf_button, with_results);
+    enable_if_made(preview_image_button, with_results);
     update_view_controls();
 }
 
 void t_main_zarn_window::update_view_controls()
 {
-    const bool has_results = has_listed_results();
-    enable_if_made(piece_size_box, has_results);
-    enable_if_made(waste_size_box, has_results);
-    enable_if_made(piece_label_box, has_results);
-    enable_if_made(color_box, has_results);
-    enable_if_made(move_piece_box, has_results);
-    enable_if_made(reset_view_button, has_results);
+    const bool with_results = has_results();
+    enable_if_made(piece_size_box, with_results);
+    enable_if_made(waste_size_box, with_results);
+    enable_if_made(piece_label_box, with_results);
+    enable_if_made(color_box, with_results);
+    enable_if_made(move_piece_box, with_results);
+    enable_if_made(reset_view_button, with_results);
 }
 
 void t_main_zarn_window::update_accept_button()
@@ -277,7 +276,7 @@ void t_main_zarn_window::on_accept(wxCommandEvent&)
         return;
     }
     // A run still going may change the results under the hand.
-    if (g_layout_view.result_state != k_result_shown || g_optimizer->is_running() || !has_listed_results())
+    if (g_layout_view.result_state != k_result_shown || g_optimizer->is_running() || !has_results())
         return;
     SetCursor(wxCursor(wxCURSOR_WAIT));
     g_optimizer->accept_results();

@@ -25,9 +25,7 @@
 
 bool t_main_zarn_window::idle_with_results() const
 {
-    if (g_optimizer == nullptr || g_optimizer->is_running())
-        return false;
-    return g_optimizer->results_2d->count > 0 || g_optimizer->results_nest->count > 0;
+    return g_optimizer != nullptr && !g_optimizer->is_running() && has_results();
 }
 
 bool t_main_zarn_window::hand_editing_allowed() const

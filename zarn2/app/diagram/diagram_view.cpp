@@ -60,15 +60,6 @@ void build_nest_drawing(wxDC& dc, int32_t width, int32_t height)
     add_texts(dc, width, height);
 }
 
-// Whether the wheel may zoom: no hand moving, no run writing the result
-// lists, and results to look at.
-bool wheel_may_zoom()
-{
-    if (g_interface_store.settings.move_pieces != 0 || g_optimizer == nullptr || g_optimizer->is_running())
-        return false;
-    return g_optimizer->results_2d->count > 0 || g_optimizer->results_nest->count > 0;
-}
-
 } // namespace
 
 void t_main_zarn_window::rebuild_diagram(wxDC& dc, int32_t width, int32_t height)
@@ -199,7 +190,9 @@ void t_main_zarn_window::on_diagram_size(wxSizeEvent& event)
 void t_main_zarn_window::on_diagram_wheel(wxMouseEvent& event)
 {
     event.Skip();
-    if (!wheel_may_zoom())
+    // No zoom while pieces are moved by hand, nor while a run writes the
+    // result lists, nor without results to look at.
+    if (g_interface_store.settings.move_pieces != 0 || !idle_with_results())
         return;
     g_layout_view.zoom_step += sign_of(event.GetWheelRotation());
     if (g_layout_view.zoom_step < k_least_zoom_step)
