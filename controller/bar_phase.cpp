@@ -232,6 +232,14 @@ bool t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_
             bar_engine->SetRepositoryPiece2(index, l, item.price, item.priority, user);
     }
 
+    // The engine's start clears its stop byte: a stop asked while it was fed
+    // (a long while for many pieces) would wait for its first report.
+    if (stop_requested)
+    {
+        bar_engine->set_NumberOfDemandPieces(0);
+        bar_engine->set_NumberOfRepositoryPieces(0);
+        return true;
+    }
     bar_engine->Optimize();
     return true;
 }

@@ -133,8 +133,10 @@ class t_optimizer
 
     // ---- object (optimizer.cpp)
 
-    // Asks a running run to stop: the engines see it at their next progress
-    // report, and run skips the phases still to come. Changes nothing while idle.
+    // Asks a running run to stop, from any thread: the engine that runs ends
+    // at its next poll of its stop byte with its best result so far, an
+    // engine about to start is not started, and run skips the phases still
+    // to come. Changes nothing visible while idle.
     void stop();
     // True from the start of run until it has stored its outcome.
     bool is_running() const;
