@@ -11,6 +11,7 @@
 #include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +43,7 @@ struct BarFed
     std::vector<Bar> bars;
     std::vector<int32_t> widths; // set_Width of every run
     int32_t ox = -1, oy = -1, oz = -1;
+    int32_t level = -1;
     int32_t runs = 0;
 };
 
@@ -73,6 +75,7 @@ void record_bar_finish(void* context)
     engine.get_OxRotationAllowed(g_bar_fed.ox);
     engine.get_OyRotationAllowed(g_bar_fed.oy);
     engine.get_OzRotationAllowed(g_bar_fed.oz);
+    engine.get_OptimizationLevel(g_bar_fed.level);
     t_optimizer::on_bar_finished(context);
 }
 
@@ -317,6 +320,9 @@ TEST(BarPhase, WithoutTheGlobalSettingEveryTurnIsAllowedAgain)
     EXPECT_EQ(1, g_bar_fed.oz);
 }
 
+namespace
+{
+
 std::string g_bar_fault;
 
 // The shared check of the engine's result, then the controller's reader.
@@ -325,6 +331,8 @@ void checked_bar_finish(void* context)
     g_bar_fault = check_bar_result(*static_cast<t_optimizer*>(context)->bar_engine);
     t_optimizer::on_bar_finished(context);
 }
+
+} // namespace
 
 // The pieces the engine refused for their mitres reach it from the phase: a
 // run of parallel mitred pieces ended with code 9 and no bar.
@@ -366,6 +374,29 @@ TEST(BarPhase, PiecesWithEndsLeaningOppositeWaysAreCutBelowTheSumOfTheirMitres)
             for (size_t k = 0; k < starts.size(); ++k)
                 EXPECT_NEAR(static_cast<double>(k) * c.start_step, starts[k], 1e-6) << "piece " << k;
         }
+    }
+}
+
+// A bar level of 0 read from a settings or project file reached the engine's
+// setter, which dropped it: the run went at the level of the run before.
+TEST(BarPhase, ABarLevelBelowOneFromAFileRunsAtOneNotAtThePreviousRunsLevel)
+{
+    BarJob job;
+    job.optimizer.parts->append(bar_part(1000, 40, 2, "pipe"));
+    job.optimizer.stock->append(bar_stock(3000, 40, 1, "pipe"));
+    job.optimizer.parameters->linear.optimization_level = 7;
+    EXPECT_EQ(k_outcome_done, job.run().code);
+    EXPECT_EQ(7, g_bar_fed.level);
+
+    for (const char* level : {"0", "150"})
+    {
+        SCOPED_TRACE(level);
+        pugi::xml_document doc;
+        pugi::xml_node section = doc.append_child("technical_parameters");
+        section.append_child("linear").append_child("optimization_level").text().set(level);
+        job.optimizer.parameters->read_xml(section);
+        EXPECT_EQ(k_outcome_done, job.run().code);
+        EXPECT_EQ(std::string(level) == "0" ? 1 : 150, g_bar_fed.level);
     }
 }
 
