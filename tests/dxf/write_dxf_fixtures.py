@@ -352,13 +352,48 @@ def malformed():
     save_bytes("png_renamed.dxf", tiny_png())
     save_text("empty.dxf", "")
 
+    # Values of real-valued codes that hold nothing but blanks.
+    blank_edits = {
+        "empty_vertex_y.dxf": ("LWPOLYLINE", lambda e: replace_once(e, " 20\n0.0\n", " 20\n\n")),
+        "blank_bulge.dxf": ("LWPOLYLINE", lambda e: replace_once(e, bulge, " 42\n  \t \n")),
+        "form_feed_knot.dxf": ("SPLINE", lambda e: set_value(e, "40", "\f")),
+    }
+    for name, (entity, change) in blank_edits.items():
+        text = edit_entity(base, entity, change)
+        assert text != base
+        save_text(name, text)
+
+
+def real_values():
+    # A square whose values the reader takes in several spellings, and one
+    # real of extended data.
+    doc = new_doc()
+    doc.appids.new("ZARN")
+    square = doc.modelspace().add_lwpolyline([(0, 0), (4, 0), (4, 3), (0, 3)], close=True)
+    square.set_xdata("ZARN", [(1000, "thickness"), (1040, 2.5)])
+    base = dxf_text(doc)
+    save_text("real_values_base.dxf", base)
+    second_x = " 10\n4.0\n"
+    edits = {
+        "blanks_around_a_value.dxf": lambda e: replace_once(e, second_x, " 10\n \t4.0 \t\n"),
+        "zero_without_a_point.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n0\n"),
+        "decimal_comma.dxf": lambda e: replace_once(e, second_x, " 10\n4,5\n"),
+        "empty_colour.dxf": lambda e: replace_once(e, "  8\n0\n", "  8\n0\n 62\n\n"),
+        "empty_flags.dxf": lambda e: replace_once(e, " 70\n1\n", " 70\n\n"),
+        "empty_xdata_real.dxf": lambda e: replace_once(e, "1040\n2.5\n", "1040\n\n"),
+    }
+    for name, change in edits.items():
+        text = edit_entity(base, "LWPOLYLINE", change)
+        assert text != base
+        save_text(name, text)
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     for write in (arc_angles, two_lwpolylines, spline_chains, inserts, scaled_inserts, too_many_inserted,
                   perforated_plate, duplicate_layer, nested_insert, duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
-                  open_then_closed, ghost_layer, mutual_inside, malformed):
+                  open_then_closed, ghost_layer, mutual_inside, malformed, real_values):
         write()
 
 
