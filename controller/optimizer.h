@@ -15,6 +15,7 @@
 
 class TMorvek;
 class TRectangularOptimizer;
+class t_bar_merge;
 class TTrueShapeOptimizer;
 struct t_component_stock_changes;
 struct t_edge_band_stock_changes;
@@ -125,6 +126,10 @@ class t_optimizer
     t_material_statistics_list material_statistics_nest;
 
     t_run_outcome outcome; // of the last run
+
+    // The bar phase's merge of equal bars into results_1d while the phase
+    // runs, for on_bar_finished; null otherwise. Not owned.
+    t_bar_merge* bar_merge = nullptr;
 
     t_optimizer();
     ~t_optimizer();

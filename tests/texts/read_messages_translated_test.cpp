@@ -42,6 +42,8 @@ const t_english_allowed k_english_allowed[] = {
      "a message of this program that no language table has: shown in English in every language"},
     {"g_txt_rows_left_out", nullptr,
      "a message of this program that no language table has: shown in English in every language"},
+    {"g_txt_dxf_entities_left_out", nullptr,
+     "a message newer than the translations (the shape editor's Load); no language has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},
