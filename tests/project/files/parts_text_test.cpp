@@ -291,12 +291,12 @@ size_t heap_in_use()
 // The text imports once made a default record for every place of a block
 // that doubled, and copied every record into each new block: 10 million
 // short rows took 16.3 GB for parts and 7.9 GB for stock, about two and a
-// half times the records' own memory, and more just past a power of two.
-// Records are now made only for the lines read and moved once into a block of
-// exactly their number. Checked just past a power of two (2^20 rows), where
-// the doubling block was at its worst: the import's peak stays within about
-// twice the memory the list holds afterwards.
-TEST(PartsText, ShortValidRowsTakeAboutTwiceTheirRecordsAtThePeak)
+// half times the records' own memory, and three times just past a power of
+// two. The lines are now counted first and read into a block of exactly
+// their records. Checked just past a power of two (2^20 rows), where the
+// doubling block was at its worst: the import's peak stays within the memory
+// the list holds afterwards, with room for what the measure itself adds.
+TEST(PartsText, ShortValidRowsTakeNoMoreThanTheirRecordsAtThePeak)
 {
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer's quarantine and red zones are no measure of the peak:
@@ -329,7 +329,7 @@ TEST(PartsText, ShortValidRowsTakeAboutTwiceTheirRecordsAtThePeak)
 #if !defined(__SANITIZE_ADDRESS__)
                 const double own = static_cast<double>(heap_in_use() - heap_before);
                 const double peak = static_cast<double>(status_bytes("VmHWM") - start);
-                if (peak > 2.3 * own)
+                if (peak > 1.5 * own)
                     return 2;
 #else
                 static_cast<void>(start);
@@ -339,7 +339,7 @@ TEST(PartsText, ShortValidRowsTakeAboutTwiceTheirRecordsAtThePeak)
             });
         EXPECT_NE(status, -1) << "the import died";
         EXPECT_NE(status, 1) << "every row read";
-        EXPECT_NE(status, 2) << "the peak passed about twice the records' own memory";
+        EXPECT_NE(status, 2) << "the peak passed the records' own memory by half";
         EXPECT_NE(status, 3) << "the block holds more records than were read";
         EXPECT_EQ(status, 0);
     }
