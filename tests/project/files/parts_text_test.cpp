@@ -404,9 +404,10 @@ TEST(PartsText, TenMillionRowsUnderOneGigabyteFailWithTheListAsItWas)
 #endif
 }
 
-// Whatever fails while the lines are read (here a reader that throws as a
-// failed allocation does), the list keeps its records and the file is closed.
-TEST(PartsText, AnImportThatThrowsLeavesTheListAndClosesTheFile)
+// Whatever fails while the lines are read (a reader that throws as a failed
+// allocation does, a file that reads otherwise the second time), the list
+// keeps its records and the file is closed.
+TEST(PartsText, AnImportThatFailsMidwayLeavesTheListAndClosesTheFile)
 {
     t_scratch_folder folder;
     const std::string path = folder.path("parts.csv");
@@ -432,6 +433,20 @@ TEST(PartsText, AnImportThatThrowsLeavesTheListAndClosesTheFile)
     ASSERT_EQ(parts.count, 1);
     EXPECT_STREQ(parts.items[0].label.text, "before");
     EXPECT_EQ(parts.saved, 1);
+    EXPECT_EQ(open_files(), files_before);
+
+    // Every line taken while counting, every one left out when read again.
+    lines = 0;
+    EXPECT_EQ(import_text_records(parts, path.c_str(),
+                                  [&lines](t_part& record, const char*, char*)
+                                  {
+                                      record.label = "read";
+                                      return ++lines <= 3 ? t_text_record::taken : t_text_record::left_out;
+                                  }),
+              0);
+    ASSERT_EQ(parts.count, 1);
+    EXPECT_STREQ(parts.items[0].label.text, "before");
+    EXPECT_EQ(parts.rows_left_out, 0);
     EXPECT_EQ(open_files(), files_before);
 }
 
