@@ -309,13 +309,17 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
     if (StoppedDuringPreparation())
         return;
 
+    // The pair passes are the longest part of the preparation of parts with
+    // many orientations; they report as they go (see BuildPairGrids).
     offset_grids.pairs.Create(parts.pair_group_count);
     BuildPairGrids(parts, part_order, offset_grids.variants, offset_grids.pairs, parameters.resolution, scale,
-                   &stop_byte);
+                   progress, &stop_byte);
     CallProgress(progress);
+    if (StoppedDuringPreparation())
+        return;
     plain_grids.pairs.Create(parts.pair_group_count);
     BuildPairGrids(parts, part_order, offset_grids.variants, plain_grids.pairs, parameters.resolution, scale,
-                   &stop_byte);
+                   progress, &stop_byte);
     CallProgress(progress);
     StoppedDuringPreparation();
 }

@@ -42,6 +42,8 @@ const t_english_allowed k_english_allowed[] = {
      "a message of this program that no language table has: shown in English in every language"},
     {"g_txt_rows_left_out", nullptr,
      "a message of this program that no language table has: shown in English in every language"},
+    {"g_txt_dxf_entities_left_out", nullptr,
+     "a message newer than the translations (the shape editor's Load); no language has it yet"},
     {"g_txt_rows_left_out_for_allowance", nullptr,
      "a message of this program that no language table has: shown in English in every language"},
     {"g_txt_results_without_row", nullptr,
