@@ -354,6 +354,10 @@ class TMorvek final : public TPatternRunOwner
     void RenumberSweepResult(int32_t best_length);
     void CountPlacedPieces();
     void FinishRun(TDemandTable& demand_copy);
+    // After an exception left a run: the best solution and the group ends
+    // released, the sweep range reset, idle. The tables and parameters stay,
+    // as after any run.
+    void AbandonRun();
     void FreeGroupEnds();
 
     // Bar cursor of the result getters; the best solution's list changes only
