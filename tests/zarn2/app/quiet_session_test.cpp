@@ -241,12 +241,17 @@ template <class T> std::string kind_of()
 }
 
 // How the program starts: the very first time (the language dialog, the
-// built-in sample), or later with stored settings in one arrangement.
+// built-in sample), or later with stored settings in one arrangement and
+// language; the language the session switches into at run time; whether the
+// session is one of a laptop's screen (1366 x 768), skipped on a larger one.
 struct t_start
 {
     const char* name;
     bool first;
     uint8_t two_panels;
+    const char* language;
+    const char* switch_to;
+    bool laptop_screen;
 };
 
 // Names the start in test listings, not its bytes.
@@ -259,16 +264,28 @@ class QuietSession : public ::testing::TestWithParam<t_start>
 {
 };
 
+std::string capture_name(const t_start& start, const char* what)
+{
+    return std::string("quiet_session_") + start.name + "_" + what;
+}
+
 // Start, a run that gives true-shape and rectangular layouts, every dialog
 // the main window opens (its tool and result buttons, the print commands
 // with their preview, the shape editor of a parts row, Insert piece and
 // Piece properties of the diagram, the project's options) answered as a user
-// would, the close. Nothing comes on standard error: no control given less
-// room than it needs (the start once laid the frame out in the toolkit's
-// placeholder of 2 x 1 pixels), no picture handler added twice.
+// would, a switch into another language through the Interface dialog with
+// the kept dialogs opened again in it, the close. Nothing comes on standard
+// error: no control given less room than it needs (the start once laid the
+// frame out in the toolkit's placeholder of 2 x 1 pixels; the technical
+// settings squeezed a check box with a Devanagari caption; on a laptop's
+// screen the view options ran past the pane in Greek), no picture handler
+// added twice.
 TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
 {
     const t_start& start = GetParam();
+    const wxSize screen = wxGetDisplaySize();
+    if (start.laptop_screen && (screen.GetWidth() > 1366 || screen.GetHeight() > 768))
+        GTEST_SKIP() << "a session of a laptop's screen, on a larger one";
     use_fresh_home(std::string("quiet_") + start.name);
     const std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_str().data();
     const std::string settings = documents + "/velcoria/zarnline/settings";
@@ -281,6 +298,7 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
         layout.two_panels = start.two_panels;
         g_interface_store.layout = &layout;
         g_interface_store.first_start = 0;
+        g_interface_store.settings.language = start.language;
         ASSERT_TRUE(write_interface_file(g_interface_store, (settings + "/interface.xml").c_str(), false,
                                          true, true));
         g_interface_store.layout = nullptr;
@@ -302,7 +320,7 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     ASSERT_NE(g_main_window, nullptr);
     t_main_zarn_window* w = g_main_window;
     wait_until_maximised(w);
-    EXPECT_TRUE(capture_window(w, (std::string("quiet_session_") + start.name + "_start").c_str()));
+    EXPECT_TRUE(capture_window(w, capture_name(start, "start").c_str()));
 
     // The sample, quickly, and a board material of plain rectangles beside
     // it, typed as a user would, so that both kinds of layout come out.
@@ -340,7 +358,7 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     const int32_t nest_sheets = g_optimizer->results_nest->count;
     EXPECT_GT(nest_sheets, 0);
     EXPECT_GT(g_optimizer->results_2d->count, 0);
-    EXPECT_TRUE(capture_window(w, (std::string("quiet_session_") + start.name + "_results").c_str()));
+    EXPECT_TRUE(capture_window(w, capture_name(start, "results").c_str()));
 
     // The tool buttons' dialogs; the update server has a newer version.
     {
@@ -359,7 +377,7 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     click(w->print_image_button);
     dialogs.answer_next({wxID_OK});
     click(w->preview_image_button);
-    EXPECT_TRUE(close_print_preview(std::string("quiet_session_") + start.name + "_preview"));
+    EXPECT_TRUE(close_print_preview(capture_name(start, "preview")));
     click(w->print_parts_button);
     click(w->print_stock_button);
     EXPECT_GT(pages_printed(), 2) << "the sheets, the parts and the stock";
@@ -390,6 +408,23 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     chosen_paths() = {project};
     dialogs.answer_next({k_project_choice_load, wxID_OK});
     click(w->project_button);
+
+    // The language switched as the Interface dialog's OK switches it, and
+    // the dialogs kept between openings shown again in the new language.
+    g_interface_store.settings.language = start.switch_to;
+    dialogs.answer_next({wxID_OK});
+    click(w->interface_button);
+    EXPECT_EQ(std::string(g_interface_store.settings.language.text), start.switch_to);
+    EXPECT_TRUE(capture_window(w, capture_name(start, "switched").c_str()));
+    for (wxButton* button : {w->settings_button, w->about_button, w->statistics_button,
+                             w->save_picture_button, w->export_dxf_button})
+        click(button);
+    dialogs.answer_next({wxID_OK});
+    click(w->print_image_button);
+    click_cell(*w->parts_grid, 0, pc.Shape);
+    w->show_result(0);
+    g_layout_view.selected_part = 0;
+    fire_menu(w, k_piece_properties_item);
 
     w->Close();
     pump_events();
@@ -436,9 +471,16 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     EXPECT_TRUE(complaints.empty()) << "standard error:" << listed;
 }
 
+// The first start in English; later starts side by side and in tabs; a
+// laptop's screen side by side, switched into Greek. Between their starts and
+// their switches the sessions speak English, German, Russian, Thai, Hindi
+// (whose technical settings once squeezed a check box), Arabic, Chinese and
+// Greek.
 INSTANTIATE_TEST_SUITE_P(EachStart, QuietSession,
-                         ::testing::Values(t_start{"FirstStart", true, 0}, t_start{"SideBySide", false, 0},
-                                           t_start{"Tabbed", false, 1}),
+                         ::testing::Values(t_start{"FirstStart", true, 0, "English", "German", false},
+                                           t_start{"SideBySide", false, 0, "Russian", "Thai", false},
+                                           t_start{"Tabbed", false, 1, "Hindi", "Arabic", false},
+                                           t_start{"LaptopScreen", false, 0, "Chinese", "Greek", true}),
                          [](const ::testing::TestParamInfo<t_start>& info) { return info.param.name; });
 
 } // namespace
