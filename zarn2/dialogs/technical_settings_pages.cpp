@@ -259,9 +259,19 @@ void t_technical_settings_zarn_window::apply_texts()
     optimization_box->SetLabel(ui_text(g_txt_optimization));
     threads_label->SetLabel("Num threads");
 
-    // Translated captions change the rows' widths.
+    // Translated captions change the rows' widths. A page that has less room
+    // than its rows now need is laid out when the dialog gives it that room:
+    // laid out now, its rows would be squeezed below their sizes, and the
+    // toolkit would keep asking for the former sizes of the controls it has
+    // not yet placed again (a check box whose caption became narrower in
+    // Hindi got less room than its box needs).
     for (wxPanel* page : {polygons_page, rectangular_page, dxf_page, others_page})
-        page->Layout();
+    {
+        const wxSize room = page->GetClientSize();
+        const wxSize needed = page->GetSizer()->GetMinSize();
+        if (room.GetWidth() >= needed.GetWidth() && room.GetHeight() >= needed.GetHeight())
+            page->Layout();
+    }
 }
 
 void t_technical_settings_zarn_window::on_show(wxShowEvent& event)
