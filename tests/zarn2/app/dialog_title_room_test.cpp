@@ -212,12 +212,16 @@ TEST_P(DialogTitleRoomTest, EveryDialogHoldsItsTitleAndCaptionsAfterASwitch)
         SCOPED_TRACE(kind.name);
         set_language_by_name("English");
         wxDialog* dialog = kind.make();
+        // Centred before each showing, as by every opener: the title bar
+        // stays on the screen and in the picture.
+        dialog->Centre(wxBOTH);
         dialog->Show();
         pump_events();
         dialog->Hide();
         pump_events(2);
 
         set_language_by_name(language);
+        dialog->Centre(wxBOTH);
         dialog->Show();
         settle_layout(dialog);
         EXPECT_GE(dialog->GetSize().GetWidth(), title_bar_need(*dialog))
