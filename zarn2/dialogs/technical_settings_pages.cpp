@@ -70,6 +70,17 @@ wxCheckBox* add_check(wxWindow* parent, wxSizer* column, const wxString& caption
     return check;
 }
 
+// A check box, unlike a static text, keeps its size when its caption
+// changes: it takes the size of the new caption here, whether or not its page
+// is laid out now. Left at the former size, a wider caption overflows its
+// box, and the toolkit keeps asking for the former width where a caption
+// became narrower.
+void relabel_check(wxCheckBox* check, const wxString& caption)
+{
+    check->SetLabel(caption);
+    check->SetSize(check->GetBestSize());
+}
+
 int online_processors_or_two()
 {
     const int count = wxThread::GetCPUCount();
@@ -230,7 +241,7 @@ void t_technical_settings_zarn_window::apply_texts()
     overlap_cuts_radio->SetLabel("Overlap cuts");
     overlap_cuts_radio->SetString(0, ui_text(g_txt_no));
     overlap_cuts_radio->SetString(1, ui_text(g_txt_yes));
-    part_in_part_check->SetLabel("Allow part in part");
+    relabel_check(part_in_part_check, "Allow part in part");
     // The starting corner's box and the starting direction's caption stay as built.
     starting_direction_radio->SetString(0, ui_text(g_txt_horizontal));
     starting_direction_radio->SetString(1, ui_text(g_txt_vertical));
@@ -252,12 +263,12 @@ void t_technical_settings_zarn_window::apply_texts()
     first_direction_radio->SetString(0, ui_text(g_txt_horizontal));
     first_direction_radio->SetString(1, ui_text(g_txt_vertical));
     stages_label->SetLabel(ui_text(g_txt_number_stages));
-    same_height_check->SetLabel(ui_text(g_txt_pieces_same_height_in));
+    relabel_check(same_height_check, ui_text(g_txt_pieces_same_height_in));
     tolerance_label->SetLabel(ui_text(g_txt_tolerance_for_height));
-    one_piece_strips_check->SetLabel(ui_text(g_txt_stripes_one_piece));
+    relabel_check(one_piece_strips_check, ui_text(g_txt_stripes_one_piece));
 
     linking_label->SetLabel("Maximum distance between 2 linked segments");
-    mix_layers_check->SetLabel("Mix layers");
+    relabel_check(mix_layers_check, "Mix layers");
     optimization_box->SetLabel(ui_text(g_txt_optimization));
     threads_label->SetLabel("Num threads");
 
@@ -268,12 +279,8 @@ void t_technical_settings_zarn_window::apply_texts()
     // not yet placed again (a check box whose caption became narrower in
     // Hindi got less room than its box needs).
     for (wxPanel* page : {polygons_page, rectangular_page, dxf_page, others_page})
-    {
-        const wxSize room = page->GetClientSize();
-        const wxSize needed = page->GetSizer()->GetMinSize();
-        if (room.GetWidth() >= needed.GetWidth() && room.GetHeight() >= needed.GetHeight())
+        if (has_room_for_its_sizer(*page))
             page->Layout();
-    }
 }
 
 void t_technical_settings_zarn_window::on_show(wxShowEvent& event)

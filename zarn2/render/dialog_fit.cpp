@@ -14,6 +14,34 @@ namespace
 constexpr int k_title_bar_buttons = 120;
 constexpr float k_title_font_scale = 1.2f;
 
+// A size event lays its window out only when the window has the room its
+// sizer needs. While the window manager is still giving a dialog the size it
+// was fitted to (in a new language, say), the toolkit first hands the dialog
+// and its pages their former sizes again: laid out in them, check boxes and
+// radio buttons were squeezed below their boxes.
+void lay_out_if_there_is_room(wxSizeEvent& event)
+{
+    wxWindow* window = static_cast<wxWindow*>(event.GetEventObject());
+    if (window->GetSizer() == nullptr)
+        event.Skip();
+    else if (has_room_for_its_sizer(*window))
+        window->Layout();
+}
+
+// The rule above for window and each window below it that has a sizer; a
+// window that has it already keeps one handler.
+void lay_out_on_size_only_with_room(wxWindow* window)
+{
+    if (window->GetSizer() != nullptr)
+    {
+        window->Unbind(wxEVT_SIZE, lay_out_if_there_is_room);
+        window->Bind(wxEVT_SIZE, lay_out_if_there_is_room);
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            lay_out_on_size_only_with_room(child);
+}
+
 // Lays out each window below window that has a sizer and room for what the
 // sizer needs, outer ones first. A page the toolkit has not yet given its
 // size is left to its own size event: laid out in too little room, its
@@ -24,12 +52,9 @@ void lay_out_where_there_is_room(wxWindow* window)
     {
         if (child->IsTopLevel())
             continue;
-        wxSizer* sizer = child->GetSizer();
-        if (sizer != nullptr)
+        if (child->GetSizer() != nullptr)
         {
-            const wxSize room = child->GetClientSize();
-            const wxSize needed = sizer->GetMinSize();
-            if (room.GetWidth() < needed.GetWidth() || room.GetHeight() < needed.GetHeight())
+            if (!has_room_for_its_sizer(*child))
                 continue;
             child->Layout();
         }
@@ -38,6 +63,16 @@ void lay_out_where_there_is_room(wxWindow* window)
 }
 
 } // namespace
+
+bool has_room_for_its_sizer(const wxWindow& window)
+{
+    wxSizer* sizer = window.GetSizer();
+    if (sizer == nullptr)
+        return true;
+    const wxSize room = window.GetClientSize();
+    const wxSize needed = sizer->GetMinSize();
+    return room.GetWidth() >= needed.GetWidth() && room.GetHeight() >= needed.GetHeight();
+}
 
 int title_bar_width(const wxTopLevelWindow& window)
 {
@@ -87,6 +122,7 @@ void fit_dialog(wxTopLevelWindow& dialog)
     // the old ones.
     dialog.Layout();
     lay_out_where_there_is_room(&dialog);
+    lay_out_on_size_only_with_room(&dialog);
     const wxSize after = dialog.GetSize();
     if (dialog.IsShown() && after != before.GetSize())
         dialog.Move(before.x + (before.width - after.GetWidth()) / 2,

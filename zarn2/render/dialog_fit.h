@@ -2,6 +2,7 @@
 #define ZARN_ZARN2_RENDER_DIALOG_FIT_H
 
 class wxTopLevelWindow;
+class wxWindow;
 
 // The room a dialog's title needs under a window manager, which draws it in a
 // title bar of its own beside the frame's buttons and cuts what does not fit
@@ -17,13 +18,19 @@ int title_bar_width(const wxTopLevelWindow& window);
 // title of a window that is not fitted again (fit_dialog calls it).
 void widen_to_title(wxTopLevelWindow& window);
 
+// Whether the window's client area holds what its sizer needs (a window
+// without a sizer has its room).
+bool has_room_for_its_sizer(const wxWindow& window);
+
 // Fits a dialog to its captions as they are now: every window in it forgets
 // its best size, the dialog's least size becomes what its sizer needs and so
 // does its size (a dialog the user can resize only grows to it, and a
 // maximised one keeps its size); nothing of this without a sizer. Then
 // widen_to_title, and the dialog and every panel and page in it that has its
 // room are laid out again at once. A dialog fitted while it is shown keeps
-// its centre, so a dialog centred by its opener stays centred. Called where a
+// its centre, so a dialog centred by its opener stays centred. From then on
+// a size event lays the dialog, or a panel or page in it, out only once it
+// has the room its sizer needs. Called where a
 // dialog is fitted: at its construction and, for a dialog whose captions
 // follow the language, each time they are set.
 void fit_dialog(wxTopLevelWindow& dialog);
