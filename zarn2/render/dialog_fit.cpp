@@ -22,18 +22,20 @@ constexpr float k_title_font_scale = 1.2f;
 void lay_out_if_there_is_room(wxSizeEvent& event)
 {
     wxWindow* window = static_cast<wxWindow*>(event.GetEventObject());
-    if (window->GetSizer() == nullptr)
-        event.Skip();
-    else if (has_room_for_its_sizer(*window))
+    if (window->GetSizer() != nullptr && has_room_for_its_sizer(*window))
         window->Layout();
+    event.Skip();
 }
 
-// The rule above for window and each window below it that has a sizer; a
-// window that has it already keeps one handler.
+// The rule above, in place of the library's layout on every size event, for
+// window and each window below it that has a sizer; a window that has it
+// already keeps one handler. Handlers of the window's own still get the
+// event.
 void lay_out_on_size_only_with_room(wxWindow* window)
 {
     if (window->GetSizer() != nullptr)
     {
+        window->SetAutoLayout(false);
         window->Unbind(wxEVT_SIZE, lay_out_if_there_is_room);
         window->Bind(wxEVT_SIZE, lay_out_if_there_is_room);
     }

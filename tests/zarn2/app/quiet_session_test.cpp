@@ -277,9 +277,11 @@ std::string capture_name(const t_start& start, const char* what)
 // the kept dialogs opened again in it, the close. Nothing comes on standard
 // error: no control given less room than it needs (the start once laid the
 // frame out in the toolkit's placeholder of 2 x 1 pixels; the technical
-// settings squeezed a check box with a Devanagari caption; on a laptop's
-// screen the view options ran past the pane in Greek), no picture handler
-// added twice.
+// settings squeezed a check box with a Devanagari caption; a dialog opened
+// again in a wider language squeezed its check boxes and radio buttons while
+// the window manager was still giving it its new size; on a laptop's screen
+// the view options ran past the pane in Greek), no picture handler added
+// twice.
 TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
 {
     const t_start& start = GetParam();
