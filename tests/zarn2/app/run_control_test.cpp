@@ -6,7 +6,7 @@
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/input_waits.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -122,28 +122,12 @@ class t_progress_watch : public wxModalDialogHook
     wxTimer guard;
 };
 
-// Lets the display catch up from inside a modal loop.
-void settle()
-{
-    for (int i = 0; i < 20; ++i)
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (loop != nullptr)
-            loop->YieldFor(wxEVT_CATEGORY_ALL);
-        else
-            wxYield();
-        wxMilliSleep(20);
-    }
-}
-
-// The window as shown, written to captures/<name>.png; an invalid image
-// when nothing could be captured.
+// The window as shown once it has painted again, written to
+// captures/<name>.png; an invalid image, the test failed with a message
+// naming the window, when it did not settle.
 wxImage capture(wxWindow* window, const char* name)
 {
-    window->Refresh();
-    window->Update();
-    settle();
-    const wxImage image = grab_screen_area(window->GetScreenRect());
+    const wxImage image = grab_repainted_window(window);
     if (!image.IsOk())
         return image;
     wxInitAllImageHandlers();
@@ -233,10 +217,11 @@ class RunControlTest : public WindowFixture
     void click_start()
     {
         ASSERT_NE(window->start_button, nullptr);
+        // The click goes to whatever the X server shows under the pointer.
+        ASSERT_TRUE(wait_until_painted(window));
         wxUIActionSimulator simulator;
         const wxRect area = window->start_button->GetScreenRect();
-        simulator.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
-        wait_until([]() { return false; }, 100);
+        ASSERT_TRUE(move_pointer(simulator, wxPoint(area.x + area.width / 2, area.y + area.height / 2)));
         simulator.MouseClick();
     }
 
@@ -657,9 +642,8 @@ TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
     // The panel's border stays; everything inside it is white. The frame's
     // rounded corners shade a pixel or two beyond its 3-pixel edge, so the
     // check starts 5 pixels in.
-    settle();
     ASSERT_GT(window->diagram_panel->GetScreenRect().width, 10);
-    const wxImage image = grab_screen_area(window->diagram_panel->GetScreenRect());
+    const wxImage image = grab_painted_window(window->diagram_panel);
     ASSERT_TRUE(image.IsOk());
     constexpr int border = 5;
     std::string first_other;
