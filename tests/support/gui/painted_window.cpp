@@ -179,7 +179,7 @@ std::string window_description(const wxWindow* window)
         abi::__cxa_demangle(typeid(shown).name(), nullptr, nullptr, &status), std::free);
     std::ostringstream text;
     text << (status == 0 && demangled != nullptr ? demangled.get() : typeid(shown).name());
-    const wxTopLevelWindow* top = wxDynamicCast(window, wxTopLevelWindow);
+    const wxTopLevelWindow* top = dynamic_cast<const wxTopLevelWindow*>(window);
     const wxString caption = top != nullptr ? top->GetTitle() : window->GetLabel();
     if (!caption.empty())
         text << " \"" << caption.utf8_string() << "\"";
