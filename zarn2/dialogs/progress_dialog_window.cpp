@@ -42,7 +42,14 @@ t_progress_dialog_window::t_progress_dialog_window(wxWindow* parent, const wxStr
     if (fitted.x < least_width)
     {
         SetMinSize(wxSize(least_width, fitted.y));
-        SetSize(wxSize(least_width, fitted.y));
+        // kept: widened through the client size, as the last change of
+        // size. A dialog given its outer size before its first showing is
+        // shown by the toolkit only once the window manager has told the
+        // frame's sizes, and then at the screen's top-left corner whatever
+        // Centre() set, when the toolkit knew frame sizes from an earlier
+        // window already (a maximised main window, a dialog shown before).
+        const wxSize client = GetClientSize();
+        SetClientSize(wxSize(client.x + least_width - fitted.x, client.y));
     }
 }
 

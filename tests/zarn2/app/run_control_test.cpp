@@ -4,14 +4,17 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/worker_start.h"
+#include "zarn2/dialogs/interface_settings_window.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include "tests/support/gui/input_waits.h"
+#include "window_answers.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -69,13 +72,14 @@ class t_log_catcher : public wxLog
 
 // Lets the progress dialog's modal loop run; on entering it runs the action
 // (from inside the loop), and a guard closes the dialog should the run not
-// end within the limit. Other dialogs are cancelled.
+// end within the limit. The action before the loop runs as ShowModal starts,
+// before the dialog is shown. Other dialogs are cancelled.
 class t_progress_watch : public wxModalDialogHook
 {
   public:
     typedef std::function<void(wxDialog*)> t_action;
-    explicit t_progress_watch(t_action on_enter, int limit_ms = 120000)
-        : action(std::move(on_enter)), limit(limit_ms)
+    explicit t_progress_watch(t_action on_enter, int limit_ms = 120000, t_action before_loop = t_action())
+        : action(std::move(on_enter)), before(std::move(before_loop)), limit(limit_ms)
     {
         Register();
     }
@@ -105,6 +109,8 @@ class t_progress_watch : public wxModalDialogHook
                            dialog->Close();
                    });
         guard.StartOnce(limit);
+        if (before)
+            before(dialog);
         const t_action act = action;
         dialog->CallAfter(
             [dialog, act]()
@@ -118,6 +124,7 @@ class t_progress_watch : public wxModalDialogHook
 
   private:
     t_action action;
+    t_action before;
     int limit;
     wxTimer guard;
 };
@@ -175,6 +182,34 @@ wxThreadError fail_to_start(wxThread&)
     return wxTHREAD_NO_RESOURCE;
 }
 
+// Waits, letting no event through, until the worker of the main window has
+// ended and emptied its slot; its finished event is queued by then. False
+// when it runs on for minutes.
+bool worker_ended_unseen()
+{
+    for (int waited = 0; waited < 180000; waited += 10)
+    {
+        {
+            wxCriticalSectionLocker locker(g_main_window->thread_lock);
+            if (g_main_window->worker_thread == nullptr)
+                return true;
+        }
+        wxMilliSleep(10);
+    }
+    return false;
+}
+
+// Starts the worker and holds Start until the run is over and its finished
+// event has been handled: the run ends before the progress dialog is made
+// and shown.
+wxThreadError run_to_its_end(wxThread& worker)
+{
+    const wxThreadError started = worker.Run();
+    if (started == wxTHREAD_NO_ERROR && worker_ended_unseen())
+        wxTheApp->ProcessPendingEvents();
+    return started;
+}
+
 size_t files_in(const std::string& folder)
 {
     size_t count = 0;
@@ -221,6 +256,10 @@ class RunControlTest : public WindowFixture
         ASSERT_TRUE(wait_until_painted(window));
         wxUIActionSimulator simulator;
         const wxRect area = window->start_button->GetScreenRect();
+        // From beside the button onto it: a pointer left on it since an
+        // earlier click, with modal dialogs shown meanwhile, is not taken
+        // for being in it.
+        ASSERT_TRUE(move_pointer(simulator, wxPoint(area.x + area.width + 5, area.y + area.height / 2)));
         ASSERT_TRUE(move_pointer(simulator, wxPoint(area.x + area.width / 2, area.y + area.height / 2)));
         simulator.MouseClick();
     }
@@ -246,6 +285,9 @@ class RunControlTest : public WindowFixture
         load_sample_into_grids(level);
         t_progress_watch watch(during);
         click_start();
+        // The click comes back from the X server some events later; the
+        // run's dialog then shows. The earlier run's dialog is down already.
+        ASSERT_TRUE(run_events_until([&]() { return watch.shown > 0; })) << "no run started";
         ASSERT_TRUE(wait_until([this]() { return run_over(); }, 180000));
         EXPECT_EQ(watch.shown, 1);
         EXPECT_FALSE(watch.guard_fired);
@@ -622,6 +664,114 @@ TEST_F(RunControlTest, AcceptDoesNothingWithoutARunsResult)
     EXPECT_EQ(parts_quantities(), parts_before);
     EXPECT_FALSE(exists(folder + "/stock.xml"));
     EXPECT_EQ(files_in(folder + "/backup"), 0u);
+}
+
+// Whatever the order of the run's end and the dialog's modal loop, the run's
+// end closes the dialog and lists the results. The dialog stayed up over a
+// finished run when the finished event came before its loop ran.
+TEST_F(RunControlTest, ARunOverBeforeTheDialogsLoopStillClosesItAndListsTheResults)
+{
+    struct Case
+    {
+        const char* why;
+        t_worker_starter starter;
+        t_progress_watch::t_action before_loop;
+    };
+    const std::vector<Case> cases = {
+        {"the run ends and its end is handled before the dialog is shown", &run_to_its_end,
+         t_progress_watch::t_action()},
+        {"the run ends and its end is handled while the dialog is being shown", nullptr,
+         [](wxDialog*)
+         {
+             if (worker_ended_unseen())
+                 wxTheApp->ProcessPendingEvents();
+         }},
+    };
+    make_window()->Show();
+    pump_events();
+    t_message_script messages({});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        window->clear_results();
+        load_sample_into_grids(1);
+        const t_worker_starter previous = set_worker_starter(c.starter);
+        t_run_event_counter events;
+        {
+            t_progress_watch watch(t_progress_watch::t_action(), 120000, c.before_loop);
+            window->start();
+            EXPECT_EQ(watch.shown, 1);
+            EXPECT_FALSE(watch.guard_fired) << "the dialog stayed up over the finished run";
+        }
+        set_worker_starter(previous);
+        EXPECT_EQ(events.finished, 1);
+        EXPECT_TRUE(run_over());
+        EXPECT_GT(g_optimizer->results_nest->count, 0);
+        EXPECT_EQ(result_entries().size(), static_cast<size_t>(g_optimizer->results_nest->count));
+        EXPECT_EQ(g_layout_view.result_state, 1);
+    }
+}
+
+// The progress dialog opens centred over the main window after a change of
+// language as without one, whether the dialog was made by a run before the
+// change or only after it. Made after any other dialog had been shown (here
+// the Interface dialog of the change), it opened at the screen's top-left
+// corner.
+TEST_F(RunControlTest, TheProgressDialogOpensInOnePlaceWithOrWithoutALanguageChange)
+{
+    // Maximised, as the program shows it.
+    make_window()->Show();
+    window->Maximize();
+    wait_until_maximised(window);
+    t_message_script messages({});
+    // Where the dialog of a run shows, once shown and painted; the run is
+    // long enough to outlast the wait and is stopped then.
+    const auto shown_place = [this]()
+    {
+        wxRect place;
+        run_sample(100,
+                   [&](wxDialog* dialog)
+                   {
+                       if (wait_until_painted(dialog))
+                           place = dialog->GetScreenRect();
+                       window->start();
+                   });
+        return place;
+    };
+
+    const wxRect without = shown_place();
+    ASSERT_FALSE(without.IsEmpty());
+    // Within a title bar's height: the toolkit does not know the dialog's
+    // frame before it has been shown.
+    const wxRect frame = window->GetScreenRect();
+    EXPECT_NEAR(without.x + without.width / 2, frame.x + frame.width / 2, 4) << "centred over the window";
+    EXPECT_NEAR(without.y + without.height / 2, frame.y + frame.height / 2, 30);
+    g_progress_dialog->Destroy();
+    pump_events();
+    ASSERT_EQ(g_progress_dialog, nullptr);
+
+    {
+        // The Interface dialog's OK with another language.
+        t_window_answers answers({}, {[](wxDialog* dialog)
+                                      {
+                                          t_interface_settings_window* settings =
+                                              static_cast<t_interface_settings_window*>(dialog);
+                                          const int german = settings->language_combo->FindString("German");
+                                          ASSERT_NE(german, wxNOT_FOUND);
+                                          settings->language_combo->SetSelection(german);
+                                          press_button(dialog, wxID_OK);
+                                      }});
+        wxCommandEvent click(wxEVT_BUTTON, window->interface_button->GetId());
+        click.SetEventObject(window->interface_button);
+        window->interface_button->GetEventHandler()->ProcessEvent(click);
+        ASSERT_EQ(answers.dialogs_shown, 1);
+    }
+    EXPECT_STRNE(g_txt_project, "Project") << "the texts are German now";
+    pump_events();
+
+    EXPECT_EQ(shown_place(), without) << "a dialog first made after the change";
+    EXPECT_EQ(shown_place(), without) << "the same dialog shown again";
+    set_language_by_name("English");
 }
 
 TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
