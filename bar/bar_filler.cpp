@@ -139,6 +139,27 @@ void TBarFiller::FreeBars()
 
 void TBarFiller::Optimize()
 {
+    // An exception from a callback or a failed allocation passes on with the
+    // filler idle and its run arrays freed, so that its setters act again.
+    try
+    {
+        OptimizeSteps();
+    }
+    catch (...)
+    {
+        population = nullptr;
+        delete[] pattern;
+        pattern = nullptr;
+        FreeBars();
+        NumberOfBars = 0;
+        PiecesPerBar = 0;
+        Idle = 1;
+        throw;
+    }
+}
+
+void TBarFiller::OptimizeSteps()
+{
     const int32_t n = demand_table.count;
     for (int32_t i = 0; i < n; ++i)
         demand_table.records[i].mark = 0;

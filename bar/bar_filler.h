@@ -67,7 +67,8 @@ class TBarFiller
 
     // ---- Run ---------------------------------------------------------------
     void SetCallbacks(void* context1, TBarFillerCallback step, TBarFillerCallback finish, void* context2);
-    // Builds the pattern and its bars, calls the finish callback, frees the bars.
+    // Builds the pattern and its bars, calls the finish callback, frees the
+    // bars. An exception passes on with the filler idle and its bars freed.
     void Optimize();
     // Ends the randomised search at its next generation.
     void Stop() { Idle = 1; }
@@ -108,6 +109,7 @@ class TBarFiller
     // bar_filler_search.cpp
     void FillRandomised(TDemandPiece* candidates, int32_t n, TBarPiece* result);
     // bar_filler.cpp
+    void OptimizeSteps(); // the body of Optimize
     void ReplicatePattern();
     void FreeBars();
 

@@ -5,6 +5,7 @@
 #include "bar/piece_sequence.h"
 #include "geometry/tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -16,6 +17,25 @@ constexpr double k_square_tolerance = 1e-5;
 double cos_degrees(double a)
 {
     return std::cos(a * k_pi / 180.0);
+}
+
+// width / tan(fold) summed over the ends below 90 (into acute) and over the
+// ends above 90 (into obtuse); an end within tolerance of square adds nothing.
+void MitreSums(const TDemandPiece& piece, int32_t width, double tolerance, double& acute, double& obtuse)
+{
+    acute = 0.0;
+    obtuse = 0.0;
+    for (double angle : {piece.angle1, piece.angle2})
+    {
+        const double fold = FoldAngle(angle);
+        if (is_equal(fold, 90.0, tolerance))
+            continue;
+        const double shortening = width / std::tan(fold * k_pi / 180.0);
+        if (angle < 90.0)
+            acute += shortening;
+        else
+            obtuse += shortening;
+    }
 }
 
 } // namespace
@@ -65,14 +85,22 @@ double EndWaste(int32_t cut_not_matched, int32_t bar_length, int32_t blade_width
 
 double MitreAllowance(const TDemandPiece& piece, int32_t width, double tolerance)
 {
-    double allowance = 0.0;
-    for (double angle : {piece.angle1, piece.angle2})
-    {
-        const double fold = FoldAngle(angle);
-        if (!is_equal(fold, 90.0, tolerance))
-            allowance += width / std::tan(fold * k_pi / 180.0);
-    }
-    return allowance;
+    double acute = 0.0, obtuse = 0.0;
+    MitreSums(piece, width, tolerance, acute, obtuse);
+    return acute + obtuse;
+}
+
+double ShorterLongEdge(const TDemandPiece& piece, int32_t width, double tolerance)
+{
+    double acute = 0.0, obtuse = 0.0;
+    MitreSums(piece, width, tolerance, acute, obtuse);
+    return piece.length - std::max(acute, obtuse);
+}
+
+bool PieceCanExist(const TDemandPiece& piece, int32_t width, double tolerance)
+{
+    return piece.length > 0 &&
+           compare_with_tolerance(ShorterLongEdge(piece, width, tolerance), 0.0, tolerance) >= 0;
 }
 
 uint8_t AllDemandPiecesSquare(const TDemandTable& table)

@@ -39,6 +39,19 @@ double EndWaste(int32_t cut_not_matched, int32_t bar_length, int32_t blade_width
 // a piece takes in a bar.
 double MitreAllowance(const TDemandPiece& piece, int32_t width, double tolerance);
 
+// The shorter of the piece's two long edges. Its length is its extent along
+// the bar; an end below 90 shortens the far long edge by width / tan(fold),
+// one above 90 the near one, so the shorter edge is the length less the
+// larger of the two sums. Ends within tolerance of square take nothing.
+double ShorterLongEdge(const TDemandPiece& piece, int32_t width, double tolerance);
+
+// Whether the piece can exist: a length above 0 and a shorter long edge not
+// below 0 beyond tolerance. Below 0 its two end cuts would cross inside the
+// profile; at 0 they meet on a face (45/45 at twice the width), which can be
+// cut. Parallel ends (a and 180 - a) lean opposite ways and need only half
+// of MitreAllowance.
+bool PieceCanExist(const TDemandPiece& piece, int32_t width, double tolerance);
+
 // 1 when both angles of every record lie within 1e-5 of 90 (a fixed bound,
 // whatever tolerance the engine runs with); 1 for an empty table.
 uint8_t AllDemandPiecesSquare(const TDemandTable& table);

@@ -3,6 +3,7 @@
 #include "bar/morvek.h"
 
 #include "bar/bar_limits.h"
+#include "geometry/optimization_level.h"
 
 #include <cstring>
 
@@ -60,8 +61,8 @@ void TMorvek::FreeGroupEnds()
 
 void TMorvek::set_OptimizationLevel(int32_t v)
 {
-    if (IsIdle() && v >= 1)
-        OptimizationLevel = v < 200 ? v : 200;
+    if (IsIdle() && v >= k_lowest_optimization_level)
+        OptimizationLevel = v < k_highest_bar_optimization_level ? v : k_highest_bar_optimization_level;
 }
 
 void TMorvek::set_Width(int32_t v)

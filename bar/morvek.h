@@ -201,9 +201,9 @@ class TMorvek final : public TPatternRunOwner
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);
     // Leaves out of demand, keeping the order of the rest, the pieces no run
-    // can cut: of length 0 or less, longer than k_max_bar_length, or shorter
-    // than their own mitre allowance (within the engine's tolerance). Every
-    // run path calls it.
+    // can cut: those that cannot exist (PieceCanExist with Width and the
+    // engine's tolerance: no length, or end cuts crossing inside the profile)
+    // and those longer than k_max_bar_length. Every run path calls it.
     void LeaveOutUnusablePieces(TDemandTable& demand) const;
     // For the long loops of the pattern heuristics: reports progress through
     // the progress slot, where the owner may call Stop, and tells whether the
@@ -354,6 +354,10 @@ class TMorvek final : public TPatternRunOwner
     void RenumberSweepResult(int32_t best_length);
     void CountPlacedPieces();
     void FinishRun(TDemandTable& demand_copy);
+    // After an exception left a run: the best solution and the group ends
+    // released, the sweep range reset, idle. The tables and parameters stay,
+    // as after any run.
+    void AbandonRun();
     void FreeGroupEnds();
 
     // Bar cursor of the result getters; the best solution's list changes only

@@ -125,12 +125,35 @@ void TMorvek::GetBarLengthRange(int32_t& from, int32_t& to, int32_t& step) const
 void TMorvek::Optimize()
 {
     TDemandTable demand_copy;
-    StartRun(demand_copy);
-    if (sweep_from >= 1 && sweep_from <= sweep_to)
-        RunSweep(demand_copy);
-    else
-        RunNormal(demand_copy);
-    FinishRun(demand_copy);
+    // The engine raises nothing itself, but an allocation may fail and the
+    // owner's callbacks may throw: the exception leaves the run, and the
+    // engine must not stay busy, which would drop every later setter.
+    try
+    {
+        StartRun(demand_copy);
+        if (sweep_from >= 1 && sweep_from <= sweep_to)
+            RunSweep(demand_copy);
+        else
+            RunNormal(demand_copy);
+        FinishRun(demand_copy);
+    }
+    catch (...)
+    {
+        AbandonRun();
+        throw;
+    }
+}
+
+void TMorvek::AbandonRun()
+{
+    FreeGroupEnds();
+    best_solution.Clear();
+    bar_cursor.reset();
+    NumberOfPlacedPieces = 0;
+    sweep_from = 0;
+    sweep_to = 0;
+    sweep_step = 1;
+    idle.store(1, std::memory_order_relaxed);
 }
 
 void TMorvek::StartRun(TDemandTable& demand_copy)

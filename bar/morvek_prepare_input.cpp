@@ -68,19 +68,17 @@ void drop_copies_beyond_need(TRepositoryTable& stock, int32_t pieces)
 
 } // namespace
 
-// A piece of no length cannot be cut, one past the engine's bound is left out
-// like a bar past it (bar_limits.h), and one shorter than its own mitre
-// allowance cannot be laid between neighbours whose cuts it shares: its
-// mitres would cross, and it would be reported before its neighbour's start.
-// Both are left out while the rest keep their order.
+// A piece that cannot exist (no length, or end cuts crossing inside the
+// profile: PieceCanExist) cannot be cut, and one past the engine's bound is
+// left out like a bar past it (bar_limits.h). Both are left out while the rest
+// keep their order.
 void TMorvek::LeaveOutUnusablePieces(TDemandTable& demand) const
 {
     int32_t kept = 0;
     for (int32_t i = 0; i < demand.count; ++i)
     {
         const TDemandPiece& piece = demand.records[i];
-        if (piece.length <= 0 || piece.length > k_max_bar_length ||
-            compare_with_tolerance(piece.length, MitreAllowance(piece, Width, tolerance), tolerance) < 0)
+        if (piece.length > k_max_bar_length || !PieceCanExist(piece, Width, tolerance))
             continue;
         if (kept != i)
             demand.records[kept] = piece;

@@ -100,8 +100,7 @@ bool TMorvek::TakeOffInvalidPieces(TBarSolution& solution) const
                 continue;
             const TDemandPiece& record_of_piece = demand_table.records[d];
             const int32_t length = record_of_piece.length;
-            if (length <= 0 || compare_with_tolerance(
-                                   length, MitreAllowance(record_of_piece, Width, tolerance), tolerance) < 0)
+            if (!PieceCanExist(record_of_piece, Width, tolerance))
                 continue;
             // The same arithmetic as the position getter, so that what passes
             // here is what the getter reports.

@@ -1,6 +1,7 @@
 #include "controller/optimizer.h"
 
 #include "bar/morvek.h"
+#include "controller/bar_merge.h"
 #include "controller/bar_piece_order.h"
 #include "controller/integer_scale.h"
 #include "controller/phase_support.h"
@@ -10,6 +11,7 @@
 #include "project/settings/technical_parameters.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -60,6 +62,17 @@ t_measure bar_waste(double leftover, double scale, bool fractional_job, int32_t 
     return waste;
 }
 
+// The phase's merge, lent to on_bar_finished for the phase's length, an
+// exception included.
+struct t_lent_bar_merge
+{
+    t_optimizer& optimizer;
+    t_lent_bar_merge(t_optimizer& o, t_bar_merge& merge) : optimizer(o) { optimizer.bar_merge = &merge; }
+    ~t_lent_bar_merge() { optimizer.bar_merge = nullptr; }
+    t_lent_bar_merge(const t_lent_bar_merge&) = delete;
+    t_lent_bar_merge& operator=(const t_lent_bar_merge&) = delete;
+};
+
 } // namespace
 
 t_run_outcome t_optimizer::run_bar_phase(t_progress_function progress_function)
@@ -69,6 +82,10 @@ t_run_outcome t_optimizer::run_bar_phase(t_progress_function progress_function)
     scale_1d = 1.0;
     progress = progress_function;
     std::vector<t_bar_group> handled;
+    // Equal bars merge over the whole phase: a group's bar may join an
+    // earlier group's, as the equality decides.
+    t_bar_merge merge(*results_1d, stop_requested);
+    const t_lent_bar_merge lent(*this, merge);
 
     for (int32_t i = 0; i < parts->count; ++i)
     {
@@ -232,6 +249,14 @@ bool t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_
             bar_engine->SetRepositoryPiece2(index, l, item.price, item.priority, user);
     }
 
+    // The engine's start clears its stop byte: a stop asked while it was fed
+    // (a long while for many pieces) would wait for its first report.
+    if (stop_requested)
+    {
+        bar_engine->set_NumberOfDemandPieces(0);
+        bar_engine->set_NumberOfRepositoryPieces(0);
+        return true;
+    }
     bar_engine->Optimize();
     return true;
 }
@@ -250,6 +275,13 @@ void t_optimizer::on_bar_finished(void* context)
     engine.get_NumberOfPlacedPieces(placed);
     self->bar_count_1d = bars;
     self->placed_count_1d = placed;
+
+    // Called outside the phase, it merges into the list as it stands through a merge of its own.
+    std::unique_ptr<t_bar_merge> own_merge;
+    if (self->bar_merge == nullptr)
+        own_merge.reset(new t_bar_merge(*self->results_1d, self->stop_requested));
+    t_bar_merge& merge = own_merge ? *own_merge : *self->bar_merge;
+    merge.begin_run();
 
     for (int32_t b = 0; b < bars; ++b)
     {
@@ -351,21 +383,7 @@ void t_optimizer::on_bar_finished(void* context)
                                    k_bar_tolerance) < 0)
             bar->garbage_waste += bar->waste;
 
-        t_bar_result* equal = nullptr;
-        for (t_list_node* node = self->results_1d->head; node != nullptr && equal == nullptr;
-             node = node->next)
-        {
-            t_bar_result* kept = static_cast<t_bar_result*>(node->item);
-            if (kept->equals(*bar))
-                equal = kept;
-        }
-        if (equal != nullptr)
-        {
-            ++equal->quantity;
-            delete bar;
-        }
-        else
-            self->results_1d->append(bar);
+        merge.take(bar);
     }
 }
 

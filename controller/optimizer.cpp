@@ -111,11 +111,16 @@ t_optimizer::~t_optimizer()
 void t_optimizer::stop()
 {
     stop_requested = 1;
-    // The bar engine's column generation and LP poll its own stop byte, which
-    // Stop sets from any thread: they end at once instead of at the engine's
-    // next report, where the hook would pass the stop on.
-    if (bar_engine != nullptr)
-        bar_engine->Stop();
+    // Every engine's long loops poll a stop byte of its own, which its Stop
+    // sets from any thread, and some of them report nothing for seconds (the
+    // nesting pair passes, the bar LP, the rectangular clean-ups): the engine
+    // that runs ends at its next poll instead of at its next report, where
+    // the hook would pass the stop on. An engine that is idle takes no harm;
+    // one that starts later clears its byte, so the phase that feeds it looks
+    // at stop_requested once more right before the start.
+    nest_engine->Stop();
+    rect_engine->Stop();
+    bar_engine->Stop();
 }
 
 bool t_optimizer::is_running() const

@@ -15,6 +15,7 @@
 
 class TMorvek;
 class TRectangularOptimizer;
+class t_bar_merge;
 class TTrueShapeOptimizer;
 struct t_component_stock_changes;
 struct t_edge_band_stock_changes;
@@ -126,6 +127,10 @@ class t_optimizer
 
     t_run_outcome outcome; // of the last run
 
+    // The bar phase's merge of equal bars into results_1d while the phase
+    // runs, for on_bar_finished; null otherwise. Not owned.
+    t_bar_merge* bar_merge = nullptr;
+
     t_optimizer();
     ~t_optimizer();
     t_optimizer(const t_optimizer&) = delete;
@@ -133,8 +138,10 @@ class t_optimizer
 
     // ---- object (optimizer.cpp)
 
-    // Asks a running run to stop: the engines see it at their next progress
-    // report, and run skips the phases still to come. Changes nothing while idle.
+    // Asks a running run to stop, from any thread: the engine that runs ends
+    // at its next poll of its stop byte with its best result so far, an
+    // engine about to start is not started, and run skips the phases still
+    // to come. Changes nothing visible while idle.
     void stop();
     // True from the start of run until it has stored its outcome.
     bool is_running() const;

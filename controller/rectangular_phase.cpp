@@ -242,6 +242,14 @@ bool t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
                                             item.price);
     }
 
+    // The engine's start clears its stop byte: a stop asked while it was fed
+    // (a long while for many pieces) would wait for its first report.
+    if (stop_requested)
+    {
+        rect_engine->set_NumberOfDemandPieces(0);
+        rect_engine->set_NumberOfRepositoryPieces(0);
+        return true;
+    }
     switch (p.which_optimization_engine)
     {
     case k_rect_edge_to_edge:

@@ -353,6 +353,14 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
             feed_stock(*nest_engine, j, item, static_cast<uint64_t>(i));
     }
 
+    // The engine's start clears its stop byte: a stop asked while it was fed
+    // (a long while for many parts) would wait for its first report.
+    if (stop_requested)
+    {
+        nest_engine->set_NumberOfParts(0);
+        nest_engine->set_NumberOfStocks(0);
+        return true;
+    }
     nest_engine->Optimize(&nest_progress_relay, nullptr);
     return true;
 }

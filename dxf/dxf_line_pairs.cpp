@@ -26,6 +26,14 @@ constexpr int32_t k_code_control_point_count = 73;
 constexpr int32_t k_code_fit_point_count = 74;
 constexpr int32_t k_code_leader_vertex_count = 76;
 
+// The group codes whose values dxflib converts to doubles.
+struct t_code_range
+{
+    int32_t first;
+    int32_t last;
+};
+constexpr t_code_range k_real_codes[] = {{10, 59}, {110, 149}, {210, 239}, {1010, 1059}};
+
 // The entities whose groups dxflib keeps in arrays of its own.
 enum t_entity_kind
 {
@@ -106,6 +114,25 @@ bool is_whole_number(const char* s)
     return true;
 }
 
+bool is_real_code(int32_t code)
+{
+    for (const t_code_range& range : k_real_codes)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
+}
+
+// A value in which dxflib's number conversion, a stream that skips white
+// space, finds nothing at all: it then fails before it writes its result.
+// Letters or a lone sign are not blank: the conversion reads 0 for them.
+bool is_blank(const char* value)
+{
+    for (; *value != '\0'; ++value)
+        if (std::strchr(" \t\r\n\v\f", *value) == nullptr)
+            return false;
+    return true;
+}
+
 t_entity_kind entity_kind(const char* name)
 {
     if (std::strcmp(name, "LWPOLYLINE") == 0)
@@ -176,6 +203,8 @@ t_dxf_line_pair_fault check_pairs(FILE* file, int64_t pairs)
         if (!is_whole_number(code_text))
             return k_dxf_pairs_code_not_integer;
         const int32_t code = text_to_int(code_text);
+        if (is_real_code(code) && is_blank(value))
+            return k_dxf_pairs_real_value_blank;
         const int64_t pairs_left = pairs - pair - 1;
         if (pairs_left == 0 && (code != k_code_entity || std::strcmp(value, "EOF") != 0))
             return k_dxf_pairs_no_end;

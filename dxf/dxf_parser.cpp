@@ -224,11 +224,19 @@ void t_dxf_parser::addVertex(const DL_VertexData& data)
     append_chain_vertex(data.x, data.y, data.z, data.bulge);
 }
 
+t_dxf_left_out& t_dxf_parser::left_out_here()
+{
+    return open_block != nullptr ? open_block->left_out : left_out;
+}
+
 void t_dxf_parser::addSpline(const DL_SplineData& data)
 {
     spline_kept = data.flags >= k_first_kept_spline_flags ? 1 : 0;
     if (spline_kept == 0)
+    {
+        ++left_out_here().splines;
         return;
+    }
     open_new_chain(k_closed_chain_flags);
     if (callbacks.polyline != nullptr)
         callbacks.polyline(callbacks.polyline_user, 0, data.flags, t_dxf_wide_text(open_chain->layer).text);
@@ -247,3 +255,8 @@ void t_dxf_parser::addFitPoint(const DL_FitPointData& data)
 }
 
 void t_dxf_parser::addKnot(const DL_KnotData&) {}
+
+void t_dxf_parser::addEllipse(const DL_EllipseData&)
+{
+    ++left_out_here().ellipses;
+}

@@ -3,6 +3,7 @@
 
 #include "geometry/list.h"
 #include "dxf/dxf_entity_callbacks.h"
+#include "dxf/records/dxf_left_out.h"
 
 #include <dl_creationadapter.h>
 
@@ -26,7 +27,8 @@ constexpr int64_t k_most_inserted_entities = 1000000;
 // the plane geometry part outlines are made of, each record with a copy of
 // its entity's layer name, the LAYER table's names and the BLOCK definitions,
 // whose contents an INSERT copies into the main lists. Z, colours, texts and
-// every other entity are dropped; coordinates stay in the file's units.
+// every other entity are dropped, ellipses and the splines it does not take
+// counted as they go; coordinates stay in the file's units.
 //
 // The parser owns every record in its lists (chains with their vertices, blocks
 // with their contents), the open chain, the open block and the layer names; the
@@ -49,6 +51,9 @@ class t_dxf_parser : public DL_CreationAdapter
     int32_t insert_refusal;
     char* refused_block;       // that insert's block name (new[]); null while none is refused
     int64_t inserted_entities; // what the inserts copied so far, counted as above
+    // The drawing's entities that draw outlines but are not read: those
+    // outside blocks, and those of every block each time an insert copies it.
+    t_dxf_left_out left_out;
 
     // Every callback null.
     t_dxf_parser();
@@ -70,6 +75,8 @@ class t_dxf_parser : public DL_CreationAdapter
     void addControlPoint(const DL_ControlPointData& data) override;
     void addFitPoint(const DL_FitPointData& data) override;
     void addKnot(const DL_KnotData& data) override;
+    // Not read: only counted in left_out (of the open block, if any).
+    void addEllipse(const DL_EllipseData& data) override;
     // Stores the open chain when it has a vertex (into the open block, else
     // into chains); afterwards no chain is open. A chain without vertices
     // stays open.
@@ -81,8 +88,9 @@ class t_dxf_parser : public DL_CreationAdapter
     // Block references (dxf_parser_insert.cpp). Copies every block of the
     // insert's name defined so far, turned and scaled about the origin and
     // moved to the insertion point, into the drawing's lists, on the insert's
-    // layer. A scale that is not the same positive number in x and y, or
-    // copies past the bound, refuse the insert instead (insert_refusal).
+    // layer, and adds what the block left out to left_out. A scale that is
+    // not the same positive number in x and y, or copies past the bound,
+    // refuse the insert instead (insert_refusal).
     void addInsert(const DL_InsertData& data) override;
 
     // Bulges (dxf_bulges.cpp): every chain with a vertex whose bulge differs
@@ -115,6 +123,9 @@ class t_dxf_parser : public DL_CreationAdapter
     void open_new_chain(int32_t flags);
     // Appends a vertex (x, y, bulge) to the open chain, if any, and reports it.
     void append_chain_vertex(double x, double y, double z, double bulge);
+    // Where an entity left out now is counted: the open block's count, else
+    // the drawing's.
+    t_dxf_left_out& left_out_here();
 };
 
 #endif

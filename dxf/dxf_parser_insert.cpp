@@ -185,6 +185,7 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
         copy_lines(*block.lines, lines, transform, layer);
         copy_arcs(*block.arcs, arcs, transform, layer);
         copy_chains(*block.chains, chains, transform, layer);
+        left_out.add(block.left_out);
     }
     if (insert_refusal == k_inserts_kept)
         inserted_entities += copies;

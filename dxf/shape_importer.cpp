@@ -109,6 +109,11 @@ void t_shape_importer::get_refused_block(char* buffer, size_t size) const
     copy_cut_text(refused_block != nullptr ? refused_block : "", buffer, size);
 }
 
+void t_shape_importer::get_left_out(t_dxf_left_out& out) const
+{
+    out = left_out;
+}
+
 void t_shape_importer::get_status(int32_t& out_status, double& out_gap) const
 {
     out_status = status;
@@ -124,6 +129,7 @@ void t_shape_importer::import_dxf(const char* path)
     status = k_import_done;
     delete[] refused_block;
     refused_block = nullptr;
+    left_out = t_dxf_left_out();
     {
         t_dxf_parser parser(entity_callbacks);
         if (path == nullptr || !read_dxf_file(path, parser))
@@ -146,6 +152,7 @@ void t_shape_importer::import_dxf(const char* path)
                 parser.explode_bulges(bulge_tolerance);
                 t_list contours;
                 status = parser.link_contours(contours, link_mode, allow_mix_layers, gap, linking_distance);
+                left_out = parser.left_out;
                 if (status == k_import_done)
                     build_parts(contours, parser.circles);
                 delete_contours(contours);

@@ -4,6 +4,7 @@
 #include "geometry/bounding_box.h"
 #include "geometry/list.h"
 #include "dxf/dxf_entity_callbacks.h"
+#include "dxf/records/dxf_left_out.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -116,6 +117,12 @@ class t_shape_importer
     // The block of the insert the last import refused, as the file spells
     // it, cut to fit size bytes; the empty text when none was refused.
     void get_refused_block(char* buffer, size_t size) const;
+    // What the last import left out of the drawing because it does not read
+    // it, though it draws outlines (ellipses, splines it does not take), when
+    // the drawing was read and linked (status k_import_done or
+    // k_import_contour_open); nothing otherwise. The parts are built without
+    // it.
+    void get_left_out(t_dxf_left_out& out) const;
 
     // While the completion callback runs (shape_importer_queries.cpp).
     // Appends, group by group and part by part, the part's outline and then
@@ -151,6 +158,7 @@ class t_shape_importer
     char* version; // owned, new[]
     int32_t status;
     char* refused_block; // owned, new[]; null when the last import refused no insert
+    t_dxf_left_out left_out;
     double gap;
     double bulge_tolerance;
     int32_t link_mode;

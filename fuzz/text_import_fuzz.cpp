@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace
 {
@@ -42,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t_parts_list parts;
     import_parts_text(parts, path, separator);
     check_sizes(parts);
+    // A grinding that is not a number is left out with its line as a size is.
+    for (int32_t i = 0; i < parts.count; ++i)
+        for (const t_measure* side : {&parts.items[i].grinding.top, &parts.items[i].grinding.left,
+                                      &parts.items[i].grinding.bottom, &parts.items[i].grinding.right})
+            if (!std::isfinite(side->to_double()))
+                fuzz_fault(k_target, "an imported row has a grinding that is not finite");
     t_parts_list short_parts;
     import_parts_text_short(short_parts, path, separator);
     check_sizes(short_parts);

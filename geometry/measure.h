@@ -128,6 +128,14 @@ struct t_measure
     // zero denominator is refused with the fraction 0/1.
     bool parse(const char* text);
     bool parse(const wchar_t* text);
+    // The rule of every reader of a size, trim or grinding held in a file:
+    // the text as parse reads it, or the number it starts with when other
+    // text follows ("1200mm", "1200 mm" and "5 mm" read 1200 and 5, as such
+    // files have always been read). False only when no finite number starts
+    // the text: none at all ("abc"), a zero denominator, a non-finite value,
+    // or a number followed by a decimal separator and a digit ("1200,5"),
+    // whose decimals would be lost. The measure holds what parse leaves.
+    bool parse_stored(const char* text);
 
     // Whole part cut toward zero, numerator and denominator as they are.
     t_fraction to_fraction() const;

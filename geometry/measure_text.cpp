@@ -38,30 +38,50 @@ long long read_integer(const wchar_t* s, wchar_t** end)
     return std::wcstoll(s, end, 10);
 }
 
-// The parser of the text form, for char and wchar_t texts.
-template <class C> bool parse_measure(const C* text, t_measure* m)
+// What the parser of the text form made of a text.
+enum class t_measure_text
+{
+    whole,            // the text is a measure (or empty: the measure untouched)
+    number_then_text, // a finite number starts it and other text follows ("12.5mm")
+    no_number         // no finite number starts it, or its decimals would be lost
+};
+
+// The number text the parser read ran up to end: what follows it loses the
+// decimals of the number when it is a decimal separator and a digit
+// ("1200,5" read with a decimal point, "1200.5" with a decimal comma).
+template <class C> bool drops_decimals(const C* end)
+{
+    return (end[0] == C(',') || end[0] == C('.')) && end[1] >= C('0') && end[1] <= C('9');
+}
+
+// The parser of the text form, for char and wchar_t texts. On every verdict
+// but whole the fields read so far stay in m.
+template <class C> t_measure_text parse_measure(const C* text, t_measure* m)
 {
     if (text == nullptr || text[0] == C(0))
-        return true;
+        return t_measure_text::whole;
     const std::basic_string<C> rest = strip_dimension_blanks(text);
     if (rest.empty())
-        return true;
+        return t_measure_text::whole;
     *m = t_measure();
 
-    bool ok = false;
+    t_measure_text verdict = t_measure_text::whole;
     const size_t slash = rest.find(C('/'));
     if (slash == std::basic_string<C>::npos)
     {
         C* end = nullptr;
         m->whole = read_double(rest.c_str(), &end);
-        ok = *end == C(0);
+        if (end == rest.c_str() || drops_decimals(end))
+            verdict = t_measure_text::no_number;
+        else if (*end != C(0))
+            verdict = t_measure_text::number_then_text;
     }
     else
     {
         const std::basic_string<C> below = rest.substr(slash + 1);
         C* end = nullptr;
         m->denominator = read_integer(below.c_str(), &end);
-        const bool denominator_ok = m->denominator != 0 && *end == C(0);
+        const C* const denominator_end = end;
 
         std::basic_string<C> above = rest.substr(0, slash);
         strip_trailing_dimension_blanks(&above);
@@ -73,7 +93,11 @@ template <class C> bool parse_measure(const C* text, t_measure* m)
             numerator_text = above.substr(space + 1);
         }
         m->numerator = read_integer(numerator_text.c_str(), &end);
-        ok = denominator_ok && *end == C(0);
+        const bool numerator_read = numerator_text.empty() || end != numerator_text.c_str();
+        if (m->denominator == 0 || !numerator_read || drops_decimals(end) || drops_decimals(denominator_end))
+            verdict = t_measure_text::no_number;
+        else if (*end != C(0) || *denominator_end != C(0))
+            verdict = t_measure_text::number_then_text;
         // A zero denominator never stays: it would make the measure infinite
         // wherever it is used, and a refused text is still read by some callers.
         if (m->denominator == 0)
@@ -85,9 +109,9 @@ template <class C> bool parse_measure(const C* text, t_measure* m)
     if (!std::isfinite(m->whole))
     {
         m->whole = 0.0;
-        return false;
+        return t_measure_text::no_number;
     }
-    return ok;
+    return verdict;
 }
 
 } // namespace
@@ -133,12 +157,17 @@ t_string t_measure::to_string() const
 
 bool t_measure::parse(const char* text)
 {
-    return parse_measure(text, this);
+    return parse_measure(text, this) == t_measure_text::whole;
 }
 
 bool t_measure::parse(const wchar_t* text)
 {
-    return parse_measure(text, this);
+    return parse_measure(text, this) == t_measure_text::whole;
+}
+
+bool t_measure::parse_stored(const char* text)
+{
+    return parse_measure(text, this) != t_measure_text::no_number;
 }
 
 void t_measure::classify_wide_text(const wchar_t* text, t_measure* out, uint8_t* kind)

@@ -205,15 +205,21 @@ struct t_pair_choice
 
 // Cost of a pattern: width times height in drawing units; the first strict
 // minimum in the order a, b, dy wins.
-// A part turned through thousands of orientations pairs them in millions of
-// ways: the stop byte is read before each one.
+// A part turned through hundreds of orientations pairs them in a hundred
+// thousand ways or more, a second's work: the stop byte is read before each
+// pairing and progress is reported for each orientation of the first copy,
+// so that a caller who checks for a stop only when it is called (batch
+// mode's stop file) is heard within milliseconds too.
 t_pair_choice cheapest_pair(const TNestPart& part, const TNestGridList& source, double step, double scale,
-                            const TStopByte* stop)
+                            TNestProgressFunction progress, const TStopByte* stop)
 {
     t_pair_choice choice;
     double best = 1.7976931348623157e308;
     const int32_t variants = variant_count(part);
     for (int32_t a = 0; a < variants; ++a)
+    {
+        if (a > 0)
+            report(progress);
         for (int32_t b = 0; b < variants; ++b)
         {
             if (stopped(stop))
@@ -240,6 +246,7 @@ t_pair_choice cheapest_pair(const TNestPart& part, const TNestGridList& source, 
                 }
             }
         }
+    }
     return choice;
 }
 
@@ -292,7 +299,8 @@ void BuildOffsetPartGrids(TNestPartList& parts, const int32_t* part_order, int32
 }
 
 void BuildPairGrids(TNestPartList& parts, const int32_t* part_order, TNestGridList& source,
-                    TNestGridList& pairs, double step, double scale, const TStopByte* stop)
+                    TNestGridList& pairs, double step, double scale, TNestProgressFunction progress,
+                    const TStopByte* stop)
 {
     if (parts.count < 2 || parts.group_numbers == nullptr)
         return;
@@ -315,7 +323,13 @@ void BuildPairGrids(TNestPartList& parts, const int32_t* part_order, TNestGridLi
         TNestPairOrientation record;
         if (k + 1 < parts.count && group[k] == group[k + 1])
         {
-            const t_pair_choice choice = cheapest_pair(part, source, step, scale, stop);
+            report(progress);
+            if (stopped(stop))
+                return;
+            const t_pair_choice choice = cheapest_pair(part, source, step, scale, progress, stop);
+            // A search cut short by a stop is no pattern to build.
+            if (stopped(stop))
+                return;
             if (choice.found && p < pairs.count)
             {
                 const TNestOrientation& oa = part.index_grid[choice.a];

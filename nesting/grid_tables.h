@@ -82,9 +82,14 @@ void BuildOffsetPartGrids(TNestPartList& parts, const int32_t* part_order, int32
 // source, built into the next grid of pairs and recorded in the pair record of
 // every part of the group; other parts get pair grid_index -1. The pair list is
 // enlarged when the group numbering meets more group starts than it holds.
-// stop: null, or the run's stop byte; once set the search for the cheapest
-// pattern ends and the remaining pairs are left as found.
+// progress (may be null) is called before each group's search and once more
+// for every further variant the search pairs, so a group of many orientations
+// reports every few milliseconds. stop: null, or the run's stop byte, read
+// before each group and each pairing of two variants; once set the builder
+// returns, building no pattern from the search it cut short, and the
+// remaining pairs are left as found.
 void BuildPairGrids(TNestPartList& parts, const int32_t* part_order, TNestGridList& source,
-                    TNestGridList& pairs, double step, double scale, const TStopByte* stop = nullptr);
+                    TNestGridList& pairs, double step, double scale, TNestProgressFunction progress = nullptr,
+                    const TStopByte* stop = nullptr);
 
 #endif

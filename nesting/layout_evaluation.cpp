@@ -263,6 +263,12 @@ void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNe
     double y = 0.0;
     int32_t alternate = 0;
     int32_t k = 0;
+    // Rows repeat every second one (staggered rows start at 0 and at the
+    // shift), so two rows in a row that take no circle mean that none will:
+    // on a sheet too narrow for one circle the rows would otherwise be walked
+    // up the whole height, for ever on a sheet of 1e259.
+    int32_t empty_rows = 0;
+    int32_t placed_in_row = 0;
     while (k < count)
     {
         if (compare_with_tolerance(x + pitch, length, tol) <= 0 &&
@@ -283,8 +289,13 @@ void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNe
             solution.placed_area += first.area;
             x += pitch;
             ++k;
+            ++placed_in_row;
             continue;
         }
+        empty_rows = placed_in_row == 0 ? empty_rows + 1 : 0;
+        if (empty_rows == 2)
+            break;
+        placed_in_row = 0;
         y += row_step;
         if (compare_with_tolerance(y + pitch, height, tol) > 0)
             break;

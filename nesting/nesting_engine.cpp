@@ -137,6 +137,24 @@ void TNestingEngine::RunNesting(TNestProgressFunction progress, TNestProgressFun
                                 const TNestCallback& progress_slot, const TNestCallback& finish_slot,
                                 const TNestCallback& preparation_time_slot)
 {
+    // The engine raises nothing itself, but an allocation may fail and the
+    // caller's callbacks may throw: the exception leaves the run, and the
+    // component must not stay busy, which would drop every later setter.
+    try
+    {
+        RunNestingSteps(progress, finish, progress_slot, finish_slot, preparation_time_slot);
+    }
+    catch (...)
+    {
+        AbandonRun();
+        throw;
+    }
+}
+
+void TNestingEngine::RunNestingSteps(TNestProgressFunction progress, TNestProgressFunction finish,
+                                     const TNestCallback& progress_slot, const TNestCallback& finish_slot,
+                                     const TNestCallback& preparation_time_slot)
+{
     preparation_seconds = 0.0;
     stop_byte = 0;
     preparation_byte = 0;
@@ -178,6 +196,15 @@ void TNestingEngine::RunNesting(TNestProgressFunction progress, TNestProgressFun
     finish_slot.Call();
     CallProgress(finish);
     ReleaseWork();
+}
+
+void TNestingEngine::AbandonRun()
+{
+    ReleaseOrders();
+    ReleaseWork();
+    work_grid.Clear();
+    stop_byte = 1;
+    preparation_byte = 1;
 }
 
 void TNestingEngine::EndPreparationEarly()
@@ -309,13 +336,17 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
     if (StoppedDuringPreparation())
         return;
 
+    // The pair passes are the longest part of the preparation of parts with
+    // many orientations; they report as they go (see BuildPairGrids).
     offset_grids.pairs.Create(parts.pair_group_count);
     BuildPairGrids(parts, part_order, offset_grids.variants, offset_grids.pairs, parameters.resolution, scale,
-                   &stop_byte);
+                   progress, &stop_byte);
     CallProgress(progress);
+    if (StoppedDuringPreparation())
+        return;
     plain_grids.pairs.Create(parts.pair_group_count);
     BuildPairGrids(parts, part_order, offset_grids.variants, plain_grids.pairs, parameters.resolution, scale,
-                   &stop_byte);
+                   progress, &stop_byte);
     CallProgress(progress);
     StoppedDuringPreparation();
 }
@@ -457,6 +488,20 @@ void TNestingEngine::SetOrientationFlags()
 }
 
 void TNestingEngine::PrepareOnly(const TNestCallback& offsets_ready_slot)
+{
+    // As for a run: an exception leaves the component idle, its data released.
+    try
+    {
+        PrepareOnlySteps(offsets_ready_slot);
+    }
+    catch (...)
+    {
+        AbandonRun();
+        throw;
+    }
+}
+
+void TNestingEngine::PrepareOnlySteps(const TNestCallback& offsets_ready_slot)
 {
     preparation_seconds = 0.0;
     stop_byte = 0;

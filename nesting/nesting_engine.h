@@ -52,7 +52,10 @@ class TNestingEngine
     // Idle: both state bytes set.
     bool IsIdle() const { return stop_byte != 0 && preparation_byte != 0; }
 
-    // The whole run; parts, stocks, grids and sheets are released when it returns.
+    // The whole run; parts, stocks, grids and sheets are released when it
+    // returns, also when an exception (a failed allocation, or one thrown by
+    // a callback) leaves it: the engine is then idle again and the exception
+    // passes on.
     void RunNesting(TNestProgressFunction progress, TNestProgressFunction finish,
                     const TNestCallback& progress_slot, const TNestCallback& finish_slot,
                     const TNestCallback& preparation_time_slot);
@@ -65,7 +68,8 @@ class TNestingEngine
     void MapLayoutToStartingCorner();
     // Takes every piece that fails the engine's own layout check off its sheet.
     void RemoveInvalidPieces();
-    // Preparation of the outlines only; the slot reads them before they are released.
+    // Preparation of the outlines only; the slot reads them before they are
+    // released. An exception leaves it as it leaves RunNesting.
     void PrepareOnly(const TNestCallback& offsets_ready_slot);
 
     // The per-sheet search: improves best (empty on entry from the sheet loop).
@@ -91,6 +95,14 @@ class TNestingEngine
     void ReleaseWork();
 
   private:
+    // The bodies of RunNesting and PrepareOnly.
+    void RunNestingSteps(TNestProgressFunction progress, TNestProgressFunction finish,
+                         const TNestCallback& progress_slot, const TNestCallback& finish_slot,
+                         const TNestCallback& preparation_time_slot);
+    void PrepareOnlySteps(const TNestCallback& offsets_ready_slot);
+    // After an exception left a run: orders, work and the work grid
+    // released, both state bytes set (idle).
+    void AbandonRun();
     // Ends a preparation early: orders and work released, preparation byte set.
     void EndPreparationEarly();
     // Whether a stop was requested; then the preparation is ended early.

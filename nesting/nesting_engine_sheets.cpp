@@ -8,6 +8,7 @@
 #include "nesting/sheet_solution.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 int32_t TNestingEngine::SkipStockGroup(int32_t i) const
@@ -24,7 +25,10 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
     const double tol = parameters.precision;
     srand(static_cast<unsigned>(parameters.random_seed));
     int32_t i = 0;
-    int32_t* candidates = new int32_t[parts.count];
+    // Owned here so that an exception leaving the loop (a callback may throw)
+    // takes it along.
+    const std::unique_ptr<int32_t[]> candidate_list(new int32_t[parts.count]);
+    int32_t* candidates = candidate_list.get();
     for (;;)
     {
         if (results.sheets.count >= stocks.count || i >= stocks.count || results.placed_count >= parts.count)
@@ -91,7 +95,6 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         if (stop_byte)
             break;
     }
-    delete[] candidates;
 }
 
 void TNestingEngine::MapLayoutToStartingCorner()

@@ -4,6 +4,8 @@
 #include "nesting/nesting_engine.h"
 #include "nesting/sheet_search.h"
 
+#include <memory>
+
 void TNestingEngine::SearchSheetOrders(const TNestPartList& part_list, const TNestStock& stock,
                                        const TNestingParameters& params, const int32_t* candidates,
                                        int32_t count, uint8_t all_circles, uint8_t no_multi_rotation,
@@ -30,7 +32,9 @@ void TNestingEngine::SearchSheetOrders(const TNestPartList& part_list, const TNe
                                 scale_factor, &stamped);
     };
 
-    TSheetSolution* members = new TSheetSolution[P];
+    // Owned here so that an exception from a callback takes them along.
+    const std::unique_ptr<TSheetSolution[]> member_list(new TSheetSolution[P]);
+    TSheetSolution* members = member_list.get();
     for (int32_t k = 0; k < P; k++)
         members[k].Allocate(part_table, candidates, count);
     no_improvement = 0;
@@ -117,5 +121,4 @@ void TNestingEngine::SearchSheetOrders(const TNestPartList& part_list, const TNe
             without_improvement = 0;
         }
     }
-    delete[] members;
 }

@@ -5,7 +5,18 @@ void TTrueShapeOptimizer::Optimize(TNestProgressFunction progress, TNestProgress
 {
     sheet_cursor_index = -1;
     sheet_cursor_node = nullptr;
-    engine.RunNesting(progress, finish, progress_slot, finish_slot, preparation_time_slot);
+    // The sheets the cursor may name are gone however the run ends; an
+    // exception passes on with the engine idle (RunNesting).
+    try
+    {
+        engine.RunNesting(progress, finish, progress_slot, finish_slot, preparation_time_slot);
+    }
+    catch (...)
+    {
+        sheet_cursor_index = -1;
+        sheet_cursor_node = nullptr;
+        throw;
+    }
     sheet_cursor_index = -1;
     sheet_cursor_node = nullptr;
 }

@@ -16,9 +16,9 @@ constexpr const char* k_side_band_names[4] = {"top_name", "left_name", "bottom_n
 // The four "..._thick" children of a trim or grinding element.
 void write_side_measures(pugi::xml_node node, const t_measure& top, const t_measure& left,
                          const t_measure& bottom, const t_measure& right);
-// Each child present is parsed, a missing one gives 0. False when a child's
-// text is not a measure (a typo, "nan", a zero denominator): the row holding
-// it is refused, as one whose sizes are not numbers.
+// Each child present is parsed, a missing one gives 0. False when no finite
+// number starts a child's text (t_measure::parse_stored: a word, "nan", a
+// zero denominator): the row holding it is left out.
 bool read_side_measures(pugi::xml_node node, t_measure& top, t_measure& left, t_measure& bottom,
                         t_measure& right);
 

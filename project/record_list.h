@@ -1,11 +1,14 @@
 #ifndef ZARN_PROJECT_RECORD_LIST_H
 #define ZARN_PROJECT_RECORD_LIST_H
 
+#include "project/row_read.h"
 #include "project/record_block.h"
 
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // What the parts list and the stock list share: records of type T held by
 // value in one new[] block of capacity records (null when capacity is 0), of
@@ -23,12 +26,17 @@ template <typename T> struct t_record_list
     uint8_t saved;
     int32_t capacity;
     // Rows of the last file read into the list (XML or text) that were left
-    // out because a size in them is not a valid number; 0 for a list not read
-    // from a file. Not copied.
+    // out because a size in them is not a valid number, and those left out
+    // because a trim or grinding in them is not; 0 for a list not read from a
+    // file. Not copied.
     int32_t rows_left_out;
+    int32_t rows_left_out_for_allowance;
 
     // Empty, saved.
-    t_record_list() : items(nullptr), count(0), saved(1), capacity(0), rows_left_out(0) {}
+    t_record_list()
+        : items(nullptr), count(0), saved(1), capacity(0), rows_left_out(0), rows_left_out_for_allowance(0)
+    {
+    }
     t_record_list(const t_record_list& other) : t_record_list() { *this = other; }
     // A new block of copies; not saved. Assigning a list to itself does nothing.
     t_record_list& operator=(const t_record_list& other)
@@ -47,6 +55,7 @@ template <typename T> struct t_record_list
         const bool was_empty_and_saved = count == 0 && saved == 1;
         take_block(nullptr, 0, 0);
         rows_left_out = 0;
+        rows_left_out_for_allowance = 0;
         saved = was_empty_and_saved ? 1 : 0;
     }
 
@@ -66,18 +75,28 @@ template <typename T> struct t_record_list
         saved = 0;
     }
 
-    // Takes other's records and rows_left_out, releasing its own records;
-    // other ends empty. Nothing is copied; saved becomes 0.
+    // Takes other's records and counts of rows left out, releasing its own
+    // records; other ends empty. Nothing is copied; saved becomes 0.
     void take_records(t_record_list& other)
     {
         if (this == &other)
             return;
         take_block(other.items, other.capacity, other.count);
         rows_left_out = other.rows_left_out;
+        rows_left_out_for_allowance = other.rows_left_out_for_allowance;
         other.items = nullptr;
         other.count = 0;
         other.capacity = 0;
         other.rows_left_out = 0;
+        other.rows_left_out_for_allowance = 0;
+        saved = 0;
+    }
+
+    // Takes block, a new[] block of exactly n records (null for n < 1), as
+    // its records, releasing its own; saved becomes 0.
+    void take_block_of(T* block, int32_t n)
+    {
+        take_block(block, n, n);
         saved = 0;
     }
 
@@ -122,32 +141,47 @@ template <typename T> struct t_record_list
     }
 
     // One record per "row" child of node, each read into a default record,
-    // row_index its position. A row whose record refuses it (a size that is
-    // not a valid number) is left out and counted in rows_left_out. saved is
-    // not touched. Returns 1.
-    int32_t read_xml(pugi::xml_node node)
+    // row_index its position. A row whose record refuses it (a size, trim or
+    // grinding that is not a valid number) is left out and counted under its
+    // cause. When positions is given, it receives for each row of the file,
+    // in order, the position of its record in the list, or -1 for a row left
+    // out. A block that cannot be had throws std::bad_alloc with the list as
+    // it was. saved is not touched. Returns 1.
+    int32_t read_xml(pugi::xml_node node, std::vector<int32_t>* positions = nullptr)
     {
-        take_block(nullptr, 0, 0);
-        rows_left_out = 0;
         int32_t rows = 0;
         for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
             ++rows;
-        if (rows == 0)
-            return 1;
-        take_block(new_record_block<T>(nullptr, 0, rows), rows, 0);
-        for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
+        if (positions != nullptr)
+            positions->assign(static_cast<size_t>(rows), -1);
+        // Read aside, so that a failed allocation leaves the list as it was.
+        std::unique_ptr<T[]> block(new_record_block<T>(nullptr, 0, rows));
+        int32_t kept = 0;
+        int32_t left_out_for_size = 0;
+        int32_t left_out_for_allowance = 0;
+        int32_t row_number = 0;
+        for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"), ++row_number)
         {
-            T& record = items[count];
-            if (record.read_xml(row) == 0)
+            T& record = block[kept];
+            const int32_t read = record.read_xml(row);
+            if (read != k_row_read)
             {
                 // The slot is read into again: give it back its defaults.
                 record = T();
-                ++rows_left_out;
+                if (read == k_row_allowance_not_a_number)
+                    ++left_out_for_allowance;
+                else
+                    ++left_out_for_size;
                 continue;
             }
-            record.row_index = count;
-            ++count;
+            if (positions != nullptr)
+                (*positions)[static_cast<size_t>(row_number)] = kept;
+            record.row_index = kept;
+            ++kept;
         }
+        take_block(block.release(), rows, kept);
+        rows_left_out = left_out_for_size;
+        rows_left_out_for_allowance = left_out_for_allowance;
         return 1;
     }
 

@@ -29,7 +29,7 @@ bool read_measure_or(pugi::xml_node node, const char* name, t_measure& value, co
     // The measure parser reads with the thread's locale. A text that does not
     // parse keeps what was read of it; the caller decides what a refusal means.
     t_c_numeric_scope c_numbers;
-    return value.parse(child.child_value());
+    return value.parse_stored(child.child_value());
 }
 
 bool read_measure_keep(pugi::xml_node node, const char* name, t_measure& value)

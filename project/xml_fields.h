@@ -22,10 +22,11 @@ struct t_string;
 // minus that of '0', as stored files have always been read.
 int8_t read_first_digit_or(pugi::xml_node node, const char* name, int8_t if_missing);
 
-// A measure element: parsed with t_measure::parse when the child exists (an
-// empty or blank text keeps the value), else set to if_missing. False when
-// the child's text is not a measure (a unit, "nan", "5 1/0"); value then
-// holds what the parser left, never an infinite measure.
+// A measure element: parsed when the child exists (an empty or blank text
+// keeps the value), else set to if_missing. False when no finite number
+// starts the child's text (t_measure::parse_stored: "abc", "nan", "5 1/0",
+// "1200,5"); a number followed by a unit ("1200mm") reads as the number.
+// value holds what the parser left, never an infinite measure.
 bool read_measure_or(pugi::xml_node node, const char* name, t_measure& value, const t_measure& if_missing);
 // The same, trying the older element name when the current one is missing.
 void read_measure_or_older(pugi::xml_node node, const char* name, const char* older_name, t_measure& value,

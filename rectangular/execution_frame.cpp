@@ -238,6 +238,56 @@ void TRectangularOptimizerBase::ReleaseRunTables()
 void TRectangularOptimizerBase::Execute(Callback progress, void* progress_context, Callback result,
                                         void* result_context)
 {
+    // The engine raises nothing itself, but an allocation may fail and the
+    // caller's callbacks may throw: the exception leaves the run, and the
+    // engine must not stay busy, which would drop every later setter and run.
+    const int32_t stored_break_width = parameters.minimal_break_width;
+    const int32_t stored_break_length = parameters.minimal_break_length_2d;
+    const int32_t stored_seed = parameters.random_seed;
+    try
+    {
+        ExecuteSteps(progress, progress_context, result, result_context);
+    }
+    catch (...)
+    {
+        AbandonRun(stored_break_width, stored_break_length, stored_seed);
+        throw;
+    }
+}
+
+void TRectangularOptimizerBase::AbandonRun(int32_t stored_break_width, int32_t stored_break_length,
+                                           int32_t stored_seed)
+{
+    RestoreBreaks(stored_break_width, stored_break_length);
+    parameters.random_seed = stored_seed;
+    delete[] stock_group_last;
+    stock_group_last = nullptr;
+    stock_group_count = 0;
+    delete[] piece_placed_in_pass;
+    piece_placed_in_pass = nullptr;
+    delete[] stock_used_in_pass;
+    stock_used_in_pass = nullptr;
+    delete best_candidate;
+    best_candidate = nullptr;
+    delete current_candidate;
+    current_candidate = nullptr;
+    work_stock.Release();
+    work_demand.Release();
+    work_solution.Clear();
+    result_solution.Clear();
+    placed_piece_total = 0;
+    ReleaseRunTables();
+    // The core and its searches keep busy bytes and work arrays of the sheet
+    // they were filling; a new core is the state a run starts from.
+    delete core;
+    core = nullptr;
+    core = new TRectangularCore();
+    idle = 1;
+}
+
+void TRectangularOptimizerBase::ExecuteSteps(Callback progress, void* progress_context, Callback result,
+                                             void* result_context)
+{
     progress_callback_copy = progress;
     progress_context_copy = progress_context;
     idle = 0;

@@ -339,7 +339,18 @@ void TRectangularOptimizer::RunType(uint8_t& flag)
     flag = 1;
     cursor_index = -1;
     cursor_node = nullptr;
-    Execute(progress_callback, progress_context, result_callback, result_context);
+    // An exception passes on with the engine idle (Execute) and no type raised.
+    try
+    {
+        Execute(progress_callback, progress_context, result_callback, result_context);
+    }
+    catch (...)
+    {
+        flag = 0;
+        cursor_index = -1;
+        cursor_node = nullptr;
+        throw;
+    }
     flag = 0;
     cursor_index = -1;
     cursor_node = nullptr;

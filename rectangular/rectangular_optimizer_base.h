@@ -49,6 +49,9 @@ class TRectangularOptimizerBase
 
     // One complete run on the input tables, which it consumes. The result
     // callback is called once, while idle, when both tables were non-empty.
+    // An exception that leaves the run (a failed allocation, or one thrown by
+    // a callback) passes on with the engine idle, its tables and solutions
+    // released and its parameters as before the run.
     void Execute(Callback progress, void* progress_context, Callback result, void* result_context);
     // The effort schedule: first and second stage into the result solution.
     void RunScheduled(TFactorPairTable& table);
@@ -116,6 +119,12 @@ class TRectangularOptimizerBase
     uint8_t type_follow_contour;
 
   private:
+    // The body of Execute.
+    void ExecuteSteps(Callback progress, void* progress_context, Callback result, void* result_context);
+    // After an exception left a run: the breaks and the seed as stored
+    // before it, every per-run array, table and solution released, a fresh
+    // core, idle.
+    void AbandonRun(int32_t stored_break_width, int32_t stored_break_length, int32_t stored_seed);
     // Frees the per-execute arrays and tables, the input included.
     void ReleaseRunTables();
     // Puts the breaks back as the caller stored them.

@@ -37,8 +37,23 @@ void TDoubleMatrix::Resize(int32_t new_rows, int32_t new_columns)
     ResizeUnlessStopped(new_rows, new_columns, nullptr);
 }
 
+namespace
+{
+bool byte_set(const void* stop)
+{
+    return stop != nullptr &&
+           static_cast<const std::atomic<uint8_t>*>(stop)->load(std::memory_order_relaxed) != 0;
+}
+} // namespace
+
 bool TDoubleMatrix::ResizeUnlessStopped(int32_t new_rows, int32_t new_columns,
                                         const std::atomic<uint8_t>* stop)
+{
+    return ResizeUnlessStopped(new_rows, new_columns, &byte_set, stop);
+}
+
+bool TDoubleMatrix::ResizeUnlessStopped(int32_t new_rows, int32_t new_columns,
+                                        bool (*stopped)(const void* context), const void* context)
 {
     Free();
     rows = new_rows;
@@ -49,7 +64,7 @@ bool TDoubleMatrix::ResizeUnlessStopped(int32_t new_rows, int32_t new_columns,
     data = new double*[new_rows]();
     for (int32_t i = 0; i < new_rows; ++i)
     {
-        if (stop != nullptr && stop->load(std::memory_order_relaxed) != 0)
+        if (stopped(context))
         {
             Free();
             return false;

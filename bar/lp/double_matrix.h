@@ -31,6 +31,10 @@ struct TDoubleMatrix
     // rows made so far are freed, the matrix is left empty (0 x 0, no
     // storage) and the result is false.
     bool ResizeUnlessStopped(int32_t new_rows, int32_t new_columns, const std::atomic<uint8_t>* stop);
+    // The same with the poll given as a function: stopped(context) is asked
+    // before each row.
+    bool ResizeUnlessStopped(int32_t new_rows, int32_t new_columns, bool (*stopped)(const void* context),
+                             const void* context);
     void SetZero();
     // Deep copy; storage is reused when the shapes agree.
     void Assign(const TDoubleMatrix& other);

@@ -34,7 +34,7 @@ bool TSimplexSolver::BuildFromPatterns(const t_list& patterns, int32_t m, const 
     const int32_t width = n + 2 * m;
     // The tableau of a large problem takes hundreds of megabytes: its rows
     // are made, and its columns filled, only while no stop is asked.
-    if (!tableau.ResizeUnlessStopped(m, width, stop_byte))
+    if (!tableau.ResizeUnlessStopped(m, width, &TSimplexSolver::StoppedPoll, this))
     {
         WriteColumnMap(patterns, fixed, columns);
         return false;

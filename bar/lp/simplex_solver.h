@@ -81,11 +81,32 @@ class TSimplexSolver
     // pivot limit, so a phase one cut short reports the problem infeasible
     // and a phase two a feasible basis that may not be optimal.
     void SetStopByte(const std::atomic<uint8_t>* byte) { stop_byte = byte; }
+    // A function called with context just before every poll of the stop byte
+    // (each row and pattern of the build, each pivot), for a caller that
+    // counts the work a solve does, before or after a stop; it may set the
+    // byte. Null, the default: none.
+    void SetPollObserver(void (*observer)(void* context), void* context)
+    {
+        poll_observer = observer;
+        poll_context = context;
+    }
 
   private:
     const std::atomic<uint8_t>* stop_byte = nullptr;
+    void (*poll_observer)(void* context) = nullptr;
+    void* poll_context = nullptr;
     std::vector<int32_t> pivot_columns; // work of Pivot: the pivot row's entries that are not 0
-    bool Stopped() const { return stop_byte != nullptr && stop_byte->load(std::memory_order_relaxed) != 0; }
+    bool Stopped() const
+    {
+        if (poll_observer != nullptr)
+            poll_observer(poll_context);
+        return stop_byte != nullptr && stop_byte->load(std::memory_order_relaxed) != 0;
+    }
+    // Stopped, in the form the tableau's row-by-row allocation polls.
+    static bool StoppedPoll(const void* solver)
+    {
+        return static_cast<const TSimplexSolver*>(solver)->Stopped();
+    }
     // The list position of each free pattern, as the build writes it.
     static void WriteColumnMap(const t_list& patterns, const int32_t* fixed, int32_t* columns);
     void FreeMatrices();

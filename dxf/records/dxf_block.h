@@ -2,6 +2,7 @@
 #define ZARN_DXF_RECORDS_DXF_BLOCK_H
 
 #include "geometry/list.h"
+#include "dxf/records/dxf_left_out.h"
 
 // The content of one BLOCK definition of a DXF file being read. Owns its name
 // (new[], null until set), the four lists and every record in them, and the
@@ -17,8 +18,11 @@ struct t_dxf_block
     t_list* arcs;    // of t_dxf_arc
     t_list* circles; // of t_dxf_circle
     t_list* chains;  // of t_dxf_chain
+    // What the definition holds that the import does not read; each insert
+    // of the block leaves it out once more.
+    t_dxf_left_out left_out;
 
-    // Name null, base point 0, four new empty lists.
+    // Name null, base point 0, four new empty lists, nothing left out.
     t_dxf_block();
     t_dxf_block(const t_dxf_block&) = delete;
     t_dxf_block& operator=(const t_dxf_block&) = delete;

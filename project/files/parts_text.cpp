@@ -40,18 +40,30 @@ constexpr int32_t k_first_optional_column = k_column_rotation_step;
 // The number of fields of a line of the short form.
 constexpr int32_t k_short_form_fields = 3;
 
-// Stores field in its column's member of part; false when the field is a
-// size that is not a valid number.
-bool store_field(t_part& part, int32_t column, const char* field)
+// What the fields of one line held that leaves the line out: a size, or a
+// grinding, from whose start no finite number can be read.
+struct t_line_faults
+{
+    bool size = false;
+    bool grinding = false;
+
+    t_text_record outcome() const { return text_record_of(row_read_verdict(!size, !grinding)); }
+};
+
+// Stores field in its column's member of part, noting in faults a size or
+// grinding that is not a valid number (t_measure::parse_stored).
+void store_field(t_part& part, int32_t column, const char* field, t_line_faults& faults)
 {
     if (column >= k_first_optional_column && field[0] == '\0')
-        return true;
+        return;
     switch (column)
     {
     case k_column_length:
-        return part.length.parse(field);
+        faults.size = !part.length.parse_stored(field) || faults.size;
+        break;
     case k_column_width:
-        return part.width.parse(field);
+        faults.size = !part.width.parse_stored(field) || faults.size;
+        break;
     case k_column_quantity:
         part.quantity = text_to_int(field);
         break;
@@ -77,16 +89,16 @@ bool store_field(t_part& part, int32_t column, const char* field)
         part.edge_band.right_name = field;
         break;
     case k_column_grinding_top:
-        part.grinding.top.parse(field);
+        faults.grinding = !part.grinding.top.parse_stored(field) || faults.grinding;
         break;
     case k_column_grinding_left:
-        part.grinding.left.parse(field);
+        faults.grinding = !part.grinding.left.parse_stored(field) || faults.grinding;
         break;
     case k_column_grinding_bottom:
-        part.grinding.bottom.parse(field);
+        faults.grinding = !part.grinding.bottom.parse_stored(field) || faults.grinding;
         break;
     case k_column_grinding_right:
-        part.grinding.right.parse(field);
+        faults.grinding = !part.grinding.right.parse_stored(field) || faults.grinding;
         break;
     case k_column_customer:
         part.customer = field;
@@ -108,7 +120,6 @@ bool store_field(t_part& part, int32_t column, const char* field)
     default: // later columns are not read
         break;
     }
-    return true;
 }
 
 void write_exchange_line(FILE* file, const t_part& part, char separator)
@@ -217,12 +228,11 @@ int32_t import_parts_text(t_parts_list& parts, const char* path, char separator)
     return import_text_records(parts, path,
                                [separator](t_part& part, const char* line, char* field)
                                {
-                                   bool sizes_read = true;
-                                   for_each_text_field(
-                                       line, separator, field,
-                                       [&part, &sizes_read](int32_t column, const char* text)
-                                       { sizes_read = store_field(part, column, text) && sizes_read; });
-                                   return sizes_read ? t_text_record::taken : t_text_record::left_out;
+                                   t_line_faults faults;
+                                   for_each_text_field(line, separator, field,
+                                                       [&part, &faults](int32_t column, const char* text)
+                                                       { store_field(part, column, text, faults); });
+                                   return faults.outcome();
                                });
 }
 
@@ -254,16 +264,16 @@ int32_t import_parts_text_short(t_parts_list& parts, const char* path, char sepa
                                [separator](t_part& part, const char* line, char* field)
                                {
                                    t_part read;
-                                   bool sizes_read = true;
-                                   const int32_t fields = for_each_text_field(
-                                       line, separator, field,
-                                       [&read, &sizes_read](int32_t column, const char* text)
-                                       { sizes_read = store_field(read, column, text) && sizes_read; });
+                                   t_line_faults faults;
+                                   const int32_t fields =
+                                       for_each_text_field(line, separator, field,
+                                                           [&read, &faults](int32_t column, const char* text)
+                                                           { store_field(read, column, text, faults); });
                                    if (fields != k_short_form_fields)
                                        return t_text_record::refused;
-                                   if (!sizes_read)
-                                       return t_text_record::left_out;
-                                   part = read;
-                                   return t_text_record::taken;
+                                   const t_text_record outcome = faults.outcome();
+                                   if (outcome == t_text_record::taken)
+                                       part.swap(read);
+                                   return outcome;
                                });
 }

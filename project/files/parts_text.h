@@ -21,11 +21,16 @@ int32_t export_parts_text(const t_parts_list& parts, const char* path, char sepa
 
 // Reads the columns above by position: one part per line of at least 5
 // bytes, in lines read in pieces of at most 9,999 bytes. allow_rotation is 1
-// when its number is above 0, else 0; a field that does not parse leaves
-// what the parser leaves (0 for an integer). The last three columns are read
-// only when present and not empty, so the older fifteen-column files read as
-// before. row_index stays -1, grain -1; the saved byte is left alone. Returns
-// 0, leaving the list as it was, when the file cannot be opened, else 1.
+// when its number is above 0, else 0. Sizes and grindings are read as every
+// file reader reads them (t_measure::parse_stored): a line in which one
+// holds no number is left out, counted in rows_left_out for a size and in
+// rows_left_out_for_allowance for a grinding. Another field that does not
+// parse leaves what the parser leaves (0 for an integer). The last three
+// columns are read only when present and not empty, so the older
+// fifteen-column files read as before. row_index stays -1, grain -1; the
+// saved byte is left alone. Returns 0, leaving the list as it was, when the
+// file cannot be opened, else 1. Memory that cannot be had throws
+// std::bad_alloc with the list as it was (text_import.h).
 int32_t import_parts_text(t_parts_list& parts, const char* path, char separator);
 
 // Further forms. The rectangular one starts with the byte-order mark and a
@@ -39,9 +44,9 @@ int32_t export_parts_text_short(const t_parts_list& parts, const char* path, cha
 // length, quantity, width, material, label, angle_1, angle_2 ("%lf"), customer.
 int32_t export_parts_text_linear(const t_parts_list& parts, const char* path, char separator);
 
-// Lines of exactly three fields: length, width, quantity. A line of at least
-// 5 bytes with another number of fields ends the import with 0, keeping the
-// parts read before it.
+// Lines of exactly three fields: length, width, quantity, the sizes read as
+// above. A line of at least 5 bytes with another number of fields ends the
+// import with 0, keeping the parts read before it.
 int32_t import_parts_text_short(t_parts_list& parts, const char* path, char separator);
 
 #endif

@@ -51,12 +51,18 @@ bool save_project_file(const char* path, const t_parts_list& parts, bool write_p
 // parts in holes of the true-shape layouts read are counted as a run counts
 // them, with the nesting precision of parameters as they stand after the
 // read. The information keys are not read. Returns 1.
+// Rows the lists leave out (a size, trim or grinding that is not a valid
+// number; rows_left_out and rows_left_out_for_allowance count them) move the
+// rows after them up: the part and stock indices of the results read from
+// the same file are moved with them, and a piece or sheet whose row was left
+// out gets none (-1). results_without_row, when given, receives how many did.
 int32_t load_project_file(const char* path, t_parts_list& parts, bool read_parts, t_stock_list& stock,
                           bool read_stock, t_technical_parameters& parameters, bool read_parameters,
                           t_material_list* materials, bool read_materials, t_list& sheet_results,
                           bool read_sheets, t_list& bar_results, bool read_bars, t_list& nest_results,
                           bool read_nests, t_interface_settings& interface_settings, bool read_interface,
-                          t_labels_print_settings* demand_labels, t_labels_print_settings* inventory_labels);
+                          t_labels_print_settings* demand_labels, t_labels_print_settings* inventory_labels,
+                          int32_t* results_without_row = nullptr);
 
 // Clears the nine flags, then returns 0 when the file does not parse or has
 // no root "data" (comments left as they were). Otherwise sets each flag whose
@@ -98,15 +104,14 @@ bool save_project_file_linear(const char* path, const t_parts_list* parts, const
 // As load_project_file without true-shape results: a given, selected
 // material list is emptied before "materials" > "rectangular" is read; the
 // two result lists are emptied only when given; the information keys are
-// read into info when given.
-int32_t load_project_file_rectangular(const char* path, t_parts_list& parts, bool read_parts,
-                                      t_stock_list& stock, bool read_stock,
-                                      t_technical_parameters& parameters, bool read_parameters,
-                                      t_material_list* materials, bool read_materials, t_list* sheet_results,
-                                      bool read_sheets, t_list* bar_results, bool read_bars,
-                                      t_interface_settings& interface_settings, bool read_interface,
-                                      t_labels_print_settings* demand_labels,
-                                      t_labels_print_settings* inventory_labels, t_project_info* info);
+// read into info when given. The results' rows follow the rows left out as
+// there.
+int32_t load_project_file_rectangular(
+    const char* path, t_parts_list& parts, bool read_parts, t_stock_list& stock, bool read_stock,
+    t_technical_parameters& parameters, bool read_parameters, t_material_list* materials, bool read_materials,
+    t_list* sheet_results, bool read_sheets, t_list* bar_results, bool read_bars,
+    t_interface_settings& interface_settings, bool read_interface, t_labels_print_settings* demand_labels,
+    t_labels_print_settings* inventory_labels, t_project_info* info, int32_t* results_without_row = nullptr);
 
 // As load_project_file for parts, stock, parameters and interface settings;
 // a given, selected linear material list reads "materials" > "linear"; only

@@ -124,9 +124,9 @@ int32_t import_stock_text_short(t_stock_list& stock, const char* path, char sepa
                                        [&](int32_t column, const char* text)
                                        {
                                            if (column == 1)
-                                               sizes_read = length.parse(text) && sizes_read;
+                                               sizes_read = length.parse_stored(text) && sizes_read;
                                            else if (column == 2)
-                                               sizes_read = width.parse(text) && sizes_read;
+                                               sizes_read = width.parse_stored(text) && sizes_read;
                                            else if (column == 3)
                                                quantity = text_to_int(text);
                                        });

@@ -48,7 +48,8 @@ struct t_grinding
 
     // Children "top_thick", "left_thick", "bottom_thick", "right_thick". The
     // reader parses each child present, gives 0 for a missing one and leaves
-    // rotated alone.
+    // rotated alone; it answers 0 when no finite number starts a child
+    // present (t_measure::parse_stored).
     int32_t write_xml(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
 };

@@ -92,8 +92,9 @@ struct t_part
     // The children of a "row" element. write_xml writes the full form the
     // program saves; the other two are the older rectangular and linear forms.
     // read_xml reads a row of any form into a freshly constructed part. Each
-    // returns 1, except read_xml for a row whose length or width is not a
-    // valid measure (0: the row is not to be used).
+    // returns 1; read_xml returns a t_row_read (row_read.h): 1 for a row read,
+    // another code for a row not to be used because a length, width or
+    // grinding in it is not a valid number.
     int32_t write_xml(pugi::xml_node row) const;
     int32_t write_xml_rectangular(pugi::xml_node row) const;
     int32_t write_xml_linear(pugi::xml_node row) const;

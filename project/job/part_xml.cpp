@@ -1,6 +1,7 @@
 #include "project/job/part.h"
 
 #include "geometry/xml_text.h"
+#include "project/row_read.h"
 #include "project/job/row_sizes.h"
 #include "project/xml_fields.h"
 
@@ -183,5 +184,5 @@ int32_t t_part::read_xml(pugi::xml_node row)
     else
         use_it = read_digit_or(row, "useit", 1);
     utilized_in_optimization = read_digit_or_zero(row, "utilized_in_optimization");
-    return sizes_read && grinding_read ? 1 : 0;
+    return row_read_verdict(sizes_read, grinding_read);
 }

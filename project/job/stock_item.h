@@ -70,8 +70,9 @@ struct t_stock_item
 
     // The children of a "row" element: the full form the program saves and
     // the older rectangular and linear forms; read_xml reads any of them into
-    // a freshly constructed item. Each returns 1, except read_xml for a row
-    // whose length or width is not a valid measure (0).
+    // a freshly constructed item. Each returns 1; read_xml returns a
+    // t_row_read (row_read.h): 1 for a row read, another code for a row not to
+    // be used because a length, width or trim in it is not a valid number.
     int32_t write_xml(pugi::xml_node row) const;
     int32_t write_xml_rectangular(pugi::xml_node row) const;
     int32_t write_xml_linear(pugi::xml_node row) const;

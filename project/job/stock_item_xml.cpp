@@ -1,6 +1,7 @@
 #include "project/job/stock_item.h"
 
 #include "geometry/xml_text.h"
+#include "project/row_read.h"
 #include "project/job/row_sizes.h"
 #include "project/xml_fields.h"
 
@@ -73,5 +74,5 @@ int32_t t_stock_item::read_xml(pugi::xml_node row)
         use_it = read_flag_or(row, "use_it", 1);
     else
         use_it = read_flag_or(row, "useit", 1);
-    return sizes_read && trim_read ? 1 : 0;
+    return row_read_verdict(sizes_read, trim_read);
 }

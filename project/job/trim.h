@@ -41,13 +41,14 @@ struct t_trim
 
     // Children "top_thick", "left_thick", "bottom_thick", "right_thick" below
     // node. The reader parses each child present and gives 0 for a missing one;
-    // it answers 0 when a child present is not a measure.
+    // it answers 0 when no finite number starts a child present
+    // (t_measure::parse_stored).
     int32_t write_xml(pugi::xml_node node) const;
     int32_t read_xml(pugi::xml_node node);
     // The trims of a record element (a stock row, a used sheet): its "trim"
     // child when present, else the older elements "trim_top", "trim_left",
     // "trim_bottom" and "trim_right" of the record itself, each 0 when missing.
-    // False when a trim present is not a measure.
+    // False when no finite number starts a trim present.
     bool read_xml_of_record(pugi::xml_node record);
 };
 

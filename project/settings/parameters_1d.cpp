@@ -1,5 +1,6 @@
 #include "project/settings/parameters_1d.h"
 
+#include "geometry/optimization_level.h"
 #include "geometry/xml_text.h"
 #include "project/xml_fields.h"
 
@@ -69,8 +70,11 @@ void t_parameters_1d::read_xml(pugi::xml_node node)
     const t_measure zero;
     random_seed = read_int_or(node, "random_seed", 0);
     precision = read_real_or(node, "precision", k_precision);
-    // kept: a section without the level runs the bar engine at level 1.
-    optimization_level = read_int_or(node, "optimization_level", k_optimization_level_if_missing);
+    // kept: a section without the level runs the bar engine at level 1. A
+    // level outside the bar engine's range would be dropped by its setter,
+    // which then keeps the previous run's level.
+    optimization_level = clamp_bar_optimization_level(
+        read_int_or(node, "optimization_level", k_optimization_level_if_missing));
     optimization_type = read_int_or(node, "optimization_type", 0);
     read_measure_or_older(node, "cutter_thickness", "cutter_thickness_1d", cutter_thickness, zero);
     use_the_same_cutter_thickness_for_all_materials =

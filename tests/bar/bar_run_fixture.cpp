@@ -131,6 +131,9 @@ std::vector<t_read_bar> read_bars(const TMorvek& engine)
             engine.GetDemandPiece(demand, length, angle1, angle2, demand_data);
             bar.demand_indices.push_back(demand);
             bar.lengths.push_back(length);
+            double start = 0.0, occupied = 0.0;
+            engine.GetBarPiecePosition(b, p, start, occupied);
+            bar.starts.push_back(start);
         }
         bars.push_back(bar);
     }

@@ -59,6 +59,7 @@ struct t_read_bar
     double waste = 0.0;
     std::vector<int32_t> demand_indices; // in bar order
     std::vector<int32_t> lengths;        // of those demand records
+    std::vector<double> starts;          // GetBarPiecePosition of each piece
 };
 
 struct t_bar_run

@@ -455,16 +455,20 @@ struct t_generation_stop
     TMorvek* engine = nullptr;
     int32_t calls_after_fillers = 0;
     bool stopped = false;
-    std::chrono::steady_clock::time_point stop_time;
+    int32_t calls_after_stop = 0;
 };
 
 void stop_inside_the_generation(void* context)
 {
     t_generation_stop& probe = *static_cast<t_generation_stop*>(context);
-    if (probe.stopped || !row_ran(*probe.engine, 4) || ++probe.calls_after_fillers < 3)
+    if (probe.stopped)
+    {
+        ++probe.calls_after_stop;
+        return;
+    }
+    if (!row_ran(*probe.engine, 4) || ++probe.calls_after_fillers < 3)
         return;
     probe.stopped = true;
-    probe.stop_time = std::chrono::steady_clock::now();
     probe.engine->Stop();
 }
 
@@ -478,12 +482,12 @@ TEST(HeuristicPortfolio, AStopInsideTheColumnGenerationEndsTheRunAtOnceWithTheBe
     probe.engine = &engine;
     engine.progress_slot = TMorvekCallback{stop_inside_the_generation, &probe};
     const t_bar_run run = run_checked(engine);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - probe.stop_time).count();
     ASSERT_TRUE(probe.stopped) << "the column generation reports its iterations";
     for (int32_t id = 17; id < k_heuristic_count; ++id)
         EXPECT_FALSE(row_ran(engine, id)) << "nothing runs after the stop: row " << id;
-    EXPECT_LT(seconds, 2.5) << "without the stop the generation runs for several seconds here";
+    // Without the stop the generation reports hundreds of iterations more;
+    // after it, a generation that starts sees the stop at its first report.
+    EXPECT_LE(probe.calls_after_stop, 2) << "no iteration of the generation after the stop";
     EXPECT_EQ(1, run.finish_calls);
     EXPECT_EQ("", run.fault);
     EXPECT_EQ(100, run.placed) << "the fillers' result, kept as the best so far";

@@ -4,6 +4,7 @@
 // bar, no overlap beyond what a shared mitre allows, counts kept), and the
 // pieces that can be cut are still cut.
 #include "tests/bar/bar_run_fixture.h"
+#include "tests/support/bar/mitred_piece_cases.h"
 #include "bar/bar_limits.h"
 #include "bar/morvek.h"
 
@@ -91,7 +92,7 @@ TEST(MorvekHostileInput, EveryRunEndsWithACheckedResultAndTheUsablePiecesCut)
              e.SetBarLengthRange(500, 600, 100);
          },
          3, 3},
-        {"a piece shorter than its own mitre allowance is left out, the others cut",
+        {"a piece whose end cuts cross inside the profile is left out, the others cut",
          [](TMorvek& e)
          {
              e.set_Width(5);
@@ -167,6 +168,46 @@ TEST(MorvekHostileInput, EveryRunEndsWithACheckedResultAndTheUsablePiecesCut)
         EXPECT_EQ("", run.fault);
         EXPECT_LE(c.least_placed, run.placed);
         EXPECT_GE(c.most_placed, run.placed);
+    }
+}
+
+// The input preparation and the final check left out every piece shorter than
+// the sum of its two mitres. Only a piece whose ends lean the same way needs
+// that much; one with parallel ends (or ends leaning opposite ways) exists
+// from its larger mitre on, and such pieces were refused, even one alone.
+TEST(MorvekHostileInput, PiecesWithEndsLeaningOppositeWaysAreCutBelowTheSumOfTheirMitres)
+{
+    for (const t_mitred_piece_case& c : mitred_piece_cases())
+    {
+        SCOPED_TRACE(c.why);
+        std::vector<t_test_piece> pieces;
+        std::vector<bool> to_cut;
+        for (const t_mitred_piece_row& row : c.rows)
+            for (int32_t k = 0; k < row.count; ++k)
+            {
+                pieces.push_back({row.length, row.angle1, row.angle2});
+                to_cut.push_back(row.cut);
+            }
+        TMorvek engine;
+        engine.set_Width(k_mitre_case_width);
+        set_pieces(engine, pieces);
+        set_stock(engine, {{k_mitre_case_bar}});
+        const t_bar_run run = run_checked(engine);
+        EXPECT_EQ(1, run.finish_calls);
+        EXPECT_EQ("", run.fault);
+        std::vector<bool> cut(pieces.size(), false);
+        for (const t_read_bar& bar : run.bars)
+            for (int32_t d : bar.demand_indices)
+                cut[static_cast<size_t>(d)] = true;
+        EXPECT_EQ(to_cut, cut);
+        if (c.start_step > 0.0)
+        {
+            ASSERT_EQ(1u, run.bars.size());
+            const std::vector<double>& starts = run.bars[0].starts;
+            ASSERT_EQ(static_cast<size_t>(c.rows[0].count), starts.size());
+            for (size_t k = 0; k < starts.size(); ++k)
+                EXPECT_NEAR(static_cast<double>(k) * c.start_step, starts[k], 1e-6) << "piece " << k;
+        }
     }
 }
 

@@ -3,13 +3,17 @@
 #include "bar/morvek.h"
 #include "controller/bar_piece_order.h"
 #include "controller_fixtures.h"
+#include "tests/support/bar/bar_result_checks.h"
+#include "tests/support/bar/mitred_piece_cases.h"
 #include "geometry/list.h"
 #include "project/results/bar_result.h"
 #include "project/job/item_kind.h"
 #include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -39,6 +43,7 @@ struct BarFed
     std::vector<Bar> bars;
     std::vector<int32_t> widths; // set_Width of every run
     int32_t ox = -1, oy = -1, oz = -1;
+    int32_t level = -1;
     int32_t runs = 0;
 };
 
@@ -70,6 +75,7 @@ void record_bar_finish(void* context)
     engine.get_OxRotationAllowed(g_bar_fed.ox);
     engine.get_OyRotationAllowed(g_bar_fed.oy);
     engine.get_OzRotationAllowed(g_bar_fed.oz);
+    engine.get_OptimizationLevel(g_bar_fed.level);
     t_optimizer::on_bar_finished(context);
 }
 
@@ -312,6 +318,86 @@ TEST(BarPhase, WithoutTheGlobalSettingEveryTurnIsAllowedAgain)
     EXPECT_EQ(1, g_bar_fed.ox);
     EXPECT_EQ(1, g_bar_fed.oy);
     EXPECT_EQ(1, g_bar_fed.oz);
+}
+
+namespace
+{
+
+std::string g_bar_fault;
+
+// The shared check of the engine's result, then the controller's reader.
+void checked_bar_finish(void* context)
+{
+    g_bar_fault = check_bar_result(*static_cast<t_optimizer*>(context)->bar_engine);
+    t_optimizer::on_bar_finished(context);
+}
+
+} // namespace
+
+// The pieces the engine refused for their mitres reach it from the phase: a
+// run of parallel mitred pieces ended with code 9 and no bar.
+TEST(BarPhase, PiecesWithEndsLeaningOppositeWaysAreCutBelowTheSumOfTheirMitres)
+{
+    for (const t_mitred_piece_case& c : mitred_piece_cases())
+    {
+        SCOPED_TRACE(c.why);
+        BarJob job;
+        job.optimizer.bar_engine->finish_slot.function = &checked_bar_finish;
+        g_bar_fault = "the engine did not finish";
+        bool all_cut = true;
+        for (const t_mitred_piece_row& row : c.rows)
+        {
+            t_part part = bar_part(row.length, k_mitre_case_width, row.count, "alu");
+            part.angle_1 = row.angle1;
+            part.angle_2 = row.angle2;
+            job.optimizer.parts->append(part);
+            all_cut = all_cut && row.cut;
+        }
+        job.optimizer.stock->append(bar_stock(k_mitre_case_bar, k_mitre_case_width, 1, "alu"));
+
+        EXPECT_EQ(all_cut ? k_outcome_done : k_outcome_not_placed, job.run().code);
+        EXPECT_EQ("", g_bar_fault);
+        std::vector<int32_t> cut(c.rows.size(), 0);
+        for (int32_t i = 0; i < job.optimizer.results_1d->count; ++i)
+            for (int32_t k = 0; k < job.bar(i).num_pieces; ++k)
+                cut[static_cast<size_t>(job.bar(i).pieces[k].row_index)] += job.bar(i).quantity;
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            EXPECT_EQ(c.rows[r].cut ? c.rows[r].count : 0, cut[r]) << "row " << r;
+        if (c.start_step > 0.0)
+        {
+            ASSERT_EQ(1, job.optimizer.results_1d->count);
+            std::vector<double> starts;
+            for (int32_t k = 0; k < job.bar(0).num_pieces; ++k)
+                starts.push_back(job.bar(0).pieces[k].start_x.to_double());
+            std::sort(starts.begin(), starts.end());
+            ASSERT_EQ(static_cast<size_t>(c.rows[0].count), starts.size());
+            for (size_t k = 0; k < starts.size(); ++k)
+                EXPECT_NEAR(static_cast<double>(k) * c.start_step, starts[k], 1e-6) << "piece " << k;
+        }
+    }
+}
+
+// A bar level of 0 read from a settings or project file reached the engine's
+// setter, which dropped it: the run went at the level of the run before.
+TEST(BarPhase, ABarLevelBelowOneFromAFileRunsAtOneNotAtThePreviousRunsLevel)
+{
+    BarJob job;
+    job.optimizer.parts->append(bar_part(1000, 40, 2, "pipe"));
+    job.optimizer.stock->append(bar_stock(3000, 40, 1, "pipe"));
+    job.optimizer.parameters->linear.optimization_level = 7;
+    EXPECT_EQ(k_outcome_done, job.run().code);
+    EXPECT_EQ(7, g_bar_fed.level);
+
+    for (const char* level : {"0", "150"})
+    {
+        SCOPED_TRACE(level);
+        pugi::xml_document doc;
+        pugi::xml_node section = doc.append_child("technical_parameters");
+        section.append_child("linear").append_child("optimization_level").text().set(level);
+        job.optimizer.parameters->read_xml(section);
+        EXPECT_EQ(k_outcome_done, job.run().code);
+        EXPECT_EQ(std::string(level) == "0" ? 1 : 150, g_bar_fed.level);
+    }
 }
 
 struct BarCodeCase

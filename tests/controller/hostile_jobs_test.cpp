@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -221,16 +220,22 @@ TEST(HostileJobs, CountsPastTheEnginesAreRefusedWithTheCount)
             optimizer.stock->append(stock_of(c.mode, quantity));
         number_rows(optimizer);
 
-        const auto start = std::chrono::steady_clock::now();
         const t_run_outcome outcome = optimizer.run(nullptr);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         EXPECT_EQ(outcome.code, k_outcome_out_of_range);
         EXPECT_DOUBLE_EQ(outcome.values[0].to_double(), c.refused);
         EXPECT_EQ(optimizer.results_2d->count + optimizer.results_1d->count + optimizer.results_nest->count,
                   0);
-        EXPECT_LT(seconds, 5.0) << "the refusal must come before any piece is fed";
+        // The refusal comes before any piece is fed: no engine holds a table.
+        int32_t held = -1;
+        optimizer.rect_engine->get_NumberOfDemandPieces(held);
+        EXPECT_EQ(held, 0) << "rectangular";
+        held = -1;
+        optimizer.bar_engine->get_NumberOfDemandPieces(held);
+        EXPECT_EQ(held, 0) << "bar";
+        held = -1;
+        optimizer.nest_engine->get_NumberOfParts(held);
+        EXPECT_EQ(held, 0) << "true shape";
     }
 }
 
@@ -294,6 +299,16 @@ void fail_to_allocate()
 {
     throw std::bad_alloc();
 }
+
+// Counts the run's reports and asks g_optimizer to stop at one of them.
+int32_t g_reports = 0;
+int32_t g_stop_at_report = 0;
+
+void count_reports()
+{
+    if (++g_reports == g_stop_at_report)
+        g_optimizer->stop();
+}
 } // namespace
 
 // Memory the machine cannot give, met anywhere in the phases, ends the run
@@ -322,28 +337,48 @@ TEST(HostileJobs, ARunThatCannotGetMemoryEndsWithItsOwnCodeAndNoResults)
 }
 
 // Many part rows once took minutes before any engine started (every append
-// copied the whole list), with no report in which a stop could be seen.
-TEST(HostileJobs, SixtyThousandPartRowsReachTheEngineInSeconds)
+// copied the whole list), with no report in which a stop could be seen. Each
+// phase reports once for every part record and leaves its loop at the record
+// after a stop; the time the rows take is a benchmark
+// (bench/controller/many_rows_bench.cpp).
+TEST(HostileJobs, SixtyThousandPartRowsReportEveryRowAndStopAtTheNext)
 {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    const double allowed_seconds = 60.0;
-#else
-    const double allowed_seconds = 5.0;
-#endif
     const int32_t rows = 60000;
-    t_optimizer optimizer;
-    quick_parameters(optimizer);
-    // Rows of another material than the stock's: the phase selects and
-    // copies them all, and stops short of the engine with code 9.
-    for (int32_t i = 0; i < rows; ++i)
-        optimizer.parts->append(part_of(Mode::rectangular, 1));
-    optimizer.stock->append(make_stock(600, 400, 1, "other"));
-    number_rows(optimizer);
+    struct Case
+    {
+        const char* why;
+        int32_t stop_at_report; // 0 never
+        int32_t fewest_reports;
+        int32_t most_reports;
+        int32_t code;
+    };
+    // Three phases, each one report per record and one at its end.
+    const std::vector<Case> cases = {
+        {"unstopped: every phase walks every row", 0, 3 * (rows + 1), 3 * (rows + 1), k_outcome_not_placed},
+        {"stopped in the rectangular phase's walk: its end report, no other phase", rows / 2, rows / 2 + 1,
+         rows / 2 + 1, k_outcome_not_placed},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        quick_parameters(optimizer);
+        // Rows of another material than the stock's: the phase selects and
+        // copies them all, and stops short of the engine with code 9.
+        for (int32_t i = 0; i < rows; ++i)
+            optimizer.parts->append(part_of(Mode::rectangular, 1));
+        optimizer.stock->append(make_stock(600, 400, 1, "other"));
+        number_rows(optimizer);
+        t_optimizer* previous = g_optimizer;
+        g_optimizer = &optimizer;
+        g_reports = 0;
+        g_stop_at_report = c.stop_at_report;
 
-    const auto start = std::chrono::steady_clock::now();
-    const t_run_outcome outcome = optimizer.run(nullptr);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const t_run_outcome outcome = optimizer.run(&count_reports);
+        g_optimizer = previous;
 
-    EXPECT_EQ(outcome.code, k_outcome_not_placed);
-    EXPECT_LT(seconds, allowed_seconds);
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_GE(g_reports, c.fewest_reports);
+        EXPECT_LE(g_reports, c.most_reports);
+    }
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace
@@ -218,5 +220,105 @@ TEST(RunStop, AStopFromTheProgressFunctionEndsTheRunAtThatEngine)
             EXPECT_EQ(0, optimizer.results_nest->count);
         }
         expect_consistent_lists(optimizer);
+    }
+}
+
+namespace
+{
+
+// The pair passes of the nesting preparation pair every two orientations of
+// each group of equal parts: the sample turned by single degrees keeps them
+// busy for seconds, during which they once reported nothing, so that neither
+// the window's stop nor batch mode's stop file reached the engine.
+struct t_pair_pass_stop
+{
+    bool from_another_thread = false;
+    int32_t reports_in_passes = 0;
+    int32_t built_at_stop = -1; // pair grids built when the stop was asked
+    int32_t most_built_after_stop = -1;
+};
+t_pair_pass_stop g_pair_stop;
+
+// Pair grids of both passes that hold a pattern.
+int32_t pair_grids_built(const TTrueShapeOptimizer& engine)
+{
+    int32_t built = 0;
+    for (const TNestGridList* list : {&engine.engine.offset_grids.pairs, &engine.engine.plain_grids.pairs})
+        for (int32_t p = 0; p < list->count; ++p)
+            if (list->grids[p].num_rows > 0)
+                ++built;
+    return built;
+}
+
+// Asks for the stop at the second report of the pair passes, inside the
+// search of the first group (the first report comes as it begins), and then
+// watches that no pattern follows: neither of the search cut short nor of
+// another group.
+void stop_in_the_pair_passes()
+{
+    const TTrueShapeOptimizer& engine = *g_optimizer->nest_engine;
+    const int32_t built = pair_grids_built(engine);
+    if (g_pair_stop.built_at_stop >= 0)
+    {
+        g_pair_stop.most_built_after_stop = std::max(g_pair_stop.most_built_after_stop, built);
+        return;
+    }
+    if (engine.engine.offset_grids.pairs.count == 0 || ++g_pair_stop.reports_in_passes < 2)
+        return;
+    g_pair_stop.built_at_stop = built;
+    if (g_pair_stop.from_another_thread)
+    {
+        // As the progress dialog's Cancel: the run goes on from here only
+        // after the other thread has asked.
+        std::thread window([] { g_optimizer->stop(); });
+        window.join();
+    }
+    else
+    {
+        // As batch mode's check of its stop file.
+        g_optimizer->stop();
+    }
+}
+
+} // namespace
+
+TEST(RunStop, AStopDuringThePairPassesEndsTheRunBeforeAnotherPairGroup)
+{
+    struct Case
+    {
+        const char* why;
+        bool from_another_thread;
+    };
+    const std::vector<Case> cases = {
+        {"from another thread, as the window asks", true},
+        {"from the run's progress function, as batch mode's stop file asks", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        optimizer.load_sample_true_shape_project();
+        for (int32_t i = 0; i < optimizer.parts->count; ++i)
+            optimizer.parts->items[i].rotation_step = 1.0;
+        optimizer.parameters->true_shape.optimization_level = 1;
+        number_rows(optimizer);
+        t_optimizer* previous = g_optimizer;
+        g_optimizer = &optimizer;
+        g_pair_stop = t_pair_pass_stop();
+        g_pair_stop.from_another_thread = c.from_another_thread;
+
+        const t_run_outcome outcome = optimizer.run(&stop_in_the_pair_passes);
+        g_optimizer = previous;
+
+        ASSERT_EQ(0, g_pair_stop.built_at_stop) << "the pair passes report as they go";
+        EXPECT_LE(g_pair_stop.most_built_after_stop, 0) << "no pattern was built after the stop";
+        // A stop in the preparation ends the run without sheets, cleanly.
+        EXPECT_EQ(0, optimizer.results_nest->count);
+        EXPECT_EQ(k_outcome_not_placed, outcome.code);
+        EXPECT_FALSE(optimizer.is_running());
+        EXPECT_TRUE(optimizer.nest_engine->IsIdle());
+        int32_t parts_left = -1;
+        optimizer.nest_engine->get_NumberOfParts(parts_left);
+        EXPECT_EQ(0, parts_left) << "the engine released what it had prepared";
     }
 }

@@ -23,6 +23,7 @@ struct ImportCapture
     double gap = -1.0;
     std::string groups; // "name:parts | ..."
     std::string items;  // build_items' entries, " | " between them
+    t_dxf_left_out left_out;
     // Run inside the callback after the capture, when set.
     std::function<void(t_shape_importer&)> inside;
 };
@@ -52,6 +53,7 @@ inline void capture_import(void* user)
     t_shape_importer& importer = *capture.importer;
     capture.calls++;
     importer.get_status(capture.status, capture.gap);
+    importer.get_left_out(capture.left_out);
     capture.groups.clear();
     for (int32_t g = 0; g < importer.get_group_count(); ++g)
     {

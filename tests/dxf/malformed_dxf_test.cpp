@@ -67,6 +67,13 @@ TEST(MalformedDxf, EditsOfAWrittenFileAreRefusedBeforeTheReaderSeesThem)
          k_dxf_pairs_no_end},
         {"the final pair lacks its value", fixture_path("odd_line_count.dxf"), k_dxf_pairs_no_end},
         {"cut inside an entity", fixture_path("cut_inside_entity.dxf"), k_dxf_pairs_no_end},
+        {"an empty vertex y would be read as a number dxflib never set", fixture_path("empty_vertex_y.dxf"),
+         k_dxf_pairs_real_value_blank},
+        {"a bulge of blanks and a tab", fixture_path("blank_bulge.dxf"), k_dxf_pairs_real_value_blank},
+        {"a knot of a form feed, which the number conversion skips like a blank",
+         fixture_path("form_feed_knot.dxf"), k_dxf_pairs_real_value_blank},
+        {"an empty real in extended data", fixture_path("empty_xdata_real.dxf"),
+         k_dxf_pairs_real_value_blank},
         {"a NUL byte would let dxflib reuse the previous value", fixture_path("nul_in_value.dxf"),
          k_dxf_pairs_not_text},
         {"a PNG picture renamed .dxf", fixture_path("png_renamed.dxf"), k_dxf_pairs_not_text},
@@ -91,8 +98,48 @@ TEST(MalformedDxf, HandMadeSeedFilesAreJudgedLikeWrittenOnes)
         {"a file cut inside its last LINE", seed_path("seed_truncated.dxf"), k_dxf_pairs_no_end},
         {"a letter in a code", seed_path("seed_letter_in_code.dxf"), k_dxf_pairs_code_not_integer},
         {"a long layer name", seed_path("seed_long_line.dxf"), k_dxf_pairs_line_too_long},
+        {"a blank y in a polyline after four lines: dxflib left the number unset and the import took "
+         "whatever its stack held for the vertex",
+         seed_path("seed_blank_y_in_a_polyline_after_lines.dxf"), k_dxf_pairs_real_value_blank},
     };
     expect_refused(cases);
+}
+
+// The spellings next to a blank real that dxflib reads as numbers load as
+// they always did.
+TEST(MalformedDxf, ValuesNextToABlankRealStillLoad)
+{
+    const std::string square = "polygon [(0,0) (4,0) (4,3) (0,3)]";
+    struct t_case
+    {
+        const char* why;
+        const char* file;
+        int32_t status;
+        std::string items;
+    };
+    const std::vector<t_case> cases = {
+        {"the file the edits start from", "real_values_base.dxf", k_import_done, square},
+        {"blanks and tabs around a value", "blanks_around_a_value.dxf", k_import_done, square},
+        {"0 without a decimal point", "zero_without_a_point.dxf", k_import_done, square},
+        {"a decimal comma reads as a point", "decimal_comma.dxf", k_import_done,
+         "polygon [(0,0) (4.5,0) (4,3) (0,3)]"},
+        {"an empty colour, an integer code, reads 0", "empty_colour.dxf", k_import_done, square},
+        {"empty flags read 0: the polyline is open and its ends stay 3 apart", "empty_flags.dxf",
+         k_import_contour_open, ""},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string path = fixture_path(c.file);
+        EXPECT_EQ(check_dxf_line_pairs(path.c_str()), k_dxf_pairs_ok);
+        const ImportCapture result = import_file(path, 0.01, 0);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.items, c.items);
+        if (c.status == k_import_contour_open)
+        {
+            EXPECT_NEAR(result.gap, 3.0, 1e-9);
+        }
+    }
 }
 
 TEST(MalformedDxf, AFileWithoutLayerTableFilesItsPartsUnderTheirLayers)

@@ -199,6 +199,53 @@ TEST(ShapeImporter, ACircleOfNoRadiusIsNoOutlineOrHole)
     EXPECT_EQ(result.items.find("nan"), std::string::npos) << result.items;
 }
 
+// Ellipses and the splines the import does not take were left out without
+// a word: a part lost its elliptical hole and the import said it was done.
+// They are counted now; the parts stay as the import builds them.
+TEST(ShapeImporter, CountsTheOutlinesItLeavesOut)
+{
+    struct t_case
+    {
+        const char* why;
+        const char* file;
+        int32_t status;
+        const char* items;
+        int64_t ellipses;
+        int64_t splines;
+    };
+    const std::vector<t_case> cases = {
+        {"a plate whose hole is an ellipse loads without the hole", "elliptical_hole.dxf", k_import_done,
+         "polygon [(0,0) (20,0) (20,10) (0,10)]", 1, 0},
+        {"a drawing of one ellipse loads no part", "ellipse_alone.dxf", k_import_done, "", 1, 0},
+        {"splines of flags 8 leave the bare rectangle", "rectangle_with_splines.dxf", k_import_done,
+         "polygon [(0,10) (0,0) (10,0) (10,10)]", 0, 2},
+        {"an ellipse in a block is left out once per insert; a block never inserted draws nothing",
+         "ellipse_in_a_block_inserted_twice.dxf", k_import_done,
+         "polygon [(0,0) (8,0) (8,4) (0,4)] | polygon [(20,0) (28,0) (28,4) (20,4)]", 2, 0},
+        {"lines, arcs, circles, polylines and a spline it takes leave nothing out; texts, a dimension and "
+         "a hatch are no outlines",
+         "outlines_it_reads.dxf", k_import_done,
+         "polygon [(40,0) (50,0) (50,10) (40,10)] | polygon [(60,0) (70,0) (70,10) (60,10)] | polygon "
+         "[(80,0) "
+         "(90,0) (90,10) (80,10)] | polygon [(0,10)a{c(0,5) r5 s90 e270 w180 d0} (0,0) (20,0)a{c(20,5) r5 "
+         "s270 "
+         "e90 w180 d0} (20,10)] | circle c(10,5) r2",
+         0, 0},
+        {"an open contour still fails the import, and the spline of flags 8 beside it is told too",
+         "spline_chains.dxf", k_import_contour_open, "", 0, 1},
+        {"a file that cannot be read reports nothing", "no_such_file.dxf", k_import_unreadable, "", 0, 0},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const ImportCapture result = import_file(fixture_path(c.file), k_default_linking, 0);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.items, c.items);
+        EXPECT_EQ(result.left_out.ellipses, c.ellipses);
+        EXPECT_EQ(result.left_out.splines, c.splines);
+    }
+}
+
 TEST(ShapeImporter, AnImportAskedForFromItsCallbackDoesNothing)
 {
     int nested_calls = 0;

@@ -302,6 +302,64 @@ def mutual_inside():
     save("mutual_inside.dxf", doc)
 
 
+def left_out_entities():
+    # Outlines the import does not read: ellipses and splines of flags below 1024.
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (20, 0), (20, 10), (0, 10)], close=True)
+    msp.add_ellipse((10, 5), major_axis=(4, 0), ratio=0.5)
+    save("elliptical_hole.dxf", doc)
+
+    doc = new_doc()
+    doc.modelspace().add_ellipse((0, 0), major_axis=(60, 0), ratio=0.6)
+    save("ellipse_alone.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    for a, b in (((0, 0), (10, 0)), ((10, 0), (10, 10)), ((10, 10), (0, 10)), ((0, 10), (0, 0))):
+        msp.add_line(a, b)
+    for fit in (((0, 0), (3, -2), (6, 0)), ((0, 10), (3, 12), (6, 10))):
+        spline = msp.add_spline(fit)
+        spline.dxf.flags = 8
+    save("rectangle_with_splines.dxf", doc)
+
+    # An ellipse in a block inserted twice is left out twice; the block never
+    # inserted draws nothing.
+    doc = new_doc()
+    used = doc.blocks.new("USED")
+    used.add_lwpolyline([(0, 0), (8, 0), (8, 4), (0, 4)], close=True)
+    used.add_ellipse((4, 2), major_axis=(2, 0), ratio=0.5)
+    unused = doc.blocks.new("UNUSED")
+    unused.add_ellipse((0, 0), major_axis=(2, 0), ratio=0.5)
+    unused.add_spline([(0, 0), (1, 1), (2, 0)]).dxf.flags = 8
+    msp = doc.modelspace()
+    msp.add_blockref("USED", (0, 0))
+    msp.add_blockref("USED", (20, 0))
+    save("ellipse_in_a_block_inserted_twice.dxf", doc)
+
+    # Everything the import reads, and texts, a dimension and a hatch, which
+    # bound no part.
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (20, 0))
+    msp.add_arc(center=(20, 5), radius=5, start_angle=270, end_angle=90)
+    msp.add_line((20, 10), (0, 10))
+    msp.add_arc(center=(0, 5), radius=5, start_angle=90, end_angle=270)
+    msp.add_circle((10, 5), 2)
+    msp.add_lwpolyline([(40, 0), (50, 0), (50, 10), (40, 10)], close=True)
+    msp.add_polyline2d([(60, 0), (70, 0), (70, 10), (60, 10)], close=True)
+    kept = msp.add_open_spline([(80, 0), (90, 0), (90, 10), (80, 10)], degree=3)
+    kept.dxf.flags = 1032
+    msp.add_text("PART 1").set_placement((2, 2))
+    msp.add_mtext("made by hand").set_location((2, 12))
+    # not rendered: the rendered block inserts its arrows, and an insert inside
+    # a block definition ends it
+    msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(20, 0))
+    hatch = msp.add_hatch()
+    hatch.paths.add_polyline_path([(40, 0), (50, 0), (50, 10), (40, 10)], is_closed=True)
+    save("outlines_it_reads.dxf", doc)
+
+
 # ---- Malformed files --------------------------------------------------------
 
 def tiny_png():
@@ -352,13 +410,48 @@ def malformed():
     save_bytes("png_renamed.dxf", tiny_png())
     save_text("empty.dxf", "")
 
+    # Values of real-valued codes that hold nothing but blanks.
+    blank_edits = {
+        "empty_vertex_y.dxf": ("LWPOLYLINE", lambda e: replace_once(e, " 20\n0.0\n", " 20\n\n")),
+        "blank_bulge.dxf": ("LWPOLYLINE", lambda e: replace_once(e, bulge, " 42\n  \t \n")),
+        "form_feed_knot.dxf": ("SPLINE", lambda e: set_value(e, "40", "\f")),
+    }
+    for name, (entity, change) in blank_edits.items():
+        text = edit_entity(base, entity, change)
+        assert text != base
+        save_text(name, text)
+
+
+def real_values():
+    # A square whose values the reader takes in several spellings, and one
+    # real of extended data.
+    doc = new_doc()
+    doc.appids.new("ZARN")
+    square = doc.modelspace().add_lwpolyline([(0, 0), (4, 0), (4, 3), (0, 3)], close=True)
+    square.set_xdata("ZARN", [(1000, "thickness"), (1040, 2.5)])
+    base = dxf_text(doc)
+    save_text("real_values_base.dxf", base)
+    second_x = " 10\n4.0\n"
+    edits = {
+        "blanks_around_a_value.dxf": lambda e: replace_once(e, second_x, " 10\n \t4.0 \t\n"),
+        "zero_without_a_point.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n0\n"),
+        "decimal_comma.dxf": lambda e: replace_once(e, second_x, " 10\n4,5\n"),
+        "empty_colour.dxf": lambda e: replace_once(e, "  8\n0\n", "  8\n0\n 62\n\n"),
+        "empty_flags.dxf": lambda e: replace_once(e, " 70\n1\n", " 70\n\n"),
+        "empty_xdata_real.dxf": lambda e: replace_once(e, "1040\n2.5\n", "1040\n\n"),
+    }
+    for name, change in edits.items():
+        text = edit_entity(base, "LWPOLYLINE", change)
+        assert text != base
+        save_text(name, text)
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     for write in (arc_angles, two_lwpolylines, spline_chains, inserts, scaled_inserts, too_many_inserted,
                   perforated_plate, duplicate_layer, nested_insert, duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
-                  open_then_closed, ghost_layer, mutual_inside, malformed):
+                  open_then_closed, ghost_layer, mutual_inside, left_out_entities, malformed, real_values):
         write()
 
 

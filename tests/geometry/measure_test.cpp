@@ -337,54 +337,70 @@ TEST(Measure, PrintTable)
 
 TEST(Measure, ParseTable)
 {
+    // stored: the verdict of parse_stored, the rule of the file readers,
+    // which leaves the same fields as parse.
     const struct
     {
         const char* why;
         const char* text;
         bool ok;
+        bool stored;
         double whole;
         int64_t numerator, denominator;
     } cases[] = {
-        {"blanks around a decimal", "  12.5 ", true, 12.5, 0, 1},
-        {"a unit after the number fails but keeps what was read", "12.5mm", false, 12.5, 0, 1},
-        {"fraction only", "3/16", true, 0.0, 3, 16},
-        {"mixed", "2 3/16", true, 2.0, 3, 16},
-        {"two spaces", "2  3/16", true, 2.0, 3, 16},
-        {"space before the slash", "2 3 /16", true, 2.0, 3, 16},
-        {"tab and line feed are blanks", "\t2 3/16\r\n", true, 2.0, 3, 16},
-        {"a zero denominator is refused and never stays", "3/0", false, 0.0, 0, 1},
-        {"a zero denominator after a whole part keeps the whole part only", "5 1/0", false, 5.0, 0, 1},
-        {"junk after the denominator", "3/16x", false, 0.0, 3, 16},
-        {"letters before the slash", "a/16", false, 0.0, 0, 16},
-        {"empty numerator", "/16", true, 0.0, 0, 16},
-        {"no normalisation", "2/4", true, 0.0, 2, 4},
-        {"improper stays improper", "5/4", true, 0.0, 5, 4},
-        {"negative denominator", "1/-2", true, 0.0, 1, -2},
-        {"infinity is refused", "inf", false, 0.0, 0, 1},
-        {"nan is refused", "nan", false, 0.0, 0, 1},
-        {"overflow to infinity is refused", "1e999", false, 0.0, 0, 1},
-        {"infinite whole of a mixed value is refused", "inf 1/2", false, 0.0, 1, 2},
-        {"empty text leaves the measure", "", true, 99.0, 7, 9},
-        {"blank text leaves the measure", "   ", true, 99.0, 7, 9},
+        {"blanks around a decimal", "  12.5 ", true, true, 12.5, 0, 1},
+        {"a unit after the number fails but keeps what was read", "12.5mm", false, true, 12.5, 0, 1},
+        {"a unit after a blank", "1200 mm", false, true, 1200.0, 0, 1},
+        {"a unit after a fraction", "1/2 mm", false, true, 0.0, 1, 2},
+        {"a decimal comma would lose the decimals", "1200,5", false, false, 1200.0, 0, 1},
+        {"a second decimal point would lose the decimals", "1.2.5", false, false, 1.2, 0, 1},
+        {"a comma after a denominator", "1/2,5", false, false, 0.0, 1, 2},
+        {"a comma not followed by a digit is other text", "1200, 5", false, true, 1200.0, 0, 1},
+        {"no number at all", "abc", false, false, 0.0, 0, 1},
+        {"a sign alone", "-", false, false, 0.0, 0, 1},
+        {"fraction only", "3/16", true, true, 0.0, 3, 16},
+        {"mixed", "2 3/16", true, true, 2.0, 3, 16},
+        {"two spaces", "2  3/16", true, true, 2.0, 3, 16},
+        {"space before the slash", "2 3 /16", true, true, 2.0, 3, 16},
+        {"tab and line feed are blanks", "\t2 3/16\r\n", true, true, 2.0, 3, 16},
+        {"a zero denominator is refused and never stays", "3/0", false, false, 0.0, 0, 1},
+        {"a zero denominator after a whole part keeps the whole part only", "5 1/0", false, false, 5.0, 0, 1},
+        {"a denominator that is no number", "3/x", false, false, 0.0, 0, 1},
+        {"junk after the denominator", "3/16x", false, true, 0.0, 3, 16},
+        {"letters before the slash", "a/16", false, false, 0.0, 0, 16},
+        {"empty numerator", "/16", true, true, 0.0, 0, 16},
+        {"no normalisation", "2/4", true, true, 0.0, 2, 4},
+        {"improper stays improper", "5/4", true, true, 0.0, 5, 4},
+        {"negative denominator", "1/-2", true, true, 0.0, 1, -2},
+        {"infinity is refused", "inf", false, false, 0.0, 0, 1},
+        {"nan is refused", "nan", false, false, 0.0, 0, 1},
+        {"overflow to infinity is refused", "1e999", false, false, 0.0, 0, 1},
+        {"infinite whole of a mixed value is refused", "inf 1/2", false, false, 0.0, 1, 2},
+        {"empty text leaves the measure", "", true, true, 99.0, 7, 9},
+        {"blank text leaves the measure", "   ", true, true, 99.0, 7, 9},
     };
     for (const auto& c : cases)
     {
-        for (bool wide : {false, true})
+        for (int form : {0, 1, 2}) // narrow, wide, stored
         {
+            SCOPED_TRACE(std::string(c.why) + (form == 1 ? " (wide)" : form == 2 ? " (stored)" : ""));
             t_measure m;
             m.whole = 99.0;
             m.numerator = 7;
             m.denominator = 9;
-            const bool ok = wide ? m.parse(wide_of(c.text).c_str()) : m.parse(c.text);
-            EXPECT_EQ(ok, c.ok) << c.why << (wide ? " (wide)" : "");
-            EXPECT_EQ(m.whole, c.whole) << c.why << (wide ? " (wide)" : "");
-            EXPECT_EQ(m.denominator, c.denominator) << c.why << (wide ? " (wide)" : "");
-            EXPECT_EQ(m.numerator, c.numerator) << c.why << (wide ? " (wide)" : "");
+            const bool ok = form == 0   ? m.parse(c.text)
+                            : form == 1 ? m.parse(wide_of(c.text).c_str())
+                                        : m.parse_stored(c.text);
+            EXPECT_EQ(ok, form == 2 ? c.stored : c.ok);
+            EXPECT_EQ(m.whole, c.whole);
+            EXPECT_EQ(m.denominator, c.denominator);
+            EXPECT_EQ(m.numerator, c.numerator);
         }
     }
     EXPECT_NEAR(parsed("1/-2").to_double(), -0.5, 1e-12);
     t_measure untouched = decimal(4.0);
     EXPECT_TRUE(untouched.parse(static_cast<const char*>(nullptr)));
+    EXPECT_TRUE(untouched.parse_stored(nullptr));
     EXPECT_EQ(untouched.whole, 4.0);
     EXPECT_EQ(t_measure(L"2 3/16").to_double(), 2.1875);
 }

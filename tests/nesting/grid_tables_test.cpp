@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -149,6 +150,107 @@ TEST(GridTables, StoppedBuilderLeavesTheRestEmpty)
     BuildOffsetPartGrids(list, order.data(), 1, 0, grids, nullptr, &stop, k_step, k_tol, k_scale);
     for (int32_t g = 0; g < 4; ++g)
         EXPECT_EQ(grids.grids[g].num_rows, 0);
+}
+
+// The pair pass of parts with many orientations is seconds of work; it once
+// reported nothing and read the stop byte only inside a group's search, so a
+// caller that looks for a stop only when called never got the chance.
+struct t_pair_pass_probe
+{
+    const TNestGridList* pairs = nullptr;
+    TStopByte* stop = nullptr;
+    int32_t stop_when_built = 0; // set the stop byte at the report that sees this many built
+    int32_t reports = 0;
+    int32_t built_at_stop = -1;
+    int32_t most_built_after_stop = -1;
+};
+t_pair_pass_probe* g_pair_probe = nullptr;
+
+int32_t pair_grids_built(const TNestGridList& pairs)
+{
+    int32_t built = 0;
+    for (int32_t p = 0; p < pairs.count; ++p)
+        if (pairs.grids[p].num_rows > 0)
+            ++built;
+    return built;
+}
+
+void pair_pass_report()
+{
+    t_pair_pass_probe& probe = *g_pair_probe;
+    ++probe.reports;
+    const int32_t built = pair_grids_built(*probe.pairs);
+    if (probe.built_at_stop >= 0)
+    {
+        probe.most_built_after_stop = std::max(probe.most_built_after_stop, built);
+        return;
+    }
+    if (built >= probe.stop_when_built)
+    {
+        probe.built_at_stop = built;
+        probe.stop->store(1);
+    }
+}
+
+TEST(GridTables, PairPassReportsAsItGoesAndStartsNoGroupAfterAStop)
+{
+    const t_polygon l = l_outline();
+    const t_polygon r = rectangle(0, 0, 5, 2);
+    const t_polygon s = rectangle(0, 0, 3, 3);
+    const std::vector<double> eight = {0, 45, 90, 135, 180, 225, 270, 315};
+
+    struct Case
+    {
+        const char* why;
+        int32_t stop_when_built; // 0: never stop
+        int32_t pairs_built;
+    };
+    const std::vector<Case> cases = {
+        {"unstopped: one report per group and per further orientation of its first copy", 0, 3},
+        {"stopped once the first pattern is built: the second group's search ends, no third begins", 1, 1},
+        {"stopped before the first pattern: nothing is built", -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        // Three groups of two equal parts, each turned through eight angles
+        // (the symmetric ones keep fewer orientations).
+        TNestPartList list;
+        const std::vector<int32_t> order = prepare(list, {l, l, r, r, s, s}, eight, 0);
+        int32_t variants = 0;
+        CountPartGridVariants(list, order.data(), 1, variants, k_tol);
+        ASSERT_EQ(list.pair_group_count, 3);
+        TNestGridList grids;
+        TNestGridList pairs;
+        grids.Create(variants);
+        pairs.Create(list.pair_group_count);
+        BuildOffsetPartGrids(list, order.data(), 1, 0, grids, nullptr, nullptr, k_step, k_tol, k_scale);
+        TStopByte stop(0);
+        t_pair_pass_probe probe;
+        probe.pairs = &pairs;
+        probe.stop = &stop;
+        probe.stop_when_built = c.stop_when_built == 0 ? 1000 : c.stop_when_built < 0 ? 0 : c.stop_when_built;
+        g_pair_probe = &probe;
+        BuildPairGrids(list, order.data(), grids, pairs, k_step, k_scale, &pair_pass_report, &stop);
+        g_pair_probe = nullptr;
+
+        EXPECT_EQ(pair_grids_built(pairs), c.pairs_built);
+        if (c.stop_when_built == 0)
+        {
+            // Each group's search reports once for every variant of its first copy.
+            int32_t searched_variants = 0;
+            for (int32_t k = 0; k < list.count; k += 2)
+                searched_variants += list.parts[order[k]].num_positions_1x;
+            EXPECT_EQ(probe.reports, searched_variants);
+            for (int32_t k = 0; k < list.count; ++k)
+                EXPECT_GE(list.parts[order[k]].pair_table[0].grid_index, 0) << k;
+            continue;
+        }
+        EXPECT_EQ(probe.built_at_stop, c.pairs_built);
+        EXPECT_LE(probe.most_built_after_stop, c.pairs_built) << "no pattern after the stop";
+        // The groups the pass did not reach keep no pair grid.
+        EXPECT_EQ(list.parts[order[list.count - 1]].pair_table[0].grid_index, -1);
+    }
 }
 
 TEST(GridTables, PlainGridsAreDrawnOnlyForTheRoundedCutter)

@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -507,37 +505,44 @@ TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
     EXPECT_DOUBLE_EQ(2.0, cutter) << "a non-finite diameter leaves the previous one";
 }
 
-// Stop asked from another thread while the preparation turns two parts through
-// 360 orientations each, the finest step taken: the run must end soon after,
-// not when the loop is done.
+// Stop asked from another thread while the preparation turns two parts
+// through 360 orientations each, the finest step taken: the preparation must
+// end at once, not when its loops are done. The stop comes at a report inside
+// each stretch of the preparation in turn, and the work after it is counted
+// through the reports: a stopped preparation reports once as it ends and once
+// more with its time, and rasterises nothing further (each grid reports).
 TEST(NestingHostileInput, StopReachesThePreparationOfManyRotations)
 {
-    // An unoptimised build under the sanitizers runs ten times slower or more,
-    // and the suite shares the machine: the bound there is looser.
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    const double allowed_seconds = 10.0;
-#else
-    const double allowed_seconds = 1.0;
-#endif
-    TTrueShapeOptimizer o;
-    DefineProblem(o, {{TTestPart::l_shape, 10, 10, 1.0, 1, 3}, {TTestPart::arc_top, 12, 8, 1.0, 1, 3}},
-                  k_sheet);
-    TRunObserver run;
-    std::chrono::steady_clock::time_point asked;
-    std::thread stopper(
-        [&]
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            asked = std::chrono::steady_clock::now();
-            o.Stop();
-        });
-    RunObserved(o, run);
-    const auto ended = std::chrono::steady_clock::now();
-    stopper.join();
-    const double late = std::chrono::duration<double>(ended - asked).count();
-    EXPECT_LT(late, allowed_seconds) << "the run went on " << late << " s after Stop";
-    EXPECT_EQ(0, run.layout.placed_parts);
-    EXPECT_TRUE(o.IsIdle());
+    struct Case
+    {
+        const char* why;
+        int32_t stop_at_progress;
+    };
+    // Six parts report their shapes, then the stock, then one report per
+    // rasterised orientation (720 plain, 720 grown by the cutter), then the
+    // pair passes.
+    const std::vector<Case> cases = {
+        {"while the parts are turned", 2},
+        {"while the turned parts are rasterised", 300},
+        {"while the grown parts are rasterised", 1200},
+        {"while the pairs are searched", 1500},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_CutterType(1);
+        DefineProblem(o, {{TTestPart::l_shape, 10, 10, 1.0, 0, 3}, {TTestPart::arc_top, 12, 8, 1.0, 0, 3}},
+                      k_sheet);
+        TRunObserver run;
+        run.stop_at_progress = c.stop_at_progress;
+        RunObserved(o, run);
+        ASSERT_GE(run.progress_calls, c.stop_at_progress) << "the preparation reached the stop";
+        EXPECT_LE(run.progress_after_stop, 2);
+        EXPECT_EQ(0, run.finish_slot_calls) << "a stopped preparation ends the run without sheets";
+        EXPECT_EQ(0, run.layout.placed_parts);
+        EXPECT_TRUE(o.IsIdle());
+    }
 }
 
 } // namespace

@@ -97,6 +97,38 @@ TEST(CirclePattern, CutterWidensThePitch)
     EXPECT_NEAR(square.pieces[1].position.x, 21.0, 1e-12);
 }
 
+// A sheet narrower than one circle but 1e259 high: the rows were walked up
+// the whole height, one by one, without end (found by the nesting fuzz
+// target). Rows that alternate between taking circles and not still fill.
+TEST(CirclePattern, ASheetTooNarrowForOneCircleEndsTheFill)
+{
+    struct t_case
+    {
+        const char* why;
+        double length;
+        double height;
+        bool staggered;
+        int32_t placed;
+    };
+    const std::vector<t_case> cases = {
+        {"staggered rows on a sheet narrower than a circle", 15, 1e259, true, 0},
+        {"a square grid on a sheet narrower than a circle", 15, 1e259, false, 0},
+        {"staggered rows of which every second is too narrow: the others fill", 25, 100, true, 3},
+        {"one column of a square grid", 25, 100, false, 5},
+    };
+    TNestingParameters p;
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        CircleSheet sheet(5, 10.0, rectangle(0, 0, c.length, c.height));
+        TSheetSolution s;
+        s.Allocate(sheet.parts.parts, sheet.candidates.data(), 5);
+        FillPattern(s, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 5, c.staggered, p);
+        EXPECT_EQ(s.placed, c.placed);
+        EXPECT_EQ(check_circles(s, 10.0, c.length, c.height), "");
+    }
+}
+
 TEST(CirclePattern, AppliesOnlyToEqualCirclesOnAPlainRectangle)
 {
     TNestingParameters p;

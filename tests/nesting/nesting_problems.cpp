@@ -1,5 +1,7 @@
 #include "nesting_problems.h"
 
+#include <thread>
+
 namespace
 {
 
@@ -124,9 +126,21 @@ void OnPreparationTime(void* context, double seconds)
 
 void OnProgress()
 {
-    if (g_observer)
-        g_observer->progress_calls++;
+    if (g_observer == nullptr)
+        return;
+    TRunObserver& observer = *g_observer;
+    observer.progress_calls++;
     Log("progress");
+    if (observer.stop_at_progress <= 0 || observer.progress_calls < observer.stop_at_progress)
+        return;
+    if (observer.progress_calls > observer.stop_at_progress)
+    {
+        observer.progress_after_stop++;
+        return;
+    }
+    TTrueShapeOptimizer* optimizer = observer.optimizer;
+    std::thread other([optimizer] { optimizer->Stop(); });
+    other.join();
 }
 
 void OnFinish()

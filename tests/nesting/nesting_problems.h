@@ -62,7 +62,12 @@ struct TRunObserver
     bool idle_in_finish = false;
     bool stop_in_preparation = false;   // Stop from the preparation-time slot
     int32_t stop_after_evaluations = 0; // Stop from the progress slot after this many (0 never)
-    TCheckLayout layout;                // read in the finish slot
+    // Stop from another thread at this call of the progress function (0
+    // never); the run goes on only once it was asked. Calls after it are
+    // counted in progress_after_stop.
+    int32_t stop_at_progress = 0;
+    int32_t progress_after_stop = 0;
+    TCheckLayout layout; // read in the finish slot
 };
 
 // Runs Optimize with the observer's slots and plain functions in place.

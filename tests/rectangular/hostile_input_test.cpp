@@ -1,7 +1,6 @@
 // Input that a damaged file or a typed value can bring, given through the
 // engine's public setters: every run ends with its result callback, never an
 // abort, and what it reports as placed is a valid layout.
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -173,44 +172,61 @@ TEST(RectangularHostileInput, EveryTypeEndsWithAValidLayout)
         }
 }
 
-// 100,000 small pieces make each type spend seconds to minutes in loops that
-// call no progress hook (building free rectangles, clearing covered cuts,
-// compacting stages). Stop asked from another thread must end the run soon.
+// Many small pieces make each type spend seconds in loops that call no
+// progress hook (decoding the first members, building free rectangles,
+// clearing covered cuts, compacting stages). Stop asked from another thread
+// while the first sheet is searched ends the run there: the search reports
+// once more as it sees the stop, the loops after it end at their next poll,
+// no further sheet is filled, and the result is still handed over. How soon,
+// in seconds, for 100,000 pieces, is a benchmark
+// (bench/rectangular/rectangular_stop_bench.cpp).
+struct TStopFromAnotherThread
+{
+    TRectangularOptimizer* engine = nullptr;
+    int32_t reports = 0;
+    int32_t reports_after_stop = 0;
+};
+
+// The engine's progress hook: at the first report another thread asks for
+// the stop, and the run goes on only once it has.
+void StopAtTheFirstReport(void* context)
+{
+    TStopFromAnotherThread& stopper = *static_cast<TStopFromAnotherThread*>(context);
+    if (++stopper.reports > 1)
+    {
+        ++stopper.reports_after_stop;
+        return;
+    }
+    TRectangularOptimizer* engine = stopper.engine;
+    std::thread other([engine] { engine->Stop(); });
+    other.join();
+}
+
 TEST(RectangularHostileInput, StopReachesTheLongLoopsOfEveryType)
 {
-    // An unoptimised build under the sanitizers runs ten times slower or more,
-    // and the suite shares the machine: the bound there is looser.
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    const double allowed_seconds = 10.0;
-#else
-    const double allowed_seconds = 1.0;
-#endif
     for (const TypeCase& type : k_types)
     {
         SCOPED_TRACE(type.name);
         TRectangularOptimizer engine;
         TControllerStub controller(engine);
-        const int32_t count = 100000;
+        TStopFromAnotherThread stopper;
+        stopper.engine = &engine;
+        engine.progress_callback = &StopAtTheFirstReport;
+        engine.progress_context = &stopper;
+        const int32_t count = 10000;
         engine.set_NumberOfDemandPieces(count);
         for (int32_t i = 0; i < count; ++i)
             engine.SetDemandPiece(i, 10 + i % 7, 10 + i % 5, 1, uint64_t(i));
-        engine.set_NumberOfRepositoryPieces(1);
-        engine.SetRepositoryPiece(0, 3000, 2000, 0, 0, 0, 0, 900, 0, -1, 1.0);
+        // Two sheets, which the pieces fill both.
+        engine.set_NumberOfRepositoryPieces(2);
+        for (int32_t s = 0; s < 2; ++s)
+            engine.SetRepositoryPiece(s, 3000, 2000, 0, 0, 0, 0, 900 + s, 0, -1, 1.0);
         engine.set_CutterThickness(1);
-        std::chrono::steady_clock::time_point asked;
-        std::thread stopper(
-            [&]
-            {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                asked = std::chrono::steady_clock::now();
-                engine.Stop();
-            });
         (engine.*type.run)();
-        const auto ended = std::chrono::steady_clock::now();
-        stopper.join();
-        const double late = std::chrono::duration<double>(ended - asked).count();
-        EXPECT_LT(late, allowed_seconds) << "the run went on " << late << " s after Stop";
+        ASSERT_GE(stopper.reports, 1) << "the search reported";
+        EXPECT_LE(stopper.reports_after_stop, 1) << "no search went on after the stop";
         EXPECT_EQ(1, controller.result_calls) << "a stopped run still hands over its result";
+        EXPECT_LE(controller.layouts.size(), 1u) << "no sheet after the one the stop came in";
         for (const TReadLayout& read : controller.layouts)
             EXPECT_TRUE(layout_checks::CheckNoOverlap(read.layout));
     }

@@ -19,6 +19,8 @@
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
+#include <new>
+
 namespace
 {
 
@@ -95,34 +97,37 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
 
     t_parts_list& parts = *g_optimizer->parts;
     const wxString extension = lower_case_extension(path);
+    if (extension != "csv" && extension != "xml")
+        return;
+    // The XML reader marks the list saved before it knows whether the file
+    // reads; a file that does not read leaves the list as it was.
+    const uint8_t saved = parts.saved;
     int32_t loaded = 0;
-    if (extension == "csv")
+    try
     {
-        loaded = import_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+        if (extension == "csv")
+            loaded = import_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+        else
+            loaded = read_parts_file(parts, path.utf8_str().data());
     }
-    else if (extension == "xml")
+    catch (const std::bad_alloc&)
     {
-        // The reader marks the list saved before it knows whether the file
-        // reads; a file that does not read leaves the list as it was.
-        const uint8_t saved = parts.saved;
-        loaded = read_parts_file(parts, path.utf8_str().data());
-        if (loaded == 0)
-            parts.saved = saved;
-    }
-    else
-    {
+        // The readers build their records aside: the list is as it was.
+        parts.saved = saved;
+        report_no_memory_to_load(path.utf8_str().data());
         return;
     }
     // A file that did not read must not become the current file: the next
     // Save would overwrite it with the old list.
     if (loaded == 0)
     {
+        parts.saved = saved;
         show_message_box(wxString::FromUTF8(g_txt_error_loading_file) + " " + path, "Error",
                          wxOK | wxICON_ERROR, nullptr);
         return;
     }
 
-    report_rows_left_out(parts.rows_left_out);
+    report_rows_left_out({parts.rows_left_out, parts.rows_left_out_for_allowance, 0});
     g_app_paths.parts_file = path;
     parts_grid->clear_rows();
     parts_grid->load_list(parts);
@@ -248,8 +253,18 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     if (!run_file_dialog(*import_stock_dialog, wxString(), &path))
         return;
     t_stock_list& stock = *g_optimizer->stock;
-    if (read_stock_file(stock, path.utf8_str().data()) != 0)
-        report_rows_left_out(stock.rows_left_out);
+    try
+    {
+        if (read_stock_file(stock, path.utf8_str().data()) != 0)
+            report_rows_left_out({stock.rows_left_out, stock.rows_left_out_for_allowance, 0});
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The reader builds its records aside: the list, the grid and the
+        // library still hold the stock of before.
+        report_no_memory_to_load(path.utf8_str().data());
+        return;
+    }
     stock_grid->clear_rows();
     stock_grid->load_list(stock);
     clear_results();

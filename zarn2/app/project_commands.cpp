@@ -109,14 +109,22 @@ void t_main_zarn_window::load_project()
 
     clear_results();
     SetCursor(*wxHOURGLASS_CURSOR);
-    const int32_t loaded = read_project(path, sections, *g_optimizer, g_interface_store.settings);
+    int32_t results_without_row = 0;
+    const int32_t loaded =
+        read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
     SetCursor(*wxSTANDARD_CURSOR);
 
     if (loaded != 0)
     {
-        report_rows_left_out(
-            (sections.flags[k_section_parts_chosen] != 0 ? g_optimizer->parts->rows_left_out : 0) +
-            (sections.flags[k_section_stock_chosen] != 0 ? g_optimizer->stock->rows_left_out : 0));
+        const bool parts_read = sections.flags[k_section_parts_chosen] != 0;
+        const bool stock_read = sections.flags[k_section_stock_chosen] != 0;
+        t_rows_left_out left_out;
+        left_out.sizes = (parts_read ? g_optimizer->parts->rows_left_out : 0) +
+                         (stock_read ? g_optimizer->stock->rows_left_out : 0);
+        left_out.allowances = (parts_read ? g_optimizer->parts->rows_left_out_for_allowance : 0) +
+                              (stock_read ? g_optimizer->stock->rows_left_out_for_allowance : 0);
+        left_out.results = results_without_row;
+        report_rows_left_out(left_out);
         SetCursor(*wxHOURGLASS_CURSOR);
         limit_thread_counts(*g_optimizer->parameters);
         g_optimizer->summarize_true_shape_results();

@@ -58,12 +58,13 @@ bool write_project(const wxString& path, const t_project_sections& sections, con
 }
 
 int32_t read_project(const wxString& path, const t_project_sections& sections, t_optimizer& optimizer,
-                     t_interface_settings& interface_settings)
+                     t_interface_settings& interface_settings, int32_t* results_without_row)
 {
     const bool results = chosen(sections, k_section_results_chosen);
     return load_project_file(path.utf8_str(), *optimizer.parts, chosen(sections, k_section_parts_chosen),
                              *optimizer.stock, chosen(sections, k_section_stock_chosen),
                              *optimizer.parameters, chosen(sections, k_section_parameters_chosen), nullptr,
                              false, *optimizer.results_2d, results, *optimizer.results_1d, false,
-                             *optimizer.results_nest, results, interface_settings, false, nullptr, nullptr);
+                             *optimizer.results_nest, results, interface_settings, false, nullptr, nullptr,
+                             results_without_row);
 }

@@ -41,7 +41,9 @@ bool write_project(const wxString& path, const t_project_sections& sections, con
 // read, and all three result lists are emptied whatever the flags.
 // interface_settings is only passed through, unread. Returns the file
 // reader's code: 1 read, 0 when the file does not load (nothing changed).
+// results_without_row, when given, receives how many pieces and sheets of
+// the results read lost their row to a row left out (load_project_file).
 int32_t read_project(const wxString& path, const t_project_sections& sections, t_optimizer& optimizer,
-                     t_interface_settings& interface_settings);
+                     t_interface_settings& interface_settings, int32_t* results_without_row = nullptr);
 
 #endif

@@ -5,6 +5,7 @@
 #include "zarn2/prompts/message_box.h"
 
 #include <memory>
+#include <utility>
 
 std::string refused_run_message(const t_run_outcome& outcome)
 {
@@ -16,16 +17,31 @@ std::string refused_run_message(const t_run_outcome& outcome)
     return std::string(g_txt_number_too_big_or) + ": " + value.get();
 }
 
-std::string rows_left_out_message(int rows)
+std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out)
 {
-    if (rows <= 0)
-        return std::string();
-    return std::string(g_txt_rows_left_out) + ": " + std::to_string(rows);
+    const std::pair<int, const char*> counts[] = {
+        {left_out.sizes, g_txt_rows_left_out},
+        {left_out.allowances, g_txt_rows_left_out_for_allowance},
+        {left_out.results, g_txt_results_without_row},
+    };
+    std::vector<std::string> lines;
+    for (const auto& count : counts)
+        if (count.first > 0)
+            lines.push_back(std::string(count.second) + ": " + std::to_string(count.first));
+    return lines;
 }
 
-void report_rows_left_out(int rows)
+void report_rows_left_out(const t_rows_left_out& left_out)
 {
-    const std::string text = rows_left_out_message(rows);
+    std::string text;
+    for (const std::string& line : rows_left_out_lines(left_out))
+        text += (text.empty() ? "" : "\n") + line;
     if (!text.empty())
         show_message_box(wxString::FromUTF8(text.c_str()), "Info", wxOK | wxICON_INFORMATION, nullptr);
+}
+
+void report_no_memory_to_load(const std::string& path)
+{
+    const std::string text = std::string(g_txt_not_enough_memory_to_load) + ": " + path;
+    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, nullptr);
 }

@@ -2,6 +2,7 @@
 #define ZARN_ZARN2_APP_RUN_OUTCOME_MESSAGE_H
 
 #include <string>
+#include <vector>
 
 struct t_run_outcome;
 
@@ -11,12 +12,26 @@ struct t_run_outcome;
 // Reads the message buffers: main thread only.
 std::string refused_run_message(const t_run_outcome& outcome);
 
-// The text that reports rows of a file left out because a size in them is
-// not a valid number: the message, ": " and the number of rows; "" when no
-// row was left out. Main thread only.
-std::string rows_left_out_message(int rows);
+// What a file read left out: rows whose length or width is not a valid
+// number, rows whose trim or grinding is not, and pieces and sheets of the
+// results read with them whose row was left out.
+struct t_rows_left_out
+{
+    int sizes = 0;
+    int allowances = 0;
+    int results = 0;
+};
 
-// Shows rows_left_out_message(rows) in an "Info" box when a row was left out.
-void report_rows_left_out(int rows);
+// The lines that report them, one per count above 0: its message, ": " and
+// the count; none when nothing was left out. Main thread only.
+std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out);
+
+// Shows the lines, one below the other, in an "Info" box when something was
+// left out.
+void report_rows_left_out(const t_rows_left_out& left_out);
+
+// Shows that a file could not be loaded for want of memory ("Error" box,
+// the message, ": " and the path); the list it was read into is unchanged.
+void report_no_memory_to_load(const std::string& path);
 
 #endif

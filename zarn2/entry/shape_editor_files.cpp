@@ -54,6 +54,28 @@ wxString most_inserted_entities_text()
     return wxString::FromUTF8(text);
 }
 
+// Each kind left out with its count, "ELLIPSE (1), SPLINE (2)"; the kinds
+// keep their DXF names in every language. Empty when nothing was left out.
+wxString left_out_entities_text(const t_dxf_left_out& left_out)
+{
+    struct t_kind
+    {
+        const char* name;
+        int64_t count;
+    };
+    const t_kind kinds[] = {{"ELLIPSE", left_out.ellipses}, {"SPLINE", left_out.splines}};
+    wxString text;
+    for (const t_kind& kind : kinds)
+    {
+        if (kind.count <= 0)
+            continue;
+        char count[k_int_text_size];
+        format_int(count, sizeof count, kind.count);
+        text += wxString(text.empty() ? "" : ", ") + kind.name + " (" + count + ")";
+    }
+    return text;
+}
+
 } // namespace
 
 void t_manual_draw_shapes_window::on_import_finished(void* user)
@@ -84,6 +106,7 @@ void t_manual_draw_shapes_window::on_load()
     if (path.empty())
         return;
     const wxString extension = lower_extension(path);
+    t_dxf_left_out left_out;
     // the file is read into a list of its own: the outlines shown stay unless
     // it is read whole
     if (extension == "dxf")
@@ -99,6 +122,7 @@ void t_manual_draw_shapes_window::on_load()
         int32_t status = k_import_done;
         double gap = 0.0;
         importer->get_status(status, gap);
+        importer->get_left_out(left_out);
         if (status == k_import_done)
             shapes = loaded;
         else if (status == k_import_insert_scale_refused)
@@ -137,6 +161,11 @@ void t_manual_draw_shapes_window::on_load()
     panel->Refresh();
     update_buttons();
     dragging = 0;
+    // told once the drawing shows what was loaded without them
+    if (left_out.any())
+        show_message_box(wxString::FromUTF8(g_txt_dxf_entities_left_out) + ": " +
+                             left_out_entities_text(left_out),
+                         "Info", wxOK | wxCENTRE | wxICON_INFORMATION, this);
 }
 
 void t_manual_draw_shapes_window::on_save_picture()

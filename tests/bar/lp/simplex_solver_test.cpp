@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -343,53 +341,69 @@ struct TableauBuildJob
     }
 };
 
+// The polls of the stop byte during a solve, and the stop set at one of them.
+struct t_poll_count
+{
+    std::atomic<uint8_t>* stop = nullptr;
+    int64_t stop_at = 0; // set the byte at this poll (0 never)
+    int64_t polls = 0;
+};
+
+void count_poll(void* context)
+{
+    t_poll_count& count = *static_cast<t_poll_count*>(context);
+    if (++count.polls == count.stop_at)
+        count.stop->store(1);
+}
+
 // The tableau of a large job takes seconds to build and used to be built to
-// the end before the first pivot looked at the stop byte.
+// the end before the first pivot looked at the stop byte. The build polls the
+// byte before each row it makes and each pattern it enters: a stop set at one
+// of them ends the solve there, with no poll (no row, pattern or pivot) after.
 TEST(SimplexSolver, AStopWhileTheTableauIsBuiltEndsTheSolveBeforeTheBuildEnds)
 {
-    using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    constexpr int32_t k_rows = 1000; // a tableau of 24 MB
+    constexpr int32_t k_rows = 200;
+    struct Case
+    {
+        const char* why;
+        int64_t stop_at;
+    };
+    const std::vector<Case> cases = {
+        {"while the rows are made", k_rows / 2},
+        {"while the patterns are entered", k_rows + k_rows / 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TableauBuildJob job(k_rows);
+        TSimplexSolver solver;
+        std::atomic<uint8_t> stop{0};
+        t_poll_count count;
+        count.stop = &stop;
+        count.stop_at = c.stop_at;
+        solver.SetStopByte(&stop);
+        solver.SetPollObserver(&count_poll, &count);
+
+        EXPECT_EQ(0, job.Solve(solver));
+        EXPECT_EQ(c.stop_at, count.polls) << "the poll that saw the stop was the last";
+        EXPECT_EQ(nullptr, solver.tableau.data) << "what was built is freed";
+        EXPECT_EQ(nullptr, solver.objective.data);
+        EXPECT_EQ(nullptr, solver.rhs.data);
+        EXPECT_EQ(nullptr, solver.basis.data);
+        EXPECT_EQ(k_rows - 1, job.columns[k_rows - 1]) << "the column map is written all the same";
+    }
+
+    // Unstopped, the same solve polls once per row and pattern and then
+    // before its pivots.
     TableauBuildJob job(k_rows);
     TSimplexSolver solver;
     std::atomic<uint8_t> stop{0};
+    t_poll_count count;
+    count.stop = &stop;
     solver.SetStopByte(&stop);
-
-    // The whole solve on this machine and build, almost all of it the build.
-    const Clock::time_point start = Clock::now();
-    ASSERT_EQ(0, job.Solve(solver)) << "phase one gives up at its pivot limit";
-    const Seconds whole = Clock::now() - start;
-
-    // The stop comes a tenth of the way through.
-    std::atomic<bool> started{false};
-    Clock::time_point stopped_at;
-    std::thread stopper(
-        [&]
-        {
-            while (!started.load())
-                std::this_thread::yield();
-            std::this_thread::sleep_for(whole / 10.0);
-            stopped_at = Clock::now();
-            stop.store(1);
-        });
-    started.store(true);
-    const int32_t result = job.Solve(solver);
-    const Clock::time_point end = Clock::now();
-    stopper.join();
-
-    EXPECT_EQ(0, result);
-    if (!(stopped_at < end))
-        GTEST_SKIP() << "the stop came after the solve: the machine is too busy to tell";
-    // Without the polls the build would run on for nine tenths of the whole;
-    // half of it leaves room for a busy machine.
-    EXPECT_LT(Seconds(end - stopped_at).count(), whole.count() / 2.0)
-        << "the build ran on after the stop (seconds after it, against the whole solve's " << whole.count()
-        << ")";
-    EXPECT_EQ(nullptr, solver.tableau.data) << "what was built is freed";
-    EXPECT_EQ(nullptr, solver.objective.data);
-    EXPECT_EQ(nullptr, solver.rhs.data);
-    EXPECT_EQ(nullptr, solver.basis.data);
-    EXPECT_EQ(k_rows - 1, job.columns[k_rows - 1]) << "the column map is written all the same";
+    solver.SetPollObserver(&count_poll, &count);
+    job.Solve(solver);
+    EXPECT_GT(count.polls, 2 * k_rows);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "project/files/parts_file.h"
+#include "project/files/parts_text.h"
 #include "project/job/parts_list.h"
 #include "project/files/stock_file.h"
+#include "project/files/stock_text.h"
 #include "project/job/stock_list.h"
 
 #include "project_fixture.h"
@@ -137,104 +139,181 @@ TEST(StockFile, WriteReadAndTheSavedByte)
 
 } // namespace
 
-// A size element that is not a number once read as 0 (and a sheet part of
-// length 0 became a bar item) or, with a zero denominator, as an infinite
-// length that was saved back. Such a row is now left out of the list and
-// counted; the rows after it keep their positions as row indices.
-TEST(PartsFile, RowsWhoseSizeIsNoValidNumberAreLeftOutAndCounted)
+namespace
 {
-    struct Case
-    {
-        const char* why;
-        const char* row; // the middle row's size elements
-    };
-    const std::vector<Case> cases = {
-        {"a length of nan", "<length>nan</length><width>40</width>"},
-        {"a width with a zero denominator", "<length>60</length><width>5 1/0</width>"},
-        {"the older form with a height that is no number", "<width>60</width><height>abc</height>"},
-        {"an infinite length", "<length>-inf</length><width>40</width>"},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.why);
-        t_scratch_folder folder;
-        const std::string rows =
-            std::string("<row><length>10</length><width>20</width><label>first</label></row>") + "<row>" +
-            c.row + "<label>bad</label></row>" +
-            "<row><length>30</length><width>40</width><label>last</label></row>";
-        const std::string parts_path = folder.path("parts.xml");
-        ASSERT_TRUE(write_bytes(parts_path, "<data><parts>" + rows + "</parts></data>"));
-        t_parts_list parts;
-        ASSERT_EQ(read_parts_file(parts, parts_path.c_str()), 1);
-        ASSERT_EQ(parts.count, 2);
-        EXPECT_EQ(parts.rows_left_out, 1);
-        EXPECT_STREQ(parts.items[1].label.text, "last");
-        EXPECT_EQ(parts.items[1].row_index, 1);
-        EXPECT_EQ(parts.items[1].length.to_double(), 30.0);
 
-        const std::string stock_path = folder.path("stock.xml");
-        ASSERT_TRUE(write_bytes(stock_path, "<data><stock>" + rows + "</stock></data>"));
-        t_stock_list stock;
-        ASSERT_EQ(read_stock_file(stock, stock_path.c_str()), 1);
-        ASSERT_EQ(stock.count, 2);
-        EXPECT_EQ(stock.rows_left_out, 1);
-        EXPECT_STREQ(stock.items[0].label.text, "first");
-        EXPECT_STREQ(stock.items[1].label.text, "last");
+// Where a field's text goes in a file, and how its value and its count of
+// rows left out are read back.
+struct t_field_form
+{
+    const char* why;
+    // The file's text: three rows, the middle one holding text in the field.
+    std::function<std::string(const std::string& text)> file;
+    const char* name; // parts.xml, stock.xml, parts.csv or stock.csv
+    std::function<double(const t_parts_list&, const t_stock_list&, int32_t row)> value;
+    bool allowance; // a trim or grinding, counted apart from the sizes
+};
 
-        // A clean read counts nothing.
-        ASSERT_TRUE(write_bytes(parts_path,
-                                "<data><parts><row><length>1</length><width>2</width></row></parts></data>"));
-        ASSERT_EQ(read_parts_file(parts, parts_path.c_str()), 1);
-        EXPECT_EQ(parts.rows_left_out, 0);
-    }
+std::string parts_xml(const std::string& middle)
+{
+    return "<data><parts><row><length>10</length><width>20</width><label>first</label></row><row>" + middle +
+           "<label>middle</label></row><row><length>30</length><width>40</width><label>last</label></row>"
+           "</parts></data>";
 }
 
-// A trim or a grinding allowance that was not a number read as 0, so a stock
-// sheet lost its trimmed edge and a part its grinding without a word.
-TEST(PartsFile, RowsWhoseTrimOrGrindingIsNoValidNumberAreLeftOutAndCounted)
+std::string stock_xml(const std::string& middle)
 {
-    struct Case
+    return "<data><stock><row><length>10</length><width>20</width><label>first</label></row><row>" + middle +
+           "<label>middle</label></row><row><length>30</length><width>40</width><label>last</label></row>"
+           "</stock></data>";
+}
+
+std::string parts_csv(const std::string& middle)
+{
+    return "10;20;1;MDF;1;first;\n" + middle + "\n30;40;3;MDF;1;last;\n";
+}
+
+} // namespace
+
+// A size, trim or grinding of a parts, stock or project file is read by one
+// rule (t_measure::parse_stored) in every form. Faults it caught: a unit
+// after the number ("1200mm") left the row out although such files have
+// always been read as the number; the text grinding read "abc" as 0 where the
+// XML left the row out; a row left out for a trim or grinding was counted as
+// one whose size is not a number. A zero denominator, "nan" or "1200,5" are
+// still left out: they would read as an infinite, zero or truncated size.
+TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
+{
+    struct Text
     {
         const char* why;
-        const char* list;  // "parts" or "stock"
-        const char* extra; // added to the middle row
-        int32_t left_out;
+        const char* text;
+        bool kept;
+        double value; // when kept
     };
-    const std::vector<Case> cases = {
-        {"a stock trim of nan", "stock", "<trim><top_thick>nan</top_thick></trim>", 1},
-        {"a stock trim with a zero denominator", "stock", "<trim><right_thick>5 1/0</right_thick></trim>", 1},
-        {"an older stock trim that is no number", "stock", "<trim_left>abc</trim_left>", 1},
-        {"a part grinding of inf", "parts", "<grinding><bottom_thick>inf</bottom_thick></grinding>", 1},
-        {"valid trims are kept", "stock", "<trim><top_thick>5</top_thick><left_thick>1/2</left_thick></trim>",
-         0},
-        {"valid grinding is kept", "parts", "<grinding><top_thick>0.5</top_thick></grinding>", 0},
+    const std::vector<Text> texts = {
+        {"an empty element or field reads 0", "", true, 0.0},
+        {"a unit after the number reads the number", "1200mm", true, 1200.0},
+        {"a unit after a blank", "1200 mm", true, 1200.0},
+        {"a small value with a unit", "5 mm", true, 5.0},
+        {"blanks around the number", " 5 ", true, 5.0},
+        {"a fraction", "1/2", true, 0.5},
+        {"a decimal comma would lose the decimals", "1200,5", false, 0.0},
+        {"a zero denominator", "5 1/0", false, 0.0},
+        {"nan", "nan", false, 0.0},
+        {"an infinite value", "-inf", false, 0.0},
+        {"no number at all", "abc", false, 0.0},
     };
-    for (const Case& c : cases)
+    const std::vector<t_field_form> forms = {
+        {"parts file length",
+         [](const std::string& t) { return parts_xml("<length>" + t + "</length><width>40</width>"); },
+         "parts.xml",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r) { return p.items[r].length.to_double(); },
+         false},
+        {"parts file width",
+         [](const std::string& t) { return parts_xml("<length>60</length><width>" + t + "</width>"); },
+         "parts.xml",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r) { return p.items[r].width.to_double(); },
+         false},
+        {"parts file, the older height as the width",
+         [](const std::string& t) { return parts_xml("<width>60</width><height>" + t + "</height>"); },
+         "parts.xml",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r) { return p.items[r].width.to_double(); },
+         false},
+        {"parts file grinding",
+         [](const std::string& t)
+         {
+             return parts_xml("<length>60</length><width>40</width><grinding><bottom_thick>" + t +
+                              "</bottom_thick></grinding>");
+         },
+         "parts.xml",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r)
+         { return p.items[r].grinding.bottom.to_double(); },
+         true},
+        {"stock file length",
+         [](const std::string& t) { return stock_xml("<length>" + t + "</length><width>40</width>"); },
+         "stock.xml",
+         [](const t_parts_list&, const t_stock_list& s, int32_t r) { return s.items[r].length.to_double(); },
+         false},
+        {"stock file trim",
+         [](const std::string& t)
+         {
+             return stock_xml("<length>60</length><width>40</width><trim><right_thick>" + t +
+                              "</right_thick></trim>");
+         },
+         "stock.xml",
+         [](const t_parts_list&, const t_stock_list& s, int32_t r)
+         { return s.items[r].trim.right.to_double(); },
+         true},
+        {"stock file, an older trim element",
+         [](const std::string& t)
+         { return stock_xml("<length>60</length><width>40</width><trim_left>" + t + "</trim_left>"); },
+         "stock.xml",
+         [](const t_parts_list&, const t_stock_list& s, int32_t r)
+         { return s.items[r].trim.left.to_double(); },
+         true},
+        {"parts text length", [](const std::string& t) { return parts_csv(t + ";600;2;MDF;1;middle;"); },
+         "parts.csv",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r) { return p.items[r].length.to_double(); },
+         false},
+        {"parts text width", [](const std::string& t) { return parts_csv("60;" + t + ";2;MDF;1;middle;"); },
+         "parts.csv",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r) { return p.items[r].width.to_double(); },
+         false},
+        {"parts text grinding",
+         [](const std::string& t) { return parts_csv("60;40;2;MDF;1;middle;;;;;0;0;" + t + ";0;C;"); },
+         "parts.csv",
+         [](const t_parts_list& p, const t_stock_list&, int32_t r)
+         { return p.items[r].grinding.bottom.to_double(); },
+         true},
+        {"stock text length", [](const std::string& t) { return "10;20;1\n" + t + ";50;1\n30;40;3\n"; },
+         "stock.csv",
+         [](const t_parts_list&, const t_stock_list& s, int32_t r) { return s.items[r].length.to_double(); },
+         false},
+    };
+    for (const t_field_form& form : forms)
     {
-        SCOPED_TRACE(c.why);
-        t_scratch_folder folder;
-        const std::string list = c.list;
-        const std::string rows =
-            std::string("<row><length>10</length><width>20</width><label>first</label></row>") +
-            "<row><length>60</length><width>40</width>" + c.extra + "<label>middle</label></row>" +
-            "<row><length>30</length><width>40</width><label>last</label></row>";
-        const std::string path = folder.path((list + ".xml").c_str());
-        ASSERT_TRUE(write_bytes(path, "<data><" + list + ">" + rows + "</" + list + "></data>"));
-        if (list == "parts")
+        for (const Text& text : texts)
         {
+            SCOPED_TRACE(std::string(form.why) + ": " + text.why + " \"" + text.text + "\"");
+            t_scratch_folder folder;
+            const std::string path = folder.path(form.name);
+            ASSERT_TRUE(write_bytes(path, form.file(text.text)));
             t_parts_list parts;
-            ASSERT_EQ(read_parts_file(parts, path.c_str()), 1);
-            EXPECT_EQ(parts.count, 3 - c.left_out);
-            EXPECT_EQ(parts.rows_left_out, c.left_out);
-            EXPECT_STREQ(parts.items[parts.count - 1].label.text, "last");
-        }
-        else
-        {
             t_stock_list stock;
-            ASSERT_EQ(read_stock_file(stock, path.c_str()), 1);
-            EXPECT_EQ(stock.count, 3 - c.left_out);
-            EXPECT_EQ(stock.rows_left_out, c.left_out);
-            EXPECT_STREQ(stock.items[stock.count - 1].label.text, "last");
+            const std::string name = form.name;
+            int32_t result = 0;
+            if (name == "parts.xml")
+                result = read_parts_file(parts, path.c_str());
+            else if (name == "stock.xml")
+                result = read_stock_file(stock, path.c_str());
+            else if (name == "parts.csv")
+                result = import_parts_text(parts, path.c_str(), ';');
+            else
+                result = import_stock_text_short(stock, path.c_str(), ';');
+            ASSERT_EQ(result, 1);
+            const bool of_parts = name.compare(0, 5, "parts") == 0;
+            const int32_t count = of_parts ? parts.count : stock.count;
+            const int32_t for_size = of_parts ? parts.rows_left_out : stock.rows_left_out;
+            const int32_t for_allowance =
+                of_parts ? parts.rows_left_out_for_allowance : stock.rows_left_out_for_allowance;
+            if (text.kept)
+            {
+                ASSERT_EQ(count, 3);
+                EXPECT_EQ(form.value(parts, stock, 1), text.value);
+                EXPECT_EQ(for_size + for_allowance, 0);
+            }
+            else
+            {
+                ASSERT_EQ(count, 2);
+                EXPECT_EQ(for_size, form.allowance ? 0 : 1);
+                EXPECT_EQ(for_allowance, form.allowance ? 1 : 0) << "counted under its own words";
+                const bool last_follows_first = of_parts ? std::string(parts.items[1].label.text) == "last"
+                                                : name == "stock.xml"
+                                                    ? std::string(stock.items[1].label.text) == "last"
+                                                    : stock.items[1].length.to_double() == 30.0;
+                EXPECT_TRUE(last_follows_first) << "the rows around it are read";
+            }
         }
     }
 }

@@ -3,17 +3,22 @@
 #include "project/job/stock_list.h"
 #include "project/files/stock_text.h"
 #include "project/files/text_field.h"
+#include "project/files/text_import.h"
 #include "texts/init_texts.h"
 
 #include "settings_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <new>
 #include <functional>
 #include <string>
 #include <vector>
@@ -173,45 +178,6 @@ TEST(PartsText, ImportLineEdgeCases)
     EXPECT_EQ(kept.count, 1) << "a folder opens but does not read: nothing changes";
 }
 
-// A size that is not a number ("nan", a zero denominator, a word) once read
-// as 0 or as an infinite length: such a line is now left out and counted,
-// and the lines around it are read.
-TEST(PartsText, LinesWhoseSizeIsNoValidNumberAreLeftOutAndCounted)
-{
-    struct Case
-    {
-        const char* why;
-        const char* line;
-    };
-    const std::vector<Case> cases = {
-        {"a length of nan once read as 0", "nan;600;2;MDF;1;bad;\n"},
-        {"a width with a zero denominator once read as infinite", "1200;5 1/0;2;MDF;1;bad;\n"},
-        {"an infinite length", "inf;600;2;MDF;1;bad;\n"},
-        {"a unit after the length", "1200mm;600;2;MDF;1;bad;\n"},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.why);
-        t_scratch_folder folder;
-        const std::string path = folder.path("parts.csv");
-        ASSERT_TRUE(
-            write_bytes(path, std::string("100;50;1;MDF;1;first;\n") + c.line + "200;80;3;MDF;1;last;\n"));
-        t_parts_list parts;
-        ASSERT_EQ(import_parts_text(parts, path.c_str(), ';'), 1);
-        ASSERT_EQ(parts.count, 2);
-        EXPECT_EQ(parts.rows_left_out, 1);
-        EXPECT_STREQ(parts.items[0].label.text, "first");
-        EXPECT_STREQ(parts.items[1].label.text, "last");
-
-        t_stock_list stock;
-        const std::string short_path = folder.path("short.csv");
-        ASSERT_TRUE(write_bytes(short_path, "100;50;1\nnan;50;1\n1/0;50;1\n200;80;3\n"));
-        ASSERT_EQ(import_stock_text_short(stock, short_path.c_str(), ';'), 1);
-        EXPECT_EQ(stock.count, 2);
-        EXPECT_EQ(stock.rows_left_out, 2);
-    }
-}
-
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM", "VmSize"); -1 when absent.
 long status_bytes(const char* field)
 {
@@ -287,6 +253,201 @@ TEST(PartsText, AFiftyMegabyteFileOfShortLinesImportsWithinOneGigabyte)
     EXPECT_NE(WEXITSTATUS(status), 1) << "the two good rows read and every short line left out";
     EXPECT_NE(WEXITSTATUS(status), 2) << "the import's peak resident size grew past the limit";
     EXPECT_NE(WEXITSTATUS(status), 3) << "the records' block is larger than the two rows read need";
+}
+
+// Runs body in a child process and returns its exit status (-1 when it died).
+int in_child(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A file of n short parts lines that are all valid ("1;1;1"), written once.
+std::string short_valid_rows(t_scratch_folder& folder, size_t n)
+{
+    const std::string path = folder.path("valid_rows.csv");
+    std::string text;
+    text.reserve(n * 6);
+    for (size_t i = 0; i < n; ++i)
+        text += "1;1;1\n";
+    EXPECT_TRUE(write_bytes(path, text));
+    return path;
+}
+
+// Bytes the heap hands out now, small blocks and mapped ones alike.
+size_t heap_in_use()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The text imports once made a default record for every place of a block
+// that doubled, and copied every record into each new block: 10 million
+// short rows took 16.3 GB for parts and 7.9 GB for stock, about two and a
+// half times the records' own memory, and three times just past a power of
+// two. The lines are now counted first and read into a block of exactly
+// their records. Checked just past a power of two (2^20 rows), where the
+// doubling block was at its worst: the import's peak stays within the memory
+// the list holds afterwards, with room for what the measure itself adds.
+TEST(PartsText, ShortValidRowsTakeNoMoreThanTheirRecordsAtThePeak)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's quarantine and red zones are no measure of the peak:
+    // under it only the block's size is checked, on fewer rows.
+    const size_t rows = 70000;
+#else
+    const size_t rows = (size_t(1) << 20) + 50000;
+#endif
+    t_scratch_folder folder;
+    const std::string path = short_valid_rows(folder, rows);
+    for (bool of_parts : {true, false})
+    {
+        SCOPED_TRACE(of_parts ? "parts" : "stock");
+        const int status = in_child(
+            [&]() -> int
+            {
+                std::ofstream("/proc/self/clear_refs") << "5";
+                const long start = status_bytes("VmRSS");
+                const size_t heap_before = heap_in_use();
+                t_parts_list parts;
+                t_stock_list stock;
+                const bool read = of_parts ? import_parts_text(parts, path.c_str(), ';') == 1
+                                           : import_stock_text_short(stock, path.c_str(), ';') == 1;
+                const int32_t count = of_parts ? parts.count : stock.count;
+                const int32_t capacity = of_parts ? parts.capacity : stock.capacity;
+                if (!read || count != static_cast<int32_t>(rows))
+                    return 1;
+                if (capacity != count)
+                    return 3;
+#if !defined(__SANITIZE_ADDRESS__)
+                const double own = static_cast<double>(heap_in_use() - heap_before);
+                const double peak = static_cast<double>(status_bytes("VmHWM") - start);
+                if (peak > 1.5 * own)
+                    return 2;
+#else
+                static_cast<void>(start);
+                static_cast<void>(heap_before);
+#endif
+                return 0;
+            });
+        EXPECT_NE(status, -1) << "the import died";
+        EXPECT_NE(status, 1) << "every row read";
+        EXPECT_NE(status, 2) << "the peak passed the records' own memory by half";
+        EXPECT_NE(status, 3) << "the block holds more records than were read";
+        EXPECT_EQ(status, 0);
+    }
+}
+
+// An import that cannot get its memory threw from the middle of the list's
+// growth. It now fails with the list as it was: 10 million short valid rows
+// under a limit of 1 GB more than the process had.
+TEST(PartsText, TenMillionRowsUnderOneGigabyteFailWithTheListAsItWas)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+#else
+    t_scratch_folder folder;
+    const std::string path = short_valid_rows(folder, 10000000);
+    for (bool of_parts : {true, false})
+    {
+        SCOPED_TRACE(of_parts ? "parts" : "stock");
+        const int status = in_child(
+            [&]() -> int
+            {
+                t_parts_list parts;
+                t_stock_list stock;
+                t_part part;
+                part.label = "before";
+                parts.append(part);
+                parts.saved = 1;
+                t_stock_item item;
+                item.label = "before";
+                stock.append(item);
+                stock.saved = 1;
+                const rlim_t room = static_cast<rlim_t>(status_bytes("VmSize") + (1L << 30));
+                const struct rlimit limit = {room, room};
+                if (setrlimit(RLIMIT_AS, &limit) != 0)
+                    return 4;
+                bool failed = false;
+                try
+                {
+                    if (of_parts)
+                        import_parts_text(parts, path.c_str(), ';');
+                    else
+                        import_stock_text_short(stock, path.c_str(), ';');
+                }
+                catch (const std::bad_alloc&)
+                {
+                    failed = true;
+                }
+                if (!failed)
+                    return 1;
+                const bool kept = of_parts ? parts.count == 1 && parts.saved == 1 &&
+                                                 std::string(parts.items[0].label.text) == "before"
+                                           : stock.count == 1 && stock.saved == 1 &&
+                                                 std::string(stock.items[0].label.text) == "before";
+                return kept ? 0 : 2;
+            });
+        EXPECT_NE(status, -1) << "the import ended the process";
+        EXPECT_NE(status, 1) << "the import cannot hold ten million records in 1 GB";
+        EXPECT_NE(status, 2) << "the list is as it was";
+        EXPECT_NE(status, 4) << "no limit could be set";
+        EXPECT_EQ(status, 0);
+    }
+#endif
+}
+
+// Whatever fails while the lines are read (a reader that throws as a failed
+// allocation does, a file that reads otherwise the second time), the list
+// keeps its records and the file is closed.
+TEST(PartsText, AnImportThatFailsMidwayLeavesTheListAndClosesTheFile)
+{
+    t_scratch_folder folder;
+    const std::string path = folder.path("parts.csv");
+    ASSERT_TRUE(write_bytes(path, "10;20;1\n30;40;1\n50;60;1\n"));
+    t_parts_list parts;
+    t_part part;
+    part.label = "before";
+    parts.append(part);
+    parts.saved = 1;
+    const auto open_files = []()
+    { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const auto files_before = open_files();
+    int32_t lines = 0;
+    EXPECT_THROW(import_text_records(parts, path.c_str(),
+                                     [&lines](t_part& record, const char*, char*)
+                                     {
+                                         if (++lines == 3)
+                                             throw std::bad_alloc();
+                                         record.label = "read";
+                                         return t_text_record::taken;
+                                     }),
+                 std::bad_alloc);
+    ASSERT_EQ(parts.count, 1);
+    EXPECT_STREQ(parts.items[0].label.text, "before");
+    EXPECT_EQ(parts.saved, 1);
+    EXPECT_EQ(open_files(), files_before);
+
+    // Every line taken while counting, every one left out when read again.
+    lines = 0;
+    EXPECT_EQ(import_text_records(parts, path.c_str(),
+                                  [&lines](t_part& record, const char*, char*)
+                                  {
+                                      record.label = "read";
+                                      return ++lines <= 3 ? t_text_record::taken : t_text_record::left_out;
+                                  }),
+              0);
+    ASSERT_EQ(parts.count, 1);
+    EXPECT_STREQ(parts.items[0].label.text, "before");
+    EXPECT_EQ(parts.rows_left_out, 0);
+    EXPECT_EQ(open_files(), files_before);
 }
 
 TEST(PartsText, ExportedPartsImportBackEqual)

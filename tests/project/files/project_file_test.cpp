@@ -1,10 +1,12 @@
 #include "geometry/string_type.h"
 #include "project/results/bar_result.h"
 #include "project/job/linear_material_list.h"
+#include "project/results/nest_part.h"
 #include "project/results/nest_sheet.h"
 #include "project/files/project_file.h"
 #include "project/files/project_info.h"
 #include "project/files/project_sections.h"
+#include "project/results/placed_piece.h"
 #include "project/results/sheet_result.h"
 
 #include "project_fixture.h"
@@ -503,3 +505,122 @@ TEST(ProjectFileVariants, PartsAloneMarkTheListSavedOnlyWhenWritten)
 }
 
 } // namespace
+
+// A row left out of a project's parts or stock moved every later row up one
+// place, while the results kept naming the rows by their old places: a
+// piece's Properties and Accept then reached the next part. The results now
+// follow their rows, and those whose row was left out name none.
+TEST(ProjectFile, ResultsKeepTheirRowsWhenRowsAreLeftOut)
+{
+    t_project_records source;
+    const char* const part_labels[] = {"A", "B", "C", "D"};
+    for (const char* label : part_labels)
+    {
+        t_part part;
+        part.length = 100.0;
+        part.width = 50.0;
+        part.label = label;
+        source.parts.append(part);
+    }
+    const char* const stock_labels[] = {"S0", "S1", "S2"};
+    for (const char* label : stock_labels)
+    {
+        t_stock_item item;
+        item.length = 2000.0;
+        item.width = 1000.0;
+        item.label = label;
+        source.stock.append(item);
+    }
+    // A rectangular layout holding a piece of every part, and one naming a
+    // row the file never had; a true-shape layout on each stock row, holding
+    // parts A, B and D.
+    t_sheet_result* layout = new t_sheet_result();
+    layout->resize_pieces(5);
+    const int32_t piece_rows[] = {0, 1, 2, 3, 7};
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        layout->pieces[i].row_index = piece_rows[i];
+        layout->pieces[i].label = piece_rows[i] < 4 ? part_labels[piece_rows[i]] : "none";
+    }
+    source.sheets.append(layout);
+    for (int32_t s = 0; s < 3; ++s)
+    {
+        t_nest_sheet* nest = new t_nest_sheet();
+        nest->index = s;
+        nest->label = stock_labels[s];
+        nest->num_pieces = 3;
+        nest->allocate_pieces();
+        const int32_t nest_rows[] = {0, 1, 3};
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            nest->pieces[i].index = nest_rows[i];
+            nest->pieces[i].label = part_labels[nest_rows[i]];
+        }
+        source.nests.append(nest);
+    }
+    t_scratch_folder folder;
+    const std::string path = folder.path("project.xml");
+    ASSERT_TRUE(save_project_file(path.c_str(), source.parts, true, source.stock, true, source.parameters,
+                                  true, nullptr, &source.sheets, nullptr, &source.nests, true, nullptr,
+                                  nullptr, nullptr, nullptr));
+    // Part B's length and stock S1's trim are made no numbers.
+    {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(path.c_str()));
+        pugi::xml_node data = doc.child("data");
+        pugi::xml_node part_b = data.child("parts").child("row").next_sibling("row");
+        part_b.child("length").text().set("nan");
+        pugi::xml_node stock_1 = data.child("stock").child("row").next_sibling("row");
+        stock_1.child("trim").child("top_thick").text().set("abc");
+        ASSERT_TRUE(doc.save_file(path.c_str()));
+    }
+
+    t_project_records read;
+    int32_t without_row = -1;
+    ASSERT_EQ(load_project_file(path.c_str(), read.parts, true, read.stock, true, read.parameters, true,
+                                nullptr, false, read.sheets, true, read.bars, false, read.nests, true,
+                                read.settings, false, nullptr, nullptr, &without_row),
+              1);
+    ASSERT_EQ(read.parts.count, 3);
+    EXPECT_EQ(read.parts.rows_left_out, 1);
+    ASSERT_EQ(read.stock.count, 2);
+    EXPECT_EQ(read.stock.rows_left_out_for_allowance, 1);
+    EXPECT_EQ(without_row, 5)
+        << "piece B of the layout, B on each of the three true-shape sheets, the sheet on S1";
+
+    const t_sheet_result& read_layout = *static_cast<t_sheet_result*>(read.sheets.item_at(0));
+    ASSERT_EQ(read_layout.num_pieces, 5);
+    for (int32_t i = 0; i < read_layout.num_pieces; ++i)
+    {
+        const t_placed_piece& piece = read_layout.pieces[i];
+        SCOPED_TRACE(piece.label.text);
+        if (std::string(piece.label.text) == "B")
+            EXPECT_EQ(piece.row_index, -1) << "its row was left out";
+        else if (std::string(piece.label.text) == "none")
+            EXPECT_EQ(piece.row_index, 7) << "a row the file never had is left as it was";
+        else
+        {
+            ASSERT_GE(piece.row_index, 0);
+            ASSERT_LT(piece.row_index, read.parts.count);
+            EXPECT_STREQ(read.parts.items[piece.row_index].label.text, piece.label.text);
+        }
+    }
+    ASSERT_EQ(read.nests.count, 3);
+    for (int32_t s = 0; s < 3; ++s)
+    {
+        const t_nest_sheet& nest = *static_cast<t_nest_sheet*>(read.nests.item_at(s));
+        SCOPED_TRACE(nest.label.text);
+        if (s == 1)
+            EXPECT_EQ(nest.index, -1) << "its stock row was left out";
+        else
+            EXPECT_STREQ(read.stock.items[nest.index].label.text, nest.label.text);
+        for (int32_t i = 0; i < nest.num_pieces; ++i)
+        {
+            const t_nest_part& part = nest.pieces[i];
+            if (std::string(part.label.text) == "B")
+                EXPECT_EQ(part.index, -1);
+            else
+                EXPECT_STREQ(read.parts.items[part.index].label.text, part.label.text);
+        }
+    }
+}

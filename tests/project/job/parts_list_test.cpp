@@ -1,10 +1,12 @@
 #include "project/job/parts_list.h"
+#include "project/record_list.h"
 
 #include "record_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,56 @@ TEST(PartsList, ReadingRows)
     EXPECT_EQ(list.read_xml(parse_element(empty_doc, "<parts/>")), 1);
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(list.items, nullptr) << "an empty section gives no array";
+}
+
+// A row whose reading throws (as a failed allocation does) stands for any
+// memory the read cannot get.
+struct t_row_that_may_throw
+{
+    int32_t row_index = -1;
+    std::string label;
+
+    int32_t read_xml(pugi::xml_node row)
+    {
+        if (row.child("throw"))
+            throw std::bad_alloc();
+        label = row.child_value("label");
+        return row.child("bad") ? k_row_allowance_not_a_number : k_row_read;
+    }
+};
+
+// Reading rows once emptied the list before its new block was had, so a
+// read that could not get its memory lost the list. Rows left out are
+// counted by cause, and the position of every row of the file in the list
+// is told to whoever asks (the project reader maps the results' rows by it).
+TEST(PartsList, ReadingRowsTellsWhereEachRowWentAndKeepsTheListWhenItFails)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node rows = parse_element(doc, "<parts><row><label>A</label></row>"
+                                                   "<row><label>B</label><length>abc</length></row>"
+                                                   "<row><label>C</label><grinding><top_thick>x</top_thick>"
+                                                   "</grinding></row><row><label>D</label></row></parts>");
+    t_parts_list parts;
+    std::vector<int32_t> positions;
+    ASSERT_EQ(parts.read_xml(rows, &positions), 1);
+    ASSERT_EQ(parts.count, 2);
+    EXPECT_STREQ(parts.items[1].label.text, "D");
+    EXPECT_EQ(parts.items[1].row_index, 1);
+    EXPECT_EQ(positions, (std::vector<int32_t>{0, -1, -1, 1}));
+    EXPECT_EQ(parts.rows_left_out, 1);
+    EXPECT_EQ(parts.rows_left_out_for_allowance, 1);
+
+    t_record_list<t_row_that_may_throw> list;
+    t_row_that_may_throw before;
+    before.label = "before";
+    list.append(before);
+    pugi::xml_document failing;
+    const pugi::xml_node failing_rows = parse_element(
+        failing, "<rows><row><label>x</label></row><row><bad/></row><row><throw/></row></rows>");
+    EXPECT_THROW(list.read_xml(failing_rows), std::bad_alloc);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.items[0].label, "before");
+    EXPECT_EQ(list.rows_left_out_for_allowance, 0);
 }
 
 TEST(PartsList, WriteThenReadKeepsTheOrder)

@@ -382,8 +382,14 @@ TEST(TechnicalParameters, SectionReaderValueRules)
          }},
         {"allow_mix_layers 0 reads false", "<t><dxf><allow_mix_layers>0</allow_mix_layers></dxf></t>",
          [](const t_technical_parameters& p) { EXPECT_EQ(p.dxf.allow_mix_layers, 0); }},
-        {"non-numeric text reads 0", "<t><linear><optimization_level>many</optimization_level></linear></t>",
-         [](const t_technical_parameters& p) { EXPECT_EQ(p.linear.optimization_level, 0); }},
+        {"non-numeric text reads 0, a level that the bar range then lifts to 1",
+         "<t><linear><optimization_level>many</optimization_level>"
+         "<max_pieces_per_bar>many</max_pieces_per_bar></linear></t>",
+         [](const t_technical_parameters& p)
+         {
+             EXPECT_EQ(p.linear.max_pieces_per_bar, 0);
+             EXPECT_EQ(p.linear.optimization_level, 1);
+         }},
         {"a level of 2147483647 once overflowed the nesting engine's population: read as the dialog's top",
          "<t><rectangular><optimization_level>2147483647</optimization_level></rectangular>"
          "<true_shape><optimization_level>2147483647</optimization_level></true_shape></t>",
@@ -408,6 +414,45 @@ TEST(TechnicalParameters, SectionReaderValueRules)
         pugi::xml_document doc;
         EXPECT_TRUE(p.read_xml(parse_element(doc, c.xml)));
         c.check(p);
+    }
+}
+
+// The bar level was read unclamped: 0 or below was then dropped by the
+// engine's setter, which kept the level of the session's previous run.
+TEST(TechnicalParameters, TheBarLevelIsReadIntoTheBarEnginesRange)
+{
+    struct Case
+    {
+        const char* why;
+        const char* text;
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"below 1 reads as 1", "-5", 1},
+        {"0 reads as 1", "0", 1},
+        {"1 stays", "1", 1},
+        {"above the dialog's 100 stays as stored files have it", "150", 150},
+        {"the engine's top stays", "200", 200},
+        {"above the engine's top reads as 200", "201", 200},
+        {"the largest integer reads as 200", "2147483647", 200},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string linear =
+            std::string("<linear><optimization_level>") + c.text + "</optimization_level></linear>";
+        t_technical_parameters p = distinct_parameters();
+        pugi::xml_document doc;
+        EXPECT_TRUE(p.read_xml(parse_element(doc, ("<t>" + linear + "</t>").c_str())));
+        EXPECT_EQ(c.level, p.linear.optimization_level) << "section";
+
+        // The flat layout of older files holds the level in the section itself.
+        t_technical_parameters flat = distinct_parameters();
+        pugi::xml_document flat_doc;
+        const std::string flat_xml =
+            std::string("<t><optimization_level>") + c.text + "</optimization_level></t>";
+        EXPECT_TRUE(flat.read_xml(parse_element(flat_doc, flat_xml.c_str())));
+        EXPECT_EQ(c.level, flat.linear.optimization_level) << "flat section";
     }
 }
 

@@ -81,6 +81,22 @@ double least_gap(double previous_end, double start, int32_t width, int32_t blade
     return kerf - overlap;
 }
 
+// The shorter long edge of a piece whose extent along the bar is length.
+// With the near long edge running from 0, an end at angle a sets the far
+// edge's corner width / tan(a) further in (out, for a above 90); the extent
+// takes in whichever corner of each end lies further out. Ends within 1e-5
+// of square are square, as the engine counts them.
+double shorter_long_edge(int32_t length, double angle1, double angle2, int32_t width)
+{
+    const auto inset = [width](double a)
+    { return std::fabs(a - 90.0) <= k_square_tolerance ? 0.0 : width / std::tan(a * k_pi / 180.0); };
+    const double in1 = inset(angle1);
+    const double in2 = inset(angle2);
+    const double near_edge = length - std::max(0.0, -in1) - std::max(0.0, -in2);
+    const double far_edge = near_edge - in1 - in2;
+    return std::min(near_edge, far_edge);
+}
+
 } // namespace
 
 std::string check_bar_result(const TMorvek& engine)
@@ -155,6 +171,12 @@ std::string check_bar_result(const TMorvek& engine)
             engine.GetDemandPiece(demand, length, angle1, angle2, data);
             lengths += length;
             square = square && is_square(angle1, angle2);
+            const double edge = shorter_long_edge(length, angle1, angle2, width);
+            if (length <= 0 || !(edge >= -k_position_tolerance))
+                return at_bar(b) + "piece " + std::to_string(p) + " (demand record " +
+                       std::to_string(demand) + ", " + std::to_string(length) + " at " + real_text(angle1) +
+                       "/" + real_text(angle2) + ") cannot exist: its shorter long edge is " +
+                       real_text(edge);
             double start = -1.0, occupied = -1.0;
             engine.GetBarPiecePosition(b, p, start, occupied);
             const std::string piece_at = at_bar(b) + "piece " + std::to_string(p) + " at " +

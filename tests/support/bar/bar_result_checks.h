@@ -13,6 +13,9 @@ class TMorvek;
 //    -1, -1 for a piece in no bar);
 //  - no repository record is cut twice, and GetRepositoryPieceUse gives each
 //    record's bar (-1 for records not cut);
+//  - every placed piece can exist: a length above 0, and end cuts that do
+//    not cross inside the profile (its shorter long edge, the length less
+//    the mitres of Width that lean one way, is not below 0 beyond 1e-5);
 //  - get_NumberOfPlacedPieces equals the pieces in the bars;
 //  - get_TotalWaste and get_TotalCost equal the sums over the bars within 1e-6;
 //  - a bar of square pieces holds their lengths plus one BladeWidth between

@@ -11,6 +11,8 @@
 
 #include <wx/stattext.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -418,3 +420,79 @@ TEST_F(ListFilesTest, DeletePartsRowTakesOnlyRowsWithBothSizes)
 }
 
 } // namespace
+
+// A parts file with rows left out names each cause on its own line: a size
+// that is no number, and a grinding that is none.
+TEST_F(ListFilesTest, ALoadNamesTheRowsItLeftOutByTheirCause)
+{
+    make_window();
+    const std::string path = folder + "/parts.csv";
+    write_text(path, "120;80;3;MDF;1;kept;\n"
+                     "abc;80;3;MDF;1;no length;\n"
+                     "120;80;3;MDF;1;no grinding;;;;;x;0;0;0;C;\n"
+                     "120mm;80;2;MDF;1;a unit;\n");
+    window->parts_grid->modified = 0;
+    t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+    t_message_script messages({});
+
+    click(&t_main_zarn_window::on_load_parts);
+
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "Rows left out because their length or width is not a valid number: 1\n"
+              "Rows left out because a trim or grinding is not a valid number: 1");
+    EXPECT_EQ(messages.messages()[0].caption, "Info");
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Quantity), "3");
+    EXPECT_EQ(parts_cell(1, &t_parts_columns::Length), "120") << "a unit after the length reads the number";
+    EXPECT_EQ(parts_cell(1, &t_parts_columns::Quantity), "2");
+}
+
+// A parts file too large for the memory the program can get ended the
+// program with an exception no one caught. The load now fails with a
+// message, the grid, the list and the current file as they were. The limit
+// is the process's memory plus 1 GB, for the time of the command.
+TEST_F(ListFilesTest, ALoadThatCannotGetItsMemorySaysSoAndChangesNothing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+#else
+    make_window();
+    const std::string path = folder + "/ten_million.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string row = "1;1;1\n";
+        for (int i = 0; i < 10000000; ++i)
+            out << row;
+    }
+    set_parts_row(0, "100", "50", "2");
+    window->parts_grid->modified = 0;
+    const wxString earlier = wxString::FromUTF8(folder + "/earlier.xml");
+    g_app_paths.parts_file = earlier;
+    window->parts_grid->transfer_to_project(*g_optimizer->parts);
+    const int32_t parts_before = g_optimizer->parts->count;
+    t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+    t_message_script messages({});
+
+    struct rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    std::ifstream status("/proc/self/status");
+    long size_kib = -1;
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 7, "VmSize:") == 0)
+            size_kib = std::stol(line.substr(7));
+    ASSERT_GT(size_kib, 0);
+    struct rlimit lowered = before;
+    lowered.rlim_cur = static_cast<rlim_t>(size_kib) * 1024 + (rlim_t(1) << 30);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    click(&t_main_zarn_window::on_load_parts);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "There is not enough memory to load this file: " + wxString::FromUTF8(path));
+    EXPECT_EQ(messages.messages()[0].caption, "Error");
+    EXPECT_EQ(g_optimizer->parts->count, parts_before);
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Quantity), "2");
+    EXPECT_EQ(g_app_paths.parts_file, earlier);
+#endif
+}

@@ -172,6 +172,63 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
     EXPECT_EQ(editor->get_offset_x(), 10) << "the loaded drawing is fitted";
 }
 
+// Ellipses and splines the import does not take used to vanish without a
+// word: a plate lost its elliptical hole and the load looked complete.
+TEST_F(ShapeEditorFilesTest, LoadNamesTheOutlinesItLeftOut)
+{
+    const wxString dxf = dxf_folder();
+    const wxString left_out = "Some entities of this DXF file draw outlines that cannot be loaded, and they "
+                              "were left out. Entities "
+                              "left out: ";
+    struct t_case
+    {
+        const char* why;
+        const char* file;
+        int32_t entries;
+        std::vector<t_entry_prompt_recorder::t_message> messages;
+    };
+    const std::vector<t_case> cases = {
+        {"a plate whose hole is an ellipse loads as the bare plate",
+         "elliptical_hole.dxf",
+         1,
+         {{left_out + "ELLIPSE (1)", "Info"}}},
+        {"a drawing of one ellipse loads nothing",
+         "ellipse_alone.dxf",
+         0,
+         {{left_out + "ELLIPSE (1)", "Info"}}},
+        {"a rectangle with two splines of flags 8 loads as the rectangle",
+         "rectangle_with_splines.dxf",
+         1,
+         {{left_out + "SPLINE (2)", "Info"}}},
+        {"lines left open by a spline side: the open contour first, then what was left out",
+         "three_sides_and_splines.dxf",
+         2,
+         {{"The polygon is not closed! Try increasing DXF linking distance parameter.", "Error"},
+          {left_out + "SPLINE (2)", "Info"}}},
+        {"lines, arcs, circles, polylines and a text leave nothing out",
+         "lines_arcs_circles_polylines.dxf",
+         4,
+         {}},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        editor->shapes.clear();
+        add_rectangle(0, 0, 5, 5);
+        add_rectangle(10, 0, 5, 5);
+        t_entry_prompt_recorder::messages().clear();
+        load(dxf + "/" + c.file);
+        EXPECT_EQ(editor->shapes.entries.count, c.entries);
+        const std::vector<t_entry_prompt_recorder::t_message>& shown = t_entry_prompt_recorder::messages();
+        ASSERT_EQ(shown.size(), c.messages.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            EXPECT_EQ(shown[i].text, c.messages[i].text);
+            EXPECT_EQ(shown[i].caption, c.messages[i].caption);
+        }
+    }
+}
+
 TEST_F(ShapeEditorFilesTest, PicturesTakeTheChosenHeightAndAKnownFormat)
 {
     add_rectangle(0, 0, 100, 40);

@@ -63,3 +63,41 @@ for k in range(1000):
 for k in range(1001):
     comb.modelspace().add_blockref("COMB", (0, 2 * k))
 save_text("too_many_inserted.dxf", text_of(comb))
+
+# Outlines the import does not read: ellipses, and splines of flags below 1024.
+plate = ezdxf.new("R2000")
+plate.modelspace().add_lwpolyline([(0, 0), (20, 0), (20, 10), (0, 10)], close=True)
+plate.modelspace().add_ellipse((10, 5), major_axis=(4, 0), ratio=0.5)
+save_text("elliptical_hole.dxf", text_of(plate))
+
+table_top = ezdxf.new("R2000")
+table_top.modelspace().add_ellipse((0, 0), major_axis=(60, 0), ratio=0.6)
+save_text("ellipse_alone.dxf", text_of(table_top))
+
+
+def rectangle_with_splines(name, sides):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    corners = ((0, 0), (10, 0), (10, 10), (0, 10))
+    for k in range(sides):
+        msp.add_line(corners[k], corners[(k + 1) % 4])
+    for fit in (((0, 0), (3, -2), (6, 0)), ((0, 10), (3, 12), (6, 10))):
+        msp.add_spline(fit).dxf.flags = 8
+    save_text(name, text_of(doc))
+
+
+rectangle_with_splines("rectangle_with_splines.dxf", 4)
+# the fourth side drawn as a spline: the lines stay open
+rectangle_with_splines("three_sides_and_splines.dxf", 3)
+
+drawing = ezdxf.new("R2000")
+msp = drawing.modelspace()
+msp.add_line((0, 0), (20, 0))
+msp.add_arc(center=(20, 5), radius=5, start_angle=270, end_angle=90)
+msp.add_line((20, 10), (0, 10))
+msp.add_arc(center=(0, 5), radius=5, start_angle=90, end_angle=270)
+msp.add_circle((10, 5), 2)
+msp.add_lwpolyline([(40, 0), (50, 0), (50, 10), (40, 10)], close=True)
+msp.add_polyline2d([(60, 0), (70, 0), (70, 10), (60, 10)], close=True)
+msp.add_text("PART 1").set_placement((2, 2))
+save_text("lines_arcs_circles_polylines.dxf", text_of(drawing))

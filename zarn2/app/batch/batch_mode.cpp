@@ -126,10 +126,13 @@ void run_batch_job(const std::vector<std::string>& arguments)
         write_error_file(arguments[k_first_output_argument], "Cannot open input file!");
         return;
     }
-    const std::string left_out =
-        rows_left_out_message(optimizer.parts->rows_left_out + optimizer.stock->rows_left_out);
-    if (!left_out.empty())
-        report_error(left_out);
+    // Batch mode reads no results: none can lose its row.
+    t_rows_left_out left_out;
+    left_out.sizes = optimizer.parts->rows_left_out + optimizer.stock->rows_left_out;
+    left_out.allowances =
+        optimizer.parts->rows_left_out_for_allowance + optimizer.stock->rows_left_out_for_allowance;
+    for (const std::string& line : rows_left_out_lines(left_out))
+        report_error(line);
 
     const t_batch_outputs outputs = sort_batch_arguments(arguments, k_first_output_argument);
     g_stop_file_path = wxString::FromUTF8(outputs.stop_file.c_str());

@@ -483,26 +483,33 @@ TEST(BatchRun, HostileProjectsEndWithTheirMessageAndStatusZero)
     }
 }
 
-// A row whose length is not a number is left out of the job, named on
-// standard error, and the other rows still run.
+// A row whose length is not a number, and one whose grinding is not, are
+// left out of the job, each named on standard error under its cause, and the
+// other rows still run.
 TEST(BatchRun, RowsWhoseSizeIsNoNumberAreLeftOutAndCounted)
 {
     const std::string work = fresh_test_folder("left_out");
     const std::string home = fresh_test_folder("home");
     const std::string written = write_changed_sample(work, k_rectangular_sample,
-                                                     [](t_optimizer& o) { o.parts->items[0].label = "bad"; });
-    // The writer prints a valid size: put the unreadable one in its place.
+                                                     [](t_optimizer& o)
+                                                     {
+                                                         o.parts->items[0].label = "bad";
+                                                         o.parts->items[1].label = "bad";
+                                                     });
+    // The writer prints valid measures: put the unreadable ones in their place.
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(written.c_str()));
     pugi::xml_node row = doc.child("data").child("parts").child("row");
     row.child("length").text().set("nan");
+    row.next_sibling("row").child("grinding").child("top_thick").text().set("x");
     ASSERT_TRUE(doc.save_file(written.c_str()));
 
     const t_program_run run = run_program({written, work + "/out.xml"}, home);
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.error_text,
-              "Zarnline: Rows left out because their length or width is not a valid number: 1\n");
+              "Zarnline: Rows left out because their length or width is not a valid number: 1\n"
+              "Zarnline: Rows left out because a trim or grinding is not a valid number: 1\n");
     t_parts_list parts;
     t_stock_list stock;
     t_technical_parameters parameters;

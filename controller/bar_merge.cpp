@@ -1,0 +1,75 @@
+#include "controller/bar_merge.h"
+
+#include "geometry/list.h"
+#include "project/results/bar_result.h"
+
+namespace
+{
+
+// The splitmix64 finaliser: spreads every bit of v over the result.
+uint64_t mixed(uint64_t v)
+{
+    v ^= v >> 30;
+    v *= 0xbf58476d1ce4e5b9ULL;
+    v ^= v >> 27;
+    v *= 0x94d049bb133111ebULL;
+    return v ^ (v >> 31);
+}
+
+// The piece count and the row index of each piece in bar order: all that
+// t_bar_result::equals compares exactly, and nothing else.
+uint64_t bucket_key(const t_bar_result& bar)
+{
+    uint64_t key = mixed(static_cast<uint32_t>(bar.num_pieces));
+    for (int32_t k = 0; k < bar.num_pieces; ++k)
+        key = mixed(key ^ static_cast<uint32_t>(bar.pieces[k].row_index));
+    return key;
+}
+
+} // namespace
+
+t_bar_merge::t_bar_merge(t_list& results, const std::atomic<uint8_t>& stop)
+    : results(&results), stop(&stop), stop_asked_before_run(false), merging(true)
+{
+    for (t_list_node* node = results.head; node != nullptr; node = node->next)
+        add_to_bucket(static_cast<t_bar_result*>(node->item));
+}
+
+void t_bar_merge::begin_run()
+{
+    stop_asked_before_run = stop->load() != 0;
+    merging = true;
+}
+
+void t_bar_merge::take(t_bar_result* bar)
+{
+    if (merging && !stop_asked_before_run && stop->load() != 0)
+        merging = false;
+    if (merging)
+    {
+        if (t_bar_result* equal = first_equal(*bar))
+        {
+            ++equal->quantity;
+            delete bar;
+            return;
+        }
+    }
+    results->append(bar);
+    add_to_bucket(bar);
+}
+
+void t_bar_merge::add_to_bucket(t_bar_result* bar)
+{
+    buckets[bucket_key(*bar)].push_back(bar);
+}
+
+t_bar_result* t_bar_merge::first_equal(const t_bar_result& bar) const
+{
+    const auto found = buckets.find(bucket_key(bar));
+    if (found == buckets.end())
+        return nullptr;
+    for (t_bar_result* kept : found->second)
+        if (kept->equals(bar))
+            return kept;
+    return nullptr;
+}

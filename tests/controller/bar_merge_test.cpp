@@ -1,0 +1,185 @@
+#include "controller/bar_merge.h"
+
+#include "controller_fixtures.h"
+#include "geometry/list.h"
+#include "project/results/bar_result.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+// A list that owns its bars, as the controller's result list does.
+struct OwnedBars
+{
+    t_list list;
+    OwnedBars() = default;
+    OwnedBars(const OwnedBars&) = delete;
+    OwnedBars& operator=(const OwnedBars&) = delete;
+    ~OwnedBars()
+    {
+        for (t_list_node* node = list.head; node != nullptr; node = node->next)
+            delete static_cast<t_bar_result*>(node->item);
+    }
+};
+
+struct BarSpec
+{
+    double length;
+    const char* material;
+    const char* label;
+    std::vector<int32_t> rows; // the pieces' row indexes, in bar order
+};
+
+// A bar of a profile 40 wide; its pieces of 500 come from those rows. Its
+// stock_index carries tag, which the merge does not compare, so that the
+// records listed can be told apart.
+t_bar_result* made(const BarSpec& spec, int32_t tag)
+{
+    std::vector<t_part> pieces;
+    for (int32_t row : spec.rows)
+    {
+        t_part part = make_part(500, 40, 1, spec.material);
+        part.row_index = row;
+        pieces.push_back(part);
+    }
+    t_bar_result* bar = new_bar(tag, spec.length, 40, spec.material, 1, pieces, 0.0);
+    bar->label = spec.label;
+    return bar;
+}
+
+// The tags and quantities of the records listed, in list order.
+std::vector<std::pair<int32_t, int32_t>> listed(const t_list& list)
+{
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const t_list_node* node = list.head; node != nullptr; node = node->next)
+    {
+        const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+        out.emplace_back(bar.stock_index, bar.quantity);
+    }
+    return out;
+}
+
+struct MergeCase
+{
+    const char* why;
+    std::vector<BarSpec> bars; // taken in this order, tagged 0 upward
+    int32_t held;              // the first bars the list holds before the merge is made
+    std::vector<std::pair<int32_t, int32_t>> listed;
+};
+
+} // namespace
+
+TEST(BarMerge, EqualBarsRaiseTheFirstEqualRecordInListOrder)
+{
+    const BarSpec a{6000, "steel", "rack", {0, 1}};
+    const std::vector<MergeCase> cases = {
+        {"three equal bars are one record of three", {a, a, a}, 0, {{0, 3}}},
+        {"material and label compare without case, so they share a bucket",
+         {a, {6000, "STEEL", "Rack", {0, 1}}},
+         0,
+         {{0, 2}}},
+        {"the same rows on another bar length: one bucket, two records; the third joins the second",
+         {a, {5000, "steel", "rack", {0, 1}}, {5000, "steel", "rack", {0, 1}}},
+         0,
+         {{0, 1}, {1, 2}}},
+        {"the same rows in another order are another pattern",
+         {a, {6000, "steel", "rack", {1, 0}}},
+         0,
+         {{0, 1}, {1, 1}}},
+        {"a bar within 1e-6 of two listed bars joins the first of them",
+         {{1000, "steel", "", {0}}, {1000.0000016, "steel", "", {0}}, {1000.0000008, "steel", "", {0}}},
+         0,
+         {{0, 2}, {1, 1}}},
+        {"bars without pieces merge too", {{6000, "", "", {}}, {6000, "", "", {}}}, 0, {{0, 2}}},
+        {"a bar the list held before the merge was made takes the count", {a, a}, 1, {{0, 2}}},
+    };
+    for (const MergeCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        OwnedBars bars;
+        for (int32_t i = 0; i < c.held; ++i)
+            bars.list.append(made(c.bars[static_cast<size_t>(i)], i));
+        const std::atomic<uint8_t> stop{0};
+        t_bar_merge merge(bars.list, stop);
+        merge.begin_run();
+        for (size_t i = static_cast<size_t>(c.held); i < c.bars.size(); ++i)
+            merge.take(made(c.bars[i], static_cast<int32_t>(i)));
+        EXPECT_EQ(c.listed, listed(bars.list));
+    }
+}
+
+// The merge searched the whole list for every bar; the buckets must find the
+// same first equal bar. Bars drawn from few rows, materials in two cases and
+// lengths closer than 1e-6 to their neighbours, against that search.
+TEST(BarMerge, MergesAsTheSearchFromTheListHead)
+{
+    const double lengths[] = {1000.0, 1000.0000006, 1000.0000012, 2000.0};
+    const char* const materials[] = {"steel", "STEEL", "alu"};
+    std::mt19937 draw(7);
+    const auto pick = [&draw](int32_t n) { return static_cast<int32_t>(draw() % static_cast<uint32_t>(n)); };
+    for (int32_t round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::vector<BarSpec> specs;
+        for (int32_t i = 0; i < 200; ++i)
+        {
+            BarSpec spec{lengths[pick(4)], materials[pick(3)], pick(2) == 0 ? "" : "x", {}};
+            for (int32_t k = pick(4); k > 0; --k)
+                spec.rows.push_back(pick(3));
+            specs.push_back(spec);
+        }
+        OwnedBars searched;
+        for (size_t i = 0; i < specs.size(); ++i)
+        {
+            t_bar_result* bar = made(specs[i], static_cast<int32_t>(i));
+            t_bar_result* equal = nullptr;
+            for (t_list_node* node = searched.list.head; node != nullptr && equal == nullptr;
+                 node = node->next)
+                if (static_cast<t_bar_result*>(node->item)->equals(*bar))
+                    equal = static_cast<t_bar_result*>(node->item);
+            if (equal != nullptr)
+            {
+                ++equal->quantity;
+                delete bar;
+            }
+            else
+                searched.list.append(bar);
+        }
+        OwnedBars merged;
+        const std::atomic<uint8_t> stop{0};
+        t_bar_merge merge(merged.list, stop);
+        merge.begin_run();
+        for (size_t i = 0; i < specs.size(); ++i)
+            merge.take(made(specs[i], static_cast<int32_t>(i)));
+        EXPECT_EQ(listed(searched.list), listed(merged.list));
+    }
+}
+
+// The merge polls the stop byte for every bar: a stop asked while the bars of
+// a run are read ends the merging, and every bar is still listed.
+TEST(BarMerge, AStopAskedWhileTheBarsAreReadEndsTheMergingAndKeepsEveryBar)
+{
+    const BarSpec a{6000, "steel", "rack", {0, 1}};
+    OwnedBars bars;
+    std::atomic<uint8_t> stop{0};
+    t_bar_merge merge(bars.list, stop);
+    merge.begin_run();
+    merge.take(made(a, 0));
+    merge.take(made(a, 1));
+    stop = 1;
+    merge.take(made(a, 2));
+    merge.take(made(a, 3));
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {2, 1}, {3, 1}}), listed(bars.list))
+        << "no bar merged after the stop, none lost";
+
+    // A stopped run's best result is read after the stop: it merges.
+    merge.begin_run();
+    merge.take(made(a, 4));
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {2, 1}, {3, 1}}), listed(bars.list));
+}
