@@ -263,6 +263,13 @@ bool wait_until_painted(wxWindow* window)
     return settle(window, 0, false, nullptr).painted;
 }
 
+bool show_painted(wxWindow* window)
+{
+    if (window != nullptr)
+        window->Show();
+    return wait_until_painted(window);
+}
+
 wxImage grab_painted_window(wxWindow* window)
 {
     wxImage picture;

@@ -38,6 +38,11 @@ bool run_events_until(const std::function<bool()>& done);
 // window and what it did not reach, and the result is false.
 bool wait_until_painted(wxWindow* window);
 
+// Shows window and waits as wait_until_painted. A top-level window's show
+// event (which applies the texts in many of the program's windows) may come
+// only once the window manager has framed it, some events after Show().
+bool show_painted(wxWindow* window);
+
 // Waits as wait_until_painted, then reads window's screen area until two
 // reads in a row agree and returns that picture, as the X server shows it.
 // An invalid image, the current test failed with a message naming the

@@ -89,9 +89,9 @@ inline void pump_events(int rounds = 10)
 
 // Lets the window manager map a window just shown and the toolkit give it
 // its size: under a window manager that happens some events later. Returns
-// once inner, a window deep in top's layout, has a size and top's size has
-// stayed the same over a few rounds of events; the test fails, naming the
-// window, when that does not come about.
+// once inner, a window deep in top's layout, has a size, top's size has
+// stayed the same over a few rounds of events and top has painted; the test
+// fails, naming the window, when that does not come about.
 inline void wait_until_laid_out(wxWindow* top, wxWindow* inner)
 {
     wxSize last;
@@ -107,6 +107,9 @@ inline void wait_until_laid_out(wxWindow* top, wxWindow* inner)
         });
     EXPECT_TRUE(settled) << window_description(top) << " did not keep one size with "
                          << window_description(inner) << " laid out in it";
+    // Its first show event, which applies the texts and fills the grids,
+    // comes once the window manager has framed it; it has painted by then.
+    EXPECT_TRUE(wait_until_painted(top));
     pump_events();
 }
 

@@ -338,8 +338,7 @@ class RunControlTest : public WindowFixture
 
 TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
     wxString title;
@@ -373,8 +372,7 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
 
 TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
 
@@ -404,8 +402,7 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
         {"as Start leaves it: nothing to accept", 0},
         {"a state that would allow it, the worker still going", 1},
     };
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     const std::string library = folder + "/stock.xml";
     size_t dialog_colours = 0;
@@ -447,8 +444,7 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
 
 TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
 
@@ -477,8 +473,7 @@ TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 // and list results its worker is still writing.
 TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
     bool worker_ended = false;
@@ -511,8 +506,7 @@ TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
 // closing.
 TEST_F(RunControlTest, AWorkerThatDoesNotStartIsLoggedAndForgotten)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     load_sample_into_grids(1);
     const t_worker_starter previous = set_worker_starter(&fail_to_start);
     t_log_catcher log;
@@ -605,8 +599,7 @@ TEST_F(RunControlTest, TheOutcomeIsReportedAsInformation)
 // stores.
 TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     run_sample(1);
     ASSERT_EQ(g_layout_view.result_state, 1);
@@ -649,8 +642,7 @@ TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
 
 TEST_F(RunControlTest, AcceptDoesNothingWithoutARunsResult)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     run_sample(1);
     // As after loading results from a project file.
@@ -687,8 +679,7 @@ TEST_F(RunControlTest, ARunOverBeforeTheDialogsLoopStillClosesItAndListsTheResul
                  wxTheApp->ProcessPendingEvents();
          }},
     };
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     for (const Case& c : cases)
     {
@@ -776,8 +767,7 @@ TEST_F(RunControlTest, TheProgressDialogOpensInOnePlaceWithOrWithoutALanguageCha
 
 TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     run_sample(1);
     ASSERT_FALSE(result_entries().empty());

@@ -64,7 +64,6 @@ class ShownWindowTest : public WindowGlobalsTest
         {
             g_main_window->Show();
             wait_until_laid_out(g_main_window, g_main_window->diagram_panel);
-            EXPECT_TRUE(wait_until_painted(g_main_window));
         }
         pump_events();
         return g_main_window;
