@@ -13,11 +13,13 @@
 constexpr int32_t k_max_nest_records = 1000000;     // parts, or stocks, of one run
 constexpr int32_t k_max_outline_vertices = 1000000; // vertices of one outline
 constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stock
-// orientations of one part: a step of one degree. Each orientation of each
-// part is rasterised in the preparation (about 3 ms for a part of the built-in
-// sample); a finer step is taken as one degree, since the sample at half a
-// degree already prepared for half a minute before its first sheet.
-constexpr int32_t k_max_part_rotations = 360;
+// Orientations of one part: a step of a quarter of a degree. Each orientation
+// of each part is rasterised and, for equal parts, paired with every other in
+// the preparation, whose time grows with the square of the count: the
+// built-in true-shape sample prepares in about 9 s of processor time at one
+// degree, 30 s at half a degree, 2.2 minutes at a quarter (0.3 GB) and 3.2 at
+// a fifth. A finer step is taken at a quarter of a degree.
+constexpr int32_t k_max_part_rotations = 1440;
 
 // Whether every value is a finite number; a setter refuses the call otherwise.
 inline bool AllFinite(double a)

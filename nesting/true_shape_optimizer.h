@@ -84,12 +84,15 @@ class TTrueShapeOptimizer
     void set_NumberOfParts(int32_t n);
     void get_NumberOfParts(int32_t& n) const;
     // kind 0 polygon, 1 circle. Rotation step: not above 0 (within precision)
-    // gives the single angle 0, otherwise trunc(360 / step) angles i * step.
+    // gives the single angle 0, otherwise trunc(360 / step) angles i * step;
+    // a step finer than the bound of orientations (input_limits.h) is taken
+    // at the finest step the bound allows.
     void SetPart(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count, uint8_t allow_mirror,
                  int32_t reserved, uint64_t user_value, double centre_x, double centre_y, double radius,
                  double rotation_step, double rotation_centre_x, double rotation_centre_y);
     // As SetPart with an explicit list of rotation_count angles (at least 1),
-    // each set with SetPartRotation.
+    // each set with SetPartRotation; a list longer than the bound of
+    // orientations keeps its first angles up to it.
     void SetPart2(int32_t part, int32_t kind, int32_t vertex_count, int32_t hole_count,
                   int32_t rotation_count, uint8_t allow_mirror, int32_t reserved, uint64_t user_value,
                   double centre_x, double centre_y, double radius, double rotation_centre_x,

@@ -88,10 +88,12 @@ void SetStepRotations(TNestPart& part, double step, double tol)
     part.num_rotations = count;
 }
 
-// A count below 1, or beyond the engine's bound, gives one rotation.
+// A count below 1 gives one rotation; a list longer than the engine's bound
+// keeps its first angles up to the bound (the caller's later angles fall
+// outside the table and are not stored).
 void SetListedRotations(TNestPart& part, int32_t count)
 {
-    part.num_rotations = count >= 1 && count <= k_max_part_rotations ? count : 1;
+    part.num_rotations = count < 1 ? 1 : count > k_max_part_rotations ? k_max_part_rotations : count;
     part.AllocateRequestedAngles(part.num_rotations);
 }
 

@@ -224,6 +224,7 @@ void BM_PrepareTrueShapeSample(benchmark::State& state)
     state.counters["orientations"] = orientations;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_PrepareTrueShapeSample)->Arg(1000)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+// One degree, half a degree and a quarter, the finest step the engine takes.
+BENCHMARK(BM_PrepareTrueShapeSample)->Arg(1000)->Arg(500)->Arg(250)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

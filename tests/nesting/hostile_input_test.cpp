@@ -4,6 +4,7 @@
 #include "tests/support/nesting/layout_checks.h"
 #include "nesting_problems.h"
 
+#include "nesting/input_limits.h"
 #include "nesting/true_shape_optimizer.h"
 
 #include <gtest/gtest.h>
@@ -453,39 +454,85 @@ TEST(NestingHostileInput, LargePrecisionMisreadTheAnglesOfArcEnds)
 
 // A step of 0.001 degree once gave 360,000 orientations, each rasterised in
 // the preparation: the sample ran for more than ten minutes before its first
-// sheet. The finest step taken is one degree; a finer one turns by whole degrees.
-TEST(NestingHostileInput, RotationCountsAreBoundedToAStepOfOneDegree)
+// sheet. Orientations are bounded (k_max_part_rotations); a step within the
+// bound gives trunc(360 / step) angles i x step, a finer one the finest step
+// the bound allows. A step of half a degree was once turned by whole degrees.
+TEST(NestingHostileInput, RotationStepsGiveTheirAnglesUpToTheBound)
 {
+    const double finest = 360.0 / k_max_part_rotations;
     struct Case
     {
         const char* why;
-        double step; // SetPart; 0 uses SetPart2 with count
-        int32_t count;
+        double step;
         int32_t rotations; // as GetPart2 reports it
+        double step_taken; // between the angles
     };
     const std::vector<Case> cases = {
-        {"one degree is the finest step", 1.0, 0, 360},
-        {"a step of half a degree turns by whole degrees", 0.5, 0, 360},
-        {"a step of 0.001 degree turns by whole degrees", 0.001, 0, 360},
-        {"a step of 0.999 degree is kept", 0.999, 0, 360},
-        {"360 listed rotations are taken", 0.0, 360, 360},
-        {"361 listed rotations are refused", 0.0, 361, 1},
+        {"one degree", 1.0, 360, 1.0},
+        {"half a degree: half degrees", 0.5, 720, 0.5},
+        {"0.999 degree: the count truncated", 0.999, 360, 0.999},
+        {"the finest step the bound allows", finest, k_max_part_rotations, finest},
+        {"a finer step turns by the finest one", finest / 2.0, k_max_part_rotations, finest},
+        {"a step of 0.001 degree is bounded too", 0.001, k_max_part_rotations, finest},
     };
+    ASSERT_GE(k_max_part_rotations, 720) << "half a degree is within the bound";
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
         TTrueShapeOptimizer o;
         o.set_NumberOfParts(1);
-        if (c.count == 0)
-            o.SetPart(0, 0, 4, 0, 0, 0, 100, 0, 0, 0, c.step, 0, 0);
-        else
-            o.SetPart2(0, 0, 4, 0, c.count, 0, 0, 100, 0, 0, 0, 0, 0);
+        o.SetPart(0, 0, 4, 0, 0, 0, 100, 0, 0, 0, c.step, 0, 0);
         int32_t kind = -1, vertices = 0, holes = 0, rotations = 0, reserved = 0;
         double cx = 0, cy = 0, radius = 0, rx = 0, ry = 0;
         uint8_t mirror = 0;
         uint64_t user = 0;
         o.GetPart2(0, kind, vertices, cx, cy, radius, holes, rotations, rx, ry, mirror, reserved, user);
         EXPECT_EQ(rotations, c.rotations);
+        double second = -1.0, last = -1.0;
+        o.GetPartRotation(0, 1, second);
+        o.GetPartRotation(0, rotations - 1, last);
+        EXPECT_NEAR(second, c.step_taken, 1e-9);
+        EXPECT_NEAR(last, (c.rotations - 1) * c.step_taken, 1e-9);
+    }
+}
+
+// A stored rotation table (SetPart2 and SetPartRotation) within the bound is
+// used whole; a longer one once fell to a single orientation, and now keeps
+// its first angles up to the bound.
+TEST(NestingHostileInput, ARotationTablePastTheBoundKeepsItsFirstAngles)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t count;     // angles the caller lists, i x 0.3 degrees
+        int32_t rotations; // kept
+    };
+    const std::vector<Case> cases = {
+        {"500 angles, within the bound, are used whole", 500, 500},
+        {"a list as long as the bound is used whole", k_max_part_rotations, k_max_part_rotations},
+        {"a list past the bound keeps its first angles", k_max_part_rotations + 100, k_max_part_rotations},
+        {"no angle gives one rotation for the caller to set", 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_NumberOfParts(1);
+        o.SetPart2(0, 0, 4, 0, c.count, 0, 0, 100, 0, 0, 0, 0, 0);
+        for (int32_t r = 0; r < c.count; r++)
+            o.SetPartRotation(0, r, r * 0.3);
+        int32_t kind = -1, vertices = 0, holes = 0, rotations = 0, reserved = 0;
+        double cx = 0, cy = 0, radius = 0, rx = 0, ry = 0;
+        uint8_t mirror = 0;
+        uint64_t user = 0;
+        o.GetPart2(0, kind, vertices, cx, cy, radius, holes, rotations, rx, ry, mirror, reserved, user);
+        ASSERT_EQ(rotations, c.rotations);
+        for (int32_t r = 0; r < rotations && c.count > 0; r++)
+        {
+            double angle = -1.0;
+            o.GetPartRotation(0, r, angle);
+            ASSERT_DOUBLE_EQ(angle, r * 0.3) << "angle " << r;
+        }
     }
 }
 
@@ -506,7 +553,7 @@ TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)
 }
 
 // Stop asked from another thread while the preparation turns two parts
-// through 360 orientations each, the finest step taken: the preparation must
+// through 360 orientations each (a step of one degree): the preparation must
 // end at once, not when its loops are done. The stop comes at a report inside
 // each stretch of the preparation in turn, and the work after it is counted
 // through the reports: a stopped preparation reports once as it ends and once
