@@ -187,12 +187,3 @@ int32_t nest_part_to_grab(const t_diagram_view& view, const t_nest_sheet& sheet,
     }
     return selected;
 }
-
-int32_t first_nest_part_at(const t_diagram_view& view, const t_nest_sheet& sheet, int32_t x, int32_t y)
-{
-    const double height = sheet.main_shape.box.max.y;
-    for (int32_t i = 0; i < sheet.num_pieces; ++i)
-        if (shape_holds_pixel(view, sheet.pieces[i].main_shape, height, x, y))
-            return i;
-    return -1;
-}

@@ -51,11 +51,9 @@ int32_t waste_at_pixel(const t_diagram_view& view, const t_sheet_result& sheet, 
 // The first cut whose line passes closer than k_cut_pick_distance, within
 // its length; -1 none.
 int32_t cut_near_pixel(const t_diagram_view& view, const t_sheet_result& sheet, int32_t x, int32_t y);
-// The part a left press grabs: among the parts whose outline holds the
-// pixel, the one lying in the holes of the most others, the first among
-// equals; -1 none.
+// The part under the pointer, which a left press grabs and a right click
+// acts on: among the parts whose outline holds the pixel, the one lying in
+// the holes of the most others, the first among equals; -1 none.
 int32_t nest_part_to_grab(const t_diagram_view& view, const t_nest_sheet& sheet, int32_t x, int32_t y);
-// The first part whose outline holds the pixel; -1 none.
-int32_t first_nest_part_at(const t_diagram_view& view, const t_nest_sheet& sheet, int32_t x, int32_t y);
 
 #endif

@@ -134,20 +134,19 @@ TEST(DiagramHitTests, APressInAHoleGrabsThePartLyingInIt)
     {
         const char* why;
         int32_t x, y;
-        int32_t grabbed, first;
+        int32_t grabbed;
     };
     const std::vector<click> clicks = {
-        {"in the hole the part lying in it wins over the frame", 42, 42, 1, 0},
-        {"among parts in the same hole the first in order wins", 50, 50, 1, 0},
-        {"on the frame only", 10, 10, 0, 0},
-        {"a part by itself", 170, 20, 2, 2},
-        {"free space", 250, 150, -1, -1},
+        {"in the hole the part lying in it wins over the frame", 42, 42, 1},
+        {"among parts in the same hole the first in order wins", 50, 50, 1},
+        {"on the frame only", 10, 10, 0},
+        {"a part by itself", 170, 20, 2},
+        {"free space", 250, 150, -1},
     };
     for (const click& c : clicks)
     {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(c.grabbed, nest_part_to_grab(view, sheet, c.x, c.y));
-        EXPECT_EQ(c.first, first_nest_part_at(view, sheet, c.x, c.y));
     }
 }
 

@@ -364,6 +364,16 @@ void t_main_zarn_window::build_results_side()
 
     build_result_tools(result_tools_panel);
     build_view_options(view_options_panel);
+    // The built heights are least heights: a row wrapped onto more lines, or
+    // a caption of two lines in a taller script, makes its panel higher at
+    // whatever width the pane has.
+    const std::pair<wxPanel*, int> tool_panels[] = {{result_tools_panel, k_result_tools_height},
+                                                    {view_options_panel, k_view_options_height}};
+    for (const auto& panel : tool_panels)
+    {
+        panel.first->SetMinSize(wxDefaultSize);
+        panel.first->GetSizer()->SetMinSize(wxSize(0, panel.second));
+    }
 
     results_sizer = new wxBoxSizer(wxHORIZONTAL);
     results_panel->SetSizer(results_sizer);
@@ -407,7 +417,10 @@ void t_main_zarn_window::build_result_tools(wxPanel* panel)
     statistics_button = make_button(panel, k_blank_caption, t_command_icon::statistics, k_large_icon, wxLEFT);
     statistics_button->Bind(wxEVT_BUTTON, &t_main_zarn_window::on_statistics, this);
 
-    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    // The row wraps when its captions are wider than the pane (a long
+    // language on a laptop's screen): a button cut at the edge of the pane
+    // could not be reached.
+    wxWrapSizer* row = new wxWrapSizer(wxHORIZONTAL);
     row->Add(accept_button, 0, wxALL, 0);
     row->Add(save_picture_button, 0, wxALL, 0);
     row->Add(export_dxf_button, 0, wxALL, 0);
@@ -433,7 +446,9 @@ void t_main_zarn_window::build_view_options(wxPanel* panel)
     move_piece_box = new wxCheckBox(panel, wxID_ANY, wxEmptyString);
     move_piece_box->Bind(wxEVT_CHECKBOX, &t_main_zarn_window::on_move_pieces_toggled, this);
 
-    view_options_sizer = new wxBoxSizer(wxHORIZONTAL);
+    // Wraps like the result tools: Move piece, last in the row, is what hand
+    // editing needs.
+    view_options_sizer = new wxWrapSizer(wxHORIZONTAL);
     view_options_sizer->Add(piece_size_box, 0, wxALIGN_CENTER_VERTICAL, 0);
     view_options_sizer->Add(waste_size_box, 0, wxALIGN_CENTER_VERTICAL, 0);
     view_options_sizer->Add(piece_label_box, 0, wxALIGN_CENTER_VERTICAL, 0);
@@ -471,20 +486,16 @@ void t_main_zarn_window::build_main_tools(wxPanel* panel)
     panel->SetSizer(row);
 }
 
-void t_main_zarn_window::fit_tool_panel_heights()
+void t_main_zarn_window::lay_out_result_rows()
 {
-    // The built heights hold a tool button or check box of the English
-    // captions in some themes only; a caption of two lines, or a taller
-    // script, needs more, and a button cut at the panel's edge hides it.
-    const std::pair<wxPanel*, int> panels[] = {{result_tools_panel, k_result_tools_height},
-                                               {view_options_panel, k_view_options_height}};
-    for (const auto& panel : panels)
-    {
-        if (panel.first == nullptr || panel.first->GetSizer() == nullptr)
-            continue;
-        const int needed = panel.first->GetSizer()->CalcMin().GetHeight();
-        panel.first->SetMinSize(wxSize(-1, std::max(panel.second, needed)));
-    }
+    if (results_side_panel == nullptr)
+        return;
+    // The side gives each row's panel the height its lines now take; the
+    // rows are then placed again also in a panel that kept its size.
+    results_side_panel->Layout();
+    for (wxPanel* panel : {result_tools_panel, view_options_panel})
+        if (panel != nullptr)
+            panel->Layout();
 }
 
 void t_main_zarn_window::arrange_panels(bool in_tabs)

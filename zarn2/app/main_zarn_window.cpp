@@ -125,8 +125,21 @@ void t_main_zarn_window::on_size(wxSizeEvent& event)
     if (!has_room(GetClientSize()))
         return;
     last_room = GetClientSize();
-    if (layout_waiting)
-        lay_out_frame(true);
+    // The toolkit sends this event while it places the frame's widgets, and
+    // takes no new places asked for meanwhile: laid out here, the controls
+    // would keep on screen the places of the layout before, whatever later
+    // layouts give them, until the frame changes size again. The layout
+    // waits for the event to end.
+    if (layout_waiting && !layout_queued)
+    {
+        layout_queued = true;
+        CallAfter(
+            [this]()
+            {
+                layout_queued = false;
+                lay_out_frame(true);
+            });
+    }
     // The stored sash positions are applied once the maximised frame has its
     // final size; later sizes keep what the user dragged. Under a window
     // manager the frame reports itself maximised while it still has its size
@@ -170,8 +183,6 @@ void t_main_zarn_window::lay_out_frame(bool whole)
         return;
     if (whole)
     {
-        lay_out_again(this, room);
-        fit_tool_panel_heights();
         lay_out_again(this, room);
     }
     else if (GetSizer() != nullptr)

@@ -44,6 +44,7 @@ class wxSplitterWindow;
 class wxStaticText;
 class wxThreadEvent;
 class wxToggleButton;
+class wxWrapSizer;
 
 // The program's one frame (g_main_window): the data and results sides, the
 // run of an optimisation on a worker thread and the commands. Made by the
@@ -194,7 +195,7 @@ class t_main_zarn_window : public wxFrame
     wxButton* preview_image_button = nullptr;
     wxButton* statistics_button = nullptr;
     wxPanel* view_options_panel = nullptr;
-    wxBoxSizer* view_options_sizer = nullptr;
+    wxWrapSizer* view_options_sizer = nullptr;
     wxCheckBox* piece_size_box = nullptr;  // Piece's size
     wxCheckBox* waste_size_box = nullptr;  // Waste's size
     wxCheckBox* piece_label_box = nullptr; // Piece's label
@@ -225,9 +226,10 @@ class t_main_zarn_window : public wxFrame
     void build_result_tools(wxPanel* panel);
     void build_view_options(wxPanel* panel);
     void build_main_tools(wxPanel* panel);
-    // The result tool and view option panels keep their built heights as
-    // least heights, and grow when their captions need more.
-    void fit_tool_panel_heights();
+    // Lays the results side out again after a caption of the result tools
+    // changed or view options were shown or hidden: their rows may wrap onto
+    // another number of lines.
+    void lay_out_result_rows();
     // Tabs ("Data", "Results") when in_tabs, else the two panels side by side.
     void arrange_panels(bool in_tabs);
     void on_two_panels_toggled(wxCommandEvent& event);
@@ -432,6 +434,8 @@ class t_main_zarn_window : public wxFrame
     // Set while the frame, laid out in last_room, waits for a client area
     // of its own with room.
     bool layout_waiting = false;
+    // Set while that layout is queued to run after the size event.
+    bool layout_queued = false;
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();
     // Deletes the popup menus, the drag outline, the image list and the file dialogs.

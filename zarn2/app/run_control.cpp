@@ -267,8 +267,7 @@ void t_main_zarn_window::update_accept_button()
         wxLEFT);
     accept_button->SetLabel(wxString::FromUTF8(accepted ? g_txt_undo_accept : g_txt_accept) + "\n");
     accept_button->Enable(state != k_no_result_shown);
-    if (accept_button->GetContainingSizer() != nullptr)
-        accept_button->GetContainingSizer()->Layout();
+    lay_out_result_rows();
 }
 
 void t_main_zarn_window::on_accept(wxCommandEvent&)

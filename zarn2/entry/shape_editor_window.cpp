@@ -277,7 +277,8 @@ void t_manual_draw_shapes_window::on_ok(wxCommandEvent&)
 {
     // The callers make one part of the outlines, the largest the outer
     // contour and every other a hole: one lying outside would be a hole
-    // outside the part, so the user removes it first.
+    // outside the part, so the user removes it first. Titled as the Load's
+    // refusal of a drawing it cannot take.
     const int32_t outside = count_outlines_outside_outer(shapes.entries);
     if (outside > 0)
     {
@@ -285,7 +286,7 @@ void t_manual_draw_shapes_window::on_ok(wxCommandEvent&)
         format_int(count, sizeof count, outside);
         show_message_box(wxString::FromUTF8(g_txt_outlines_outside_outer_contour) + ": " +
                              wxString::FromUTF8(count),
-                         "Message", wxOK | wxCENTRE, this);
+                         "Error", wxOK | wxCENTRE, this);
         return;
     }
     EndModal(wxID_OK);

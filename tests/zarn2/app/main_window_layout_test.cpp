@@ -1,6 +1,7 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 
+#include "result_sheets_fixture.h"
 #include "shown_window.h"
 
 #include <wx/button.h>
@@ -456,6 +457,35 @@ TEST_F(MainWindowLayoutTest, ALayoutAskedInAPlaceholderClientAreaSqueezesNoButto
     pump_events();
     EXPECT_EQ(w->main_tools_panel->GetSize().GetWidth(), real.GetWidth()) << "laid out again in its own";
     EXPECT_EQ(squeezed_tool_buttons(w), std::vector<std::string>());
+}
+
+// Regression: the first show laid the frame out in the toolkit's placeholder
+// client area, and again from inside the size event that brought the real
+// size. The toolkit takes no new places while it sends that event: the
+// controls of the results side kept on screen the places of the layout
+// before, whatever later layouts gave them (Accept showed no caption; once a
+// true-shape result hid three view options, Color and Original stayed where
+// they had been). Each control now shows on screen where the layout puts it.
+TEST_F(MainWindowLayoutTest, AfterTheFirstShowEachControlShowsWhereTheLayoutPutsIt)
+{
+    t_main_zarn_window* w = make_window(false);
+    w->Show();
+    wait_until_laid_out(w, w->diagram_panel);
+    // A result comes, as at the end of a run.
+    add_nest_result(1);
+    w->fill_results_list();
+    w->update_result_controls();
+    pump_events();
+    ASSERT_FALSE(w->piece_size_box->IsShown()) << "the true-shape result hides the rectangular options";
+    for (wxWindow* control : std::vector<wxWindow*>{w->accept_button, w->color_box, w->reset_view_button,
+                                                    w->move_piece_box, w->statistics_button})
+    {
+        SCOPED_TRACE(std::string(control->GetLabel().utf8_str()));
+        const wxImage shown = grab_screen_area(control->GetScreenRect());
+        ASSERT_TRUE(shown.IsOk());
+        // A caption, a box or a picture: more than the background and an edge.
+        EXPECT_GT(colours_of(shown), 4u);
+    }
 }
 
 } // namespace

@@ -535,7 +535,7 @@ TEST_F(ShapeEditorTest, OkTakesOnlyOutlinesThatLieInsideTheLargest)
         EXPECT_EQ(outcome.end, wxID_CANCEL) << "the dialog stayed open after OK";
         ASSERT_EQ(outcome.messages.size(), 1u);
         EXPECT_EQ(outcome.messages[0].text, wxString(outside) + c.message);
-        EXPECT_EQ(outcome.messages[0].caption, "Message");
+        EXPECT_EQ(outcome.messages[0].caption, "Error") << "titled as the Load's refusal of a scaled block";
     }
 }
 

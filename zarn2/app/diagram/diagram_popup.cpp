@@ -107,7 +107,7 @@ void t_main_zarn_window::on_diagram_right_up(wxMouseEvent& event)
         g_layout_view.selected_part = piece_at_pixel(view, *sheet, x, y);
     }
     else if (nest_sheet != nullptr)
-        g_layout_view.selected_part = first_nest_part_at(view, *nest_sheet, x, y);
+        g_layout_view.selected_part = nest_part_to_grab(view, *nest_sheet, x, y);
 
     if (g_layout_view.selected_part >= 0)
     {

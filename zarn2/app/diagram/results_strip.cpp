@@ -124,8 +124,8 @@ void t_main_zarn_window::show_result(int index)
         g_layout_view.current_nest_sheet = nullptr;
     }
     const bool shown = g_layout_view.current_sheet != nullptr || g_layout_view.current_nest_sheet != nullptr;
-    if (shown && view_options_sizer != nullptr)
-        view_options_sizer->Layout();
+    if (shown)
+        lay_out_result_rows();
 
     g_layout_view.zoom_step = g_layout_view.zoom_base;
     g_layout_view.clear();

@@ -557,10 +557,10 @@ TEST_F(DiagramEditingTest, DeletingATrueShapePartMovesTheLastOneIntoItsPlace)
     EXPECT_EQ(fresh_summary, edited);
 }
 
-TEST_F(DiagramEditingTest, DeletingATrueShapePartLeavesTheCaptionOfTheSheetBuiltWithoutIt)
+// A quick run of the built-in true-shape sample, its rows numbered as
+// Start's transfer from the grids numbers them.
+void run_true_shape_sample()
 {
-    // A run of the sample, whose covered shares the engine computed; its
-    // rows numbered as Start's transfer from the grids numbers them.
     g_optimizer->load_sample_true_shape_project();
     for (int32_t i = 0; i < g_optimizer->parts->count; ++i)
         g_optimizer->parts->items[i].row_index = i;
@@ -569,6 +569,12 @@ TEST_F(DiagramEditingTest, DeletingATrueShapePartLeavesTheCaptionOfTheSheetBuilt
     g_optimizer->parameters->true_shape.optimization_level = 1;
     g_optimizer->parameters->true_shape.resolution = 2.0;
     g_optimizer->run(&no_progress);
+}
+
+TEST_F(DiagramEditingTest, DeletingATrueShapePartLeavesTheCaptionOfTheSheetBuiltWithoutIt)
+{
+    // A run of the sample, whose covered shares the engine computed.
+    run_true_shape_sample();
     ASSERT_GT(g_optimizer->results_nest->count, 0);
     t_main_zarn_window* w = show(0, true);
     t_nest_sheet& sheet = *g_layout_view.current_nest_sheet;
@@ -594,7 +600,7 @@ TEST_F(DiagramEditingTest, DeletingATrueShapePartLeavesTheCaptionOfTheSheetBuilt
     int x = -1, y = -1;
     for (int row = py(w, box.min.y); row <= py(w, box.max.y) && x < 0; ++row)
         for (int column = px(w, box.min.x); column <= px(w, box.max.x) && x < 0; ++column)
-            if (first_nest_part_at(view, sheet, column, row) == k)
+            if (nest_part_to_grab(view, sheet, column, row) == k)
             {
                 x = column;
                 y = row;
@@ -659,6 +665,93 @@ TEST_F(DiagramEditingTest, DeletingATrueShapePartTakesOffOnlyTheShareTheRunCount
         ASSERT_EQ(before - 1, sheet.num_pieces);
         EXPECT_NEAR(0.4 - c.taken, sheet.area_covered, 1e-12);
     }
+}
+
+// A part of the sheet lying in another's hole, with a pixel of it that the
+// outline of a part before it in order (its host, holes not looked at) also
+// holds.
+struct t_part_in_a_hole
+{
+    int32_t part = -1;
+    int32_t host = -1;
+    int x = -1;
+    int y = -1;
+};
+
+t_part_in_a_hole part_in_a_hole(t_main_zarn_window* w, const t_nest_sheet& sheet)
+{
+    const t_diagram_view view = w->diagram_hit_view();
+    const double height = sheet.main_shape.box.max.y;
+    t_part_in_a_hole found;
+    for (int32_t k = 0; k < sheet.num_pieces && found.part < 0; ++k)
+    {
+        if (sheet.pieces[k].inside_other_part == 0)
+            continue;
+        const t_bounding_box& box = sheet.pieces[k].main_shape.box;
+        for (int row = diagram_pixel_y(view, box.min.y); row <= diagram_pixel_y(view, box.max.y); ++row)
+            for (int column = diagram_pixel_x(view, box.min.x); column <= diagram_pixel_x(view, box.max.x);
+                 ++column)
+            {
+                if (found.part >= 0 ||
+                    !shape_holds_pixel(view, sheet.pieces[k].main_shape, height, column, row))
+                    continue;
+                for (int32_t h = 0; h < k; ++h)
+                    if (shape_holds_pixel(view, sheet.pieces[h].main_shape, height, column, row))
+                    {
+                        found = {k, h, column, row};
+                        break;
+                    }
+            }
+    }
+    return found;
+}
+
+// Regression: the popup took the first part in order whose outline holds the
+// pointer, holes not looked at, so on a part lying in a frame's hole Delete
+// piece deleted the frame around it and Properties opened the frame. It now
+// takes the part a left press would grab.
+TEST_F(DiagramEditingTest, ThePopupOnAPartInAHoleActsOnThatPartNotItsHost)
+{
+    run_true_shape_sample();
+    ASSERT_GT(g_optimizer->results_nest->count, 0);
+    t_main_zarn_window* w = show(0, true);
+    t_nest_sheet& sheet = *g_layout_view.current_nest_sheet;
+    const t_part_in_a_hole nested = part_in_a_hole(w, sheet);
+    ASSERT_GE(nested.part, 0) << "the sample's first sheet has parts in the frame's hole";
+    const t_bounding_box part_box = sheet.pieces[nested.part].main_shape.box;
+    const t_bounding_box host_box = sheet.pieces[nested.host].main_shape.box;
+
+    // Properties opens the part in the hole; cancelled, it changes nothing.
+    double shown_x = 0.0;
+    double shown_y = 0.0;
+    double shown_angle = 0.0;
+    t_modal_script script({[&](wxDialog* d)
+                           {
+                               static_cast<t_piece_properties_window*>(d)->get_values(shown_x, shown_y,
+                                                                                      shown_angle);
+                               d->EndModal(wxID_CANCEL);
+                           }});
+    right_click(w, nested.x, nested.y, k_properties);
+    EXPECT_EQ(1, script.shown);
+    EXPECT_NEAR(part_box.min.x, shown_x, 1e-3);
+    EXPECT_NEAR(part_box.min.y, shown_y, 1e-3);
+
+    // Delete piece takes the part in the hole and keeps the frame.
+    const int32_t before = sheet.num_pieces;
+    right_click(w, nested.x, nested.y, k_delete_piece);
+    ASSERT_EQ(before - 1, sheet.num_pieces);
+    bool host_kept = false;
+    bool part_kept = false;
+    for (int32_t i = 0; i < sheet.num_pieces; ++i)
+    {
+        const t_bounding_box& box = sheet.pieces[i].main_shape.box;
+        host_kept = host_kept || (box.min.x == host_box.min.x && box.min.y == host_box.min.y &&
+                                  box.L == host_box.L && box.W == host_box.W);
+        part_kept = part_kept || (box.min.x == part_box.min.x && box.min.y == part_box.min.y &&
+                                  box.L == part_box.L && box.W == part_box.W);
+    }
+    EXPECT_TRUE(host_kept) << "the frame stays";
+    EXPECT_FALSE(part_kept) << "the part in its hole is gone";
 }
 
 // A true-shape sheet 400 x 250 with the frame and circle of the framed one
