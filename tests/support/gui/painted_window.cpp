@@ -99,6 +99,20 @@ class t_paint_watch : public wxEventFilter
         return latest;
     }
 
+    // The last paint that drew window: its own or one inside it, or, for a
+    // control the toolkit draws without paint events of the library, the
+    // last one of the nearest window around it that has them.
+    unsigned long last_paint_over(const wxWindow* window) const
+    {
+        for (const wxWindow* w = window; w != nullptr; w = w->GetParent())
+        {
+            const unsigned long painted = last_paint_inside(w);
+            if (painted > 0 || w->IsTopLevel())
+                return painted;
+        }
+        return 0;
+    }
+
     // The last change after which window must paint again: its own change
     // of size, the last show or hide of it or of any window it lies in up to
     // its top-level window (mapping exposes all of it).
@@ -224,7 +238,7 @@ t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* pic
         steady_rounds = reached.shown && !rect.IsEmpty() && rect == last_rect ? steady_rounds + 1 : 0;
         last_rect = rect;
         reached.steady = steady_rounds >= k_steady_rounds;
-        const unsigned long painted = watch.last_paint_inside(window);
+        const unsigned long painted = watch.last_paint_over(window);
         reached.painted = painted > watch.last_change(window) && painted > after;
         if (!reached.steady || !reached.painted)
         {
@@ -286,7 +300,7 @@ wxImage grab_repainted_window(wxWindow* window)
         return picture;
     }
     watch_window_paints();
-    const unsigned long before = the_watch()->last_paint_inside(window);
+    const unsigned long before = the_watch()->last_paint_over(window);
     window->Refresh();
     // A serial above every paint so far: only a later paint counts.
     settle(window, std::max<unsigned long>(before, 1), true, &picture);

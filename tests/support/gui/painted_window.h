@@ -31,9 +31,10 @@ void run_events_once();
 bool run_events_until(const std::function<bool()>& done);
 
 // Waits until window is shown on the screen, its place and size have stayed
-// the same over a few rounds of events, and it (or a window inside it) has
-// painted since it or its top-level window was last shown and since its last
-// change of size. True then; when that does not come about within
+// the same over a few rounds of events, and it (or a window inside it; for a
+// control drawn by the toolkit alone, the window around it) has painted since
+// it or its top-level window was last shown and since its last change of
+// size. True then; when that does not come about within
 // k_settle_rounds, the current test fails with a message that names the
 // window and what it did not reach, and the result is false.
 bool wait_until_painted(wxWindow* window);

@@ -481,7 +481,7 @@ TEST_F(MainWindowLayoutTest, AfterTheFirstShowEachControlShowsWhereTheLayoutPuts
                                                     w->move_piece_box, w->statistics_button})
     {
         SCOPED_TRACE(std::string(control->GetLabel().utf8_str()));
-        const wxImage shown = grab_screen_area(control->GetScreenRect());
+        const wxImage shown = grab_painted_window(control);
         ASSERT_TRUE(shown.IsOk());
         // A caption, a box or a picture: more than the background and an edge.
         EXPECT_GT(colours_of(shown), 4u);
