@@ -15,8 +15,12 @@ namespace
 // circle's sides the ratio to the radius passes 1 and the angle is clamped
 // (an end 0.001 off a circle of radius 40 turns 0.4 degrees), so the sweep,
 // the area and the raster of the outline would each see another arc. The
-// centre keeps its side of the chord, so the arc keeps its sweep. An arc
-// further off is left as it is: the preparation's screening refuses it.
+// centre keeps its side of the chord, so the arc keeps its sweep. A chord
+// shorter than the precision is centred too: its end, 0.0013 inside a circle
+// of radius 11, took the angle of its start, and an arc of 0.9 degrees was
+// read as a full circle by the part's area and box while its turned pieces
+// were laid out with the short arc.
+// An arc further off is left as it is: the preparation's screening refuses it.
 void CentreArcBetweenEnds(t_arc& arc, const t_vertex& a, const t_vertex& b, double tol)
 {
     const double dx = b.x - a.x;
@@ -24,7 +28,7 @@ void CentreArcBetweenEnds(t_arc& arc, const t_vertex& a, const t_vertex& b, doub
     const double chord = std::hypot(dx, dy);
     const double r_start = std::hypot(a.x - arc.centre.x, a.y - arc.centre.y);
     const double r_end = std::hypot(b.x - arc.centre.x, b.y - arc.centre.y);
-    if (!(chord > tol) || !std::isfinite(chord) || !std::isfinite(r_start) || !std::isfinite(r_end))
+    if (!(chord > 0.0) || !std::isfinite(chord) || !std::isfinite(r_start) || !std::isfinite(r_end))
         return;
     if (r_start == r_end || std::fabs(r_start - r_end) > ArcEndSlack(r_start, tol))
         return;

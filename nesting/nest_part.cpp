@@ -230,10 +230,16 @@ bool TNestPart::Equals(const TNestPart& other, int32_t ignore_centre, double tol
 {
     if (type != other.type || num_holes != other.num_holes)
         return false;
-    if (type == k_outline_polygon)
+    // Equal parts share one orientation table, sized by the mirroring and the
+    // rotations: a circle that may be mirrored took over its table from an
+    // equal one that may not and was scanned past the end of its own. A
+    // circle without holes looks the same in every rotation and keeps one,
+    // whatever its step.
+    if (allow_mirror != other.allow_mirror)
+        return false;
+    if (type == k_outline_polygon || num_holes > 0)
     {
-        if (!is_equal(rotation_step, other.rotation_step, tol) || allow_mirror != other.allow_mirror ||
-            num_rotations != other.num_rotations)
+        if (!is_equal(rotation_step, other.rotation_step, tol) || num_rotations != other.num_rotations)
             return false;
         for (int32_t i = 0; i < num_rotations; i++)
         {

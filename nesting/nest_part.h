@@ -116,8 +116,9 @@ struct TNestPart
     // Repairs the arcs, updates boxes and areas, and sets area,
     // area_without_holes and perimeter.
     void ComputeAreas(double tol);
-    // Same part within tol; the rotation centres are compared only when
-    // ignore_centre is 0.
+    // Same part within tol, with the same mirroring and (but for a circle
+    // without holes) the same rotations; the rotation centres are compared
+    // only when ignore_centre is 0.
     bool Equals(const TNestPart& other, int32_t ignore_centre, double tol) const;
     // Whether an earlier kept rotation has the same normalised outline (and holes).
     bool IsDuplicateRotation(int32_t r, double tol) const;

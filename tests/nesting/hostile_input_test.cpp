@@ -452,6 +452,74 @@ TEST(NestingHostileInput, LargePrecisionMisreadTheAnglesOfArcEnds)
     }
 }
 
+// A triangle of area 24 whose upright side ends in a short arc: from
+// (x, y + 0.171875) counter-clockwise about (x + 11, y) down to (x, y), 0.9
+// degrees of a circle whose end lies 0.0013 inside it, on the circle's left
+// side where the angle of an end is least certain. Edge 0 is the arc.
+const t_point k_short_arc_triangle[] = {{0, 0.171875}, {0, 0}, {4, 12}, {0, 12}};
+const t_point k_short_arc_centre(11, 0);
+
+// An arc whose chord is shorter than the precision kept its centre when its
+// end lay off its circle: the end took the angle of the start and the arc was
+// read as a full circle, so a part of area 24 reported 404 while its pieces
+// were laid out as the triangle, a hole like it left no material, and a sheet
+// whose edge ran so was refused. Outline, hole and sheet now keep their areas.
+TEST(NestingHostileInput, ShortArcWithItsEndOffItsCircleWasReadAsAFullCircle)
+{
+    struct Case
+    {
+        const char* why;
+        double cutter;
+    };
+    const std::vector<Case> cases = {
+        {"no cutter", 0.0},
+        {"a cutter to grow the outlines by", 1.0},
+    };
+    // A sliver of the arc's circle lies outside the triangle's chord.
+    const double part_area[] = {24.0, 400.0 - 24.0, 100.0};
+    const double stock_area = 80.0 * 50.0;
+    const double area_tol = 1e-3;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_Precision(0.5);
+        o.set_CutterDiameter(c.cutter);
+        o.set_NumberOfParts(3);
+        o.SetPart(0, 0, 4, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0);
+        for (int32_t v = 0; v < 4; v++)
+            o.SetPartVertex(0, v, 0, k_short_arc_triangle[v].x, k_short_arc_triangle[v].y);
+        o.SetPartArc(0, 0, 0, 0, k_short_arc_centre.x, k_short_arc_centre.y);
+        // A 20 x 20 square with the triangle, moved by (8, 4), as its hole.
+        o.SetPart(1, 0, 4, 1, 0, 0, 101, 0, 0, 0, 0, 0, 0);
+        DefineSquareVertices(o, 1, 0, 0, 20);
+        o.SetPartHole(1, 0, 0, 4, 0, 0, 0, 0, 0);
+        for (int32_t v = 0; v < 4; v++)
+            o.SetPartHoleVertex(1, 0, v, 0, 8 + k_short_arc_triangle[v].x, 4 + k_short_arc_triangle[v].y);
+        o.SetPartHoleArc(1, 0, 0, 0, 0, 8 + k_short_arc_centre.x, 4 + k_short_arc_centre.y);
+        DefineSquare(o, 2, 0, 0, 10);
+        // An 80 x 50 sheet whose left edge ends in the same arc.
+        o.set_NumberOfStocks(1);
+        o.SetStock(0, 0, 5, 0, 0, 200, 0, 0, 0, 0);
+        o.SetStockVertex(0, 0, 0, 0, 0);
+        o.SetStockVertex(0, 1, 0, 80, 0);
+        o.SetStockVertex(0, 2, 0, 80, 50);
+        o.SetStockVertex(0, 3, 0, 0, 50);
+        o.SetStockVertex(0, 4, 0, k_short_arc_triangle[0].x, k_short_arc_triangle[0].y);
+        o.SetStockArc(0, 4, 0, 0, k_short_arc_centre.x, k_short_arc_centre.y);
+        TRunObserver run;
+        RunObserved(o, run);
+        ASSERT_EQ(3u, run.layout.part_area.size());
+        for (int32_t p = 0; p < 3; p++)
+            EXPECT_NEAR(part_area[p], run.layout.part_area[p], area_tol) << "part " << p;
+        ASSERT_EQ(1u, run.layout.stock_area.size());
+        EXPECT_NEAR(stock_area, run.layout.stock_area[0], area_tol);
+        EXPECT_EQ(3, run.layout.placed_parts);
+        const std::vector<std::string> failures = CheckLayout(run.layout, c.cutter, k_check_tol);
+        EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
+}
+
 // A step of 0.001 degree once gave 360,000 orientations, each rasterised in
 // the preparation: the sample ran for more than ten minutes before its first
 // sheet. Orientations are bounded (k_max_part_rotations); a step within the

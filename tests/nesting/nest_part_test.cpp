@@ -128,6 +128,53 @@ TEST(NestPart, EqualsAndTheRotationCentre)
     EXPECT_FALSE(empty.Equals(c, 1, k_tol));
 }
 
+void MakeCirclePart(TNestPart& part, double step, uint8_t mirror, bool holed)
+{
+    part.Clear();
+    part.type = 1;
+    part.initial_circle = new t_circle(5.0, 5.0, 5.0);
+    part.rotation_step = step;
+    part.allow_mirror = mirror;
+    part.num_rotations = step > 0.0 ? static_cast<int32_t>(360.0 / step) : 1;
+    part.AllocateRequestedAngles(part.num_rotations);
+    for (int32_t i = 0; i < part.num_rotations; i++)
+        part.requested_angles[i] = i * step;
+    if (holed)
+        AddCircleHole(part, 7.0, 5.0, 1.0);
+}
+
+// Equal parts share their orientation tables, so circles differ by what
+// their tables hold: the mirroring always, the rotations when a hole turns
+// with them.
+TEST(NestPart, EqualCirclesHaveTheSameOrientations)
+{
+    struct Case
+    {
+        const char* why;
+        double step_a, step_b;
+        uint8_t mirror_a, mirror_b;
+        bool holed;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {"alike", 90, 90, 1, 1, false, true},
+        {"one may be mirrored", 0, 0, 1, 0, false, false},
+        {"other steps: a circle looks the same in every rotation", 90, 0, 0, 0, false, true},
+        {"holed, alike", 90, 90, 0, 0, true, true},
+        {"holed, one may be mirrored", 0, 0, 0, 1, true, false},
+        {"holed, other steps turn the hole otherwise", 90, 0, 0, 0, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TNestPart a, b;
+        MakeCirclePart(a, c.step_a, c.mirror_a, c.holed);
+        MakeCirclePart(b, c.step_b, c.mirror_b, c.holed);
+        EXPECT_EQ(c.equal, a.Equals(b, 1, k_tol));
+        EXPECT_EQ(c.equal, b.Equals(a, 1, k_tol));
+    }
+}
+
 // A prepared part whose kept rotations have normalised boxes of the given sizes
 // and whose orientation table lists the given rotations.
 void Prepare(TNestPart& part, const std::vector<std::pair<double, double>>& sizes,

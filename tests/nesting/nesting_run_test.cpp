@@ -337,6 +337,45 @@ TEST(NestingRun, CutterGapAndCutterTypesKeepPiecesApart)
     }
 }
 
+// Equal circles of which only the first may be mirrored or turned were taken
+// for one part: the second took over the first's orientation table, longer
+// than its own, and the search read past the end of the second's genes (and
+// could lay it in an orientation it does not allow). Each keeps its own.
+TEST(NestingRun, EqualCircleTookOverTheOrientationTableOfOneWithMore)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<TTestPart> parts;
+    };
+    const std::vector<Case> cases = {
+        {"a circle that may be mirrored before an equal one that may not",
+         {{TTestPart::circle, 5, 0, 0, 1, 3}, {TTestPart::circle, 5, 0, 0, 0, 3}}},
+        {"a holed circle that may be mirrored before an equal one that may not",
+         {{TTestPart::circle_hole, 5, 0, 0, 1, 3}, {TTestPart::circle_hole, 5, 0, 0, 0, 3}}},
+        {"a holed circle turned by quarters before an equal one that is not turned",
+         {{TTestPart::circle_hole, 5, 0, 90, 0, 3}, {TTestPart::circle_hole, 5, 0, 0, 0, 3}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        const int32_t count = DefineProblem(o, c.parts, {{false, 60, 40}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(count, run.layout.placed_parts);
+        ExpectValid(run, 0.0, c.why);
+        for (const TCheckSheet& sheet : run.layout.sheets)
+            for (const TCheckPiece& piece : sheet.pieces)
+            {
+                const TTestPart& given = c.parts[piece.part < 3 ? 0 : 1];
+                EXPECT_TRUE(given.mirror != 0 || piece.mirrored == 0) << "part " << piece.part << " mirrored";
+                EXPECT_TRUE(given.step != 0.0 || piece.angle == 0.0)
+                    << "part " << piece.part << " at " << piece.angle;
+            }
+    }
+}
+
 // Parts that would need a step past a full turn get one orientation; zero-
 // length stocks and parts far beyond the raster's range stay unplaced.
 TEST(NestingRun, DegenerateInputNeitherCrashesNorPlacesWrongly)

@@ -19,6 +19,7 @@
 #include "zarn2/app/window_icon.h"
 #include "drawing/layout_display_state.h"
 #include "zarn2/render/gui_font.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/filefn.h>
 #include <wx/gdicmn.h>
@@ -42,6 +43,7 @@ void choose_first_language()
 {
     g_choose_lang_window =
         new t_choose_lang_window(g_main_window, "Language", wxDefaultPosition, wxDefaultSize, window_icon());
+    fit_dialog(*g_choose_lang_window);
     g_choose_lang_window->CentreOnScreen(wxBOTH);
     // The dialog has only OK: its answer does not matter, its selection does.
     g_choose_lang_window->ShowModal();

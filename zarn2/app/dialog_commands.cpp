@@ -89,7 +89,12 @@ void t_main_zarn_window::on_interface(wxCommandEvent&)
     if (g_interface_settings_window->ShowModal() != wxID_OK)
         return;
     g_interface_settings_window->get_settings(settings);
+    apply_interface_settings();
+}
 
+void t_main_zarn_window::apply_interface_settings()
+{
+    t_interface_settings& settings = g_interface_store.settings;
     // Only the chosen language's texts are written: a message it lacks keeps
     // the text it had until the program starts again.
     set_language_by_name(settings.language.text);
@@ -105,6 +110,9 @@ void t_main_zarn_window::on_interface(wxCommandEvent&)
             grid->SetDefaultCellFont(font);
             grid->AutoSizeRows(false);
         }
+        // As at a start in this language and with this font.
+        parts_grid->fit_labels(font);
+        stock_grid->fit_labels(font);
     }
 
     g_layout_view.clear();

@@ -165,12 +165,12 @@ void t_main_zarn_window::apply_interface_layout()
     if (parts_grid != nullptr)
     {
         parts_grid->apply_column_widths();
-        parts_grid->widen_default_columns(grid_font());
+        parts_grid->fit_labels(grid_font());
     }
     if (stock_grid != nullptr)
     {
         stock_grid->apply_column_widths();
-        stock_grid->widen_default_columns(grid_font());
+        stock_grid->fit_labels(grid_font());
     }
 
     set_check(parts_shape_check, layout.show_parts_shape_column);

@@ -278,6 +278,13 @@ class t_main_zarn_window : public wxFrame
     void on_project(wxCommandEvent& event);
     void on_settings(wxCommandEvent& event);
     void on_interface(wxCommandEvent& event);
+    // What OK in the Interface dialog applies from the interface settings:
+    // the language's texts to every control of the frame, the grid font to
+    // both grids, whose columns still at their default width take the room
+    // of their new labels, and the drawing font's margin to the diagram,
+    // drawn again. The dialogs kept between openings fit themselves to the
+    // new texts when they are next shown.
+    void apply_interface_settings();
     void on_about(wxCommandEvent& event);
     void on_updates(wxCommandEvent& event);
     void on_new_parts(wxCommandEvent& event);

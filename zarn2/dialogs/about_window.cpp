@@ -4,6 +4,7 @@
 #include "zarn2/dialogs/dialog_pictures.h"
 #include "zarn2/dialogs/dialog_services.h"
 #include "zarn2/dialogs/maker_addresses.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -48,7 +49,8 @@ t_about_window_zarn::t_about_window_zarn(wxWindow* parent, const wxString& title
     wxSizer* buttons = CreateButtonSizer(wxOK);
     if (buttons != nullptr)
         column->Add(buttons, 0, wxEXPAND | wxALL, k_margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     web_site_button->Bind(wxEVT_BUTTON, &t_about_window_zarn::on_web_site, this);
     Bind(wxEVT_SHOW, &t_about_window_zarn::on_show, this);
@@ -64,6 +66,9 @@ void t_about_window_zarn::on_web_site(wxCommandEvent& /*event*/)
 void t_about_window_zarn::on_show(wxShowEvent& event)
 {
     if (event.IsShown())
+    {
         SetTitle(wxString::FromUTF8(g_txt_about));
+        fit_dialog(*this);
+    }
     event.Skip();
 }

@@ -4,6 +4,7 @@
 #include "project/settings/dxf_export_options.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <cmath>
 
@@ -130,7 +131,8 @@ t_export_dxf_options_window::t_export_dxf_options_window(wxWindow* parent, const
     column->Add(layer_sizer, 0, around | wxEXPAND, k_margin);
 
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, k_margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     export_all_box->Bind(wxEVT_CHECKBOX, &t_export_dxf_options_window::on_export_all_clicked, this);
     Bind(wxEVT_SHOW, &t_export_dxf_options_window::on_show, this);
@@ -208,7 +210,7 @@ void t_export_dxf_options_window::apply_texts()
     layer_box->SetLabel(ui_text(g_txt_layer_s_name));
     export_box->SetLabel(ui_text(g_txt_export));
     // Translated labels may be longer than the English ones.
-    GetSizer()->SetSizeHints(this);
+    fit_dialog(*this);
 }
 
 void t_export_dxf_options_window::on_export_all_clicked(wxCommandEvent& /*event*/)

@@ -5,6 +5,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/dialog_services.h"
 #include "zarn2/render/gui_font.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/fontdata.h>
@@ -76,7 +77,8 @@ t_interface_settings_window::t_interface_settings_window(wxWindow* parent, const
     if (buttons != nullptr)
         column->Add(buttons, 0, wxEXPAND | wxALL, k_margin);
     Bind(wxEVT_SHOW, &t_interface_settings_window::on_show, this);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 }
 
 t_interface_settings_window::~t_interface_settings_window() = default;
@@ -153,8 +155,8 @@ void t_interface_settings_window::on_show(wxShowEvent& event)
         apply_texts();
         for (wxButton* button : {drawing_button, printing_button, tables_button})
             button->SetLabel(font_button_label(button->GetFont()));
-        // The labels can change the dialog's width.
-        Fit();
+        // The labels and the title can change the dialog's width.
+        fit_dialog(*this);
     }
     event.Skip();
 }

@@ -4,6 +4,7 @@
 #include "project/results/nest_part.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -94,7 +95,7 @@ t_piece_properties_window::t_piece_properties_window(wxWindow* parent, const wxS
     Bind(wxEVT_BUTTON, &t_piece_properties_window::on_ok, this, wxID_OK);
     Bind(wxEVT_SHOW, &t_piece_properties_window::on_show, this);
     SetSizer(sizer, true);
-    sizer->Fit(this);
+    fit_dialog(*this);
 }
 
 void t_piece_properties_window::apply_texts()
@@ -112,8 +113,10 @@ void t_piece_properties_window::apply_texts()
 
 void t_piece_properties_window::on_show(wxShowEvent& event)
 {
-    if (event.IsShown())
-        apply_texts();
+    if (!event.IsShown())
+        return;
+    apply_texts();
+    fit_dialog(*this);
 }
 
 void t_piece_properties_window::set_piece(const t_nest_part& part)

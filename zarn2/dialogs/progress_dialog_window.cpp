@@ -1,7 +1,8 @@
 #include "zarn2/dialogs/progress_dialog_window.h"
 
+#include "zarn2/render/dialog_fit.h"
+
 #include <wx/gauge.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 
 t_progress_dialog_window* g_progress_dialog = nullptr;
@@ -11,8 +12,6 @@ namespace
 
 constexpr int k_gauge_range = 100;
 constexpr int k_button_border = 10;
-// Room beside the title for the buttons a window manager puts in the title bar.
-constexpr int k_title_bar_buttons = 100;
 
 } // namespace
 
@@ -30,27 +29,10 @@ t_progress_dialog_window::t_progress_dialog_window(wxWindow* parent, const wxStr
     column->Add(gauge, 1, wxEXPAND, 0);
     if (buttons != nullptr)
         column->Add(buttons, 0, wxEXPAND, k_button_border);
-    SetSizerAndFit(column);
-
     // The content alone is narrower than the title, which the title bar would
-    // cut to "Op... ...": widen the fitted dialog to hold it.
-    const wxFont title_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    int title_width = 0;
-    GetTextExtent(title, &title_width, nullptr, nullptr, nullptr, &title_font);
-    const wxSize fitted = GetSize();
-    const int least_width = title_width + k_title_bar_buttons;
-    if (fitted.x < least_width)
-    {
-        SetMinSize(wxSize(least_width, fitted.y));
-        // kept: widened through the client size, as the last change of
-        // size. A dialog given its outer size before its first showing is
-        // shown by the toolkit only once the window manager has told the
-        // frame's sizes, and then at the screen's top-left corner whatever
-        // Centre() set, when the toolkit knew frame sizes from an earlier
-        // window already (a maximised main window, a dialog shown before).
-        const wxSize client = GetClientSize();
-        SetClientSize(wxSize(client.x + least_width - fitted.x, client.y));
-    }
+    // cut to "Opti… ng…": the fitted dialog is widened to hold it.
+    SetSizer(column);
+    fit_dialog(*this);
 }
 
 t_progress_dialog_window::~t_progress_dialog_window()

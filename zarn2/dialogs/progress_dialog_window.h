@@ -11,8 +11,8 @@ class wxGauge;
 // its modal loop always ends with wxID_CANCEL, by the Cancel button (or
 // Escape) or by Close(), which the run's finished event calls. The fixed size
 // passed in is replaced by the size its content needs, widened when needed to
-// the title's width in the system's GUI font plus room for the title bar's
-// buttons. Main thread only; the worker never touches it.
+// the room its title needs in a window manager's title bar (fit_dialog).
+// Main thread only; the worker never touches it.
 class t_progress_dialog_window : public wxDialog
 {
   public:

@@ -2,6 +2,7 @@
 
 #include "project/files/project_sections.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -42,7 +43,8 @@ t_project_save_load_options_window::t_project_save_load_options_window(wxWindow*
     wxSizer* buttons = CreateButtonSizer(wxOK | wxCANCEL);
     if (buttons != nullptr)
         column->Add(buttons, 0, wxEXPAND, k_margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     Bind(wxEVT_SHOW, &t_project_save_load_options_window::on_show, this);
 }
@@ -116,6 +118,7 @@ void t_project_save_load_options_window::on_show(wxShowEvent& event)
         parameters_box->SetLabel(wxString::FromUTF8(g_txt_settings) + " (" +
                                  wxString::FromUTF8(g_txt_technical) + ")");
         results_box->SetLabel(wxString::FromUTF8(g_txt_results));
+        fit_dialog(*this);
     }
     event.Skip();
 }

@@ -2,6 +2,7 @@
 
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/dialog_pictures.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -44,7 +45,8 @@ t_project_selector_window::t_project_selector_window(wxWindow* parent, const wxS
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     for (wxButton* button : {load_button, save_button, save_everything_button})
         column->Add(button, 0, wxEXPAND | wxALL, k_margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     Bind(wxEVT_CHAR_HOOK, &t_project_selector_window::on_char_hook, this);
     Bind(wxEVT_SHOW, &t_project_selector_window::on_show, this);
@@ -87,6 +89,7 @@ void t_project_selector_window::on_show(wxShowEvent& event)
         load_button->SetLabel(wxString::FromUTF8(g_txt_open));
         save_button->SetLabel(wxString::FromUTF8(g_txt_save));
         save_everything_button->SetLabel(wxString::FromUTF8(g_txt_save_everything));
+        fit_dialog(*this);
     }
     event.Skip();
 }

@@ -15,6 +15,8 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/entry/grid_cells.h"
+#include "zarn2/entry/grid_widths.h"
+#include "zarn2/render/dialog_fit.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/render/gui_font.h"
 
@@ -101,9 +103,13 @@ bool cell_is_blank(const wxGrid* grid, int row, int col)
     return text.Trim(true).empty();
 }
 
-// The stored widths, and every column still at its default width widened
-// when its label needs more room: the tables are filled anew at each show.
-template <int N> void apply_widths(wxGrid* grid, t_column_widths<N>& list, const t_column_widths<N>& defaults)
+// The stored widths; then the row labels and every column still at its
+// default width take the room their labels need, and the column labels' row
+// the height: the tables are filled anew at each show, in the language of
+// the moment.
+template <int N>
+void apply_widths(wxGrid* grid, t_column_widths<N>& list, const t_column_widths<N>& defaults,
+                  t_fitted_widths& fitted)
 {
     if (list.count > 0)
         grid->SetRowLabelSize(list.widths[0]);
@@ -113,15 +119,11 @@ template <int N> void apply_widths(wxGrid* grid, t_column_widths<N>& list, const
             list.widths[c + 1] = k_least_column_width;
         grid->SetColSize(c, list.widths[c + 1]);
     }
-    widen_default_columns(*grid, list.widths, defaults.widths, list.count, grid->GetLabelFont());
-}
-
-template <int N> void store_widths(const wxGrid* grid, t_column_widths<N>& list)
-{
-    if (list.count > 0)
-        list.widths[0] = grid->GetRowLabelSize();
-    for (int c = 0; c + 1 < list.count && c < grid->GetNumberCols(); ++c)
-        list.widths[c + 1] = grid->GetColSize(c);
+    fitted = t_fitted_widths();
+    const wxFont font = grid->GetLabelFont();
+    fit_default_row_labels(*grid, list.widths, defaults.widths, list.count, font, fitted);
+    fit_default_columns(*grid, list.widths, defaults.widths, list.count, font, fitted);
+    fit_column_label_height(*grid, font);
 }
 
 void show_column(wxGrid* grid, int col, uint8_t shown)
@@ -149,6 +151,9 @@ void t_statistics_zarn_window::on_show(wxShowEvent& event)
     apply_column_widths(layout);
     apply_parts_column_visibility();
     apply_stock_column_visibility();
+    // The buttons' captions and the tables' labels are those of the language
+    // of the moment.
+    fit_dialog(*this);
 }
 
 void t_statistics_zarn_window::apply_texts()
@@ -456,25 +461,32 @@ void t_statistics_zarn_window::apply_column_widths(t_interface_layout& widths)
     init_grid_columns(fresh);
     t_interface_layout d;
     init_interface_layout_defaults(d, fresh.columns);
-    apply_widths(utilized_parts_grid, widths.DemandUtilizationColsWidth2D, d.DemandUtilizationColsWidth2D);
+    apply_widths(utilized_parts_grid, widths.DemandUtilizationColsWidth2D, d.DemandUtilizationColsWidth2D,
+                 fitted_widths[k_statistics_parts_page]);
     apply_widths(utilized_sheets_grid, widths.InventoryUtilizationColsWidth2D,
-                 d.InventoryUtilizationColsWidth2D);
-    apply_widths(reused_waste_grid, widths.ReusedWasteColsWidth2D, d.ReusedWasteColsWidth2D);
-    apply_widths(disposed_scrap_grid, widths.GarbageWasteColsWidth2D, d.GarbageWasteColsWidth2D);
-    apply_widths(cuts_grid, widths.CutsColsWidth2D, d.CutsColsWidth2D);
-    apply_widths(materials_grid, widths.MaterialStatisticsColsWidth2D, d.MaterialStatisticsColsWidth2D);
-    apply_widths(other_statistics_grid, widths.MiscelColsWidth2D, d.MiscelColsWidth2D);
+                 d.InventoryUtilizationColsWidth2D, fitted_widths[k_statistics_sheets_page]);
+    apply_widths(reused_waste_grid, widths.ReusedWasteColsWidth2D, d.ReusedWasteColsWidth2D,
+                 fitted_widths[k_statistics_reused_waste_page]);
+    apply_widths(disposed_scrap_grid, widths.GarbageWasteColsWidth2D, d.GarbageWasteColsWidth2D,
+                 fitted_widths[k_statistics_disposed_scrap_page]);
+    apply_widths(cuts_grid, widths.CutsColsWidth2D, d.CutsColsWidth2D, fitted_widths[k_statistics_cuts_page]);
+    apply_widths(materials_grid, widths.MaterialStatisticsColsWidth2D, d.MaterialStatisticsColsWidth2D,
+                 fitted_widths[k_statistics_materials_page]);
+    apply_widths(other_statistics_grid, widths.MiscelColsWidth2D, d.MiscelColsWidth2D,
+                 fitted_widths[k_statistics_other_page]);
 }
 
 void t_statistics_zarn_window::store_column_widths(t_interface_layout& widths) const
 {
-    store_widths(utilized_parts_grid, widths.DemandUtilizationColsWidth2D);
-    store_widths(utilized_sheets_grid, widths.InventoryUtilizationColsWidth2D);
-    store_widths(reused_waste_grid, widths.ReusedWasteColsWidth2D);
-    store_widths(disposed_scrap_grid, widths.GarbageWasteColsWidth2D);
-    store_widths(cuts_grid, widths.CutsColsWidth2D);
-    store_widths(materials_grid, widths.MaterialStatisticsColsWidth2D);
-    store_widths(other_statistics_grid, widths.MiscelColsWidth2D);
+    const auto store = [this](int page, auto& list)
+    { store_width_list(*page_grid(page), list.widths, list.count, fitted_widths[page]); };
+    store(k_statistics_parts_page, widths.DemandUtilizationColsWidth2D);
+    store(k_statistics_sheets_page, widths.InventoryUtilizationColsWidth2D);
+    store(k_statistics_reused_waste_page, widths.ReusedWasteColsWidth2D);
+    store(k_statistics_disposed_scrap_page, widths.GarbageWasteColsWidth2D);
+    store(k_statistics_cuts_page, widths.CutsColsWidth2D);
+    store(k_statistics_materials_page, widths.MaterialStatisticsColsWidth2D);
+    store(k_statistics_other_page, widths.MiscelColsWidth2D);
 }
 
 void t_statistics_zarn_window::apply_parts_column_visibility()

@@ -1,6 +1,7 @@
 #include "zarn2/dialogs/statistics_zarn_window.h"
 
 #include "zarn2/dialogs/statistics_columns.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -156,7 +157,8 @@ void t_statistics_zarn_window::build_layout()
     column->Add(notebook, 1, wxEXPAND | wxTOP, k_notebook_top_border);
     if (ok_cancel != nullptr)
         column->Add(ok_cancel, 0, wxEXPAND, k_button_sizer_border);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     Bind(wxEVT_BUTTON, &t_statistics_zarn_window::on_save_clicked, this, save_button->GetId());
     Bind(wxEVT_BUTTON, &t_statistics_zarn_window::OnPrintClicked, this, print_button->GetId());

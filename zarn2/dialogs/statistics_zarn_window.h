@@ -1,6 +1,9 @@
 #ifndef ZARN_ZARN2_DIALOGS_STATISTICS_ZARN_WINDOW_H
 #define ZARN_ZARN2_DIALOGS_STATISTICS_ZARN_WINDOW_H
 
+#include "zarn2/dialogs/statistics_columns.h"
+#include "zarn2/entry/grid_widths.h"
+
 #include <wx/dialog.h>
 
 class t_optimizer;
@@ -34,8 +37,9 @@ struct t_stock_list;
 // the window layout (column widths and the column switches of the main
 // grids) are borrowed and must outlive the window; the window reads the
 // optimizer's lists without a lock, so no run may write them while it shows.
-// Column widths are applied from the layout on every show and written back
-// only by store_column_widths, which the opener calls after OK. A modal
+// Column widths are applied from the layout on every show, those still at
+// their defaults fitted to the labels of the moment, and written back only by
+// store_column_widths, which the opener calls after OK. A modal
 // dialog, made once by its opener and destroyed with its parent. Main thread
 // only.
 class t_statistics_zarn_window : public wxDialog
@@ -49,7 +53,8 @@ class t_statistics_zarn_window : public wxDialog
     t_statistics_zarn_window& operator=(const t_statistics_zarn_window&) = delete;
 
     // Every grid's row-label width and column widths into its width list of
-    // layout (a hidden column stores 0).
+    // layout (a hidden column stores 0; a width only fitted to the labels
+    // keeps the default, so that the next show fits it to its language).
     void store_column_widths(t_interface_layout& layout) const;
 
     // The table of a page (k_statistics_*_page); null for another index.
@@ -123,6 +128,8 @@ class t_statistics_zarn_window : public wxDialog
     wxGrid* other_statistics_grid;
     // A child of the window.
     wxNotebook* notebook;
+    // The widths the last show fitted to the labels, by page.
+    t_fitted_widths fitted_widths[k_statistics_page_count];
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "geometry/optimization_level.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -99,7 +100,8 @@ t_technical_settings_zarn_window::t_technical_settings_zarn_window(wxWindow* par
     wxSizer* buttons = CreateButtonSizer(wxOK | wxCANCEL);
     if (buttons != nullptr)
         column->Add(buttons, 0, wxEXPAND | wxALL, k_margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     Bind(wxEVT_SHOW, &t_technical_settings_zarn_window::on_show, this);
     Bind(wxEVT_BUTTON, &t_technical_settings_zarn_window::on_ok, this, wxID_OK);
@@ -267,6 +269,12 @@ void t_technical_settings_zarn_window::apply_texts()
 void t_technical_settings_zarn_window::on_show(wxShowEvent& event)
 {
     if (event.IsShown())
+    {
         apply_texts();
+        // A page may need more room in this language than in the one the
+        // dialog was last fitted in: its last rows would be lost below the
+        // edge.
+        fit_dialog(*this);
+    }
     event.Skip();
 }

@@ -2,6 +2,7 @@
 
 #include "texts/ui_text_table.h"
 #include "zarn2/dialogs/dialog_services.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -39,7 +40,8 @@ t_updates_window::t_updates_window(wxWindow* parent, const wxString& title, cons
     column->Add(current_version_text, 0, wxEXPAND | wxALL, k_margin);
     column->Add(new_version_text, 0, wxEXPAND | wxALL, k_margin);
     column->Add(download_button, 0, wxEXPAND | wxALL, k_margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    fit_dialog(*this);
 
     download_button->Bind(wxEVT_BUTTON, &t_updates_window::on_download, this);
     Bind(wxEVT_SHOW, &t_updates_window::on_show, this);
@@ -55,6 +57,9 @@ void t_updates_window::on_download(wxCommandEvent& /*event*/)
 void t_updates_window::on_show(wxShowEvent& event)
 {
     if (event.IsShown())
+    {
         download_button->SetLabel(wxString::FromUTF8(g_txt_download));
+        fit_dialog(*this);
+    }
     event.Skip();
 }

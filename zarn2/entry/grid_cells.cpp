@@ -5,7 +5,6 @@
 #include "geometry/xml_text.h"
 #include "texts/ui_text_table.h"
 
-#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
@@ -18,11 +17,7 @@ namespace
 {
 // The records keep counts in 32 bits: a larger count would wrap.
 constexpr long k_largest_count = INT32_MAX;
-// Widths below this are raised before they are applied (a hidden column is stored as 0).
-constexpr int32_t k_smallest_stored_width = 25;
 constexpr double k_dimension_tolerance = 1e-6;
-// Room beside a widened column label's text for the label's own margins.
-constexpr int k_label_room = 8;
 } // namespace
 
 wxString stripped_cell_text(wxGrid& grid, int row, int col)
@@ -169,41 +164,4 @@ wxString dimension_text(const t_measure& value)
 wxString utf8_text(const char* text)
 {
     return text != nullptr ? wxString::FromUTF8(text) : wxString();
-}
-
-void apply_width_list(wxGrid& grid, int32_t* widths, int32_t count)
-{
-    for (int32_t i = 0; i < count; ++i)
-        if (widths[i] < k_smallest_stored_width)
-            widths[i] = k_smallest_stored_width;
-    if (count > 0)
-        grid.SetRowLabelSize(widths[0]);
-    for (int col = 0; col < grid.GetNumberCols() && col + 1 < count; ++col)
-        grid.SetColSize(col, widths[col + 1]);
-}
-
-void widen_default_columns(wxGrid& grid, const int32_t* widths, const int32_t* defaults, int32_t count,
-                           const wxFont& label_font)
-{
-    wxClientDC dc(&grid);
-    dc.SetFont(label_font);
-    for (int col = 0; col < grid.GetNumberCols() && col + 1 < count; ++col)
-    {
-        // kept: a width the user stored stays, even when it cuts the label
-        if (widths[col + 1] != defaults[col + 1])
-            continue;
-        wxCoord text_width = 0;
-        wxCoord text_height = 0;
-        dc.GetMultiLineTextExtent(grid.GetColLabelValue(col), &text_width, &text_height);
-        if (text_width > grid.GetColSize(col) && grid.IsColShown(col))
-            grid.SetColSize(col, text_width + k_label_room);
-    }
-}
-
-void store_width_list(wxGrid& grid, int32_t* widths, int32_t count)
-{
-    if (count > 0)
-        widths[0] = grid.GetRowLabelSize();
-    for (int col = 0; col < grid.GetNumberCols() && col + 1 < count; ++col)
-        widths[col + 1] = grid.GetColSize(col);
 }

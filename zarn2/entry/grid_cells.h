@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-class wxFont;
 class wxGrid;
 struct t_measure;
 
@@ -79,19 +78,5 @@ void report_invalid_cell(wxGrid& grid, int row, int col, const char* list_name, 
 wxString dimension_text(const t_measure& value);
 // A record's UTF-8 text; null reads as empty.
 wxString utf8_text(const char* text);
-
-// Column widths of a grid from a width list (entry 0 the row labels, entry
-// c + 1 column c): entries below 25 are raised to 25 in the list first.
-void apply_width_list(wxGrid& grid, int32_t* widths, int32_t count);
-// At a grid's first fill: each shown column whose entry in widths (a width
-// list as above) still equals its entry in defaults, and which is narrower
-// than its label in label_font, is widened to the label's extent plus 8
-// pixels. The lists are left as they are: the widened width reaches the list
-// when the grid's widths are stored.
-void widen_default_columns(wxGrid& grid, const int32_t* widths, const int32_t* defaults, int32_t count,
-                           const wxFont& label_font);
-// The grid's row-label width and column widths back into the list (a hidden
-// column reports 0); only entries below count are written.
-void store_width_list(wxGrid& grid, int32_t* widths, int32_t count);
 
 #endif

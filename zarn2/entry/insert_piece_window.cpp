@@ -6,6 +6,7 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/entry_icons.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
@@ -73,7 +74,8 @@ t_insert_piece_rectangular_window::t_insert_piece_rectangular_window(
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL); // owned by the dialog
     outer->Add(fields, 1, wxEXPAND);
     outer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
 
     color_swatch->Bind(wxEVT_LEFT_UP, &t_insert_piece_rectangular_window::on_swatch_left_up, this);
     Bind(wxEVT_CLOSE_WINDOW, &t_insert_piece_rectangular_window::on_close, this);
@@ -130,6 +132,7 @@ void t_insert_piece_rectangular_window::on_show(wxShowEvent& event)
     label_label->SetLabel(wxString::FromUTF8(g_txt_label));
     color_label->SetLabel(wxString::FromUTF8(g_txt_color));
     rotation_check->SetLabel(wxString::FromUTF8(g_txt_allow_rotation));
+    fit_dialog(*this);
 }
 
 void t_insert_piece_rectangular_window::on_swatch_left_up(wxMouseEvent&)

@@ -5,6 +5,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -132,7 +133,8 @@ t_outline_parameter_dialog::t_outline_parameter_dialog(wxWindow* parent, const w
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(field_sizer, 1, wxEXPAND, 0);
     outer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxTOP, k_border);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
 
     Bind(wxEVT_SHOW, &t_outline_parameter_dialog::on_show, this);
     Bind(wxEVT_BUTTON, &t_outline_parameter_dialog::on_ok, this, wxID_OK);
@@ -165,9 +167,11 @@ void t_outline_parameter_dialog::write_real(size_t field, double v)
 
 void t_outline_parameter_dialog::on_show(wxShowEvent& event)
 {
-    if (event.IsShown())
-        for (size_t i = 0; i < field_count; ++i)
-            labels[i]->SetLabel(fields[i].label());
+    if (!event.IsShown())
+        return;
+    for (size_t i = 0; i < field_count; ++i)
+        labels[i]->SetLabel(fields[i].label());
+    fit_dialog(*this);
 }
 
 void t_outline_parameter_dialog::on_ok(wxCommandEvent&)

@@ -12,6 +12,7 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/grid_cells.h"
+#include "zarn2/entry/grid_widths.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
 #include "zarn2/render/gui_font.h"
@@ -345,17 +346,18 @@ void t_parts_grid::apply_column_visibility(const t_grid_columns& parts_columns)
 void t_parts_grid::apply_column_widths()
 {
     t_interface_layout& layout = *store.layout;
-    apply_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count);
+    apply_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count, fitted_widths);
 }
 
-void t_parts_grid::widen_default_columns(const wxFont& label_font)
+void t_parts_grid::fit_labels(const wxFont& label_font)
 {
     if (store.layout == nullptr)
         return;
     t_interface_layout defaults;
     init_interface_layout_defaults(defaults, store.columns);
-    ::widen_default_columns(*this, store.layout->PartsColsWidth.widths, defaults.PartsColsWidth.widths,
-                            store.layout->PartsColsWidth.count, label_font);
+    ::fit_default_columns(*this, store.layout->PartsColsWidth.widths, defaults.PartsColsWidth.widths,
+                          store.layout->PartsColsWidth.count, label_font, fitted_widths);
+    fit_column_label_height(*this, label_font);
 }
 
 void t_parts_grid::store_column_widths()
@@ -363,7 +365,7 @@ void t_parts_grid::store_column_widths()
     if (store.layout == nullptr)
         return;
     t_interface_layout& layout = *store.layout;
-    store_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count);
+    store_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count, fitted_widths);
 }
 
 bool is_valid_parts_cell(const char* text, int column, const t_grid_columns& parts_columns, double minimum)

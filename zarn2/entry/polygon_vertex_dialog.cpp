@@ -8,6 +8,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/entry/shape_pictures.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -103,7 +104,8 @@ t_manual_polygon_window::t_manual_polygon_window(wxWindow* parent, const wxStrin
     outer->Add(buttons, 0, wxEXPAND, 0);
     outer->Add(grid, 1, wxEXPAND, 0);
     outer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND, 0);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
 
     add_button->Bind(wxEVT_BUTTON, &t_manual_polygon_window::on_add, this);
     insert_button->Bind(wxEVT_BUTTON, &t_manual_polygon_window::on_insert, this);
@@ -293,6 +295,7 @@ void t_manual_polygon_window::on_show(wxShowEvent& event)
     grid->SetColLabelValue(k_centre_y_column, centre + " Y");
     if (layout != nullptr)
         apply_column_widths(*layout);
+    fit_dialog(*this);
 }
 
 bool t_manual_polygon_window::validate()

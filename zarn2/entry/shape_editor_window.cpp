@@ -9,6 +9,7 @@
 #include "zarn2/entry/shape_pictures.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/render/drawing_painter.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -109,7 +110,8 @@ t_manual_draw_shapes_window::t_manual_draw_shapes_window(wxWindow* parent, const
     // the editor takes the finished outlines only: no entity is looked at
     importer->set_entity_callbacks(t_dxf_entity_callbacks());
 
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
 }
 
 t_manual_draw_shapes_window::~t_manual_draw_shapes_window()
@@ -256,6 +258,7 @@ void t_manual_draw_shapes_window::on_show(wxShowEvent& event)
     {
         apply_texts();
         update_buttons();
+        fit_dialog(*this);
         fit_with_zoom_reset();
     }
     event.Skip();

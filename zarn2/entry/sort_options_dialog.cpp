@@ -2,6 +2,7 @@
 
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/entry_icons.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -35,7 +36,8 @@ t_sort_options_dialog::t_sort_options_dialog(wxWindow* parent, const wxString& t
     sizer->Add(message_text, 0, wxEXPAND | wxALL, k_border);
     sizer->Add(ascending_button, 0, wxEXPAND | wxALL, k_border);
     sizer->Add(descending_button, 0, wxEXPAND | wxALL, k_border);
-    SetSizerAndFit(sizer);
+    SetSizer(sizer);
+    fit_dialog(*this);
     // The shorter labels set on show must not shrink the fitted dialog.
     SetMinSize(GetSize());
 
@@ -70,4 +72,5 @@ void t_sort_options_dialog::on_show(wxShowEvent& event)
     SetTitle(wxString::FromUTF8(g_txt_sort));
     ascending_button->SetLabel(wxString::FromUTF8(g_txt_ascending));
     descending_button->SetLabel(wxString::FromUTF8(g_txt_descending));
+    widen_to_title(*this);
 }

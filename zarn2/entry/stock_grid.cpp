@@ -9,6 +9,7 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/grid_cells.h"
+#include "zarn2/entry/grid_widths.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
 #include "zarn2/render/gui_font.h"
@@ -268,17 +269,18 @@ void t_stock_grid::apply_column_visibility(const t_grid_columns& stock_columns)
 void t_stock_grid::apply_column_widths()
 {
     t_interface_layout& layout = *store.layout;
-    apply_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count);
+    apply_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count, fitted_widths);
 }
 
-void t_stock_grid::widen_default_columns(const wxFont& label_font)
+void t_stock_grid::fit_labels(const wxFont& label_font)
 {
     if (store.layout == nullptr)
         return;
     t_interface_layout defaults;
     init_interface_layout_defaults(defaults, store.columns);
-    ::widen_default_columns(*this, store.layout->StockColsWidth.widths, defaults.StockColsWidth.widths,
-                            store.layout->StockColsWidth.count, label_font);
+    ::fit_default_columns(*this, store.layout->StockColsWidth.widths, defaults.StockColsWidth.widths,
+                          store.layout->StockColsWidth.count, label_font, fitted_widths);
+    fit_column_label_height(*this, label_font);
 }
 
 void t_stock_grid::store_column_widths()
@@ -286,7 +288,7 @@ void t_stock_grid::store_column_widths()
     if (store.layout == nullptr)
         return;
     t_interface_layout& layout = *store.layout;
-    store_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count);
+    store_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count, fitted_widths);
 }
 
 bool is_valid_stock_cell(const char* text, int column, const t_grid_columns& stock_columns, double minimum)

@@ -1,6 +1,8 @@
 #ifndef ZARN_ZARN2_ENTRY_STOCK_GRID_H
 #define ZARN_ZARN2_ENTRY_STOCK_GRID_H
 
+#include "zarn2/entry/grid_widths.h"
+
 #include <wx/grid.h>
 
 #include <cstdint>
@@ -42,15 +44,20 @@ class t_stock_grid : public wxGrid
     void clear_rows();
     void apply_column_visibility(const t_grid_columns& stock_columns);
     void apply_column_widths();
-    // At the first fill: widens the columns still at their default width
-    // whose labels in label_font need more room (widen_default_columns).
-    void widen_default_columns(const wxFont& label_font);
-    // Writes the current column widths back into the window layout.
+    // At the first fill, and after a change of language or of the label
+    // font: the columns still at their default width, and not dragged since,
+    // take their labels' width in label_font (fit_default_columns), and the
+    // row of labels their height (fit_column_label_height).
+    void fit_labels(const wxFont& label_font);
+    // Writes the current column widths back into the window layout; a width
+    // still as fitted stays the default there.
     void store_column_widths();
 
   private:
     t_interface_store& store;
     const t_technical_parameters& parameters;
+    // The widths fit_default_columns gave, since the layout's were applied.
+    t_fitted_widths fitted_widths;
 };
 
 // The check of one edited stock cell: sizes as in the parts grid, a quantity

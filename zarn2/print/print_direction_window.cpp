@@ -1,6 +1,7 @@
 #include "zarn2/print/print_direction_window.h"
 
 #include "texts/ui_text_table.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/icon.h>
 #include <wx/radiobox.h>
@@ -33,7 +34,17 @@ t_print_direction_selector_window::t_print_direction_selector_window(wxWindow* p
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(directions, 0, wxEXPAND, 0);
     outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, k_border);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
+    // The texts of the language of the moment at each showing, as a dialog
+    // made then would have them: a language chosen meanwhile shows too.
+    Bind(wxEVT_SHOW,
+         [this](wxShowEvent& event)
+         {
+             if (event.IsShown())
+                 apply_texts();
+             event.Skip();
+         });
 }
 
 t_print_direction_selector_window::~t_print_direction_selector_window()
@@ -57,5 +68,5 @@ void t_print_direction_selector_window::apply_texts()
     directions->SetString(k_print_automatic, wxString::FromUTF8(g_txt_automatic));
     // sized for the texts it was made with: every item shows whole
     directions->SetInitialSize();
-    Fit();
+    fit_dialog(*this);
 }

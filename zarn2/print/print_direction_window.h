@@ -14,9 +14,9 @@ constexpr int32_t k_print_automatic = 2;
 
 // Asks how sheets go on the paper before a print or preview: "As it is",
 // "Rotated" (a quarter turn) or "Automatic" (per page, whichever comes out
-// larger). Made with the texts of the language in force and keeping its last
-// choice from one use to the next (a new dialog starts on "As it is"); the
-// texts change only through apply_texts. The one instance is
+// larger). It keeps its last choice from one use to the next (a new dialog
+// starts on "As it is") and takes the texts of the language in force each
+// time it is shown (apply_texts). The one instance is
 // g_print_direction_dialog, made on first use with the main window as parent
 // and shared with the shape editor; destroying it (with its parent) clears
 // that pointer. Main thread only.

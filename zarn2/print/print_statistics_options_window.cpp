@@ -2,6 +2,7 @@
 
 #include "project/settings/statistics_print_options.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/checkbox.h>
 #include <wx/icon.h>
@@ -72,7 +73,8 @@ t_print_statistics_options_window::t_print_statistics_options_window(wxWindow* p
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(boxes, 1, wxEXPAND, 0);
     outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, k_border);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
 
     Bind(wxEVT_SHOW, &t_print_statistics_options_window::on_show, this);
 }
@@ -123,7 +125,7 @@ void t_print_statistics_options_window::apply_texts()
     for (wxCheckBox* box : {title, utilized_parts, utilized_sheets, reused_waste, disposed_scrap, material,
                             cuts, other_statistics})
         box->SetInitialSize();
-    Fit();
+    fit_dialog(*this);
 }
 
 void t_print_statistics_options_window::on_show(wxShowEvent& event)

@@ -3,6 +3,7 @@
 #include "geometry/number_text.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
+#include "zarn2/render/dialog_fit.h"
 
 #include <wx/button.h>
 #include <wx/icon.h>
@@ -52,7 +53,8 @@ t_image_size_window::t_image_size_window(wxWindow* parent, const wxString& title
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(fields, 1, wxEXPAND, 0);
     outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, k_border);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    fit_dialog(*this);
 
     Bind(wxEVT_SHOW, &t_image_size_window::on_show, this);
     Bind(wxEVT_BUTTON, &t_image_size_window::on_ok, this, wxID_OK);
@@ -89,6 +91,7 @@ void t_image_size_window::apply_texts()
     caption->SetLabel(wxString::FromUTF8(g_txt_height) + " (pixels) [1..4096]");
     current->SetLabel(wxString::FromUTF8(g_txt_save_current_image));
     all->SetLabel(wxString::FromUTF8(g_txt_save_all_images));
+    fit_dialog(*this);
 }
 
 void t_image_size_window::on_show(wxShowEvent& event)

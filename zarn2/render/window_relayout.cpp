@@ -3,9 +3,6 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
-namespace
-{
-
 void forget_best_sizes(wxWindow* window)
 {
     window->InvalidateBestSize();
@@ -13,6 +10,9 @@ void forget_best_sizes(wxWindow* window)
         if (!child->IsTopLevel())
             forget_best_sizes(child);
 }
+
+namespace
+{
 
 void lay_out_from(wxWindow* window)
 {

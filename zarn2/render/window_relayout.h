@@ -4,6 +4,11 @@
 class wxSize;
 class wxWindow;
 
+// The window and every window below it that is not a top-level one forget
+// their best sizes, so that the next layout asks each control again (after
+// its caption changed, say). window must not be null.
+void forget_best_sizes(wxWindow* window);
+
 // Lays out a window whose captions have changed (a new language, say): every
 // window below it forgets its best size, then the window's sizer is laid out
 // in room (from the corner of its client area; normally the client size)

@@ -414,10 +414,10 @@ TCheckPiece ReadPiece(TTrueShapeOptimizer& o, int32_t s, int32_t k)
 {
     TCheckPiece piece;
     int32_t kind = -1, vertices = 0, holes = 0, stock = 0;
-    double cx = 0, cy = 0, r = 0, angle = 0, x = 0, y = 0;
-    uint8_t mirrored = 0;
+    double cx = 0, cy = 0, r = 0, x = 0, y = 0;
     uint64_t su = 0, pu = 0;
-    o.GetPiece(s, k, kind, vertices, cx, cy, r, angle, mirrored, holes, x, y, stock, piece.part, su, pu);
+    o.GetPiece(s, k, kind, vertices, cx, cy, r, piece.angle, piece.mirrored, holes, x, y, stock, piece.part,
+               su, pu);
     if (kind == 1)
         piece.outline = CircleRing(t_point(cx, cy), r);
     else

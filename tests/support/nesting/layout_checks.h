@@ -20,6 +20,8 @@ typedef std::vector<t_point> t_ring;
 struct TCheckPiece
 {
     int32_t part = -1;
+    double angle = 0.0;   // the orientation the piece was laid in
+    uint8_t mirrored = 0; // as GetPiece reports them
     t_ring outline;
     std::vector<t_ring> holes;
 };

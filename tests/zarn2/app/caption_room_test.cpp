@@ -6,24 +6,15 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 
+#include "caption_walk.h"
 #include "result_sheets_fixture.h"
 #include "shown_window.h"
 
-#include <wx/bookctrl.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
-#include <wx/radiobox.h>
-#include <wx/radiobut.h>
-#include <wx/scrolwin.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/tglbtn.h>
 
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,162 +32,6 @@ const char* const k_languages[] = {
     "Hungarian", "Indonesian", "Italian",   "Korean",    "Latvian", "Lithuanian", "Malaysian", "Norwegian",
     "Polish",    "Portuguese", "Romana",    "Russian",   "Slovak",  "Slovenian",  "Spanish",   "Swedish",
     "Thai",      "Turkish",    "Ukrainian", "Vietnamese"};
-
-std::string utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
-// Controls that show a caption of their own and can be given too little room
-// for it. Containers, grids and text fields scroll or stretch instead.
-bool shows_caption(const wxWindow* window)
-{
-    return dynamic_cast<const wxButton*>(window) != nullptr ||
-           dynamic_cast<const wxCheckBox*>(window) != nullptr ||
-           dynamic_cast<const wxStaticText*>(window) != nullptr ||
-           dynamic_cast<const wxRadioBox*>(window) != nullptr ||
-           dynamic_cast<const wxRadioButton*>(window) != nullptr ||
-           dynamic_cast<const wxToggleButton*>(window) != nullptr;
-}
-
-// Inside a window that scrolls its contents (a grid, the results strip), a
-// control may lie outside the visible part on purpose.
-bool inside_scrolled_area(const wxWindow* window, const wxWindow* top)
-{
-    for (const wxWindow* w = window->GetParent(); w != nullptr && w != top; w = w->GetParent())
-        if (dynamic_cast<const wxScrolledWindow*>(w) != nullptr || dynamic_cast<const wxGrid*>(w) != nullptr)
-            return true;
-    return false;
-}
-
-// The first window between window and top (window included) that reaches
-// out of its parent's client area, or null.
-const wxWindow* cut_by_parent(const wxWindow* window, const wxWindow* top)
-{
-    for (const wxWindow* w = window; w != nullptr && w != top && !w->IsTopLevel(); w = w->GetParent())
-    {
-        const wxWindow* parent = w->GetParent();
-        if (parent == nullptr || dynamic_cast<const wxBookCtrlBase*>(parent) != nullptr)
-            continue;
-        const wxRect area(wxPoint(0, 0), parent->GetClientSize());
-        if (!area.Contains(w->GetRect()))
-            return w;
-    }
-    return nullptr;
-}
-
-// What the sizer row of the control holds, to name the row in a report.
-std::string row_of(const wxWindow* control)
-{
-    const wxSizer* row = control->GetContainingSizer();
-    std::string name = utf8(control->GetParent()->GetClassInfo()->GetClassName()) + " row [";
-    if (row == nullptr)
-        return name + utf8(control->GetLabel()) + "]";
-    bool first = true;
-    for (const wxSizerItem* item : row->GetChildren())
-    {
-        if (item->GetWindow() == nullptr)
-            continue;
-        name += (first ? "" : " | ") + utf8(item->GetWindow()->GetLabel());
-        first = false;
-    }
-    return name + "]";
-}
-
-// Every captioned control below top that is shown with less room than its
-// caption needs: smaller than its best size, or reaching out of a parent.
-// Each entry names the control and its row.
-std::vector<std::string> cut_captions(wxWindow* top)
-{
-    std::vector<std::string> cut;
-    std::vector<wxWindow*> pending(top->GetChildren().begin(), top->GetChildren().end());
-    while (!pending.empty())
-    {
-        wxWindow* w = pending.back();
-        pending.pop_back();
-        if (w->IsTopLevel() || !w->IsShownOnScreen())
-            continue;
-        for (wxWindow* child : w->GetChildren())
-            pending.push_back(child);
-        if (!shows_caption(w) || inside_scrolled_area(w, top) || w->GetLabel().Trim().empty())
-            continue;
-        const wxSize shown = w->GetSize();
-        const wxSize best = w->GetBestSize();
-        std::string why;
-        if (shown.GetWidth() < best.GetWidth() || shown.GetHeight() < best.GetHeight())
-            why = "shown " + std::to_string(shown.GetWidth()) + "x" + std::to_string(shown.GetHeight()) +
-                  ", needs " + std::to_string(best.GetWidth()) + "x" + std::to_string(best.GetHeight());
-        const wxWindow* outside = cut_by_parent(w, top);
-        if (outside != nullptr)
-            why += std::string(why.empty() ? "" : "; ") + "cut by the edge of " +
-                   utf8(outside->GetParent()->GetClassInfo()->GetClassName());
-        if (!why.empty())
-            cut.push_back("\"" + utf8(w->GetLabel()) + "\" (" + why + ") in " + row_of(w));
-    }
-    return cut;
-}
-
-// Column labels of the grid wider than their columns, in the grid's label font.
-std::vector<std::string> cut_column_labels(wxGrid* grid, const std::string& name)
-{
-    std::vector<std::string> cut;
-    wxClientDC dc(grid);
-    dc.SetFont(grid->GetLabelFont());
-    for (int col = 0; col < grid->GetNumberCols(); ++col)
-    {
-        if (!grid->IsColShown(col))
-            continue;
-        const wxString label = grid->GetColLabelValue(col);
-        wxCoord width = 0;
-        wxCoord height = 0;
-        dc.GetMultiLineTextExtent(label, &width, &height);
-        if (width > grid->GetColSize(col))
-            cut.push_back(name + " column " + std::to_string(col) + " \"" + utf8(label) + "\" needs " +
-                          std::to_string(width) + ", has " + std::to_string(grid->GetColSize(col)));
-    }
-    return cut;
-}
-
-void append(std::vector<std::string>& all, const std::vector<std::string>& more)
-{
-    all.insert(all.end(), more.begin(), more.end());
-}
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += "\n  " + line;
-    return all;
-}
-
-// Each page of the dialog's notebooks in turn, with the cut captions of each.
-std::vector<std::string> cut_captions_on_every_page(wxDialog* dialog)
-{
-    std::vector<std::string> cut = cut_captions(dialog);
-    std::vector<wxWindow*> pending(dialog->GetChildren().begin(), dialog->GetChildren().end());
-    while (!pending.empty())
-    {
-        wxWindow* w = pending.back();
-        pending.pop_back();
-        for (wxWindow* child : w->GetChildren())
-            pending.push_back(child);
-        wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(w);
-        if (book == nullptr)
-            continue;
-        const int shown_page = book->GetSelection();
-        for (size_t page = 0; page < book->GetPageCount(); ++page)
-        {
-            if (static_cast<int>(page) == shown_page)
-                continue;
-            book->SetSelection(page);
-            pump_events(2);
-            append(cut, cut_captions(book->GetPage(page)));
-        }
-        book->SetSelection(shown_page);
-    }
-    return cut;
-}
 
 class CaptionRoomTest : public ShownWindowTest, public ::testing::WithParamInterface<const char*>
 {
@@ -234,7 +69,7 @@ class CaptionRoomTest : public ShownWindowTest, public ::testing::WithParamInter
         std::vector<std::string> cut;
         t_modal_script dialogs({[&cut, &name](wxDialog* dialog)
                                 {
-                                    pump_events(5);
+                                    settle_layout(dialog);
                                     for (const std::string& line : cut_captions_on_every_page(dialog))
                                         cut.push_back(name + ": " + line);
                                     if (dialog == g_statistics_window)
@@ -252,38 +87,75 @@ class CaptionRoomTest : public ShownWindowTest, public ::testing::WithParamInter
         std::vector<std::string> cut;
         const wxNotebook* pages = g_statistics_window->page_notebook();
         for (size_t page = 0; page < pages->GetPageCount(); ++page)
-            append(cut, cut_column_labels(g_statistics_window->page_grid(static_cast<int>(page)),
-                                          "statistics " + utf8(pages->GetPageText(page))));
+            append(cut, cut_grid_labels(g_statistics_window->page_grid(static_cast<int>(page)),
+                                        "statistics " + utf8(pages->GetPageText(page)), true));
         return cut;
+    }
+
+    // Every caption of the main window and its grids' column labels, then of
+    // the dialogs its tool buttons open, each page of them, and the labels of
+    // the statistics window's tables.
+    std::vector<std::string> cut_everywhere(t_main_zarn_window* w)
+    {
+        std::vector<std::string> cut = cut_captions(w);
+        append(cut, cut_grid_labels(w->parts_grid, "parts grid", false));
+        append(cut, cut_grid_labels(w->stock_grid, "stock grid", false));
+        append(cut, cut_in_dialog(w->project_button, "project"));
+        append(cut, cut_in_dialog(w->settings_button, "technical settings"));
+        append(cut, cut_in_dialog(w->interface_button, "interface settings"));
+        append(cut, cut_in_dialog(w->about_button, "about"));
+        append(cut, cut_in_dialog(w->statistics_button, "statistics"));
+        return cut;
+    }
+
+    // On the full screen nothing may be cut; on a smaller one the cut
+    // captions are listed.
+    static void expect_whole(const std::string& when, const std::vector<std::string>& cut)
+    {
+        const wxSize screen = wxGetDisplaySize();
+        if (screen.GetWidth() >= k_full_screen_width && screen.GetHeight() >= k_full_screen_height)
+        {
+            EXPECT_TRUE(cut.empty()) << when << ":" << joined(cut);
+            return;
+        }
+        std::cout << "On " << screen.GetWidth() << " x " << screen.GetHeight() << " " << when << ", "
+                  << cut.size() << " captions want more room:" << joined(cut) << std::endl;
     }
 };
 
 // Every caption of the main window, of the dialogs its tool buttons open and
-// of the statistics window gets the room its text needs, and no column label
-// of a grid is wider than its column, in each language; on a screen smaller
-// than the full one the rows that overflow are listed.
+// of the statistics window gets the room its text needs, and no label of a
+// grid is wider or taller than its room, in each language; on a screen
+// smaller than the full one the rows that overflow are listed.
 TEST_P(CaptionRoomTest, EveryCaptionShowsWhole)
 {
     const char* language = GetParam();
-    add_rectangular_result(2);
+    add_rows_and_a_result();
     t_main_zarn_window* w = start_in(language);
-    std::vector<std::string> cut = cut_captions(w);
-    append(cut, cut_column_labels(w->parts_grid, "parts grid"));
-    append(cut, cut_column_labels(w->stock_grid, "stock grid"));
-    append(cut, cut_in_dialog(w->project_button, "project"));
-    append(cut, cut_in_dialog(w->settings_button, "technical settings"));
-    append(cut, cut_in_dialog(w->interface_button, "interface settings"));
-    append(cut, cut_in_dialog(w->about_button, "about"));
-    append(cut, cut_in_dialog(w->statistics_button, "statistics"));
+    expect_whole(std::string("in ") + language, cut_everywhere(w));
+}
 
-    const wxSize screen = wxGetDisplaySize();
-    if (screen.GetWidth() >= k_full_screen_width && screen.GetHeight() >= k_full_screen_height)
-    {
-        EXPECT_TRUE(cut.empty()) << language << ":" << joined(cut);
-        return;
-    }
-    std::cout << "On " << screen.GetWidth() << " x " << screen.GetHeight() << " in " << language << ", "
-              << cut.size() << " captions want more room:" << joined(cut) << std::endl;
+typedef CaptionRoomTest CaptionRoomAfterASwitchTest;
+
+// A switch from English at run time (the step OK in the Interface dialog
+// runs, which also reaches the languages its list does not offer) gives
+// every window what a start in the language gives: the grids' default
+// columns fitted to their new labels, and the dialogs already built in
+// English (the technical settings lost the last check box of a page in
+// Thai) and the statistics window laid out and fitted again when next shown.
+TEST_P(CaptionRoomAfterASwitchTest, EveryCaptionShowsWholeAfterASwitchFromEnglish)
+{
+    const char* language = GetParam();
+    add_rows_and_a_result();
+    t_main_zarn_window* w = start_in("English");
+    const std::vector<std::string> in_english = cut_everywhere(w);
+    ASSERT_TRUE(g_technical_settings_window != nullptr && g_statistics_window != nullptr)
+        << "the dialogs are built in English and kept";
+
+    g_interface_store.settings.language = language;
+    w->apply_interface_settings();
+    pump_events();
+    expect_whole(std::string("after a switch from English into ") + language, cut_everywhere(w));
 }
 
 typedef CaptionRoomTest LanguageSwitchRoomTest;
@@ -307,6 +179,20 @@ TEST_F(LanguageSwitchRoomTest, ASwitchAtRunTimeLaysOutEveryPanelAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, CaptionRoomTest, ::testing::ValuesIn(k_languages),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
+
+// Every language but the one switched from.
+std::vector<const char*> languages_but_english()
+{
+    std::vector<const char*> others;
+    for (const char* language : k_languages)
+        if (std::string(language) != "English")
+            others.push_back(language);
+    return others;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEnglish, CaptionRoomAfterASwitchTest,
+                         ::testing::ValuesIn(languages_but_english()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "controller/optimizer.h"
 #include "geometry/list.h"
 #include "project/results/bar_result.h"
+#include "project/job/part.h"
+#include "project/job/parts_list.h"
+#include "project/job/stock_item.h"
+#include "project/job/stock_list.h"
 
 #include "drawing/result_sheets.h"
 
@@ -38,6 +42,31 @@ inline void add_rectangular_result(int32_t quantity)
 inline void add_bar_result()
 {
     g_optimizer->results_1d->append(new t_bar_result());
+}
+
+// Parts and stock rows for the grids, and a rectangular result with its
+// summaries for the statistics window: every table has a row.
+inline void add_rows_and_a_result()
+{
+    for (const char* label : {"door", "shelf", "side"})
+    {
+        t_part part;
+        part.length = t_measure(500);
+        part.width = t_measure(300);
+        part.quantity = 4;
+        part.material = "oak";
+        part.label = label;
+        g_optimizer->parts->append(part);
+    }
+    t_stock_item board;
+    board.length = t_measure(2000);
+    board.width = t_measure(1000);
+    board.quantity = 2;
+    board.material = "oak";
+    board.label = "board";
+    g_optimizer->stock->append(board);
+    add_rectangular_result(2);
+    g_optimizer->summarize_rectangular_results();
 }
 
 #endif

@@ -20,6 +20,7 @@
 #include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
+#include "title_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ t_modal_script::t_action choose_language(const char* name)
         t_choose_lang_window* window = dynamic_cast<t_choose_lang_window*>(dialog);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(dialog->GetTitle(), "Language");
+        EXPECT_GE(dialog->GetSize().GetWidth(), title_bar_need(*dialog)) << "the title shows whole";
         EXPECT_TRUE(window_icon().IsOk()) << "the dialog's icon";
         capture_window(dialog, "language_dialog");
         window->radio_box->SetStringSelection(name);

@@ -69,21 +69,25 @@ TEST(ProgressDialog, ACaptionOnlyWindowWithAGaugeOfAHundredSteps)
 }
 
 // The fitted dialog is narrower than "Optimizing..." with the title bar's
-// buttons; it was shown as "Op... ...".
+// buttons; it was shown as "Op... ...", and at the GUI font's width plus 100
+// pixels still as "Opti… ng…": the title bar's font is bold and larger.
 TEST(ProgressDialog, TitleFitsItsTitleBar)
 {
-    const wxFont gui_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    wxFont title_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    title_font.MakeBold();
+    title_font.Scale(1.2f);
+    constexpr int title_bar_buttons = 120;
     const auto title_width = [&](wxWindow* window, const wxString& title)
     {
         int width = 0;
-        window->GetTextExtent(title, &width, nullptr, nullptr, nullptr, &gui_font);
-        return width;
+        window->GetTextExtent(title, &width, nullptr, nullptr, nullptr, &title_font);
+        return width + title_bar_buttons;
     };
     init_texts_english();
     // A title shorter than the content changes nothing: the fitted size.
     Progress fitted(
         new t_progress_dialog_window(nullptr, "x", wxPoint(50, 50), wxSize(550, 340), wxCAPTION, wxIcon()));
-    ASSERT_LT(title_width(fitted.get(), "x") + 100, fitted->GetSize().x) << "the content is wider than x";
+    ASSERT_LT(title_width(fitted.get(), "x"), fitted->GetSize().x) << "the content is wider than x";
     // Compared as client sizes: once a window manager has framed a window,
     // the outer sizes of later dialogs include the title bar.
     const wxSize content = fitted->GetClientSize();
@@ -104,7 +108,7 @@ TEST(ProgressDialog, TitleFitsItsTitleBar)
         Progress dialog(new t_progress_dialog_window(nullptr, c.title, wxPoint(50, 50), wxSize(550, 340),
                                                      wxCAPTION, wxIcon()));
         const wxSize size = dialog->GetSize();
-        EXPECT_GE(size.x, title_width(dialog.get(), c.title) + 100);
+        EXPECT_GE(size.x, title_width(dialog.get(), c.title));
         EXPECT_GT(size.x, previous_width);
         EXPECT_EQ(dialog->GetClientSize().y, content.y) << "the fitted height stays";
         previous_width = size.x;

@@ -14,6 +14,7 @@
 #include "project/job/stock_list.h"
 #include "project/results/waste_summary.h"
 #include "texts/init_texts.h"
+#include "texts/set_language_by_name.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/dialogs/statistics_export.h"
 #include "zarn2/dialogs/statistics_window_services.h"
@@ -32,6 +33,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
@@ -827,6 +829,64 @@ TEST_F(StatisticsWindowTest, DraggedWidthsLiveOnlyWhenStored)
         << "a hidden column stores 0";
     refill();
     EXPECT_EQ(grid(k_statistics_cuts_page)->GetColSize(k_cuts_cuts), 123);
+}
+
+// The labels of every table that do not fit their room: a column label
+// wider than its column or taller than the row of labels, a row label wider
+// than the row labels' column.
+std::vector<std::string> cut_labels(t_statistics_zarn_window& window)
+{
+    std::vector<std::string> cut;
+    for (int page = 0; page < k_statistics_page_count; ++page)
+    {
+        wxGrid* g = window.page_grid(page);
+        wxClientDC dc(g);
+        dc.SetFont(g->GetLabelFont());
+        wxCoord width = 0;
+        wxCoord height = 0;
+        for (int col = 0; col < g->GetNumberCols(); ++col)
+        {
+            dc.GetMultiLineTextExtent(g->GetColLabelValue(col), &width, &height);
+            if (g->IsColShown(col) && (width > g->GetColSize(col) || height > g->GetColLabelSize()))
+                cut.push_back("page " + std::to_string(page) + ": " + g->GetColLabelValue(col).utf8_string());
+        }
+        for (int row = 0; row < g->GetNumberRows(); ++row)
+        {
+            dc.GetMultiLineTextExtent(g->GetRowLabelValue(row), &width, &height);
+            if (width > g->GetRowLabelSize())
+                cut.push_back("page " + std::to_string(page) + ": " + g->GetRowLabelValue(row).utf8_string());
+        }
+    }
+    return cut;
+}
+
+// OK stores the widths, but those the window only fitted to the labels of
+// one language are stored as their defaults, so that a showing in another
+// language fits them to its labels. Before, the English widths were stored
+// as the user's, and after a switch into Russian the totals' row labels and
+// the materials' column labels were cut on both sides ("спользованная",
+// "изированные от"); the totals' row labels were never fitted at all.
+TEST_F(StatisticsWindowTest, WidthsFittedToOneLanguageFollowTheNextAfterOk)
+{
+    fill_both_kinds();
+    refill();
+    EXPECT_TRUE(cut_labels(*window).empty());
+    grid(k_statistics_cuts_page)->SetColSize(k_cuts_label, 150); // dragged by the user
+    window->store_column_widths(layout);
+    EXPECT_EQ(layout.MaterialStatisticsColsWidth2D.widths[1 + k_materials_used_area], 65)
+        << "a width only fitted is stored as the default";
+    EXPECT_EQ(layout.MiscelColsWidth2D.widths[0], 200) << "so are the totals' row labels";
+    EXPECT_EQ(layout.CutsColsWidth2D.widths[1 + k_cuts_label], 150);
+
+    for (const char* language : {"Russian", "Hindi", "English"})
+    {
+        SCOPED_TRACE(language);
+        set_language_by_name(language);
+        refill();
+        const std::vector<std::string> cut = cut_labels(*window);
+        EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut, the first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(grid(k_statistics_cuts_page)->GetColSize(k_cuts_label), 150) << "the dragged width stays";
+    }
 }
 
 } // namespace

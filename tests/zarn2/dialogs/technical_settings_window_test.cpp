@@ -444,4 +444,35 @@ TEST(TechnicalSettings, TextsOnShowAndWhatEveryOpeningKeeps)
     init_texts_english();
 }
 
+// Built and shown in English, the dialog is fitted again at its next
+// opening in Thai, whose captions make the Rectangular page taller: before,
+// its last check box ("Stripes of one piece") lay below the dialog's bottom
+// edge, 0 pixels high, and was lost.
+TEST(TechnicalSettings, OpenedAgainInThaiTheRectangularPageKeepsItsLastCheckBox)
+{
+    Settings dialog = make_dialog();
+    t_technical_parameters p = sample_parameters();
+    dialog->notebook->SetSelection(1);
+    open_settings(*dialog, p, [&]() { press_id(dialog.get(), wxID_CANCEL); });
+
+    init_texts_thai();
+    wxRect box;
+    wxSize page;
+    wxSize best;
+    open_settings(*dialog, p,
+                  [&]()
+                  {
+                      wait_until_painted(dialog->rectangular_page);
+                      box = dialog->one_piece_strips_check->GetScreenRect();
+                      box.SetPosition(dialog->rectangular_page->ScreenToClient(box.GetPosition()));
+                      page = dialog->rectangular_page->GetClientSize();
+                      best = dialog->one_piece_strips_check->GetBestSize();
+                      press_id(dialog.get(), wxID_CANCEL);
+                  });
+    init_texts_english();
+    EXPECT_TRUE(wxRect(page).Contains(box))
+        << "the box at " << box.y << ", " << box.height << " px high, on a page " << page.y << " px high";
+    EXPECT_GE(box.height, best.y);
+}
+
 } // namespace

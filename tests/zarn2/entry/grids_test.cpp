@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
@@ -436,6 +437,85 @@ TEST_F(GridsTest, StoredWidthZeroIsRaisedButIgnoredByTheGrid)
     parts->store_column_widths();
     EXPECT_EQ(settings.layout.PartsColsWidth.widths[1 + P_LABEL], 120);
     EXPECT_EQ(settings.layout.PartsColsWidth.widths[1 + P_MIRROR], 0) << "a hidden column reports 0";
+}
+
+// The room a label takes at a fit: its extent in the grid's label font and 8
+// pixels of margin.
+wxSize label_room(wxGrid* grid, const wxString& label)
+{
+    wxClientDC dc(grid);
+    dc.SetFont(grid->GetLabelFont());
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetMultiLineTextExtent(label, &width, &height);
+    return wxSize(width + 8, height + 8);
+}
+
+// A change of language (or of the label font) fits the columns again as a
+// first fill in the new language would: a column still at its default width
+// follows its label both ways, while a width the user stored or dragged
+// stays. Widths only the program chose are stored as the default, so that
+// the next start fits them to its own language; before, the first
+// language's widened widths were stored as the user's and cut the labels of
+// the next one ("оличеств", "otationsschritt").
+TEST_F(GridsTest, ColumnsStillAtTheirDefaultFollowTheirLabelsAtEachFit)
+{
+    const wxString long_label = "A column label much wider than its default";
+    settings.layout.PartsColsWidth.widths[1 + P_QUANTITY] = 90; // stored by the user
+    parts->apply_column_widths();
+    parts->fit_labels(parts->GetLabelFont());
+    parts->apply_column_visibility(settings.store.columns);
+    ASSERT_FALSE(parts->IsColShown(P_MIRROR)) << "hidden by default";
+    parts->SetColSize(P_LABEL, 140); // dragged by the user
+
+    // The new language's labels, then the fit that follows them.
+    for (int col : {P_MATERIAL, P_LABEL, P_QUANTITY, P_MIRROR})
+        parts->SetColLabelValue(col, long_label);
+    parts->fit_labels(parts->GetLabelFont());
+    const int fitted = label_room(parts, long_label).GetWidth();
+    ASSERT_GT(fitted, 65);
+
+    struct Column
+    {
+        const char* why;
+        int col;
+        int shown_width;
+        int stored_width;
+    };
+    const std::vector<Column> columns = {
+        {"at its default: widened to the new label, stored as the default", P_MATERIAL, fitted, 65},
+        {"dragged by the user: kept, and stored", P_LABEL, 140, 140},
+        {"stored by the user: kept, even though it cuts the label", P_QUANTITY, 90, 90},
+    };
+    parts->store_column_widths();
+    for (const Column& c : columns)
+    {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(parts->GetColSize(c.col), c.shown_width);
+        EXPECT_EQ(settings.layout.PartsColsWidth.widths[1 + c.col], c.stored_width);
+    }
+    EXPECT_EQ(settings.layout.PartsColsWidth.widths[1 + P_MIRROR], 0) << "a hidden column stores 0";
+    EXPECT_FALSE(parts->IsColShown(P_MIRROR)) << "a hidden column stays hidden";
+    parts->ShowCol(P_MIRROR);
+    EXPECT_EQ(parts->GetColSize(P_MIRROR), fitted) << "and shows with its new label's room";
+    parts->HideCol(P_MIRROR);
+
+    // A shorter label gives the room back; a label of three lines makes the
+    // row of labels taller, and one line again lowers it to the default.
+    parts->SetColLabelValue(P_MATERIAL, "M");
+    parts->SetColLabelValue(P_ROTATION, "three\nlines\nhigh");
+    parts->fit_labels(parts->GetLabelFont());
+    EXPECT_EQ(parts->GetColSize(P_MATERIAL), 65);
+    EXPECT_EQ(parts->GetColLabelSize(), label_room(parts, "three\nlines\nhigh").GetHeight());
+    parts->SetColLabelValue(P_ROTATION, "R");
+    parts->fit_labels(parts->GetLabelFont());
+    EXPECT_EQ(parts->GetColLabelSize(), parts->GetDefaultColLabelSize());
+
+    // Widths applied from the layout again are the list's: a fit starts anew.
+    parts->apply_column_widths();
+    parts->fit_labels(parts->GetLabelFont());
+    EXPECT_EQ(parts->GetColSize(P_LABEL), 140) << "stored before, kept now";
+    EXPECT_EQ(parts->GetColSize(P_MATERIAL), 65);
 }
 
 TEST(GridCellCheckTest, EditedCellsAreCheckedByColumn)

@@ -57,7 +57,7 @@ TEST_F(PrintDirectionWindowTest, ThreeDirectionsInOneColumnStartingAsItIs)
     dialog->Hide();
 }
 
-TEST_F(PrintDirectionWindowTest, KeepsTheLastChoiceAndItsTextsUntilAskedToChange)
+TEST_F(PrintDirectionWindowTest, KeepsTheLastChoiceAndTakesTheTextsOfEachShowing)
 {
     dialog = new t_print_direction_selector_window(nullptr, wxString::FromUTF8(g_txt_print),
                                                    wxDefaultPosition, wxDefaultSize, wxNullIcon);
@@ -81,8 +81,11 @@ TEST_F(PrintDirectionWindowTest, KeepsTheLastChoiceAndItsTextsUntilAskedToChange
 
     std::strcpy(g_txt_rotated, "Um eine Vierteldrehung gedreht");
     std::strcpy(g_txt_print, "Drucken");
-    EXPECT_EQ(direction_box(dialog)->GetString(1), "Rotated") << "texts stay those of the creation";
-    dialog->apply_texts();
+    EXPECT_EQ(direction_box(dialog)->GetString(1), "Rotated") << "texts stay until the next showing";
+    {
+        t_dialog_script script({[](wxDialog* shown) { shown->EndModal(wxID_CANCEL); }});
+        dialog->ShowModal();
+    }
     EXPECT_EQ(direction_box(dialog)->GetString(1), "Um eine Vierteldrehung gedreht");
     EXPECT_GE(direction_box(dialog)->GetSize().x, direction_box(dialog)->GetBestSize().x)
         << "a longer item shows whole";
