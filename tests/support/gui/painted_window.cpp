@@ -214,10 +214,10 @@ struct t_settling
 };
 
 // Runs rounds of events until window is shown, steady and painted after
-// the paint numbered after (and, with read, until two reads in a row agree,
-// the picture then in picture). Fails the current test when the bound
-// passes first.
-t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* picture)
+// the paint numbered after (and, with read, until two reads in a row of its
+// screen area, rows_above rows above it included, agree, the picture then
+// in picture). Fails the current test when the bound passes first.
+t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* picture, int rows_above = 0)
 {
     t_settling reached;
     if (window == nullptr)
@@ -247,7 +247,8 @@ t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* pic
         }
         if (!read)
             return reached;
-        const wxImage now = grab_screen_area(rect);
+        const wxImage now =
+            grab_screen_area(wxRect(rect.x, rect.y - rows_above, rect.width, rect.height + rows_above));
         reached.alike = same_pixels(now, previous);
         if (reached.alike)
         {
@@ -291,7 +292,7 @@ wxImage grab_painted_window(wxWindow* window)
     return picture;
 }
 
-wxImage grab_repainted_window(wxWindow* window)
+wxImage grab_repainted_window(wxWindow* window, int rows_above)
 {
     wxImage picture;
     if (window == nullptr)
@@ -303,6 +304,6 @@ wxImage grab_repainted_window(wxWindow* window)
     const unsigned long before = the_watch()->last_paint_over(window);
     window->Refresh();
     // A serial above every paint so far: only a later paint counts.
-    settle(window, std::max<unsigned long>(before, 1), true, &picture);
+    settle(window, std::max<unsigned long>(before, 1), true, &picture, rows_above);
     return picture;
 }

@@ -52,8 +52,11 @@ wxImage grab_painted_window(wxWindow* window);
 
 // The same after a change the window has not painted yet (new captions, a
 // drawing made on the screen): asks window to paint itself again and waits
-// for that paint before reading.
-wxImage grab_repainted_window(wxWindow* window);
+// for that paint before reading. With rows_above, that many rows of the
+// screen above the window are read with it (the title bar a window manager
+// draws over a top-level window, which the toolkit may take for lower than
+// it is); the reads repeat until they agree there too.
+wxImage grab_repainted_window(wxWindow* window, int rows_above = 0);
 
 // The window as a failure message names it: its class, title or label, and
 // its window name.
