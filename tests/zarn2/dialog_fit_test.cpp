@@ -1,12 +1,12 @@
 #include "zarn2/render/dialog_fit.h"
 
+#include "tests/support/gui/painted_window.h"
+
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
 
 #include <memory>
 #include <string>
@@ -48,15 +48,6 @@ int title_bar_need(const wxDialog& dialog)
     int width = 0;
     dialog.GetTextExtent(dialog.GetTitle(), &width, nullptr, nullptr, nullptr, &font);
     return width + 120;
-}
-
-void let_it_settle()
-{
-    for (int i = 0; i < 10; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
 }
 
 // The fitted size is the content's unless the title needs more width; each
@@ -118,8 +109,8 @@ TEST(DialogFit, AResizedDialogKeepsItsSizeAndAShownOneItsCentre)
 
     Dialog shown = make_dialog("Shown", "A caption");
     shown->Centre(wxBOTH);
-    shown->Show();
-    let_it_settle();
+    // Its place as the window manager gives it, once it is on the screen.
+    ASSERT_TRUE(show_painted(shown.get()));
     const wxRect before = shown->GetRect();
     caption_of(*shown)->SetLabel("A caption that needs a good deal more room than the first one did");
     fit_dialog(*shown);

@@ -5,7 +5,7 @@
 #include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -222,15 +222,9 @@ TEST_F(ImageSizeWindowTest, CaptureOfTheDialog)
     wxInitAllImageHandlers();
     dialog->Centre(wxBOTH);
     dialog->Show();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(25);
-    }
-    const wxRect area = dialog->GetScreenRect();
-    ASSERT_GT(area.width, 50);
-    ASSERT_GT(area.height, 50);
-    const wxImage image = grab_screen_area(area);
+    const wxImage image = grab_painted_window(dialog);
+    ASSERT_GT(image.GetWidth(), 50);
+    ASSERT_GT(image.GetHeight(), 50);
     std::set<unsigned long> colours;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)

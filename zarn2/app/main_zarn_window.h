@@ -418,6 +418,11 @@ class t_main_zarn_window : public wxFrame
     // run_control.cpp: Start, which is also Stop; with a run going it only
     // asks the controller to stop.
     void start();
+    // The progress dialog's idle time while its modal loop runs: ends the
+    // dialog when the run is already over. The run's finished event can come
+    // before the loop runs (the dialog then is not modal yet and nothing
+    // ends it); this makes the dialog's end independent of that order.
+    void on_progress_dialog_idle(wxIdleEvent& event);
     // The outcome of the finished run as an information message.
     void report_run_outcome();
     // Enables the view options exactly when a result is listed.

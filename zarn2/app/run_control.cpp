@@ -101,10 +101,14 @@ void t_main_zarn_window::start()
         wxCriticalSectionLocker locker(thread_lock);
         worker_thread = worker;
     }
+    // Going before the worker starts: a run that ends at once may have its
+    // finished event handled before the next line here.
+    run_going = true;
     if (start_worker(*worker) != wxTHREAD_NO_ERROR)
     {
         // A worker that never ran sends no finished event: without this the
         // close would wait for it forever and the busy cursor would stay.
+        run_going = false;
         wxLogError("Can't create the analyzer!");
         delete worker;
         {
@@ -114,16 +118,29 @@ void t_main_zarn_window::start()
         wxSetCursor(*wxSTANDARD_CURSOR);
         return;
     }
-    run_going = true;
 
     if (g_progress_dialog == nullptr)
+    {
         g_progress_dialog = new t_progress_dialog_window(this, "Optimizing...", k_progress_position,
                                                          k_progress_size, wxCAPTION, window_icon());
+        g_progress_dialog->Bind(wxEVT_IDLE, &t_main_zarn_window::on_progress_dialog_idle, this);
+    }
     g_progress_dialog->Centre(wxBOTH);
     // The dialog always ends with Cancel: after the user's Cancel the run
     // stops at its next poll; after the finished event this does nothing.
     if (g_progress_dialog->ShowModal() == wxID_CANCEL)
         g_optimizer->stop();
+}
+
+void t_main_zarn_window::on_progress_dialog_idle(wxIdleEvent& event)
+{
+    event.Skip();
+    // Idle time of a modal dialog comes from its own loop, so ending it here
+    // returns ShowModal. A finished event handled before the loop ran (by
+    // anything that lets events through on the way to the loop or while the
+    // dialog is being shown) found the dialog not modal and could not end it.
+    if (!run_going && g_progress_dialog != nullptr && g_progress_dialog->IsModal())
+        g_progress_dialog->Close(false);
 }
 
 void t_main_zarn_window::on_progress_event(wxThreadEvent&)

@@ -1,3 +1,4 @@
+#include "tests/support/gui/painted_window.h"
 #include "tests/support/gui/test_display.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,9 @@ int main(int argc, char** argv)
     {
         return 1;
     }
+    // From the first window on, so that a capture knows whether what it
+    // shows has painted.
+    watch_window_paints();
     // Owned by GoogleTest's listener list from here on.
     ::testing::UnitTest::GetInstance()->listeners().Append(new t_window_sweeper());
     const int result = RUN_ALL_TESTS();

@@ -21,25 +21,49 @@ namespace
 constexpr t_screen_size k_default_screen = {1600, 1000};
 constexpr int k_colour_depth = 24;
 // A loaded machine runs many tests at once; both children start in well
-// under a second when it is idle.
-constexpr std::chrono::milliseconds k_start_limit(20000);
+// under a second when it is idle, and in some seconds with dozens of test
+// programs starting beside them.
+constexpr std::chrono::milliseconds k_start_limit(90000);
 constexpr std::chrono::milliseconds k_poll_step(20);
 
 // In a child between fork and exec: ends with the test process, even when
-// that one is killed, and keeps its output off the test's.
-void prepare_child(bool quiet)
+// that one is killed, and writes its output into output (a descriptor, or
+// -1 for none) instead of the test's.
+void prepare_child(int output)
 {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (quiet)
+    const int target = output >= 0 ? output : open("/dev/null", O_WRONLY);
+    if (target >= 0)
     {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0)
-        {
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
+        dup2(target, STDOUT_FILENO);
+        dup2(target, STDERR_FILENO);
+        close(target);
     }
+}
+
+// The last lines a child wrote into the file behind descriptor output.
+std::string last_output(int output)
+{
+    if (output < 0)
+        return std::string();
+    std::string text;
+    char buffer[4096];
+    lseek(output, 0, SEEK_SET);
+    for (ssize_t got = read(output, buffer, sizeof(buffer)); got > 0;
+         got = read(output, buffer, sizeof(buffer)))
+        text.append(buffer, static_cast<size_t>(got));
+    constexpr size_t k_kept = 600;
+    return text.size() > k_kept ? "..." + text.substr(text.size() - k_kept) : text;
+}
+
+// A file in the temporary folder, already unlinked, for a child's output.
+int unnamed_output_file()
+{
+    char name[] = "/tmp/zarn_test_display_XXXXXX";
+    const int file = mkstemp(name);
+    if (file >= 0)
+        unlink(name);
+    return file;
 }
 
 void end_child(pid_t& child)
@@ -124,11 +148,12 @@ bool t_test_display::start_server(const t_screen_size& size)
     const std::string screen =
         std::to_string(size.width) + "x" + std::to_string(size.height) + "x" + std::to_string(k_colour_depth);
     const std::string fd = std::to_string(pipe_ends[1]);
+    const int output = unnamed_output_file();
     server = fork();
     if (server == 0)
     {
         close(pipe_ends[0]);
-        prepare_child(true);
+        prepare_child(output >= 0 ? dup(output) : -1);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
@@ -141,6 +166,7 @@ bool t_test_display::start_server(const t_screen_size& size)
         return false;
     }
     std::string number;
+    bool ended = false;
     const auto deadline = std::chrono::steady_clock::now() + k_start_limit;
     while (std::chrono::steady_clock::now() < deadline)
     {
@@ -150,6 +176,7 @@ bool t_test_display::start_server(const t_screen_size& size)
             if (has_ended(server))
             {
                 server = -1;
+                ended = true;
                 break;
             }
             continue;
@@ -162,9 +189,15 @@ bool t_test_display::start_server(const t_screen_size& size)
     close(pipe_ends[0]);
     if (number.empty())
     {
-        why = "Xvfb gave no display number (is it installed?)";
-        return false;
+        why = std::string(ended ? "Xvfb ended without a display number (is it installed?)"
+                                : "Xvfb gave no display number within " +
+                                      std::to_string(k_start_limit.count() / 1000) + " s") +
+              "; it wrote: " + last_output(output);
     }
+    if (output >= 0)
+        close(output);
+    if (number.empty())
+        return false;
     setenv("DISPLAY", (":" + number).c_str(), 1);
     return true;
 }
@@ -174,7 +207,7 @@ bool t_test_display::start_window_manager()
     window_manager = fork();
     if (window_manager == 0)
     {
-        prepare_child(true);
+        prepare_child(-1);
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -205,6 +238,8 @@ bool t_test_display::start_window_manager()
     }
     XCloseDisplay(display);
     if (!ready)
-        why = "the window manager did not start (is openbox installed?)";
+        why = window_manager < 0 ? "the window manager ended at its start (is openbox installed?)"
+                                 : "the window manager did not take the screen within " +
+                                       std::to_string(k_start_limit.count() / 1000) + " s";
     return ready;
 }

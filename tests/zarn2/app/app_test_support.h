@@ -6,6 +6,7 @@
 
 #include "zarn2/dialog_script.h"
 
+#include "tests/support/gui/painted_window.h"
 #include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,14 @@ inline int remove_tree_entry(const char* path, const struct stat*, int, struct F
     return std::remove(path);
 }
 
-// An empty folder of the current test below the build tree.
+// An empty folder of the current test below the build tree, or below the
+// folder ZARN_TEST_RUNS_DIR names: copies of one case run side by side each
+// get a folder of their own that way.
 inline std::string fresh_test_folder(const std::string& leaf)
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = std::string(APP_OUTPUT_DIR);
+    const char* runs = std::getenv("ZARN_TEST_RUNS_DIR");
+    std::string folder = runs != nullptr && runs[0] != '\0' ? std::string(runs) : std::string(APP_OUTPUT_DIR);
     mkdir(folder.c_str(), 0777);
     folder += "/" + std::string(test->test_suite_name()) + "." + test->name();
     mkdir(folder.c_str(), 0777);
@@ -85,34 +89,45 @@ inline void pump_events(int rounds = 10)
 
 // Lets the window manager map a window just shown and the toolkit give it
 // its size: under a window manager that happens some events later. Returns
-// once inner, a window deep in top's layout, has a size and top's size has
-// stayed the same over a few rounds of events, or after some seconds.
+// once inner, a window deep in top's layout, has a size, top's size has
+// stayed the same over a few rounds of events and top has painted; the test
+// fails, naming the window, when that does not come about.
 inline void wait_until_laid_out(wxWindow* top, wxWindow* inner)
 {
     wxSize last;
-    for (int round = 0, steady = 0; round < 500 && steady < 5; ++round)
-    {
-        pump_events(1);
-        const wxSize now = top->GetSize();
-        const wxSize inside = inner->GetSize();
-        steady = inside.GetWidth() > 0 && inside.GetHeight() > 0 && now == last ? steady + 1 : 0;
-        last = now;
-    }
+    int steady = 0;
+    const bool settled = run_events_until(
+        [&]()
+        {
+            const wxSize now = top->GetSize();
+            const wxSize inside = inner->GetSize();
+            steady = inside.GetWidth() > 0 && inside.GetHeight() > 0 && now == last ? steady + 1 : 0;
+            last = now;
+            return steady >= 5;
+        });
+    EXPECT_TRUE(settled) << window_description(top) << " did not keep one size with "
+                         << window_description(inner) << " laid out in it";
+    // Its first show event, which applies the texts and fills the grids,
+    // comes once the window manager has framed it; it has painted by then.
+    EXPECT_TRUE(wait_until_painted(top));
     pump_events();
 }
 
 // Lets the window manager maximise the frame: returns once the frame is
-// maximised and its size has stayed the same over a few rounds of events,
-// or after some seconds.
+// maximised and its size has stayed the same over a few rounds of events;
+// the test fails, naming the frame, when that does not come about.
 inline void wait_until_maximised(wxFrame* frame)
 {
     wxSize last;
-    for (int round = 0, steady = 0; round < 500 && steady < 5; ++round)
-    {
-        pump_events(1);
-        steady = frame->IsMaximized() && frame->GetSize() == last ? steady + 1 : 0;
-        last = frame->GetSize();
-    }
+    int steady = 0;
+    const bool settled = run_events_until(
+        [&]()
+        {
+            steady = frame->IsMaximized() && frame->GetSize() == last ? steady + 1 : 0;
+            last = frame->GetSize();
+            return steady >= 5;
+        });
+    EXPECT_TRUE(settled) << window_description(frame) << " was not maximised at one size";
     pump_events();
 }
 
@@ -161,19 +176,15 @@ class t_message_script
     t_message_box_function previous;
 };
 
-// The window as it appears on screen, written to captures/<name>.png below
-// the test's working folder. False when nothing could be captured. Adds no
-// picture handler the program installed already (the library would complain
-// on standard error).
+// The window as it appears on screen once shown and painted, written to
+// captures/<name>.png below the test's working folder. False, the test failed
+// with a message naming the window, when it did not settle. Adds no picture
+// handler the program installed already (the library would complain on
+// standard error).
 inline bool capture_window(wxWindow* window, const char* name)
 {
     install_missing_image_handlers();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(25);
-    }
-    const wxImage picture = grab_screen_area(window->GetScreenRect());
+    const wxImage picture = grab_painted_window(window);
     if (!picture.IsOk())
         return false;
     wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);

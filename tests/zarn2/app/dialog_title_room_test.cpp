@@ -22,7 +22,7 @@
 #include "caption_walk.h"
 #include "result_sheets_fixture.h"
 #include "title_bar.h"
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 #include "window_globals.h"
 
 #include <wx/filename.h>
@@ -62,15 +62,9 @@ bool capture(wxDialog* dialog, const std::string& name)
         if (pages != nullptr)
             pages->SetSelection(page);
         dialog->Raise();
-        dialog->Refresh();
-        dialog->Update();
-        pump_events(20);
         // The title bar of a title in a script with taller letters is taller
         // than the toolkit takes it for: some room above the window.
-        wxRect area = dialog->GetScreenRect();
-        area.y -= k_room_above;
-        area.height += k_room_above;
-        const wxImage picture = grab_screen_area(area);
+        const wxImage picture = grab_repainted_window(dialog, k_room_above);
         if (!picture.IsOk())
             return false;
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -215,14 +209,15 @@ TEST_P(DialogTitleRoomTest, EveryDialogHoldsItsTitleAndCaptionsAfterASwitch)
         // Centred before each showing, as by every opener: the title bar
         // stays on the screen and in the picture.
         dialog->Centre(wxBOTH);
-        dialog->Show();
-        pump_events();
+        EXPECT_TRUE(show_painted(dialog));
         dialog->Hide();
         pump_events(2);
 
         set_language_by_name(language);
         dialog->Centre(wxBOTH);
-        dialog->Show();
+        // Fitted to the new texts by its show event, which comes once the
+        // window manager has mapped it.
+        EXPECT_TRUE(show_painted(dialog));
         settle_layout(dialog);
         EXPECT_GE(dialog->GetSize().GetWidth(), title_bar_need(*dialog))
             << "\"" << utf8(dialog->GetTitle()) << "\" in a dialog of " << dialog->GetSize().GetWidth()

@@ -15,6 +15,7 @@
 #include "project/settings/interface_layout.h"
 
 #include "main_window_fixture.h"
+#include "tests/support/gui/input_waits.h"
 #include "window_answers.h"
 #include "zarn2/print/printout_pages.h"
 
@@ -413,9 +414,9 @@ TEST_F(GridCommandsTest, DownOnTheLastRowAppendsARowThatIsUsed)
         const int rows = grid.GetNumberRows();
         grid.SetGridCursor(c.last_row ? rows - 1 : rows - 2, c.parts ? pc().Length : sc().Length);
         grid.SetFocus();
-        pump_events();
+        ASSERT_TRUE(wait_for_focus_in(&grid));
         wxUIActionSimulator keys;
-        keys.Char(WXK_DOWN);
+        ASSERT_TRUE(type_key(keys, WXK_DOWN));
         pump_events();
         ASSERT_EQ(grid.GetNumberRows(), c.last_row ? rows + 1 : rows);
         if (c.last_row)
@@ -438,15 +439,15 @@ TEST_F(GridCommandsTest, CtrlCAndCtrlVGoThroughTheClipboard)
     grid.SelectBlock(0, pc().Length, 0, pc().Width);
     grid.SetGridCursor(0, pc().Length);
     grid.SetFocus();
-    pump_events();
+    ASSERT_TRUE(wait_for_focus_in(&grid));
     wxUIActionSimulator keys;
-    keys.Char('c', wxMOD_CONTROL);
+    ASSERT_TRUE(type_key(keys, 'c', wxMOD_CONTROL));
     pump_events();
     grid.ClearSelection();
     grid.SetGridCursor(4, pc().Length);
     grid.SetFocus();
-    pump_events();
-    keys.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(wait_for_focus_in(&grid));
+    ASSERT_TRUE(type_key(keys, 'v', wxMOD_CONTROL));
     pump_events();
     EXPECT_EQ(grid.GetCellValue(4, pc().Length), "11");
     EXPECT_EQ(grid.GetCellValue(4, pc().Width), "22");

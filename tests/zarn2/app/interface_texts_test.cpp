@@ -117,8 +117,7 @@ TEST_F(InterfaceTextsTest, TheFirstShowCaptionsEveryControlInEnglish)
         {"parts Paste, never translated", [](W& w) { return item_label(w.parts_grid_menu, 1014); }, "Paste"},
         {"Delete cut, never translated", [](W& w) { return item_label(w.cut_menu, 1003); }, "Delete cut"},
     };
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     for (const Caption& c : captions)
     {
         SCOPED_TRACE(c.why);
@@ -131,8 +130,7 @@ TEST_F(InterfaceTextsTest, TheFirstShowCaptionsEveryControlInEnglish)
 // and those this step never touches stay.
 TEST_F(InterfaceTextsTest, ASwitchToGermanKeepsTheFixedCaptions)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     const wxString english_save = label_of(window->save_parts_button);
     set_language_by_name("German");
 
@@ -160,8 +158,7 @@ TEST_F(InterfaceTextsTest, ASwitchToGermanKeepsTheFixedCaptions)
 
 TEST_F(InterfaceTextsTest, WhileAcceptedTheSwitchShowsTheNewLanguagesUndoAccept)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     g_layout_view.result_state = 2;
     set_language_by_name("German");
 
@@ -180,8 +177,7 @@ TEST_F(InterfaceTextsTest, TheStoredLayoutIsAppliedWithoutRunningTheBoxesHandler
     g_interface_layout->show_stock_priority_column = 0;
     g_interface_layout->show_parts_color_column = 1;
     t_check_click_counter clicks;
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
 
     EXPECT_EQ(clicks.clicks, 0);
     ASSERT_NE(window->view_notebook, nullptr);
@@ -202,8 +198,7 @@ TEST_F(InterfaceTextsTest, TheViewBoxesFollowTheSettingsAndGoBack)
     g_interface_store.settings.show_info_2d.show_part_label_2d = 1;
     g_interface_store.settings.show_info_2d.show_color_pieces_2d = 0;
     g_interface_store.settings.move_pieces = 1;
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
 
     EXPECT_TRUE(window->piece_size_box->GetValue());
     EXPECT_FALSE(window->waste_size_box->GetValue());

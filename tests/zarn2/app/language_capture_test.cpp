@@ -4,7 +4,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "result_sheets_fixture.h"
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 #include "shown_window.h"
 
 #include <wx/bookctrl.h>
@@ -115,10 +115,7 @@ std::string joined(const std::vector<std::string>& lines)
 bool capture_repainted(wxWindow* window, const std::string& name, wxImage& picture)
 {
     window->Raise();
-    window->Refresh();
-    window->Update();
-    pump_events(20);
-    picture = grab_screen_area(window->GetScreenRect());
+    picture = grab_repainted_window(window);
     if (!picture.IsOk())
         return false;
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)

@@ -16,8 +16,10 @@
 // A one-shot HTTP server on 127.0.0.1 at a port the system picks: it accepts
 // one connection, reads the request head and answers with status_line and
 // body (no length, the connection closed after it), then ends. Never reaches
-// beyond the machine. It gives up after a few seconds without a client, and a
-// client that stops reading ends the sending.
+// beyond the machine. It waits for its client as long as it lives, however
+// slowly a busy machine brings the client; destroyed without one, it stops
+// waiting. A client that stops reading or sending for some seconds ends the
+// exchange.
 class t_loopback_http_server
 {
   public:
@@ -39,6 +41,9 @@ class t_loopback_http_server
     }
     ~t_loopback_http_server()
     {
+        // Wakes a wait for a client that never came.
+        if (listener >= 0)
+            shutdown(listener, SHUT_RDWR);
         if (worker.joinable())
             worker.join();
         if (listener >= 0)
@@ -57,7 +62,7 @@ class t_loopback_http_server
     void serve()
     {
         pollfd waiting = {listener, POLLIN, 0};
-        if (poll(&waiting, 1, k_wait_milliseconds) <= 0)
+        if (poll(&waiting, 1, -1) <= 0 || (waiting.revents & POLLIN) == 0)
             return;
         const int client = accept(listener, nullptr, nullptr);
         if (client < 0)

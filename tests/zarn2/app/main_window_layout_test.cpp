@@ -436,14 +436,13 @@ TEST_F(MainWindowLayoutTest, ALayoutAskedInAPlaceholderClientAreaSqueezesNoButto
     // The screen's room, in which every tool button fits.
     const wxRect area = wxGetClientDisplayRect();
     w->SetSize(area);
-    for (int round = 0; round < 300 && w->GetSize() != area.GetSize(); ++round)
-        pump_events(1);
+    EXPECT_TRUE(run_events_until([&]() { return w->GetSize() == area.GetSize(); }))
+        << "the window manager did not give the frame the screen's room";
     pump_events();
     ASSERT_EQ(squeezed_tool_buttons(w), std::vector<std::string>());
     const wxSize room = w->GetClientSize();
     w->SetClientSize(wxSize(2, 1));
-    for (int round = 0; round < 300 && w->GetClientSize().GetWidth() >= 16; ++round)
-        pump_events(1);
+    run_events_until([&]() { return w->GetClientSize().GetWidth() < 16; });
     ASSERT_LT(w->GetClientSize().GetWidth(), 16) << "the frame takes a client area of a pixel or two";
 
     w->apply_language_texts();
@@ -453,8 +452,7 @@ TEST_F(MainWindowLayoutTest, ALayoutAskedInAPlaceholderClientAreaSqueezesNoButto
 
     const wxSize real(room.GetWidth() - 40, room.GetHeight() - 40);
     w->SetClientSize(real);
-    for (int round = 0; round < 300 && w->GetClientSize() != real; ++round)
-        pump_events(1);
+    run_events_until([&]() { return w->GetClientSize() == real; });
     ASSERT_EQ(w->GetClientSize(), real);
     pump_events();
     EXPECT_EQ(w->main_tools_panel->GetSize().GetWidth(), real.GetWidth()) << "laid out again in its own";
@@ -483,7 +481,7 @@ TEST_F(MainWindowLayoutTest, AfterTheFirstShowEachControlShowsWhereTheLayoutPuts
                                                     w->move_piece_box, w->statistics_button})
     {
         SCOPED_TRACE(std::string(control->GetLabel().utf8_str()));
-        const wxImage shown = grab_screen_area(control->GetScreenRect());
+        const wxImage shown = grab_painted_window(control);
         ASSERT_TRUE(shown.IsOk());
         // A caption, a box or a picture: more than the background and an edge.
         EXPECT_GT(colours_of(shown), 4u);

@@ -4,14 +4,17 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/worker_start.h"
+#include "zarn2/dialogs/interface_settings_window.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/input_waits.h"
+#include "window_answers.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -69,13 +72,14 @@ class t_log_catcher : public wxLog
 
 // Lets the progress dialog's modal loop run; on entering it runs the action
 // (from inside the loop), and a guard closes the dialog should the run not
-// end within the limit. Other dialogs are cancelled.
+// end within the limit. The action before the loop runs as ShowModal starts,
+// before the dialog is shown. Other dialogs are cancelled.
 class t_progress_watch : public wxModalDialogHook
 {
   public:
     typedef std::function<void(wxDialog*)> t_action;
-    explicit t_progress_watch(t_action on_enter, int limit_ms = 120000)
-        : action(std::move(on_enter)), limit(limit_ms)
+    explicit t_progress_watch(t_action on_enter, int limit_ms = 120000, t_action before_loop = t_action())
+        : action(std::move(on_enter)), before(std::move(before_loop)), limit(limit_ms)
     {
         Register();
     }
@@ -105,6 +109,8 @@ class t_progress_watch : public wxModalDialogHook
                            dialog->Close();
                    });
         guard.StartOnce(limit);
+        if (before)
+            before(dialog);
         const t_action act = action;
         dialog->CallAfter(
             [dialog, act]()
@@ -118,32 +124,17 @@ class t_progress_watch : public wxModalDialogHook
 
   private:
     t_action action;
+    t_action before;
     int limit;
     wxTimer guard;
 };
 
-// Lets the display catch up from inside a modal loop.
-void settle()
-{
-    for (int i = 0; i < 20; ++i)
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (loop != nullptr)
-            loop->YieldFor(wxEVT_CATEGORY_ALL);
-        else
-            wxYield();
-        wxMilliSleep(20);
-    }
-}
-
-// The window as shown, written to captures/<name>.png; an invalid image
-// when nothing could be captured.
+// The window as shown once it has painted again, written to
+// captures/<name>.png; an invalid image, the test failed with a message
+// naming the window, when it did not settle.
 wxImage capture(wxWindow* window, const char* name)
 {
-    window->Refresh();
-    window->Update();
-    settle();
-    const wxImage image = grab_screen_area(window->GetScreenRect());
+    const wxImage image = grab_repainted_window(window);
     if (!image.IsOk())
         return image;
     wxInitAllImageHandlers();
@@ -191,6 +182,34 @@ wxThreadError fail_to_start(wxThread&)
     return wxTHREAD_NO_RESOURCE;
 }
 
+// Waits, letting no event through, until the worker of the main window has
+// ended and emptied its slot; its finished event is queued by then. False
+// when it runs on for minutes.
+bool worker_ended_unseen()
+{
+    for (int waited = 0; waited < 180000; waited += 10)
+    {
+        {
+            wxCriticalSectionLocker locker(g_main_window->thread_lock);
+            if (g_main_window->worker_thread == nullptr)
+                return true;
+        }
+        wxMilliSleep(10);
+    }
+    return false;
+}
+
+// Starts the worker and holds Start until the run is over and its finished
+// event has been handled: the run ends before the progress dialog is made
+// and shown.
+wxThreadError run_to_its_end(wxThread& worker)
+{
+    const wxThreadError started = worker.Run();
+    if (started == wxTHREAD_NO_ERROR && worker_ended_unseen())
+        wxTheApp->ProcessPendingEvents();
+    return started;
+}
+
 size_t files_in(const std::string& folder)
 {
     size_t count = 0;
@@ -233,10 +252,15 @@ class RunControlTest : public WindowFixture
     void click_start()
     {
         ASSERT_NE(window->start_button, nullptr);
+        // The click goes to whatever the X server shows under the pointer.
+        ASSERT_TRUE(wait_until_painted(window));
         wxUIActionSimulator simulator;
         const wxRect area = window->start_button->GetScreenRect();
-        simulator.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
-        wait_until([]() { return false; }, 100);
+        // From beside the button onto it: a pointer left on it since an
+        // earlier click, with modal dialogs shown meanwhile, is not taken
+        // for being in it.
+        ASSERT_TRUE(move_pointer(simulator, wxPoint(area.x + area.width + 5, area.y + area.height / 2)));
+        ASSERT_TRUE(move_pointer(simulator, wxPoint(area.x + area.width / 2, area.y + area.height / 2)));
         simulator.MouseClick();
     }
 
@@ -261,6 +285,9 @@ class RunControlTest : public WindowFixture
         load_sample_into_grids(level);
         t_progress_watch watch(during);
         click_start();
+        // The click comes back from the X server some events later; the
+        // run's dialog then shows. The earlier run's dialog is down already.
+        ASSERT_TRUE(run_events_until([&]() { return watch.shown > 0; })) << "no run started";
         ASSERT_TRUE(wait_until([this]() { return run_over(); }, 180000));
         EXPECT_EQ(watch.shown, 1);
         EXPECT_FALSE(watch.guard_fired);
@@ -311,8 +338,7 @@ class RunControlTest : public WindowFixture
 
 TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
     wxString title;
@@ -346,8 +372,7 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
 
 TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
 
@@ -377,8 +402,7 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
         {"as Start leaves it: nothing to accept", 0},
         {"a state that would allow it, the worker still going", 1},
     };
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     const std::string library = folder + "/stock.xml";
     size_t dialog_colours = 0;
@@ -420,8 +444,7 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
 
 TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
 
@@ -450,8 +473,7 @@ TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 // and list results its worker is still writing.
 TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_run_event_counter events;
     t_message_script messages({});
     bool worker_ended = false;
@@ -484,8 +506,7 @@ TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
 // closing.
 TEST_F(RunControlTest, AWorkerThatDoesNotStartIsLoggedAndForgotten)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     load_sample_into_grids(1);
     const t_worker_starter previous = set_worker_starter(&fail_to_start);
     t_log_catcher log;
@@ -578,8 +599,7 @@ TEST_F(RunControlTest, TheOutcomeIsReportedAsInformation)
 // stores.
 TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     run_sample(1);
     ASSERT_EQ(g_layout_view.result_state, 1);
@@ -622,8 +642,7 @@ TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
 
 TEST_F(RunControlTest, AcceptDoesNothingWithoutARunsResult)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     run_sample(1);
     // As after loading results from a project file.
@@ -639,10 +658,116 @@ TEST_F(RunControlTest, AcceptDoesNothingWithoutARunsResult)
     EXPECT_EQ(files_in(folder + "/backup"), 0u);
 }
 
+// Whatever the order of the run's end and the dialog's modal loop, the run's
+// end closes the dialog and lists the results. The dialog stayed up over a
+// finished run when the finished event came before its loop ran.
+TEST_F(RunControlTest, ARunOverBeforeTheDialogsLoopStillClosesItAndListsTheResults)
+{
+    struct Case
+    {
+        const char* why;
+        t_worker_starter starter;
+        t_progress_watch::t_action before_loop;
+    };
+    const std::vector<Case> cases = {
+        {"the run ends and its end is handled before the dialog is shown", &run_to_its_end,
+         t_progress_watch::t_action()},
+        {"the run ends and its end is handled while the dialog is being shown", nullptr,
+         [](wxDialog*)
+         {
+             if (worker_ended_unseen())
+                 wxTheApp->ProcessPendingEvents();
+         }},
+    };
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        window->clear_results();
+        load_sample_into_grids(1);
+        const t_worker_starter previous = set_worker_starter(c.starter);
+        t_run_event_counter events;
+        {
+            t_progress_watch watch(t_progress_watch::t_action(), 120000, c.before_loop);
+            window->start();
+            EXPECT_EQ(watch.shown, 1);
+            EXPECT_FALSE(watch.guard_fired) << "the dialog stayed up over the finished run";
+        }
+        set_worker_starter(previous);
+        EXPECT_EQ(events.finished, 1);
+        EXPECT_TRUE(run_over());
+        EXPECT_GT(g_optimizer->results_nest->count, 0);
+        EXPECT_EQ(result_entries().size(), static_cast<size_t>(g_optimizer->results_nest->count));
+        EXPECT_EQ(g_layout_view.result_state, 1);
+    }
+}
+
+// The progress dialog opens centred over the main window after a change of
+// language as without one, whether the dialog was made by a run before the
+// change or only after it. Made after any other dialog had been shown (here
+// the Interface dialog of the change), it opened at the screen's top-left
+// corner.
+TEST_F(RunControlTest, TheProgressDialogOpensInOnePlaceWithOrWithoutALanguageChange)
+{
+    // Maximised, as the program shows it.
+    make_window()->Show();
+    window->Maximize();
+    wait_until_maximised(window);
+    t_message_script messages({});
+    // Where the dialog of a run shows, once shown and painted; the run is
+    // long enough to outlast the wait and is stopped then.
+    const auto shown_place = [this]()
+    {
+        wxRect place;
+        run_sample(100,
+                   [&](wxDialog* dialog)
+                   {
+                       if (wait_until_painted(dialog))
+                           place = dialog->GetScreenRect();
+                       window->start();
+                   });
+        return place;
+    };
+
+    const wxRect without = shown_place();
+    ASSERT_FALSE(without.IsEmpty());
+    // Within a title bar's height: the toolkit does not know the dialog's
+    // frame before it has been shown.
+    const wxRect frame = window->GetScreenRect();
+    EXPECT_NEAR(without.x + without.width / 2, frame.x + frame.width / 2, 4) << "centred over the window";
+    EXPECT_NEAR(without.y + without.height / 2, frame.y + frame.height / 2, 30);
+    g_progress_dialog->Destroy();
+    pump_events();
+    ASSERT_EQ(g_progress_dialog, nullptr);
+
+    {
+        // The Interface dialog's OK with another language.
+        t_window_answers answers({}, {[](wxDialog* dialog)
+                                      {
+                                          t_interface_settings_window* settings =
+                                              static_cast<t_interface_settings_window*>(dialog);
+                                          const int german = settings->language_combo->FindString("German");
+                                          ASSERT_NE(german, wxNOT_FOUND);
+                                          settings->language_combo->SetSelection(german);
+                                          press_button(dialog, wxID_OK);
+                                      }});
+        wxCommandEvent click(wxEVT_BUTTON, window->interface_button->GetId());
+        click.SetEventObject(window->interface_button);
+        window->interface_button->GetEventHandler()->ProcessEvent(click);
+        ASSERT_EQ(answers.dialogs_shown, 1);
+    }
+    EXPECT_STRNE(g_txt_project, "Project") << "the texts are German now";
+    pump_events();
+
+    EXPECT_EQ(shown_place(), without) << "a dialog first made after the change";
+    EXPECT_EQ(shown_place(), without) << "the same dialog shown again";
+    set_language_by_name("English");
+}
+
 TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
 {
-    make_window()->Show();
-    pump_events();
+    ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
     run_sample(1);
     ASSERT_FALSE(result_entries().empty());
@@ -657,9 +782,8 @@ TEST_F(RunControlTest, ClearResultsEmptiesTheStripAndWhitensTheDiagram)
     // The panel's border stays; everything inside it is white. The frame's
     // rounded corners shade a pixel or two beyond its 3-pixel edge, so the
     // check starts 5 pixels in.
-    settle();
     ASSERT_GT(window->diagram_panel->GetScreenRect().width, 10);
-    const wxImage image = grab_screen_area(window->diagram_panel->GetScreenRect());
+    const wxImage image = grab_painted_window(window->diagram_panel);
     ASSERT_TRUE(image.IsOk());
     constexpr int border = 5;
     std::string first_other;

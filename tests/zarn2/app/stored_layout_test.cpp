@@ -7,6 +7,7 @@
 #include "zarn2/app/main_zarn_window.h"
 
 #include "app_test_support.h"
+#include "tests/support/gui/input_waits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <wx/stdpaths.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -101,16 +103,17 @@ void drag_sash(wxSplitterWindow* splitter, int by)
                                                            : wxPoint(size.GetWidth() / 2, sash));
     const wxPoint to = vertical ? wxPoint(from.x + by, from.y) : wxPoint(from.x, from.y + by);
     wxUIActionSimulator mouse;
-    mouse.MouseMove(from);
-    pump_events(2);
+    if (!move_pointer(mouse, from))
+        return;
     mouse.MouseDown();
-    pump_events(2);
     for (int step = 1; step <= 5; ++step)
-    {
-        mouse.MouseMove(from + (to - from) * step / 5);
-        pump_events(2);
-    }
+        if (!move_pointer(mouse, from + (to - from) * step / 5))
+            break;
     mouse.MouseUp();
+    // The release comes back from the X server some events later; the
+    // splitter moves its sash then.
+    const int wanted = splitter->GetSashPosition() + by;
+    run_events_until([&]() { return std::abs(splitter->GetSashPosition() - wanted) <= k_drag_tolerance; });
     pump_events();
 }
 

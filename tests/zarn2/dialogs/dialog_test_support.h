@@ -5,7 +5,7 @@
 #include "zarn2/dialogs/dialog_services.h"
 #include "zarn2/prompts/message_box.h"
 
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
@@ -150,18 +150,6 @@ inline int run_modal(wxDialog* dialog, const std::function<void()>& act)
     return dialog->ShowModal();
 }
 
-// Lets the X server draw what was shown.
-inline void settle()
-{
-    for (int i = 0; i < 20; ++i)
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (loop != nullptr)
-            loop->YieldFor(wxEVT_CATEGORY_ALL);
-        wxMilliSleep(20);
-    }
-}
-
 // A button press as the user makes it: the button's click event.
 inline void press(wxWindow* button)
 {
@@ -187,15 +175,13 @@ inline void click(wxCheckBox* box)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
-// The window as the screen shows it, saved as DIALOG_CAPTURE_DIR/<name>.png;
-// returns how many colours it holds (a blank window gives one or two).
+// The window as the screen shows it once it has painted, saved as
+// DIALOG_CAPTURE_DIR/<name>.png; returns how many colours it holds (a blank
+// window gives one or two; 0, the test failed with a message naming the
+// window, when it did not settle).
 inline size_t capture(wxWindow* window, const char* name)
 {
-    settle();
-    // Read from the server on a connection of its own: a wxScreenDC hands
-    // back the picture of its first read again, so a later capture in the
-    // same process would show what was there before.
-    const wxImage picture = grab_screen_area(window->GetScreenRect());
+    const wxImage picture = grab_painted_window(window);
     if (!picture.IsOk())
         return 0;
     mkdir(DIALOG_CAPTURE_DIR, 0777);

@@ -4,7 +4,7 @@
 #include "texts/init_texts.h"
 
 #include "view_test_prompts.h"
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 
 #include <gtest/gtest.h>
 
@@ -256,10 +256,11 @@ TEST(ExportDxfOptionsWindow, OkWaitsForAHeightAboveZero)
     EXPECT_EQ(options.font_height, 12.5);
 }
 
-// The dialog as the screen shows it, from the X server's pixels.
+// The dialog as the screen shows it once it has painted, from the X
+// server's pixels.
 wxImage capture(wxWindow* window)
 {
-    return grab_screen_area(window->GetScreenRect());
+    return grab_painted_window(window);
 }
 
 TEST(ExportDxfOptionsWindow, ShownItTakesItsTextsAndDrawsItsControls)
@@ -267,11 +268,6 @@ TEST(ExportDxfOptionsWindow, ShownItTakesItsTextsAndDrawsItsControls)
     OptionsDialog dialog = make_dialog();
     dialog->set_options(t_dxf_export_options());
     dialog->Show();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
     EXPECT_EQ(dialog->GetTitle(), "DXF Options");
     EXPECT_EQ(dialog->sheet_label_box->GetLabel(), "Labels (Sheet)");
     EXPECT_EQ(dialog->sizes_box->GetLabel(), "Sizes (Rectangular)");

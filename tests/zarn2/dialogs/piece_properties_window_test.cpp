@@ -8,7 +8,7 @@
 
 #include "zarn2/dialog_script.h"
 #include "view_test_prompts.h"
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 
 #include <gtest/gtest.h>
 
@@ -202,10 +202,11 @@ TEST(PiecePropertiesWindow, CancelEndsWithoutAnyCheck)
     EXPECT_TRUE(prompts.boxes().empty());
 }
 
-// The dialog as the screen shows it, from the X server's pixels.
+// The dialog as the screen shows it once it has painted, from the X
+// server's pixels.
 wxImage capture(wxWindow* window)
 {
-    return grab_screen_area(window->GetScreenRect());
+    return grab_painted_window(window);
 }
 
 TEST(PiecePropertiesWindow, ShownItLabelsItsRowsInTheCurrentLanguage)
@@ -215,11 +216,6 @@ TEST(PiecePropertiesWindow, ShownItLabelsItsRowsInTheCurrentLanguage)
     make_rectangle_part(part, 12.5, 40, 100, 50);
     dialog->set_piece(part);
     dialog->Show();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
     const std::vector<std::string> labels = {"Type",  "Min X",         "Min Y",         "Length",
                                              "Width", "Rotation step", "Rotation angle"};
     for (int row = 0; row < 7; ++row)

@@ -367,20 +367,23 @@ TEST(TechnicalSettings, ThreeBadFieldsGiveThreeMessagesAndTheFocusOnTheLast)
     const t_technical_parameters before = p;
     wxWindow* focus_after = nullptr;
     std::string first_after;
-    const int result = open_settings(*dialog, p,
-                                     [&]()
-                                     {
-                                         dialog->notebook->SetSelection(1);
-                                         dialog->cut_thickness_text->SetValue("1 1/3");
-                                         dialog->minimal_break_text->SetValue("x");
-                                         dialog->tolerance_text->SetValue("-2");
-                                         dialog->precision_text->SetValue("1/8");
-                                         press_id(dialog.get(), wxID_OK);
-                                         settle();
-                                         focus_after = wxWindow::FindFocus();
-                                         first_after = dialog->cut_thickness_text->GetValue().utf8_string();
-                                         press_id(dialog.get(), wxID_CANCEL);
-                                     });
+    const int result =
+        open_settings(*dialog, p,
+                      [&]()
+                      {
+                          dialog->notebook->SetSelection(1);
+                          dialog->cut_thickness_text->SetValue("1 1/3");
+                          dialog->minimal_break_text->SetValue("x");
+                          dialog->tolerance_text->SetValue("-2");
+                          dialog->precision_text->SetValue("1/8");
+                          press_id(dialog.get(), wxID_OK);
+                          // The focus arrives once the window manager has
+                          // given it to the dialog.
+                          run_events_until([&]() { return wxWindow::FindFocus() == dialog->precision_text; });
+                          focus_after = wxWindow::FindFocus();
+                          first_after = dialog->cut_thickness_text->GetValue().utf8_string();
+                          press_id(dialog.get(), wxID_CANCEL);
+                      });
     EXPECT_EQ(result, wxID_CANCEL);
     ASSERT_EQ(DialogServices::boxes().size(), 3u);
     EXPECT_EQ(DialogServices::boxes()[0].message, "Invalid number: x");
@@ -459,7 +462,7 @@ TEST(TechnicalSettings, OpenedAgainInThaiTheRectangularPageKeepsItsLastCheckBox)
     open_settings(*dialog, p,
                   [&]()
                   {
-                      settle();
+                      wait_until_painted(dialog->rectangular_page);
                       box = dialog->one_piece_strips_check->GetScreenRect();
                       box.SetPosition(dialog->rectangular_page->ScreenToClient(box.GetPosition()));
                       page = dialog->rectangular_page->GetClientSize();

@@ -5,7 +5,7 @@
 #include "project/settings/interface_store.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/init_texts.h"
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -68,17 +68,13 @@ class t_message_catcher : public wxModalDialogHook
 };
 
 // Writes what window shows on screen, from the X server's pixels, into
-// ENTRY_CAPTURE_DIR/name.png, after letting it paint.
+// ENTRY_CAPTURE_DIR/name.png, once it has painted. False, the test failed
+// with a message naming the window, when it did not settle.
 inline bool capture_window(wxWindow* window, const std::string& name)
 {
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    const wxImage picture = grab_painted_window(window);
     ::mkdir(ENTRY_CAPTURE_DIR, 0755);
     wxImage::AddHandler(new wxPNGHandler());
-    const wxImage picture = grab_screen_area(window->GetScreenRect());
     return picture.IsOk() &&
            picture.SaveFile(std::string(ENTRY_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }

@@ -558,22 +558,25 @@ TEST_F(GridsTest, TypedCellIsValidatedAndGridsAreCaptured)
     frame->Show();
     // The window manager maps the frame and gives it the focus some events
     // later; keys typed before that reach no window.
-    for (int i = 0; i < 500 && !frame->IsActive(); ++i)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    ASSERT_TRUE(run_events_until([&]() { return frame->IsActive(); }))
+        << window_description(frame.get()) << " was never made the active window";
     stock->Hide();
     parts->SetSize(frame->GetClientSize());
     parts->SetFocus();
     parts->SetGridCursor(0, P_LENGTH);
     parts->MakeCellVisible(0, P_LENGTH);
-    wxYield();
+    ASSERT_TRUE(run_events_until(
+        [&]()
+        {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus == parts || parts->IsDescendant(focus);
+        }))
+        << "the parts grid did not take the focus";
     wxUIActionSimulator typing;
     typing.Text("1/3");
     typing.Char(WXK_RETURN);
-    for (int i = 0; i < 20; ++i)
-        wxYield();
+    // The keys go through the X server and come back as events.
+    run_events_until([&]() { return parts->GetCellValue(0, P_LENGTH) == "1/3"; });
     ASSERT_EQ(parts->GetCellValue(0, P_LENGTH), "1/3") << "the typed text reached the cell";
     parts->SetCellValue(0, P_WIDTH, "50");
     t_message_catcher messages;

@@ -208,16 +208,18 @@ TEST_F(PrintSheetsCommandsTest, PreviewOpensItsFrame)
     wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     t_captured_stderr captured(std::string(PRINT_CAPTURE_DIR) + "/print_preview_stderr.txt");
     on_print_preview_image_clicked(main_window, wxNullIcon, sources);
-    settle_windows();
-    const std::string written = captured.text();
-    EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
-    ASSERT_EQ(script.shown, 1);
-    EXPECT_TRUE(log.errors.empty());
     wxPreviewFrame* frame = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
         if (window->GetName() == "frame" && dynamic_cast<wxPreviewFrame*>(window) != nullptr)
             frame = dynamic_cast<wxPreviewFrame*>(window);
     ASSERT_NE(frame, nullptr);
+    // Laid out and painted at the size the window manager gave it, the frame
+    // has said all it would.
+    EXPECT_TRUE(wait_until_painted(frame));
+    const std::string written = captured.text();
+    EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
+    ASSERT_EQ(script.shown, 1);
+    EXPECT_TRUE(log.errors.empty());
     EXPECT_EQ(frame->GetTitle(), "Print Preview");
     EXPECT_EQ(frame->GetParent(), main_window);
     EXPECT_TRUE(frame->HasFlag(wxFRAME_FLOAT_ON_PARENT));

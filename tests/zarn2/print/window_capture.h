@@ -1,24 +1,13 @@
 #ifndef ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
 #define ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
 
-#include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/painted_window.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <set>
-
-// Lets the window system draw what was shown or changed.
-inline void settle_windows()
-{
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(25);
-    }
-}
 
 // How many colours picture holds: a blank area has one or two.
 inline size_t colour_count(const wxImage& picture)
@@ -39,13 +28,14 @@ inline bool keep_picture(const wxImage& picture, const wxString& name)
     return picture.SaveFile(wxString(PRINT_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
-// The shown window as it is on the screen, copied from the screen and kept
-// under name.
+// The shown window as it is on the screen once it has painted, copied from
+// the screen and kept under name. An invalid image, the test failed with a
+// message naming the window, when it did not settle.
 inline wxImage capture_window(wxWindow* window, const wxString& name)
 {
-    settle_windows();
-    const wxImage picture = grab_screen_area(window->GetScreenRect());
-    keep_picture(picture, name);
+    const wxImage picture = grab_painted_window(window);
+    if (picture.IsOk())
+        keep_picture(picture, name);
     return picture;
 }
 

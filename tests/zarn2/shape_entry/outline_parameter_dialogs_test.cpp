@@ -172,19 +172,21 @@ TEST_F(OutlineParameterDialogsTest, OkChecksEveryFieldAndNamesTheFirstFailure)
         t_entry_prompt_recorder::messages().clear();
         t_outline_parameter_dialog* dialog = make_dialog(c.kind);
         bool focus_on_failing_field = false;
-        t_dialog_script script({[&](wxDialog*)
-                                {
-                                    for (size_t i = 0; i < c.texts.size(); ++i)
-                                        dialog->field_control(i)->ChangeValue(c.texts[i]);
-                                    press_button(dialog, wxID_OK);
-                                    if (!t_entry_prompt_recorder::messages().empty())
-                                    {
-                                        settle_windows();
-                                        focus_on_failing_field =
-                                            wxWindow::FindFocus() == dialog->field_control(c.focus);
-                                        dialog->EndModal(wxID_CANCEL);
-                                    }
-                                }});
+        t_dialog_script script(
+            {[&](wxDialog*)
+             {
+                 for (size_t i = 0; i < c.texts.size(); ++i)
+                     dialog->field_control(i)->ChangeValue(c.texts[i]);
+                 press_button(dialog, wxID_OK);
+                 if (!t_entry_prompt_recorder::messages().empty())
+                 {
+                     // The field has the focus once the window manager has
+                     // given it to the dialog.
+                     focus_on_failing_field = run_events_until(
+                         [&]() { return wxWindow::FindFocus() == dialog->field_control(c.focus); });
+                     dialog->EndModal(wxID_CANCEL);
+                 }
+             }});
         const int result = dialog->ShowModal();
         if (c.message == nullptr)
         {

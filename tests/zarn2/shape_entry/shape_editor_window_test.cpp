@@ -69,7 +69,7 @@ class ShapeEditorTest : public ::testing::Test
                                                  wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                                                  {&technical, &layout, &interface, k_zoom_base});
         editor->Show();
-        settle_windows();
+        ASSERT_TRUE(wait_until_painted(editor));
     }
     void TearDown() override
     {

@@ -190,7 +190,10 @@ TEST_F(DiagramViewTest, AResizeAfterAPanPutsTheDrawingBackAtTheMarginWithTheSame
     w->view_offset_x += 40;
     w->view_offset_y -= 25;
 
+    const wxSize panel_before = w->diagram_panel->GetSize();
     w->SetSize(wxSize(800, 600));
+    // The window manager answers the resize some events later.
+    run_events_until([&]() { return w->diagram_panel->GetSize() != panel_before; });
     pump_events();
 
     const int margin = g_interface_store.settings.image_margin_2d;

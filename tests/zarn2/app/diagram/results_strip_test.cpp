@@ -1,5 +1,6 @@
 #include "zarn2/app/result_sheets_fixture.h"
 #include "zarn2/app/shown_window.h"
+#include "tests/support/gui/input_waits.h"
 
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -129,10 +130,10 @@ TEST_F(ResultsStripTest, AClickOfTheMouseOnAnEntryShowsItsLayout)
     pump_events();
 
     wxUIActionSimulator mouse;
-    mouse.MouseMove(entries[1]->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    pump_events();
+    ASSERT_TRUE(move_pointer(mouse, entries[1]->GetScreenRect().GetPosition() + wxPoint(5, 5)));
     mouse.MouseClick();
-    pump_events();
+    // The click comes back from the X server some events later.
+    run_events_until([&]() { return entries[1]->GetValue(); });
 
     EXPECT_EQ(pressed_of(entries), std::vector<bool>({false, true}));
     EXPECT_EQ(g_layout_view.current_sheet, g_optimizer->results_2d->item_at(0));
