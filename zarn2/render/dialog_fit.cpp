@@ -14,34 +14,31 @@ namespace
 constexpr int k_title_bar_buttons = 120;
 constexpr float k_title_font_scale = 1.2f;
 
-// A size event lays its window out only when the window has the room its
-// sizer needs. While the window manager is still giving a dialog the size it
-// was fitted to (in a new language, say), the toolkit first hands the dialog
-// and its pages their former sizes again: laid out in them, check boxes and
-// radio buttons were squeezed below their boxes.
-void lay_out_if_there_is_room(wxSizeEvent& event)
+// A size event that leaves a window less room than its sizer needs is held
+// back, from the library's layout and from the window's own handlers alike.
+// While the window manager is still giving a dialog the size it was fitted
+// to (in a new language, say), the toolkit first hands the dialog and its
+// pages their former sizes again: laid out in them, check boxes and radio
+// buttons were squeezed below their boxes.
+void hold_back_size_without_room(wxSizeEvent& event)
 {
-    wxWindow* window = static_cast<wxWindow*>(event.GetEventObject());
-    if (window->GetSizer() != nullptr && has_room_for_its_sizer(*window))
-        window->Layout();
-    event.Skip();
+    const wxWindow* window = static_cast<const wxWindow*>(event.GetEventObject());
+    if (has_room_for_its_sizer(*window))
+        event.Skip();
 }
 
-// The rule above, in place of the library's layout on every size event, for
-// window and each window below it that has a sizer; a window that has it
-// already keeps one handler. Handlers of the window's own still get the
-// event.
-void lay_out_on_size_only_with_room(wxWindow* window)
+// The rule above for window and each window below it that has a sizer; a
+// window that has it already keeps one handler.
+void hold_back_sizes_without_room(wxWindow* window)
 {
     if (window->GetSizer() != nullptr)
     {
-        window->SetAutoLayout(false);
-        window->Unbind(wxEVT_SIZE, lay_out_if_there_is_room);
-        window->Bind(wxEVT_SIZE, lay_out_if_there_is_room);
+        window->Unbind(wxEVT_SIZE, hold_back_size_without_room);
+        window->Bind(wxEVT_SIZE, hold_back_size_without_room);
     }
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
-            lay_out_on_size_only_with_room(child);
+            hold_back_sizes_without_room(child);
 }
 
 // Lays out each window below window that has a sizer and room for what the
@@ -124,7 +121,7 @@ void fit_dialog(wxTopLevelWindow& dialog)
     // the old ones.
     dialog.Layout();
     lay_out_where_there_is_room(&dialog);
-    lay_out_on_size_only_with_room(&dialog);
+    hold_back_sizes_without_room(&dialog);
     const wxSize after = dialog.GetSize();
     if (dialog.IsShown() && after != before.GetSize())
         dialog.Move(before.x + (before.width - after.GetWidth()) / 2,

@@ -29,8 +29,8 @@ bool has_room_for_its_sizer(const wxWindow& window);
 // widen_to_title, and the dialog and every panel and page in it that has its
 // room are laid out again at once. A dialog fitted while it is shown keeps
 // its centre, so a dialog centred by its opener stays centred. From then on
-// a size event lays the dialog, or a panel or page in it, out only once it
-// has the room its sizer needs. Called where a
+// a size event that leaves the dialog, or a panel or page in it, less room
+// than its sizer needs is held back (no layout, no handler of its own). Called where a
 // dialog is fitted: at its construction and, for a dialog whose captions
 // follow the language, each time they are set.
 void fit_dialog(wxTopLevelWindow& dialog);
