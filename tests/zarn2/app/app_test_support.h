@@ -113,9 +113,21 @@ inline void wait_until_laid_out(wxWindow* top, wxWindow* inner)
     pump_events();
 }
 
+// The places of top and of every window below it.
+inline void collect_rects(wxWindow* top, std::vector<wxRect>& rects)
+{
+    rects.push_back(top->GetRect());
+    for (wxWindow* child : top->GetChildren())
+        collect_rects(child, rects);
+}
+
 // Lets the window manager maximise the frame: returns once the frame is
-// maximised and its size has stayed the same over a few rounds of events;
-// the test fails, naming the frame, when that does not come about.
+// maximised, its size has stayed the same over a few rounds of events, it
+// has painted since (its first show event, which applies the texts, comes
+// only once the window manager has framed it) and no window in it has moved
+// or changed its size over a few rounds more (the frame lays itself out
+// after its size event); the test fails, naming the frame, when that does
+// not come about.
 inline void wait_until_maximised(wxFrame* frame)
 {
     wxSize last;
@@ -128,6 +140,19 @@ inline void wait_until_maximised(wxFrame* frame)
             return steady >= 5;
         });
     EXPECT_TRUE(settled) << window_description(frame) << " was not maximised at one size";
+    EXPECT_TRUE(wait_until_painted(frame));
+    std::vector<wxRect> last_layout;
+    steady = 0;
+    const bool laid_out = run_events_until(
+        [&]()
+        {
+            std::vector<wxRect> layout;
+            collect_rects(frame, layout);
+            steady = layout == last_layout ? steady + 1 : 0;
+            last_layout.swap(layout);
+            return steady >= 5;
+        });
+    EXPECT_TRUE(laid_out) << window_description(frame) << " did not keep one layout once maximised";
     pump_events();
 }
 

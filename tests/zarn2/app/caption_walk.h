@@ -22,14 +22,6 @@
 // Walks over the captions of a window and the labels of grids, naming every
 // caption given less room than its text needs.
 
-// The places of top and of every window below it.
-inline void collect_rects(wxWindow* top, std::vector<wxRect>& rects)
-{
-    rects.push_back(top->GetRect());
-    for (wxWindow* child : top->GetChildren())
-        collect_rects(child, rects);
-}
-
 // Lets the toolkit give the windows of a top-level window just shown or
 // fitted their sizes: the pages of a notebook hear of theirs some events
 // later. Returns once no window below top has moved or changed its size over
