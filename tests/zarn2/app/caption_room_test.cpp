@@ -7,6 +7,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "caption_walk.h"
+#include "every_language.h"
 #include "result_sheets_fixture.h"
 #include "shown_window.h"
 
@@ -25,13 +26,6 @@ namespace
 // rows that do not fit are only listed.
 constexpr int k_full_screen_width = 1600;
 constexpr int k_full_screen_height = 1000;
-
-const char* const k_languages[] = {
-    "Afrikaans", "Albanian",   "Arabic",    "Bulgarian", "Chinese", "Croatian",   "Czech",     "Danish",
-    "Dutch",     "English",    "Estonian",  "Finnish",   "French",  "German",     "Greek",     "Hindi",
-    "Hungarian", "Indonesian", "Italian",   "Korean",    "Latvian", "Lithuanian", "Malaysian", "Norwegian",
-    "Polish",    "Portuguese", "Romana",    "Russian",   "Slovak",  "Slovenian",  "Spanish",   "Swedish",
-    "Thai",      "Turkish",    "Ukrainian", "Vietnamese"};
 
 class CaptionRoomTest : public ShownWindowTest, public ::testing::WithParamInterface<const char*>
 {
@@ -178,14 +172,14 @@ TEST_F(LanguageSwitchRoomTest, ASwitchAtRunTimeLaysOutEveryPanelAgain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, CaptionRoomTest, ::testing::ValuesIn(k_languages),
+INSTANTIATE_TEST_SUITE_P(EachLanguage, CaptionRoomTest, ::testing::ValuesIn(k_every_language),
                          [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 // Every language but the one switched from.
 std::vector<const char*> languages_but_english()
 {
     std::vector<const char*> others;
-    for (const char* language : k_languages)
+    for (const char* language : k_every_language)
         if (std::string(language) != "English")
             others.push_back(language);
     return others;

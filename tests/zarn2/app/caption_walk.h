@@ -22,23 +22,6 @@
 // Walks over the captions of a window and the labels of grids, naming every
 // caption given less room than its text needs.
 
-// Lets the toolkit give the windows of a top-level window just shown or
-// fitted their sizes: the pages of a notebook hear of theirs some events
-// later. Returns once no window below top has moved or changed its size over
-// a few rounds of events, or after some hundred rounds.
-inline void settle_layout(wxWindow* top)
-{
-    std::vector<wxRect> last;
-    for (int round = 0, steady = 0; round < 300 && steady < 3; ++round)
-    {
-        pump_events(1);
-        std::vector<wxRect> now;
-        collect_rects(top, now);
-        steady = now == last ? steady + 1 : 0;
-        last = now;
-    }
-}
-
 inline std::string utf8(const wxString& text)
 {
     return std::string(text.utf8_str());
@@ -100,12 +83,10 @@ inline std::string row_of(const wxWindow* control)
     return name + "]";
 }
 
-// Every captioned control below top that is shown with less room than its
-// caption needs: smaller than its best size, or reaching out of a parent.
-// Each entry names the control and its row.
-inline std::vector<std::string> cut_captions(wxWindow* top)
+// Calls visit for every window below top that is shown on screen, windows
+// of their own (dialogs, frames) and what lies in them left out.
+template <typename t_visit> void for_each_shown_window(wxWindow* top, t_visit visit)
 {
-    std::vector<std::string> cut;
     std::vector<wxWindow*> pending(top->GetChildren().begin(), top->GetChildren().end());
     while (!pending.empty())
     {
@@ -115,22 +96,61 @@ inline std::vector<std::string> cut_captions(wxWindow* top)
             continue;
         for (wxWindow* child : w->GetChildren())
             pending.push_back(child);
-        if (!shows_caption(w) || inside_scrolled_area(w, top) || w->GetLabel().Trim().empty())
-            continue;
-        const wxSize shown = w->GetSize();
-        const wxSize best = w->GetBestSize();
-        std::string why;
-        if (shown.GetWidth() < best.GetWidth() || shown.GetHeight() < best.GetHeight())
-            why = "shown " + std::to_string(shown.GetWidth()) + "x" + std::to_string(shown.GetHeight()) +
-                  ", needs " + std::to_string(best.GetWidth()) + "x" + std::to_string(best.GetHeight());
-        const wxWindow* outside = cut_by_parent(w, top);
-        if (outside != nullptr)
-            why += std::string(why.empty() ? "" : "; ") + "cut by the edge of " +
-                   utf8(outside->GetParent()->GetClassInfo()->GetClassName());
-        if (!why.empty())
-            cut.push_back("\"" + utf8(w->GetLabel()) + "\" (" + why + ") in " + row_of(w));
+        visit(w);
     }
+}
+
+// Every captioned control below top that is shown with less room than its
+// caption needs: smaller than its best size, or reaching out of a parent.
+// Each entry names the control and its row.
+inline std::vector<std::string> cut_captions(wxWindow* top)
+{
+    std::vector<std::string> cut;
+    for_each_shown_window(
+        top,
+        [&cut, top](wxWindow* w)
+        {
+            if (!shows_caption(w) || inside_scrolled_area(w, top) || w->GetLabel().Trim().empty())
+                return;
+            const wxSize shown = w->GetSize();
+            const wxSize best = w->GetBestSize();
+            std::string why;
+            if (shown.GetWidth() < best.GetWidth() || shown.GetHeight() < best.GetHeight())
+                why = "shown " + std::to_string(shown.GetWidth()) + "x" + std::to_string(shown.GetHeight()) +
+                      ", needs " + std::to_string(best.GetWidth()) + "x" + std::to_string(best.GetHeight());
+            const wxWindow* outside = cut_by_parent(w, top);
+            if (outside != nullptr)
+                why += std::string(why.empty() ? "" : "; ") + "cut by the edge of " +
+                       utf8(outside->GetParent()->GetClassInfo()->GetClassName());
+            if (!why.empty())
+                cut.push_back("\"" + utf8(w->GetLabel()) + "\" (" + why + ") in " + row_of(w));
+        });
     return cut;
+}
+
+// Lets the toolkit give the windows of a top-level window just shown or
+// fitted their sizes: the pages of a notebook hear of theirs some events
+// later, and later still on a busy machine. Returns once no window below top
+// has moved or changed its size over a few rounds of events and every
+// caption below top has its room; when the captions do not get it within the
+// rounds of run_events_until, once the layout has stayed the same, and the
+// walk that follows names what is cut.
+inline void settle_layout(wxWindow* top)
+{
+    std::vector<wxRect> last;
+    int steady = 0;
+    const auto laid_out = [&]()
+    {
+        // The idle work too: the toolkit hands some sizes on in it.
+        pump_events(1);
+        std::vector<wxRect> now;
+        collect_rects(top, now);
+        steady = now == last ? steady + 1 : 0;
+        last.swap(now);
+        return steady >= 3;
+    };
+    if (!run_events_until([&]() { return laid_out() && cut_captions(top).empty(); }))
+        run_events_until(laid_out);
 }
 
 // Labels of the grid cut by their room, in the grid's label font: a column

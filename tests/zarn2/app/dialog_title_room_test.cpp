@@ -20,6 +20,7 @@
 #include "drawing/layout_display_state.h"
 
 #include "caption_walk.h"
+#include "every_language.h"
 #include "result_sheets_fixture.h"
 #include "title_bar.h"
 #include "tests/support/gui/painted_window.h"
@@ -33,13 +34,6 @@
 
 namespace
 {
-
-const char* const k_languages[] = {
-    "Afrikaans", "Albanian",   "Arabic",    "Bulgarian", "Chinese", "Croatian",   "Czech",     "Danish",
-    "Dutch",     "English",    "Estonian",  "Finnish",   "French",  "German",     "Greek",     "Hindi",
-    "Hungarian", "Indonesian", "Italian",   "Korean",    "Latvian", "Lithuanian", "Malaysian", "Norwegian",
-    "Polish",    "Portuguese", "Romana",    "Russian",   "Slovak",  "Slovenian",  "Spanish",   "Swedish",
-    "Thai",      "Turkish",    "Ukrainian", "Vietnamese"};
 
 // Rows of the screen above a dialog taken into its picture.
 constexpr int k_room_above = 24;
@@ -231,7 +225,7 @@ TEST_P(DialogTitleRoomTest, EveryDialogHoldsItsTitleAndCaptionsAfterASwitch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, DialogTitleRoomTest, ::testing::ValuesIn(k_languages),
+INSTANTIATE_TEST_SUITE_P(EachLanguage, DialogTitleRoomTest, ::testing::ValuesIn(k_every_language),
                          [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 } // namespace

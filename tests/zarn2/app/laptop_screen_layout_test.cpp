@@ -7,19 +7,17 @@
 
 #include "zarn2/app/app_globals.h"
 
+#include "caption_walk.h"
+#include "every_language.h"
 #include "result_sheets_fixture.h"
 #include "shown_window.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
-#include <wx/scrolwin.h>
 #include <wx/splitter.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/tglbtn.h>
 
 #include <iostream>
 #include <string>
@@ -32,13 +30,6 @@ namespace
 // room test does the work, on a smaller one what overflows is listed.
 constexpr int k_laptop_width = 1366;
 constexpr int k_laptop_height = 768;
-
-const char* const k_languages[] = {
-    "Afrikaans", "Albanian",   "Arabic",    "Bulgarian", "Chinese", "Croatian",   "Czech",     "Danish",
-    "Dutch",     "English",    "Estonian",  "Finnish",   "French",  "German",     "Greek",     "Hindi",
-    "Hungarian", "Indonesian", "Italian",   "Korean",    "Latvian", "Lithuanian", "Malaysian", "Norwegian",
-    "Polish",    "Portuguese", "Romana",    "Russian",   "Slovak",  "Slovenian",  "Spanish",   "Swedish",
-    "Thai",      "Turkish",    "Ukrainian", "Vietnamese"};
 
 // The languages whose windows are captured to be looked at: the longest
 // captions and the tallest scripts.
@@ -61,11 +52,6 @@ void PrintTo(const t_arrangement& arrangement, std::ostream* out)
     *out << arrangement.name;
 }
 
-std::string utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
 std::string size_text(const wxSize& size)
 {
     return std::to_string(size.GetWidth()) + "x" + std::to_string(size.GetHeight());
@@ -80,65 +66,32 @@ std::string name_of(const wxWindow* window)
     return utf8(window->GetClassInfo()->GetClassName());
 }
 
-// Controls that show a caption of their own: shown smaller than their best
-// size they cut it. Containers, grids and the diagram stretch instead.
-bool shows_caption(const wxWindow* window)
-{
-    return dynamic_cast<const wxButton*>(window) != nullptr ||
-           dynamic_cast<const wxCheckBox*>(window) != nullptr ||
-           dynamic_cast<const wxStaticText*>(window) != nullptr ||
-           dynamic_cast<const wxToggleButton*>(window) != nullptr;
-}
-
-// Inside a window that scrolls its contents (a grid, the results strip), a
-// control may lie outside the visible part on purpose.
-bool inside_scrolled_area(const wxWindow* window)
-{
-    for (const wxWindow* w = window->GetParent(); w != nullptr && !w->IsTopLevel(); w = w->GetParent())
-        if (dynamic_cast<const wxScrolledWindow*>(w) != nullptr || dynamic_cast<const wxGrid*>(w) != nullptr)
-            return true;
-    return false;
-}
-
 // Every control shown below top that reaches out of its parent's client
 // area, and every captioned one shown smaller than its best size. A page of
 // a notebook is placed by the notebook itself and is not looked at.
 std::vector<std::string> controls_out_of_room(wxWindow* top)
 {
     std::vector<std::string> out;
-    std::vector<wxWindow*> pending(top->GetChildren().begin(), top->GetChildren().end());
-    while (!pending.empty())
-    {
-        wxWindow* w = pending.back();
-        pending.pop_back();
-        if (w->IsTopLevel() || !w->IsShownOnScreen())
-            continue;
-        for (wxWindow* child : w->GetChildren())
-            pending.push_back(child);
-        if (inside_scrolled_area(w))
-            continue;
-        const wxWindow* parent = w->GetParent();
-        if (dynamic_cast<const wxBookCtrlBase*>(parent) == nullptr &&
-            !wxRect(wxPoint(0, 0), parent->GetClientSize()).Contains(w->GetRect()))
-            out.push_back(name_of(w) + " at " + std::to_string(w->GetPosition().x) + "," +
-                          std::to_string(w->GetPosition().y) + " size " + size_text(w->GetSize()) +
-                          " leaves its " + utf8(parent->GetClassInfo()->GetClassName()) + " of " +
-                          size_text(parent->GetClientSize()));
-        const wxSize shown = w->GetSize();
-        const wxSize best = w->GetBestSize();
-        if (shows_caption(w) && !w->GetLabel().Trim().empty() &&
-            (shown.GetWidth() < best.GetWidth() || shown.GetHeight() < best.GetHeight()))
-            out.push_back(name_of(w) + " shown " + size_text(shown) + ", needs " + size_text(best));
-    }
+    for_each_shown_window(
+        top,
+        [&out, top](wxWindow* w)
+        {
+            if (inside_scrolled_area(w, top))
+                return;
+            const wxWindow* parent = w->GetParent();
+            if (dynamic_cast<const wxBookCtrlBase*>(parent) == nullptr &&
+                !wxRect(wxPoint(0, 0), parent->GetClientSize()).Contains(w->GetRect()))
+                out.push_back(name_of(w) + " at " + std::to_string(w->GetPosition().x) + "," +
+                              std::to_string(w->GetPosition().y) + " size " + size_text(w->GetSize()) +
+                              " leaves its " + utf8(parent->GetClassInfo()->GetClassName()) + " of " +
+                              size_text(parent->GetClientSize()));
+            const wxSize shown = w->GetSize();
+            const wxSize best = w->GetBestSize();
+            if (shows_caption(w) && !w->GetLabel().Trim().empty() &&
+                (shown.GetWidth() < best.GetWidth() || shown.GetHeight() < best.GetHeight()))
+                out.push_back(name_of(w) + " shown " + size_text(shown) + ", needs " + size_text(best));
+        });
     return out;
-}
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += "\n  " + line;
-    return all;
 }
 
 bool captured_language(const char* language)
@@ -227,7 +180,7 @@ TEST_P(LaptopScreenLayoutTest, EveryControlLiesInsideItsPanelInEveryLanguage)
     }
 
     std::vector<std::string> out;
-    for (const char* language : k_languages)
+    for (const char* language : k_every_language)
     {
         switch_to(w, language);
         const std::string where = std::string(language) + ", " + arrangement.name;
