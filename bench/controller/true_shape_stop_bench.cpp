@@ -6,12 +6,8 @@
 // ways the program has: the window's (t_optimizer::stop, as the progress
 // dialog's Cancel calls it) or batch mode's (a stop file appears; the run's
 // progress function looks for it and calls stop, as batch_stop_check does,
-// here through stat instead of the GUI library). The time reported is the
-// time from the stop to the return of run (manual time, the mean of the
-// iterations); stop_max_s is the longest, stop_cpu_max_s the longest
-// processor time the run's thread spent between the stop and the return: the
-// work still done after a stop, whatever the load. A run that ended before
-// its stop counts no time and shows stopped 0.
+// here through stat instead of the GUI library). The counters are
+// t_stop_latency's.
 //
 // BM_PrepareTrueShapeSample gives the engine's preparation time (processor
 // seconds, as the engine counts them) at a rotation step, ended by a stop
@@ -19,38 +15,25 @@
 // orientations of the largest part. peak_rss_mb is the process's peak
 // resident size: run one case alone (--benchmark_filter) to read its own.
 
+#include "bench/stop_latency.h"
 #include "controller/optimizer.h"
 #include "nesting/true_shape_optimizer.h"
 #include "project/job/parts_list.h"
 
 #include <benchmark/benchmark.h>
 
-#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-// Processor seconds of a thread, read through its clock id.
-double ThreadCpuSeconds(clockid_t clock)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
-}
 
 // The sample with every part turned by step degrees.
 void LoadSample(t_optimizer& optimizer, double step)
@@ -93,68 +76,26 @@ void BM_StopTrueShapeSample(benchmark::State& state)
     t_optimizer optimizer;
     t_optimizer* previous = g_optimizer;
     g_optimizer = &optimizer;
-    int64_t stopped = 0;
-    double run_seconds = 0.0;
-    double longest_stop = 0.0;
-    double longest_stop_cpu = 0.0;
-    clockid_t run_clock{};
-    pthread_getcpuclockid(pthread_self(), &run_clock);
+    t_stop_latency latency(delay);
     for (auto _ : state)
     {
         state.PauseTiming();
         std::remove(name);
         LoadSample(optimizer, 1.0);
         state.ResumeTiming();
-        std::atomic<bool> done{false};
-        std::atomic<bool> did_stop{false};
-        Clock::time_point stop_time;
-        double stop_cpu = 0.0;
-        const Clock::time_point start = Clock::now();
-        std::thread stopper(
-            [&]
+        latency.time(
+            state, [&optimizer, path] { optimizer.run(path == k_window ? nullptr : &StopFileCheck); },
+            [&optimizer, path, name]
             {
-                while (!done.load() && Clock::now() - start < delay)
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-                if (done.load())
-                    return;
-                stop_time = Clock::now();
-                stop_cpu = ThreadCpuSeconds(run_clock);
-                did_stop.store(true);
                 if (path == k_window)
-                {
                     optimizer.stop();
-                }
                 else if (FILE* flag = std::fopen(name, "w"))
-                {
                     std::fclose(flag);
-                }
             });
-        optimizer.run(path == k_window ? nullptr : &StopFileCheck);
-        const Clock::time_point end = Clock::now();
-        const double end_cpu = ThreadCpuSeconds(run_clock);
-        done.store(true);
-        stopper.join();
-        run_seconds += std::chrono::duration<double>(end - start).count();
-        if (did_stop.load())
-        {
-            ++stopped;
-            const double stop_seconds = std::chrono::duration<double>(end - stop_time).count();
-            longest_stop = std::max(longest_stop, stop_seconds);
-            longest_stop_cpu = std::max(longest_stop_cpu, end_cpu - stop_cpu);
-            state.SetIterationTime(stop_seconds);
-        }
-        else
-        {
-            state.SetIterationTime(0.0);
-        }
     }
     std::remove(name);
     g_optimizer = previous;
-    state.counters["stopped"] =
-        benchmark::Counter(static_cast<double>(stopped), benchmark::Counter::kAvgIterations);
-    state.counters["run_s"] = benchmark::Counter(run_seconds, benchmark::Counter::kAvgIterations);
-    state.counters["stop_max_s"] = longest_stop;
-    state.counters["stop_cpu_max_s"] = longest_stop_cpu;
+    latency.report(state, true);
 }
 // Stops spread over the preparation of the sample at one degree (a few
 // seconds, most of it the pair passes) and into its first sheets.
