@@ -135,7 +135,8 @@ TEST_F(MainWindowTest, CloseDuringARunReturnsOnlyAfterTheWorkerHasGone)
         window->worker_thread = worker;
     }
     ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
-    for (int i = 0; i < 500 && !g_optimizer->is_running(); ++i)
+    // On a busy machine the worker may wait seconds for a processor.
+    for (int i = 0; i < 6000 && !g_optimizer->is_running(); ++i)
         wxMilliSleep(10);
     ASSERT_TRUE(g_optimizer->is_running());
     t_message_script messages({});
