@@ -67,8 +67,8 @@ endfunction()
 # to keep every processor busy.
 set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without a display is split into")
 
-# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...] [GUI [SHARDS <n>] | WX_WITHOUT_DISPLAY]
-#               [FIXTURES <name>])
+# zarn_add_test(<folder> LIBS <targets>... [SUBDIRS <dirs>...]
+#               [GUI [SHARDS <n> | TEST_FILTER <gtest filter>] | WX_WITHOUT_DISPLAY] [FIXTURES <name>])
 # One GoogleTest executable for tests/<folder>, made of every .cpp file there
 # (with SUBDIRS also those of the named subfolders, which mirror the parts of
 # the library and reach the folder's own shared test helpers by name) and
@@ -80,6 +80,8 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 # process on one server: for programs whose cases do not start the
 # application. Without, each case is a CTest test with a server of its own:
 # the application's cases change its globals, and some capture the screen.
+# TEST_FILTER (a GoogleTest filter) chooses the cases that get one, so that
+# cases the folder registers on a screen of another size run only there.
 # Any other program is split into ZARN_TEST_SHARDS CTest tests the same way.
 # A failing shard names its failing cases in its output; the leak scan runs
 # at the end of each process. WX_WITHOUT_DISPLAY tests use the GUI library's
@@ -88,7 +90,7 @@ set(ZARN_TEST_SHARDS 4 CACHE STRING "CTest tests that each test program without 
 # FIXTURES names a CTest fixture whose setup step every case of a plain test
 # needs (files it writes, for instance).
 function(zarn_add_test folder)
-  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES;SHARDS" "LIBS;SUBDIRS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WX_WITHOUT_DISPLAY" "NAME;FIXTURES;SHARDS;TEST_FILTER" "LIBS;SUBDIRS" ${ARGN})
   set(name ${folder}_tests)
   if(ARG_NAME)
     set(name ${ARG_NAME})
@@ -128,7 +130,12 @@ function(zarn_add_test folder)
       # A case that waits for an answer nobody gives (a message box shown by
       # a logged error, say) fails after five minutes instead of holding the
       # whole run.
+      set(filter "*")
+      if(ARG_TEST_FILTER)
+        set(filter ${ARG_TEST_FILTER})
+      endif()
       gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        TEST_FILTER "${filter}"
         PROPERTIES LABELS ${folder}
         ENVIRONMENT "${gui_suppressions}"
         TIMEOUT 300

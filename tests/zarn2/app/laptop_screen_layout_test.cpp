@@ -158,10 +158,6 @@ TEST_P(LaptopScreenLayoutTest, EveryControlLiesInsideItsPanelInEveryLanguage)
 {
     const t_arrangement& arrangement = GetParam();
     const wxSize screen = wxGetDisplaySize();
-    if (screen.GetWidth() > k_laptop_width || screen.GetHeight() > k_laptop_height)
-    {
-        GTEST_SKIP() << "a screen larger than a laptop's: the caption room test covers it";
-    }
     const bool must_fit = screen.GetWidth() >= k_laptop_width && screen.GetHeight() >= k_laptop_height;
     add_nest_result(1);
     add_rectangular_result(1);

@@ -242,8 +242,7 @@ template <class T> std::string kind_of()
 
 // How the program starts: the very first time (the language dialog, the
 // built-in sample), or later with stored settings in one arrangement and
-// language; the language the session switches into at run time; whether the
-// session is one of a laptop's screen (1366 x 768), skipped on a larger one.
+// language; the language the session switches into at run time.
 struct t_start
 {
     const char* name;
@@ -251,7 +250,6 @@ struct t_start
     uint8_t two_panels;
     const char* language;
     const char* switch_to;
-    bool laptop_screen;
 };
 
 // Names the start in test listings, not its bytes.
@@ -285,9 +283,6 @@ std::string capture_name(const t_start& start, const char* what)
 TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
 {
     const t_start& start = GetParam();
-    const wxSize screen = wxGetDisplaySize();
-    if (start.laptop_screen && (screen.GetWidth() > 1366 || screen.GetHeight() > 768))
-        GTEST_SKIP() << "a session of a laptop's screen, on a larger one";
     use_fresh_home(std::string("quiet_") + start.name);
     const std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_str().data();
     const std::string settings = documents + "/velcoria/zarnline/settings";
@@ -474,15 +469,16 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
 }
 
 // The first start in English; later starts side by side and in tabs; a
-// laptop's screen side by side, switched into Greek. Between their starts and
+// laptop's screen side by side, switched into Greek (the test list runs that
+// one on a screen of 1366 x 768 only). Between their starts and
 // their switches the sessions speak English, German, Russian, Thai, Hindi
 // (whose technical settings once squeezed a check box), Arabic, Chinese and
 // Greek.
 INSTANTIATE_TEST_SUITE_P(EachStart, QuietSession,
-                         ::testing::Values(t_start{"FirstStart", true, 0, "English", "German", false},
-                                           t_start{"SideBySide", false, 0, "Russian", "Thai", false},
-                                           t_start{"Tabbed", false, 1, "Hindi", "Arabic", false},
-                                           t_start{"LaptopScreen", false, 0, "Chinese", "Greek", true}),
+                         ::testing::Values(t_start{"FirstStart", true, 0, "English", "German"},
+                                           t_start{"SideBySide", false, 0, "Russian", "Thai"},
+                                           t_start{"Tabbed", false, 1, "Hindi", "Arabic"},
+                                           t_start{"LaptopScreen", false, 0, "Chinese", "Greek"}),
                          [](const ::testing::TestParamInfo<t_start>& info) { return info.param.name; });
 
 } // namespace
