@@ -30,9 +30,9 @@ bool has_room_for_its_sizer(const wxWindow& window);
 // room are laid out again at once. A dialog fitted while it is shown keeps
 // its centre, so a dialog centred by its opener stays centred. From then on
 // a size event that leaves the dialog, or a panel or page in it, less room
-// than its sizer needs is held back (no layout, no handler of its own). Called where a
-// dialog is fitted: at its construction and, for a dialog whose captions
-// follow the language, each time they are set.
+// than its sizer needs is held back (no layout, no handler of its own).
+// Called where a dialog is fitted: at its construction and, for a dialog
+// whose captions follow the language, each time they are set.
 void fit_dialog(wxTopLevelWindow& dialog);
 
 #endif

@@ -121,6 +121,29 @@ inline void collect_rects(wxWindow* top, std::vector<wxRect>& rects)
         collect_rects(child, rects);
 }
 
+// A condition for run_events_until: true once top and every window below it
+// have kept their places and sizes over the given number of calls in a row.
+class t_still_layout
+{
+  public:
+    t_still_layout(wxWindow* top, int rounds) : top_(top), rounds_(rounds) {}
+
+    bool operator()()
+    {
+        std::vector<wxRect> now;
+        collect_rects(top_, now);
+        steady_ = now == last_ ? steady_ + 1 : 0;
+        last_.swap(now);
+        return steady_ >= rounds_;
+    }
+
+  private:
+    wxWindow* top_;
+    int rounds_;
+    int steady_ = 0;
+    std::vector<wxRect> last_;
+};
+
 // Lets the window manager maximise the frame: returns once the frame is
 // maximised, its size has stayed the same over a few rounds of events, it
 // has painted since (its first show event, which applies the texts, comes
@@ -141,17 +164,7 @@ inline void wait_until_maximised(wxFrame* frame)
         });
     EXPECT_TRUE(settled) << window_description(frame) << " was not maximised at one size";
     EXPECT_TRUE(wait_until_painted(frame));
-    std::vector<wxRect> last_layout;
-    steady = 0;
-    const bool laid_out = run_events_until(
-        [&]()
-        {
-            std::vector<wxRect> layout;
-            collect_rects(frame, layout);
-            steady = layout == last_layout ? steady + 1 : 0;
-            last_layout.swap(layout);
-            return steady >= 5;
-        });
+    const bool laid_out = run_events_until(t_still_layout(frame, 5));
     EXPECT_TRUE(laid_out) << window_description(frame) << " did not keep one layout once maximised";
     pump_events();
 }

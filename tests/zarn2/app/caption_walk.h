@@ -137,17 +137,12 @@ inline std::vector<std::string> cut_captions(wxWindow* top)
 // walk that follows names what is cut.
 inline void settle_layout(wxWindow* top)
 {
-    std::vector<wxRect> last;
-    int steady = 0;
-    const auto laid_out = [&]()
+    t_still_layout still(top, 3);
+    const auto laid_out = [&still]()
     {
         // The idle work too: the toolkit hands some sizes on in it.
         pump_events(1);
-        std::vector<wxRect> now;
-        collect_rects(top, now);
-        steady = now == last ? steady + 1 : 0;
-        last.swap(now);
-        return steady >= 3;
+        return still();
     };
     if (!run_events_until([&]() { return laid_out() && cut_captions(top).empty(); }))
         run_events_until(laid_out);
