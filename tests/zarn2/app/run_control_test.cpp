@@ -273,12 +273,6 @@ class RunControlTest : public WindowFixture
         return window->worker_thread == nullptr && !window->run_going && g_progress_dialog != nullptr &&
                !g_progress_dialog->IsShown();
     }
-    bool worker_gone()
-    {
-        wxCriticalSectionLocker locker(window->thread_lock);
-        return window->worker_thread == nullptr;
-    }
-
     // Runs the sample from a click on Start; returns when the run has ended.
     void run_sample(int32_t level, t_progress_watch::t_action during = t_progress_watch::t_action())
     {
@@ -486,9 +480,7 @@ TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
                        wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
                    // From here nothing is pumped, so the finished event stays queued.
                    g_optimizer->stop();
-                   for (int waited = 0; waited < 60000 && !worker_gone(); waited += 10)
-                       wxMilliSleep(10);
-                   worker_ended = worker_gone();
+                   worker_ended = worker_ended_unseen();
                    EXPECT_TRUE(window->run_going);
                    window->start();
                });
