@@ -5,7 +5,7 @@
 
 t_bar_summary_merge::t_bar_summary_merge(t_parts_list& parts, t_stock_list& stock,
                                          const std::atomic<uint8_t>& stop)
-    : parts(&parts), stock(&stock), stop(&stop), stop_asked_before(stop.load() != 0), merging(true),
+    : parts(&parts), stock(&stock), stop(&stop), stop_asked_before(stop.load() != 0), search_whole(true),
       part_buckets(k_part_tolerance), stock_buckets(k_stock_tolerance)
 {
     for (int32_t i = 0; i < parts.count; ++i)
@@ -14,25 +14,21 @@ t_bar_summary_merge::t_bar_summary_merge(t_parts_list& parts, t_stock_list& stoc
         stock_buckets.add(stock.items[i].length.to_double(), stock.items[i].width.to_double(), i);
 }
 
-bool t_bar_summary_merge::still_merging()
+int32_t t_bar_summary_merge::search_limit()
 {
-    if (merging && !stop_asked_before && stop->load() != 0)
-        merging = false;
-    return merging;
+    if (search_whole && !stop_asked_before && stop->load() != 0)
+        search_whole = false;
+    return search_whole ? -1 : k_candidates_after_stop;
 }
 
 void t_bar_summary_merge::add_part(const t_part& part, int32_t quantity)
 {
-    if (!still_merging())
-    {
-        parts->merge_at(-1, part, quantity);
-        return;
-    }
     const double length = part.length.to_double();
     const double width = part.width.to_double();
     const t_parts_list& listed = *parts;
     const int32_t equal = part_buckets.first(
-        length, width, [&listed, &part](int32_t i) { return listed.items[i].same_except_quantity(part); });
+        length, width, [&listed, &part](int32_t i) { return listed.items[i].same_except_quantity(part); },
+        search_limit());
     const int32_t index = parts->merge_at(equal, part, quantity);
     if (equal < 0)
         part_buckets.add(length, width, index);
@@ -40,16 +36,12 @@ void t_bar_summary_merge::add_part(const t_part& part, int32_t quantity)
 
 void t_bar_summary_merge::add_stock_item(const t_stock_item& item, int32_t quantity)
 {
-    if (!still_merging())
-    {
-        stock->merge_at(-1, item, quantity);
-        return;
-    }
     const double length = item.length.to_double();
     const double width = item.width.to_double();
     const t_stock_list& listed = *stock;
     const int32_t equal = stock_buckets.first(
-        length, width, [&listed, &item](int32_t i) { return listed.items[i].same_except_quantity(item); });
+        length, width, [&listed, &item](int32_t i) { return listed.items[i].same_except_quantity(item); },
+        search_limit());
     if (equal < 0)
         stock_buckets.add(length, width, stock->count);
     stock->merge_at(equal, item, quantity);

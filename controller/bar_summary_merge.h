@@ -19,9 +19,14 @@ struct t_stock_list;
 // the records' equality), so that the summary stays linear in its pieces and
 // bars; the equality decides among them.
 //
-// Like the bar merge, a stop asked after the merge was made ends the merging:
-// each record that follows is appended as it is, none is lost. A stop asked
-// before (the summary of a stopped run's best result) merges as any other.
+// A stop asked after the merge was made bounds the search, as the bar merge
+// ends its merging: from then on a record is compared with at most
+// k_candidates_after_stop records of nearly its sizes, the lowest first, and
+// one whose equal is not among them is appended as it is. Nothing is lost;
+// the lists may then hold records that are equal except quantity. Records of
+// distinct sizes (most) still merge, which costs less than appending copies.
+// A stop asked before (the summary of a stopped run's best result) leaves the
+// search whole.
 //
 // The lists stay with their owner; the merge indexes the records they held
 // when it was made and those it adds, so nothing else may change them while
@@ -29,6 +34,8 @@ struct t_stock_list;
 class t_bar_summary_merge
 {
   public:
+    static constexpr int32_t k_candidates_after_stop = 4;
+
     // stop is the byte a stop request sets; it must outlive the merge.
     t_bar_summary_merge(t_parts_list& parts, t_stock_list& stock, const std::atomic<uint8_t>& stop);
     t_bar_summary_merge(const t_bar_summary_merge&) = delete;
@@ -42,12 +49,13 @@ class t_bar_summary_merge
     t_stock_list* stock;
     const std::atomic<uint8_t>* stop;
     bool stop_asked_before;
-    bool merging;
+    bool search_whole;
     t_size_buckets part_buckets;
     t_size_buckets stock_buckets;
 
-    // false from the first call after a stop asked since the merge was made.
-    bool still_merging();
+    // The candidates a record is compared with: no limit (-1) until the first
+    // call after a stop asked since the merge was made.
+    int32_t search_limit();
 };
 
 #endif

@@ -271,37 +271,43 @@ TEST(BarSummaryMerge, TheBarSummaryListsWhatTheScanLists)
 }
 
 // The merge polls the stop byte for every record: after a stop asked while
-// the summary is made, no record is searched for or merged into; every one is
-// listed with its quantity.
-TEST(BarSummaryMerge, AStopAskedDuringTheSummaryEndsTheMergingAndKeepsEveryRecord)
+// the summary is made, a record is compared with at most a few records of
+// nearly its sizes. One whose equal lies further down its bucket is listed
+// on its own; every record is listed with its quantity.
+TEST(BarSummaryMerge, AStopAskedDuringTheSummaryBoundsTheSearchAndKeepsEveryRecord)
 {
+    const int32_t limit = t_bar_summary_merge::k_candidates_after_stop;
     t_parts_list parts;
     t_stock_list stock;
     stock.reserve(8);
     std::atomic<uint8_t> stop{0};
     t_bar_summary_merge merge(parts, stock, stop);
-    for (int32_t i = 0; i < 2; ++i)
+    // Records of one length and width, told apart by their labels: one bucket.
+    const char* const labels[] = {"a", "b", "c", "d", "e", "f"};
+    ASSERT_LT(limit, 6);
+    int32_t tag = 0;
+    const auto add = [&merge, &tag](double length, const char* label)
     {
-        t_part part = made_part(1500);
-        part.row_index = i;
-        merge.add_part(part, 2);
+        t_part part = made_part(length, label);
+        part.row_index = tag++;
+        merge.add_part(part, 1);
         t_stock_item item = make_stock(6000, 0, 1, "steel");
-        item.row_index = i;
+        item.row_index = part.row_index;
         merge.add_stock_item(item, 1);
-    }
+    };
+    for (const char* label : labels)
+        add(1500, label);
+    add(1500, "a");
     stop = 1;
-    for (int32_t i = 2; i < 4; ++i)
-    {
-        t_part part = made_part(1500);
-        part.row_index = i;
-        merge.add_part(part, 2);
-        t_stock_item item = make_stock(6000, 0, 1, "steel");
-        item.row_index = i;
-        merge.add_stock_item(item, 1);
-    }
-    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 4}, {2, 2}, {3, 2}}), listed(parts))
-        << "nothing merged after the stop, nothing lost";
-    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {2, 1}, {3, 1}}), listed(stock));
+    add(1500, "a");
+    add(1500, "f");
+    add(2500, "");
+    add(2500, "");
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{
+                  {0, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {8, 1}, {9, 2}}),
+              listed(parts))
+        << "the first candidate still merges; f, the sixth, is beyond the search after the stop";
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 11}}), listed(stock));
 }
 
 // A stop asked before the summary (the run was stopped and its best result
