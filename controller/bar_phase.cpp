@@ -3,6 +3,7 @@
 #include "bar/morvek.h"
 #include "controller/bar_merge.h"
 #include "controller/bar_piece_order.h"
+#include "controller/bar_summary_merge.h"
 #include "controller/integer_scale.h"
 #include "controller/phase_support.h"
 #include "geometry/list.h"
@@ -400,26 +401,31 @@ void t_optimizer::summarize_bar_results()
     garbage_waste_1d.clear();
     reused_waste_1d.clear();
     material_statistics_1d.clear();
+    t_bar_summary_merge merge(produced_parts_1d, used_stock_1d, stop_requested);
 
+    // One part and one stock item serve every piece and bar: to_part and
+    // to_stock_item set the fields they give, the others keep their defaults
+    // (and the part the bar's material), and no record is built and released
+    // per piece.
+    t_part part;
+    t_stock_item item;
     for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
     {
         const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+        part.material = bar.material; // to_part leaves it
         for (int32_t k = 0; k < bar.num_pieces; ++k)
         {
-            t_part part;
             bar.pieces[k].to_part(part);
             part.width = bar.width;
-            part.material = bar.material;
-            produced_parts_1d.add_or_merge(part, bar.quantity);
+            merge.add_part(part, bar.quantity);
         }
         if (!(bar.waste.to_double() < p.precision))
         {
             garbage_waste_1d.add_1d(bar.waste, p.minimal_useful_size, bar.material, bar.quantity, bar.width);
             reused_waste_1d.add_1d(bar.waste, p.minimal_useful_size, bar.material, bar.quantity, bar.width);
         }
-        t_stock_item item;
         bar.to_stock_item(item);
-        used_stock_1d.add_or_merge(item, bar.quantity);
+        merge.add_stock_item(item, bar.quantity);
         material_statistics_1d.add_bar(bar);
     }
 }

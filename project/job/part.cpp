@@ -8,7 +8,6 @@
 
 namespace
 {
-const double k_part_tolerance = 1e-6;
 const uint8_t k_format_default = 2;
 const int32_t k_color_white = 16777215;
 const double k_square_cut = 90.0;

@@ -21,6 +21,9 @@ class xml_node;
 // deep. With a shape, length and width are the main outline's box after
 // reading. Angles in degrees. kind, row_index and the two format bytes are in
 // no file form.
+// The tolerance within which a part's reals compare equal (same_except_quantity).
+constexpr double k_part_tolerance = 1e-6;
+
 struct t_part
 {
     uint8_t kind; // k_item_bar or k_item_sheet

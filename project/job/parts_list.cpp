@@ -6,16 +6,28 @@
 
 int32_t t_parts_list::add_or_merge(const t_part& part, int32_t quantity)
 {
-    saved = 0;
+    return merge_at(first_equal(part), part, quantity);
+}
+
+int32_t t_parts_list::first_equal(const t_part& part) const
+{
     for (int32_t i = 0; i < count; ++i)
     {
         if (items[i].same_except_quantity(part))
-        {
-            items[i].quantity = add_quantities(items[i].quantity, quantity);
             return i;
-        }
     }
-    const int32_t index = count;
+    return -1;
+}
+
+int32_t t_parts_list::merge_at(int32_t index, const t_part& part, int32_t quantity)
+{
+    saved = 0;
+    if (index >= 0 && index < count)
+    {
+        items[index].quantity = add_quantities(items[index].quantity, quantity);
+        return index;
+    }
+    index = count;
     append(part);
     items[index].quantity = quantity;
     return index;

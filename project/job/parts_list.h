@@ -40,6 +40,11 @@ struct t_parts_list : t_record_list<t_part>
     // is returned; else a copy with that quantity is appended and its index
     // (the old count) returned. Not saved afterwards.
     int32_t add_or_merge(const t_part& part, int32_t quantity);
+    // The index of the first part equal except quantity to part; -1 when none is.
+    int32_t first_equal(const t_part& part) const;
+    // add_or_merge once the first equal part is known: index is
+    // first_equal(part), or -1 when none is equal.
+    int32_t merge_at(int32_t index, const t_part& part, int32_t quantity);
     // Adds every part into the first earlier one equal except quantity and
     // removes it. Returns 1; not saved afterwards, also when empty.
     int32_t merge_duplicates();

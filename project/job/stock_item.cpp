@@ -8,7 +8,6 @@
 
 namespace
 {
-const double k_stock_tolerance = 1e-6;
 const uint8_t k_format_default = 2;
 
 bool above_zero(const t_measure& size)

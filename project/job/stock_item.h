@@ -18,6 +18,9 @@ class xml_node;
 // outline. Owns its strings and its shape (through shape); copies are deep.
 // With a shape, length and width are the main outline's box after reading.
 // kind and the two format bytes are in no file form.
+// The tolerance within which a stock item's reals compare equal (same_except_quantity).
+constexpr double k_stock_tolerance = 1e-6;
+
 struct t_stock_item
 {
     uint8_t kind; // k_item_bar or k_item_sheet

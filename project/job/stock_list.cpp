@@ -11,14 +11,26 @@ const int32_t k_stock_list_growth = 10;
 
 void t_stock_list::add_or_merge(const t_stock_item& item, int32_t quantity)
 {
-    saved = 0;
+    merge_at(first_equal(item), item, quantity);
+}
+
+int32_t t_stock_list::first_equal(const t_stock_item& item) const
+{
     for (int32_t i = 0; i < count; ++i)
     {
         if (items[i].same_except_quantity(item))
-        {
-            items[i].quantity = add_quantities(items[i].quantity, quantity);
-            return;
-        }
+            return i;
+    }
+    return -1;
+}
+
+void t_stock_list::merge_at(int32_t index, const t_stock_item& item, int32_t quantity)
+{
+    saved = 0;
+    if (index >= 0 && index < count)
+    {
+        items[index].quantity = add_quantities(items[index].quantity, quantity);
+        return;
     }
     // The caller sizes the block for the items it expects; results that do
     // not match its stock list (a loaded project, an empty stock list) need

@@ -37,6 +37,11 @@ struct t_stock_list : t_record_list<t_stock_item>
     // caller reserved. A full block grows by 10 records first. Not saved
     // afterwards.
     void add_or_merge(const t_stock_item& item, int32_t quantity);
+    // The index of the first item equal except quantity to item; -1 when none is.
+    int32_t first_equal(const t_stock_item& item) const;
+    // add_or_merge once the first equal item is known: index is
+    // first_equal(item), or -1 when none is equal.
+    void merge_at(int32_t index, const t_stock_item& item, int32_t quantity);
     // A new block with copies of other's items after the own ones, also when
     // other is empty; not saved afterwards.
     void append_list(const t_stock_list& other);

@@ -28,7 +28,9 @@ struct OwnedBars
     }
 };
 
-struct BarSpec
+// A bar as the engine cut it: its length, material and label, and the rows of
+// its pieces.
+struct MadeBar
 {
     double length;
     const char* material;
@@ -39,17 +41,17 @@ struct BarSpec
 // A bar of a profile 40 wide; its pieces of 500 come from those rows. Its
 // stock_index carries tag, which the merge does not compare, so that the
 // records listed can be told apart.
-t_bar_result* made(const BarSpec& spec, int32_t tag)
+t_bar_result* new_bar_result(const MadeBar& made, int32_t tag)
 {
     std::vector<t_part> pieces;
-    for (int32_t row : spec.rows)
+    for (int32_t row : made.rows)
     {
-        t_part part = make_part(500, 40, 1, spec.material);
+        t_part part = make_part(500, 40, 1, made.material);
         part.row_index = row;
         pieces.push_back(part);
     }
-    t_bar_result* bar = new_bar(tag, spec.length, 40, spec.material, 1, pieces, 0.0);
-    bar->label = spec.label;
+    t_bar_result* bar = new_bar(tag, made.length, 40, made.material, 1, pieces, 0.0);
+    bar->label = made.label;
     return bar;
 }
 
@@ -68,7 +70,7 @@ std::vector<std::pair<int32_t, int32_t>> listed(const t_list& list)
 struct MergeCase
 {
     const char* why;
-    std::vector<BarSpec> bars; // taken in this order, tagged 0 upward
+    std::vector<MadeBar> bars; // taken in this order, tagged 0 upward
     int32_t held;              // the first bars the list holds before the merge is made
     std::vector<std::pair<int32_t, int32_t>> listed;
 };
@@ -77,7 +79,7 @@ struct MergeCase
 
 TEST(BarMerge, EqualBarsRaiseTheFirstEqualRecordInListOrder)
 {
-    const BarSpec a{6000, "steel", "rack", {0, 1}};
+    const MadeBar a{6000, "steel", "rack", {0, 1}};
     const std::vector<MergeCase> cases = {
         {"three equal bars are one record of three", {a, a, a}, 0, {{0, 3}}},
         {"material and label compare without case, so they share a bucket",
@@ -104,12 +106,12 @@ TEST(BarMerge, EqualBarsRaiseTheFirstEqualRecordInListOrder)
         SCOPED_TRACE(c.why);
         OwnedBars bars;
         for (int32_t i = 0; i < c.held; ++i)
-            bars.list.append(made(c.bars[static_cast<size_t>(i)], i));
+            bars.list.append(new_bar_result(c.bars[static_cast<size_t>(i)], i));
         const std::atomic<uint8_t> stop{0};
         t_bar_merge merge(bars.list, stop);
         merge.begin_run();
         for (size_t i = static_cast<size_t>(c.held); i < c.bars.size(); ++i)
-            merge.take(made(c.bars[i], static_cast<int32_t>(i)));
+            merge.take(new_bar_result(c.bars[i], static_cast<int32_t>(i)));
         EXPECT_EQ(c.listed, listed(bars.list));
     }
 }
@@ -126,18 +128,18 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
     for (int32_t round = 0; round < 20; ++round)
     {
         SCOPED_TRACE(round);
-        std::vector<BarSpec> specs;
+        std::vector<MadeBar> made_bars;
         for (int32_t i = 0; i < 200; ++i)
         {
-            BarSpec spec{lengths[pick(4)], materials[pick(3)], pick(2) == 0 ? "" : "x", {}};
+            MadeBar made{lengths[pick(4)], materials[pick(3)], pick(2) == 0 ? "" : "x", {}};
             for (int32_t k = pick(4); k > 0; --k)
-                spec.rows.push_back(pick(3));
-            specs.push_back(spec);
+                made.rows.push_back(pick(3));
+            made_bars.push_back(made);
         }
         OwnedBars searched;
-        for (size_t i = 0; i < specs.size(); ++i)
+        for (size_t i = 0; i < made_bars.size(); ++i)
         {
-            t_bar_result* bar = made(specs[i], static_cast<int32_t>(i));
+            t_bar_result* bar = new_bar_result(made_bars[i], static_cast<int32_t>(i));
             t_bar_result* equal = nullptr;
             for (t_list_node* node = searched.list.head; node != nullptr && equal == nullptr;
                  node = node->next)
@@ -155,8 +157,8 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
         const std::atomic<uint8_t> stop{0};
         t_bar_merge merge(merged.list, stop);
         merge.begin_run();
-        for (size_t i = 0; i < specs.size(); ++i)
-            merge.take(made(specs[i], static_cast<int32_t>(i)));
+        for (size_t i = 0; i < made_bars.size(); ++i)
+            merge.take(new_bar_result(made_bars[i], static_cast<int32_t>(i)));
         EXPECT_EQ(listed(searched.list), listed(merged.list));
     }
 }
@@ -165,21 +167,21 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
 // a run are read ends the merging, and every bar is still listed.
 TEST(BarMerge, AStopAskedWhileTheBarsAreReadEndsTheMergingAndKeepsEveryBar)
 {
-    const BarSpec a{6000, "steel", "rack", {0, 1}};
+    const MadeBar a{6000, "steel", "rack", {0, 1}};
     OwnedBars bars;
     std::atomic<uint8_t> stop{0};
     t_bar_merge merge(bars.list, stop);
     merge.begin_run();
-    merge.take(made(a, 0));
-    merge.take(made(a, 1));
+    merge.take(new_bar_result(a, 0));
+    merge.take(new_bar_result(a, 1));
     stop = 1;
-    merge.take(made(a, 2));
-    merge.take(made(a, 3));
+    merge.take(new_bar_result(a, 2));
+    merge.take(new_bar_result(a, 3));
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {2, 1}, {3, 1}}), listed(bars.list))
         << "no bar merged after the stop, none lost";
 
     // A stopped run's best result is read after the stop: it merges.
     merge.begin_run();
-    merge.take(made(a, 4));
+    merge.take(new_bar_result(a, 4));
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {2, 1}, {3, 1}}), listed(bars.list));
 }

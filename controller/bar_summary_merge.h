@@ -1,0 +1,61 @@
+#ifndef ZARN_CONTROLLER_BAR_SUMMARY_MERGE_H
+#define ZARN_CONTROLLER_BAR_SUMMARY_MERGE_H
+
+#include "controller/size_buckets.h"
+
+#include <atomic>
+#include <cstdint>
+
+struct t_part;
+struct t_parts_list;
+struct t_stock_item;
+struct t_stock_list;
+
+// Adds the produced parts and the used stock of the bar summary into their
+// lists as t_parts_list::add_or_merge and t_stock_list::add_or_merge do: the
+// first record in list order that is equal except quantity takes the
+// quantity, else a copy is appended. The record is found among those of
+// nearly the same length and width (t_size_buckets, within the tolerance of
+// the records' equality), so that the summary stays linear in its pieces and
+// bars; the equality decides among them.
+//
+// A stop asked after the merge was made bounds the search, as the bar merge
+// ends its merging: from then on a record is compared with at most
+// k_candidates_after_stop records of nearly its sizes, the lowest first, and
+// one whose equal is not among them is appended as it is. Nothing is lost;
+// the lists may then hold records that are equal except quantity. Records of
+// distinct sizes (most) still merge, which costs less than appending copies.
+// A stop asked before (the summary of a stopped run's best result) leaves the
+// search whole.
+//
+// The lists stay with their owner; the merge indexes the records they held
+// when it was made and those it adds, so nothing else may change them while
+// it lives. One thread (the run's); not copyable.
+class t_bar_summary_merge
+{
+  public:
+    static constexpr int32_t k_candidates_after_stop = 4;
+
+    // stop is the byte a stop request sets; it must outlive the merge.
+    t_bar_summary_merge(t_parts_list& parts, t_stock_list& stock, const std::atomic<uint8_t>& stop);
+    t_bar_summary_merge(const t_bar_summary_merge&) = delete;
+    t_bar_summary_merge& operator=(const t_bar_summary_merge&) = delete;
+
+    void add_part(const t_part& part, int32_t quantity);
+    void add_stock_item(const t_stock_item& item, int32_t quantity);
+
+  private:
+    t_parts_list* parts;
+    t_stock_list* stock;
+    const std::atomic<uint8_t>* stop;
+    bool stop_asked_before;
+    bool search_whole;
+    t_size_buckets part_buckets;
+    t_size_buckets stock_buckets;
+
+    // The candidates a record is compared with: no limit (-1) until the first
+    // call after a stop asked since the merge was made.
+    int32_t search_limit();
+};
+
+#endif
