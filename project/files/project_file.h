@@ -56,6 +56,11 @@ bool save_project_file(const char* path, const t_parts_list& parts, bool write_p
 // rows after them up: the part and stock indices of the results read from
 // the same file are moved with them, and a piece or sheet whose row was left
 // out gets none (-1). results_without_row, when given, receives how many did.
+// The lists, parameters and results are read aside and take the place of the
+// caller's only once the whole file has been read: a file, list or record
+// that cannot get its memory throws std::bad_alloc with them as they were
+// (the interface settings, label records and material list, read in place,
+// may then be read in part). The variants below read the same way.
 int32_t load_project_file(const char* path, t_parts_list& parts, bool read_parts, t_stock_list& stock,
                           bool read_stock, t_technical_parameters& parameters, bool read_parameters,
                           t_material_list* materials, bool read_materials, t_list& sheet_results,
@@ -69,7 +74,8 @@ int32_t load_project_file(const char* path, t_parts_list& parts, bool read_parts
 // section "data" holds: "parts", "stock", "technical_parameters", "results",
 // "materials" > "rectangular", "linear", "edge_bands", "extra_components",
 // and "products"; comments becomes the text of "comments" ("" when missing).
-// Returns 1. Reads no values.
+// Returns 1. Reads no values. A file that cannot be had in memory throws
+// std::bad_alloc.
 int32_t probe_project_file(const char* path, uint8_t& parts, uint8_t& stock, uint8_t& parameters,
                            uint8_t& results, uint8_t& rectangular_materials, uint8_t& linear_materials,
                            uint8_t& edge_bands, uint8_t& extra_components, uint8_t& products,

@@ -1,6 +1,7 @@
 #include "project/files/project_file.h"
 
 #include "geometry/string_type.h"
+#include "project/xml_document_load.h"
 
 #include <pugixml.hpp>
 
@@ -16,7 +17,7 @@ uint8_t has_child(pugi::xml_node node, const char* name)
 // has none.
 pugi::xml_node load_data(pugi::xml_document& doc, const char* path)
 {
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document(doc, path))
         return pugi::xml_node();
     return doc.child("data");
 }

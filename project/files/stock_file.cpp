@@ -2,6 +2,7 @@
 
 #include "geometry/c_numeric_scope.h"
 #include "project/job/stock_list.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 
 #include <pugixml.hpp>
@@ -40,7 +41,7 @@ int32_t read_stock_file(t_stock_list& stock, const char* path)
 {
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document(doc, path))
         return 0;
     pugi::xml_node section = doc.child("data").child("stock");
     if (!section)

@@ -20,7 +20,9 @@ int32_t write_stock_file_linear(t_stock_list& stock, const char* path);
 
 // Returns 0, leaving the list as it was, when the file does not parse or
 // lacks "data" or "data" > "stock"; else replaces the items by the rows (of
-// any row form) and returns 1. stock.saved is never touched.
+// any row form) and returns 1. A file or list that cannot get its memory
+// throws std::bad_alloc with the list as it was. stock.saved is never
+// touched.
 int32_t read_stock_file(t_stock_list& stock, const char* path);
 
 #endif

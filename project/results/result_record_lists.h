@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
+
 // The result lists of the three modes are t_list of record pointers
 // (t_sheet_result, t_bar_result, t_nest_sheet) that own their records: each
 // record was made with new, and whoever removes one deletes it.
@@ -28,14 +30,16 @@ template <typename T> void write_result_records(pugi::xml_node holder, const cha
 }
 
 // A new record read from every element called name below holder, in
-// document order, appended to list.
+// document order, appended to list. Memory that cannot be had throws
+// std::bad_alloc; the record being read is freed, the ones appended stay.
 template <typename T> void read_result_records(pugi::xml_node holder, const char* name, t_list& list)
 {
     for (pugi::xml_node child = holder.child(name); child; child = child.next_sibling(name))
     {
-        T* record = new T();
+        std::unique_ptr<T> record(new T());
         record->read_xml(child);
-        list.append(record);
+        list.append(record.get());
+        record.release();
     }
 }
 

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 t_scratch_folder::t_scratch_folder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "zarn_settings_XXXXXX").string();
@@ -105,4 +108,28 @@ t_german_locale::t_german_locale() : m_previous(std::setlocale(LC_ALL, nullptr))
 t_german_locale::~t_german_locale()
 {
     std::setlocale(LC_ALL, m_previous.c_str());
+}
+
+long status_bytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stol(line.substr(key.size())) * 1024L;
+    return -1;
+}
+
+int in_child(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }

@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,12 @@ class t_file_size_limit
     void (*m_old_handler)(int);
     bool m_ok;
 };
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM", "VmSize"); -1 when absent.
+long status_bytes(const char* field);
+
+// Runs body in a child process and returns its exit status (-1 when it died).
+int in_child(const std::function<int()>& body);
 
 // Switches the whole process to a German locale, whose numbers use a decimal
 // comma, as the GUI does for a German user; restores the previous one.

@@ -3,7 +3,7 @@
 #include "controller/optimizer.h"
 #include "project/settings/interface_layout.h"
 #include "project/settings/interface_store.h"
-#include "project/files/project_file.h"
+#include "project/files/project_sections.h"
 #include "project/files/stock_file.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
@@ -14,6 +14,8 @@
 #include "zarn2/app/app_version.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/program_folders.h"
+#include "zarn2/app/project_transfer.h"
+#include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/settings_files.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/app/window_icon.h"
@@ -25,6 +27,9 @@
 #include <wx/gdicmn.h>
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
+
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -53,14 +58,87 @@ void choose_first_language()
     g_optimizer->load_sample_true_shape_project();
 }
 
-void load_project_argument(const wxString& path)
+// What the start-up tells the user once the main window is on screen.
+struct t_start_notices
+{
+    wxString stock_library_without_memory; // the library's path when it could not get its memory
+    wxString project_without_memory;       // the project's path likewise
+    t_rows_left_out left_out;              // what the project's read left out
+};
+
+bool has_notices(const t_start_notices& notices)
+{
+    return !notices.stock_library_without_memory.empty() || !notices.project_without_memory.empty() ||
+           !rows_left_out_lines(notices.left_out).empty();
+}
+
+void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
+{
+    if (!notices.stock_library_without_memory.empty())
+        report_no_memory_to_load(notices.stock_library_without_memory.utf8_str().data(), parent);
+    if (!notices.project_without_memory.empty())
+        report_no_memory_to_load(notices.project_without_memory.utf8_str().data(), parent);
+    report_rows_left_out(notices.left_out, parent);
+}
+
+// The notices come over the main window once its first show event has been
+// handled: a box opened before the window manager has put the frame on
+// screen could end up behind it.
+void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
+{
+    if (!has_notices(notices))
+        return;
+    const std::shared_ptr<bool> told = std::make_shared<bool>(false);
+    window.Bind(wxEVT_SHOW,
+                [&window, notices, told](wxShowEvent& event)
+                {
+                    event.Skip();
+                    if (!event.IsShown() || *told)
+                        return;
+                    *told = true;
+                    window.CallAfter([&window, notices]() { tell_start_notices(notices, &window); });
+                });
+}
+
+// Reads the stock library into the controller's stock list; a file that
+// does not read keeps the list as it was. For want of memory the list stays
+// as it was too, the window never writes the library, and the user is told.
+void read_stock_library(const wxString& path, t_start_notices& notices)
+{
+    try
+    {
+        read_stock_file(*g_optimizer->stock, path.utf8_str());
+    }
+    catch (const std::bad_alloc&)
+    {
+        g_main_window->stock_library_unread = true;
+        notices.stock_library_without_memory = path;
+    }
+}
+
+// The project named on the command line, read as the Project command reads
+// every section of it; what the read left out is told as that command tells
+// it. A file that does not read is passed over in silence; one that cannot
+// get its memory leaves the lists as they were and is told.
+void load_project_argument(const wxString& path, t_start_notices& notices)
 {
     t_optimizer& optimizer = *g_optimizer;
-    if (!load_project_file(path.utf8_str(), *optimizer.parts, true, *optimizer.stock, true,
-                           *optimizer.parameters, true, nullptr, false, *optimizer.results_2d, true,
-                           *optimizer.results_1d, false, *optimizer.results_nest, true,
-                           g_interface_store.settings, false, nullptr, nullptr))
+    const t_project_sections every_section;
+    int32_t results_without_row = 0;
+    int32_t loaded = 0;
+    try
+    {
+        loaded =
+            read_project(path, every_section, optimizer, g_interface_store.settings, &results_without_row);
+    }
+    catch (const std::bad_alloc&)
+    {
+        notices.project_without_memory = path;
         return;
+    }
+    if (loaded == 0)
+        return;
+    notices.left_out = rows_left_out_by_read(every_section, optimizer, results_without_row);
     limit_thread_counts(*optimizer.parameters);
     optimizer.summarize_true_shape_results();
     optimizer.summarize_rectangular_results();
@@ -102,12 +180,14 @@ void start_interactive(const wxString* project_file)
         choose_first_language();
     set_language_by_name(g_interface_store.settings.language.text);
 
+    t_start_notices notices;
     g_app_paths.stock_file = product_folder + "stock.xml";
     if (wxFileExists(g_app_paths.stock_file))
-        read_stock_file(*g_optimizer->stock, g_app_paths.stock_file.utf8_str());
+        read_stock_library(g_app_paths.stock_file, notices);
 
     if (project_file != nullptr)
-        load_project_argument(*project_file);
+        load_project_argument(*project_file, notices);
+    tell_once_shown(*g_main_window, notices);
 
     // The frame takes the screen's work area before it is shown, and is
     // maximised: a window manager maximises a window only once it is mapped,

@@ -220,7 +220,7 @@ void t_main_zarn_window::save_stock_library()
         stock_grid->modified = 0;
     }
     // Without the program's folders (no start-up) there is no library.
-    if (stock.saved == 0 && !g_app_paths.stock_file.empty())
+    if (stock.saved == 0 && !g_app_paths.stock_file.empty() && !stock_library_unread)
         if (write_stock_file(stock, g_app_paths.stock_file.utf8_str().data()) == 0)
             show_cannot_save(g_app_paths.stock_file);
     if (g_app_paths.backup_folder.empty())

@@ -169,7 +169,14 @@ class t_main_zarn_window : public wxFrame
     void update_result_controls();
     void update_accept_button();
     void save_parts();
+    // Writes the stock grid's rows to the stock library and a time-stamped
+    // copy of them to the backup folder; the library is left alone while
+    // stock_library_unread is set.
     void save_stock_library();
+    // Set by the start-up when the stock library exists but could not be
+    // read for want of memory: the session never writes it, so that the
+    // user's library is not replaced by the list without its rows.
+    bool stock_library_unread = false;
 
     // ---- layout, results strip and diagram panel (main_window_layout.cpp,
     // results_strip.cpp, diagram_view.cpp, result_commands.cpp)

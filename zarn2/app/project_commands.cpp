@@ -26,6 +26,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <new>
+
 namespace
 {
 
@@ -102,29 +104,41 @@ void t_main_zarn_window::load_project()
     }
 
     t_project_sections sections;
-    if (!probe_project_sections(path, sections))
+    try
+    {
+        if (!probe_project_sections(path, sections))
+            return;
+    }
+    catch (const std::bad_alloc&)
+    {
+        report_no_memory_to_load(path.utf8_str().data());
         return;
+    }
     if (!choose_sections(*this, sections))
         return;
 
     clear_results();
     SetCursor(*wxHOURGLASS_CURSOR);
     int32_t results_without_row = 0;
-    const int32_t loaded =
-        read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
+    int32_t loaded = 0;
+    bool no_memory = false;
+    try
+    {
+        loaded = read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The reader swaps in what it read only at its end: the lists and
+        // parameters are as they were.
+        no_memory = true;
+    }
     SetCursor(*wxSTANDARD_CURSOR);
+    if (no_memory)
+        report_no_memory_to_load(path.utf8_str().data());
 
     if (loaded != 0)
     {
-        const bool parts_read = sections.flags[k_section_parts_chosen] != 0;
-        const bool stock_read = sections.flags[k_section_stock_chosen] != 0;
-        t_rows_left_out left_out;
-        left_out.sizes = (parts_read ? g_optimizer->parts->rows_left_out : 0) +
-                         (stock_read ? g_optimizer->stock->rows_left_out : 0);
-        left_out.allowances = (parts_read ? g_optimizer->parts->rows_left_out_for_allowance : 0) +
-                              (stock_read ? g_optimizer->stock->rows_left_out_for_allowance : 0);
-        left_out.results = results_without_row;
-        report_rows_left_out(left_out);
+        report_rows_left_out(rows_left_out_by_read(sections, *g_optimizer, results_without_row));
         SetCursor(*wxHOURGLASS_CURSOR);
         limit_thread_counts(*g_optimizer->parameters);
         g_optimizer->summarize_true_shape_results();

@@ -6,7 +6,10 @@
 #include "project/settings/interface_settings.h"
 #include "project/files/project_file.h"
 #include "project/files/project_sections.h"
+#include "project/job/parts_list.h"
+#include "project/job/stock_list.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/app/run_outcome_message.h"
 
 #include <wx/filename.h>
 
@@ -67,4 +70,18 @@ int32_t read_project(const wxString& path, const t_project_sections& sections, t
                              false, *optimizer.results_2d, results, *optimizer.results_1d, false,
                              *optimizer.results_nest, results, interface_settings, false, nullptr, nullptr,
                              results_without_row);
+}
+
+t_rows_left_out rows_left_out_by_read(const t_project_sections& sections, const t_optimizer& optimizer,
+                                      int32_t results_without_row)
+{
+    const bool parts_read = chosen(sections, k_section_parts_chosen);
+    const bool stock_read = chosen(sections, k_section_stock_chosen);
+    t_rows_left_out left_out;
+    left_out.sizes =
+        (parts_read ? optimizer.parts->rows_left_out : 0) + (stock_read ? optimizer.stock->rows_left_out : 0);
+    left_out.allowances = (parts_read ? optimizer.parts->rows_left_out_for_allowance : 0) +
+                          (stock_read ? optimizer.stock->rows_left_out_for_allowance : 0);
+    left_out.results = results_without_row;
+    return left_out;
 }

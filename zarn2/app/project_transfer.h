@@ -9,6 +9,7 @@ class t_optimizer;
 struct t_interface_settings;
 struct t_project_info;
 struct t_project_sections;
+struct t_rows_left_out;
 
 // The file side of the Project command: which sections a project file holds,
 // and the controller's lists written to and read from it by the chosen
@@ -42,8 +43,16 @@ bool write_project(const wxString& path, const t_project_sections& sections, con
 // interface_settings is only passed through, unread. Returns the file
 // reader's code: 1 read, 0 when the file does not load (nothing changed).
 // results_without_row, when given, receives how many pieces and sheets of
-// the results read lost their row to a row left out (load_project_file).
+// the results read lost their row to a row left out (load_project_file). A
+// file that cannot get its memory throws std::bad_alloc with the
+// controller's lists, parameters and results as they were.
 int32_t read_project(const wxString& path, const t_project_sections& sections, t_optimizer& optimizer,
                      t_interface_settings& interface_settings, int32_t* results_without_row = nullptr);
+
+// What a read_project of those sections left out: the rows of the parts and
+// stock lists read (a list not chosen counts nothing), and the
+// results_without_row it gave.
+t_rows_left_out rows_left_out_by_read(const t_project_sections& sections, const t_optimizer& optimizer,
+                                      int32_t results_without_row);
 
 #endif

@@ -31,17 +31,17 @@ std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out)
     return lines;
 }
 
-void report_rows_left_out(const t_rows_left_out& left_out)
+void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent)
 {
     std::string text;
     for (const std::string& line : rows_left_out_lines(left_out))
         text += (text.empty() ? "" : "\n") + line;
     if (!text.empty())
-        show_message_box(wxString::FromUTF8(text.c_str()), "Info", wxOK | wxICON_INFORMATION, nullptr);
+        show_message_box(wxString::FromUTF8(text.c_str()), "Info", wxOK | wxICON_INFORMATION, parent);
 }
 
-void report_no_memory_to_load(const std::string& path)
+void report_no_memory_to_load(const std::string& path, wxWindow* parent)
 {
     const std::string text = std::string(g_txt_not_enough_memory_to_load) + ": " + path;
-    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, nullptr);
+    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, parent);
 }

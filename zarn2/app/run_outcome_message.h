@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class wxWindow;
 struct t_run_outcome;
 
 // The text that reports a run refused for a value or a count too large for
@@ -26,12 +27,13 @@ struct t_rows_left_out
 // the count; none when nothing was left out. Main thread only.
 std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out);
 
-// Shows the lines, one below the other, in an "Info" box when something was
-// left out.
-void report_rows_left_out(const t_rows_left_out& left_out);
+// Shows the lines, one below the other, in an "Info" box over parent (null:
+// without parent) when something was left out.
+void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent = nullptr);
 
-// Shows that a file could not be loaded for want of memory ("Error" box,
-// the message, ": " and the path); the list it was read into is unchanged.
-void report_no_memory_to_load(const std::string& path);
+// Shows that a file could not be loaded for want of memory ("Error" box over
+// parent, the message, ": " and the path); the list it was read into is
+// unchanged.
+void report_no_memory_to_load(const std::string& path, wxWindow* parent = nullptr);
 
 #endif

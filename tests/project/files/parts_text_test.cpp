@@ -178,18 +178,6 @@ TEST(PartsText, ImportLineEdgeCases)
     EXPECT_EQ(kept.count, 1) << "a folder opens but does not read: nothing changes";
 }
 
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM", "VmSize"); -1 when absent.
-long status_bytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size())) * 1024L;
-    return -1;
-}
-
 // The import once made a record for every record line before reading any:
 // 50 MB of short lines asked for gigabytes. Records now grow with the lines
 // actually read. A child process imports such a file within 1 GB more than
@@ -253,20 +241,6 @@ TEST(PartsText, AFiftyMegabyteFileOfShortLinesImportsWithinOneGigabyte)
     EXPECT_NE(WEXITSTATUS(status), 1) << "the two good rows read and every short line left out";
     EXPECT_NE(WEXITSTATUS(status), 2) << "the import's peak resident size grew past the limit";
     EXPECT_NE(WEXITSTATUS(status), 3) << "the records' block is larger than the two rows read need";
-}
-
-// Runs body in a child process and returns its exit status (-1 when it died).
-int in_child(const std::function<int()>& body)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return -1;
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 // A file of n short parts lines that are all valid ("1;1;1"), written once.

@@ -6,6 +6,7 @@
 #include "project/files/project_file.h"
 #include "project/files/project_info.h"
 #include "project/files/project_sections.h"
+#include "project/files/stock_file.h"
 #include "project/results/placed_piece.h"
 #include "project/results/sheet_result.h"
 
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <new>
 #include <string>
 #include <vector>
 
@@ -623,4 +627,111 @@ TEST(ProjectFile, ResultsKeepTheirRowsWhenRowsAreLeftOut)
                 EXPECT_STREQ(read.parts.items[part.index].label.text, part.label.text);
         }
     }
+}
+
+// A project or stock file too large for the memory ended the program: the
+// project reader emptied the lists before it read into them, and a document
+// whose nodes did not fit was taken for a broken file. Each read now throws
+// std::bad_alloc with the lists, the parameters and the results as they were
+// (a child process under an address-space limit of 512 MB more than it had;
+// its project saved before and after must be the same bytes). Where it runs
+// out: the block of a section's rows, the result records one by one after
+// every other section was read, and the document itself.
+TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+#else
+    enum class t_reader
+    {
+        load,
+        probe,
+        stock_file
+    };
+    struct Case
+    {
+        const char* why;
+        t_reader reader;
+        std::string head;
+        const char* element; // repeated count times after head
+        size_t count;
+        std::string tail;
+    };
+    const std::string one_part = "<parts><row><length>7</length><width>7</width></row></parts>";
+    const std::string one_item = "<stock><row><length>70</length><width>70</width></row></stock>";
+    const std::string parameters = "<technical_parameters><round_to_fractional_index>4</"
+                                   "round_to_fractional_index></technical_parameters>";
+    const std::vector<Case> cases = {
+        {"the stock rows' block, after the parts were read", t_reader::load, "<data>" + one_part + "<stock>",
+         "<row/>", 4000000, "</stock>" + parameters + "</data>"},
+        {"the result sheets, after every other section was read", t_reader::load,
+         "<data>" + one_part + one_item + parameters + "<results><rectangular>", "<sheet/>", 3000000,
+         "</rectangular></results></data>"},
+        {"the document's nodes", t_reader::load, "<data><parts>", "<row/>", 10000000, "</parts></data>"},
+        {"the probe of such a document", t_reader::probe, "<data><parts>", "<row/>", 10000000,
+         "</parts></data>"},
+        {"a stock file's rows", t_reader::stock_file, "<data><stock>", "<row/>", 4000000, "</stock></data>"},
+        {"a stock file's nodes", t_reader::stock_file, "<data><stock>", "<row/>", 10000000,
+         "</stock></data>"},
+    };
+    t_scratch_folder folder;
+    const std::string path = folder.path("large.xml");
+    const std::string before = folder.path("before.xml");
+    const std::string after = folder.path("after.xml");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        {
+            std::string text = c.head;
+            const std::string element = c.element;
+            text.reserve(text.size() + c.count * element.size() + c.tail.size());
+            for (size_t i = 0; i < c.count; ++i)
+                text += element;
+            text += c.tail;
+            ASSERT_TRUE(write_bytes(path, text));
+        }
+        const int status = in_child(
+            [&]() -> int
+            {
+                t_project_records target;
+                fill_whole_project(target);
+                if (!save_whole_project(target, before, false))
+                    return 5;
+                struct rlimit previous = {};
+                getrlimit(RLIMIT_AS, &previous);
+                struct rlimit lowered = previous;
+                lowered.rlim_cur = static_cast<rlim_t>(status_bytes("VmSize") + (512L << 20));
+                if (setrlimit(RLIMIT_AS, &lowered) != 0)
+                    return 4;
+                bool failed = false;
+                try
+                {
+                    uint8_t flags[9];
+                    t_string comments;
+                    if (c.reader == t_reader::load)
+                        load_whole_project(target, path);
+                    else if (c.reader == t_reader::probe)
+                        probe_project_file(path.c_str(), flags[0], flags[1], flags[2], flags[3], flags[4],
+                                           flags[5], flags[6], flags[7], flags[8], comments);
+                    else
+                        read_stock_file(target.stock, path.c_str());
+                }
+                catch (const std::bad_alloc&)
+                {
+                    failed = true;
+                }
+                setrlimit(RLIMIT_AS, &previous);
+                if (!failed)
+                    return 1;
+                if (!save_whole_project(target, after, false))
+                    return 5;
+                return file_bytes(after) == file_bytes(before) ? 0 : 2;
+            });
+        EXPECT_NE(status, -1) << "the read ended the process";
+        EXPECT_NE(status, 1) << "the file fits in the limit: make it larger";
+        EXPECT_NE(status, 2) << "the project is not as it was";
+        EXPECT_NE(status, 4) << "no limit could be set";
+        EXPECT_EQ(status, 0);
+    }
+#endif
 }

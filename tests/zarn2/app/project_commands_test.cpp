@@ -26,6 +26,8 @@
 #include <wx/regex.h>
 #include <wx/sizer.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -618,6 +620,95 @@ TEST_F(ProjectCommandsTest, LoadAsksAboutChangedPartsOnlyAfterAFileWasChosenAndS
         EXPECT_EQ(g_optimizer->results_2d->count, c.loaded ? 2 : 1);
         EXPECT_EQ(lengths_in(*window->parts_grid, parts_length_column()).size(), c.loaded ? 3u : 1u);
     }
+}
+
+// A project too large for the memory the program can get ended the program
+// with an exception no one caught, and the reader had emptied the lists
+// before it read into them. The load now fails with a message and the
+// parts, the stock, their grids, the parameters and the stock library as
+// they were. The file's four million stock rows ask for a block of almost a
+// gigabyte; the limit is the process's memory plus 512 MB, for the time of
+// the command.
+TEST_F(ProjectCommandsTest, AProjectTooLargeForTheMemoryIsToldAndTheListsStay)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+#else
+    t_main_zarn_window* window = make_window();
+    const std::string path = path_of("large.xml");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "<data><parts><row><length>7</length><width>7</width></row></parts><stock>";
+        for (int i = 0; i < 4000000; ++i)
+            out << "<row/>";
+        out << "</stock><technical_parameters><true_shape><optimization_level>42</optimization_level>"
+               "</true_shape></technical_parameters></data>";
+    }
+    fill_job(window, {part_of(10, 10, 1)}, {stock_of(99, 99)}, 5, 0);
+    window->stock_grid->transfer_to_project(*g_optimizer->stock);
+    window->save_stock_library();
+    const std::string library_bytes = bytes_of(path_of("stock.xml"));
+    window->parts_grid->modified = 0;
+    t_sections_seen seen;
+    t_window_answers answers({}, {answer_sections(&seen, -1, -1, -1, -1)},
+                             {wxString::FromUTF8(path.c_str())});
+
+    struct rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    std::ifstream status("/proc/self/status");
+    long size_kib = -1;
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 7, "VmSize:") == 0)
+            size_kib = std::stol(line.substr(7));
+    ASSERT_GT(size_kib, 0);
+    struct rlimit lowered = before;
+    lowered.rlim_cur = static_cast<rlim_t>(size_kib) * 1024 + (rlim_t(512) << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    window->load_project();
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+
+    ASSERT_TRUE(seen.shown) << "the probe read the file";
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text,
+              "There is not enough memory to load this file: " + wxString::FromUTF8(path.c_str()));
+    EXPECT_EQ(answers.messages[0].caption, "Error");
+    ASSERT_EQ(g_optimizer->parts->count, 1);
+    EXPECT_EQ(g_optimizer->parts->items[0].length.to_double(), 10.0);
+    ASSERT_EQ(g_optimizer->stock->count, 1);
+    EXPECT_EQ(g_optimizer->stock->items[0].length.to_double(), 99.0);
+    EXPECT_EQ(lengths_in(*window->parts_grid, parts_length_column()), std::vector<wxString>({"10"}));
+    EXPECT_EQ(lengths_in(*window->stock_grid, stock_length_column()), std::vector<wxString>({"99"}));
+    EXPECT_EQ(window->parts_grid->modified, 0);
+    EXPECT_EQ(g_optimizer->parameters->true_shape.optimization_level, 5);
+    EXPECT_EQ(bytes_of(path_of("stock.xml")), library_bytes);
+    EXPECT_EQ(g_layout_view.results_from_file, 0);
+#endif
+}
+
+// After a start whose stock library could not be read for want of memory,
+// no command writes the library: the user's file stays as it was while the
+// grid takes the loaded stock.
+TEST_F(ProjectCommandsTest, AStockLibraryThatCouldNotBeReadIsNeverWritten)
+{
+    t_main_zarn_window* window = make_window();
+    const std::string project = write_full_project(window, "full.xml");
+    const std::string library = path_of("stock.xml");
+    std::ofstream(library, std::ios::binary) << "<data><stock><row/></stock></data>";
+    const std::string library_bytes = bytes_of(library);
+    fill_job(window, {part_of(10, 10, 1)}, {stock_of(99, 99)}, 5, 0);
+    window->parts_grid->modified = 0;
+    window->stock_library_unread = true;
+    t_sections_seen seen;
+    t_window_answers answers({}, {answer_sections(&seen, -1, -1, -1, -1)},
+                             {wxString::FromUTF8(project.c_str())});
+
+    window->load_project();
+    window->save_stock_library();
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(lengths_in(*window->stock_grid, stock_length_column()),
+              std::vector<wxString>({"1000", "2000"}));
+    EXPECT_EQ(bytes_of(library), library_bytes);
 }
 
 } // namespace

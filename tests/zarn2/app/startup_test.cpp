@@ -8,6 +8,7 @@
 #include "project/results/result_record_lists.h"
 #include "project/results/sheet_result.h"
 #include "project/job/stock_list.h"
+#include "project/files/stock_file.h"
 #include "project/settings/interface_store.h"
 #include "project/files/technical_file.h"
 #include "project/settings/technical_parameters.h"
@@ -17,6 +18,8 @@
 #include "zarn2/app/app_startup.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/window_icon.h"
+#include "zarn2/entry/parts_grid.h"
+#include "zarn2/prompts/message_box.h"
 #include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
@@ -30,6 +33,9 @@
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
 
+#include <sys/resource.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -335,6 +341,203 @@ TEST(StartUp, AProjectArgumentBringsItsListsAndSheetResultsWithTheThreadCountsLo
     // close asks once whether to save them, and nothing else is said.
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, "Do you want to save the parts?");
+}
+
+// The message boxes while it lives, each with whether it came over the main
+// window on screen and what the parts grid's first Length cell held then
+// (its first show event fills the grid); every box is answered wxOK.
+class t_boxes_over_window
+{
+  public:
+    struct t_box
+    {
+        wxString text;
+        wxString caption;
+        bool over_shown_window;
+        wxString first_length;
+    };
+
+    t_boxes_over_window()
+    {
+        boxes().clear();
+        previous = set_message_box_function(&t_boxes_over_window::record);
+    }
+    ~t_boxes_over_window() { set_message_box_function(previous); }
+    t_boxes_over_window(const t_boxes_over_window&) = delete;
+    t_boxes_over_window& operator=(const t_boxes_over_window&) = delete;
+
+    static std::vector<t_box>& boxes()
+    {
+        static std::vector<t_box> all;
+        return all;
+    }
+
+  private:
+    static int record(const wxString& text, const wxString& caption, long, wxWindow* parent)
+    {
+        const t_main_zarn_window* window = g_main_window;
+        const bool over = window != nullptr && parent == window && window->IsShownOnScreen();
+        wxString first_length;
+        const int length_column = g_interface_store.columns.parts[0].Length;
+        if (window != nullptr && window->parts_grid != nullptr && window->parts_grid->GetNumberRows() > 0 &&
+            length_column >= 0 && length_column < window->parts_grid->GetNumberCols())
+            first_length = window->parts_grid->GetCellValue(0, length_column).Strip(wxString::both);
+        boxes().push_back({text, caption, over, first_length});
+        return wxOK;
+    }
+
+    t_message_box_function previous;
+};
+
+// Writes a project of two parts, the second with a length that is no number,
+// one stock item, and a rectangular result holding a piece of each part.
+std::string write_project_with_a_row_left_out(const std::string& folder)
+{
+    const std::string path = folder + "/left_out.xml";
+    t_parts_list parts;
+    for (int length : {120, 300})
+    {
+        t_part part;
+        part.length = t_measure(length);
+        part.width = t_measure(80);
+        parts.append(part);
+    }
+    t_stock_list stock;
+    t_stock_item item;
+    item.length = t_measure(1000);
+    item.width = t_measure(500);
+    stock.append(item);
+    const t_technical_parameters parameters;
+    t_list sheets;
+    t_sheet_result* sheet = new t_sheet_result();
+    sheet->resize_pieces(2);
+    sheet->pieces[0].row_index = 0;
+    sheet->pieces[1].row_index = 1;
+    sheets.append(sheet);
+    EXPECT_TRUE(save_project_file(path.c_str(), parts, true, stock, true, parameters, true, nullptr, &sheets,
+                                  nullptr, nullptr, true, nullptr, nullptr, nullptr, nullptr));
+    delete_result_records<t_sheet_result>(sheets);
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(path.c_str()));
+    doc.child("data").child("parts").child("row").next_sibling("row").child("length").text().set("abc");
+    EXPECT_TRUE(doc.save_file(path.c_str()));
+    return path;
+}
+
+// A project named on the command line lost the rows it left out in silence:
+// the user's next Save wrote it without them. The start now tells what
+// Project Open tells of the same file, in its Info box, over the main window
+// once that is on screen; it shows no sections dialog and writes no stock
+// library.
+TEST(StartUp, AProjectArgumentThatLeftRowsOutSaysSoOverTheShownWindow)
+{
+    use_fresh_home("left_out");
+    const Folders folders;
+    const std::string folder = fresh_test_folder("left_out_files");
+    const wxString project = wxString::FromUTF8(write_project_with_a_row_left_out(folder).c_str());
+    wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string library = folders.product + "/stock.xml";
+    {
+        t_stock_list stock;
+        t_stock_item item;
+        item.length = t_measure(2500);
+        item.width = t_measure(1250);
+        stock.append(item);
+        ASSERT_TRUE(write_stock_file(stock, library.c_str()));
+    }
+    const std::string library_bytes = bytes_of(library);
+    g_interface_store.first_start = 0;
+    t_boxes_over_window boxes;
+    t_modal_script dialogs({});
+
+    start_common();
+    start_interactive(&project);
+    if (g_main_window != nullptr)
+        wait_until_maximised(g_main_window);
+    ASSERT_NE(g_main_window, nullptr);
+    EXPECT_TRUE(run_events_until([]() { return !t_boxes_over_window::boxes().empty(); }))
+        << "the rows left out are told";
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Rows left out because their length or width is not a valid number: 1\n"
+                                     "Pieces and sheets of the results whose row was left out: 1");
+    EXPECT_EQ(boxes.boxes()[0].caption, "Info");
+    EXPECT_TRUE(boxes.boxes()[0].over_shown_window);
+    EXPECT_EQ(boxes.boxes()[0].first_length, "120") << "told once the window shows the project";
+    EXPECT_EQ(g_optimizer->parts->count, 1);
+    EXPECT_EQ(g_optimizer->results_2d->count, 1);
+    EXPECT_EQ(dialogs.shown, 0) << "no sections dialog";
+    EXPECT_EQ(bytes_of(library), library_bytes) << "the start writes no stock library";
+
+    g_main_window->Close();
+    pump_events();
+    shut_down(false);
+    // Then only the close's question about the loaded parts.
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "Do you want to save the parts?");
+}
+
+// A stock library too large for the memory the program can get ended the
+// start-up with an exception no one caught; had it been caught, the close
+// would have written the empty list over the library. The start now tells
+// it over the main window, with the list empty, and the session never writes
+// the library: the close leaves it byte for byte. The limit is the process's
+// memory plus 512 MB, for the time of the start-up.
+TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+#else
+    use_fresh_home("large_library");
+    const Folders folders;
+    wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string library = folders.product + "/stock.xml";
+    {
+        // Four million rows ask for a block of almost a gigabyte.
+        std::ofstream out(library, std::ios::binary);
+        out << "<data><stock>";
+        for (int i = 0; i < 4000000; ++i)
+            out << "<row/>";
+        out << "</stock></data>";
+    }
+    const std::string library_bytes = bytes_of(library);
+    g_interface_store.first_start = 0;
+    t_boxes_over_window boxes;
+    t_modal_script dialogs({});
+
+    struct rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    std::ifstream status("/proc/self/status");
+    long size_kib = -1;
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 7, "VmSize:") == 0)
+            size_kib = std::stol(line.substr(7));
+    ASSERT_GT(size_kib, 0);
+    struct rlimit lowered = before;
+    lowered.rlim_cur = static_cast<rlim_t>(size_kib) * 1024 + (rlim_t(512) << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    start_common();
+    start_interactive(nullptr);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+
+    if (g_main_window != nullptr)
+        wait_until_maximised(g_main_window);
+    ASSERT_NE(g_main_window, nullptr);
+    EXPECT_TRUE(run_events_until([]() { return !t_boxes_over_window::boxes().empty(); }))
+        << "the failed read is told";
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "There is not enough memory to load this file: " + wxString::FromUTF8(library.c_str()));
+    EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+    EXPECT_TRUE(boxes.boxes()[0].over_shown_window);
+    EXPECT_EQ(g_optimizer->stock->count, 0);
+
+    g_main_window->Close();
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr);
+    shut_down(false);
+    EXPECT_EQ(boxes.boxes().size(), 1u) << "nothing else is said";
+    EXPECT_TRUE(bytes_of(library) == library_bytes) << "the library is as it was";
+#endif
 }
 
 } // namespace

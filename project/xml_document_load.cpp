@@ -1,0 +1,15 @@
+#include "project/xml_document_load.h"
+
+#include <pugixml.hpp>
+
+#include <new>
+
+bool load_xml_document(pugi::xml_document& doc, const char* path)
+{
+    if (path == nullptr)
+        return false;
+    const pugi::xml_parse_result result = doc.load_file(path);
+    if (result.status == pugi::status_out_of_memory)
+        throw std::bad_alloc();
+    return static_cast<bool>(result);
+}
