@@ -56,8 +56,9 @@ struct t_bench_settings
     }
 };
 
-// The parts text of n rows, written once for each n.
-std::string parts_file(int64_t n)
+// The parts text of n rows labelled word and a number, written once for
+// each n.
+std::string parts_file(int64_t n, const char* word)
 {
     char number[k_int_text_size];
     format_int(number, sizeof number, n);
@@ -71,15 +72,15 @@ std::string parts_file(int64_t n)
     {
         char label[k_int_text_size];
         format_int(label, sizeof label, i + 1);
-        std::fprintf(file, "1200;600;2;steel;1;door %s;;;;;;;;;customer;90;0;255\n", label);
+        std::fprintf(file, "1200;600;2;steel;1;%s %s;;;;;;;;;customer;90;0;255\n", word, label);
     }
     return std::fclose(file) == 0 ? path : std::string();
 }
 
-void PartsGridFill(benchmark::State& state)
+void fill_parts_grid(benchmark::State& state, const char* word)
 {
     const int64_t n = state.range(0);
-    const std::string path = parts_file(n);
+    const std::string path = parts_file(n, word);
     t_parts_list parts;
     if (path.empty() || import_parts_text(parts, path.c_str(), ';') == 0 || parts.count != n)
     {
@@ -113,11 +114,27 @@ void PartsGridFill(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+void PartsGridFill(benchmark::State& state)
+{
+    fill_parts_grid(state, "door");
+}
 BENCHMARK(PartsGridFill)
     ->Arg(20000)
     ->Arg(100000)
     ->Arg(200000)
     ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Labels in Cyrillic letters: rows the fit measures one by one.
+void PartsGridFillCyrillicLabels(benchmark::State& state)
+{
+    fill_parts_grid(state, "\xd0\xb4\xd0\xb2\xd0\xb5\xd1\x80\xd1\x8c");
+}
+BENCHMARK(PartsGridFillCyrillicLabels)
+    ->Arg(20000)
+    ->Arg(100000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();

@@ -17,8 +17,57 @@ constexpr int k_room_around_text = 6;
 // A row not measured yet.
 constexpr int k_unmeasured = -1;
 
-// One line of characters that every font draws at its own line height.
-bool is_plain_line(const wxString& text)
+// Tells one-line cell texts that the cell font draws at its own line height.
+// ASCII letters are taken as drawn in that font; any other letter is measured
+// once, alone: when the toolkit draws it in a font of other heights (a Thai
+// or Chinese letter the font lacks), a text holding it is not plain. The
+// font is the grid's default cell font. Main thread only.
+class t_plain_texts
+{
+  public:
+    t_plain_texts(wxDC& dc, const wxFont& font) : dc(dc), font(font)
+    {
+        dc.SetFont(font);
+        wxCoord width = 0;
+        dc.GetTextExtent("W", &width, &line_height);
+    }
+
+    bool is_plain(const wxString& text)
+    {
+        for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
+        {
+            const wxUniChar letter = *c;
+            if (letter == '\n')
+                return false;
+            if (!letter.IsAscii() && !is_plain_letter(letter))
+                return false;
+        }
+        return true;
+    }
+
+  private:
+    bool is_plain_letter(const wxUniChar& letter)
+    {
+        const auto known = letters.find(letter.GetValue());
+        if (known != letters.end())
+            return known->second;
+        dc.SetFont(font);
+        wxCoord width = 0;
+        wxCoord height = 0;
+        dc.GetTextExtent(wxString(letter), &width, &height);
+        const bool plain = height == line_height;
+        letters.emplace(letter.GetValue(), plain);
+        return plain;
+    }
+
+    wxDC& dc;
+    const wxFont font;
+    wxCoord line_height = 0;
+    std::unordered_map<wxUniChar::value_type, bool> letters;
+};
+
+// A row label of ASCII letters on one line, as row numbers are.
+bool is_plain_label(const wxString& text)
 {
     for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
     {
@@ -67,12 +116,12 @@ int measured_height(wxGrid& grid, wxDC& dc, int row)
     return std::max(fitted, grid.GetRowMinimalAcceptableHeight());
 }
 
-bool is_plain_row(const wxGrid& grid, int row, int shape_column)
+bool is_plain_row(const wxGrid& grid, int row, int shape_column, t_plain_texts& texts)
 {
-    if (!is_plain_line(grid.GetRowLabelValue(row)))
+    if (!is_plain_label(grid.GetRowLabelValue(row)))
         return false;
     for (int col = 0; col < grid.GetNumberCols(); ++col)
-        if (grid.IsColShown(col) && !is_plain_line(grid.GetCellValue(row, col)))
+        if (grid.IsColShown(col) && !texts.is_plain(grid.GetCellValue(row, col)))
             return false;
     return !holds_shape(grid, row, shape_column);
 }
@@ -87,6 +136,7 @@ void fit_row_heights(wxGrid& grid, int shape_column)
     grid.HideCellEditControl();
     grid.SaveEditControlValue();
     wxClientDC dc(grid.GetGridWindow());
+    t_plain_texts texts(dc, grid.GetDefaultCellFont());
     std::vector<int> heights(static_cast<size_t>(rows), k_unmeasured);
     int plain_height = k_unmeasured;
     for (int row = 0; row < rows; ++row)
@@ -94,7 +144,7 @@ void fit_row_heights(wxGrid& grid, int shape_column)
         int& height = heights[static_cast<size_t>(row)];
         if (!grid.IsRowShown(row))
             height = 0;
-        else if (!is_plain_row(grid, row, shape_column))
+        else if (!is_plain_row(grid, row, shape_column, texts))
             height = measured_height(grid, dc, row);
         else
         {
