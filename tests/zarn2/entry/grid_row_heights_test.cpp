@@ -127,6 +127,7 @@ struct RowHeightCase
     int font_size_after; // the grid-font step after the load, points; 0: none
     int heights_differ;  // 1: some row is taller than others; 0: all equal; -1: either (fonts of the system)
     const char* capture; // a picture of the fitted grid's first rows, or null
+    int hidden_row;      // a parts row hidden before the fit; -1: none
 };
 
 // Every row of a loaded grid, and of one whose font changed after the load,
@@ -141,30 +142,42 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
          0,
          0,
          0,
-         "row_heights_single_line"},
+         "row_heights_single_line",
+         -1},
         {"a multi-line label among single-line rows",
          false,
          {{"door", "top\nmiddle\nbottom", "side"}, 7, 0},
          0,
          0,
          1,
-         "row_heights_multi_line"},
-        {"a larger grid font", false, {{"door", "two\nlines"}, 5, 0}, 20, 0, 1, "row_heights_large_font"},
+         "row_heights_multi_line",
+         -1},
+        {"a larger grid font", false, {{"door", "two\nlines"}, 5, 0}, 20, 0, 1, "row_heights_large_font", -1},
         {"the grid font made larger after the load",
          false,
          {{"door", "two\nlines"}, 5, 0},
          0,
          22,
          1,
-         nullptr},
+         nullptr,
+         -1},
         {"the grid font made smaller after the load",
          false,
          {{"door", "two\nlines"}, 5, 0},
          18,
          8,
          1,
-         nullptr},
-        {"rows with shapes", false, {{"door", "frame"}, 6, 2}, 0, 0, 0, "row_heights_shapes"},
+         nullptr,
+         -1},
+        {"a hidden row stays hidden",
+         false,
+         {{"door", "top\nmiddle\nbottom", "side"}, 7, 0},
+         0,
+         0,
+         1,
+         nullptr,
+         4},
+        {"rows with shapes", false, {{"door", "frame"}, 6, 2}, 0, 0, 0, "row_heights_shapes", -1},
         {"labels in other scripts beside plain ones",
          false,
          {{"door", "\xe0\xb8\x8a\xe0\xb8\xb4\xe0\xb9\x89\xe0\xb8\x99", "\xe9\x9b\xb6\xe4\xbb\xb6",
@@ -174,14 +187,16 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
          0,
          0,
          -1,
-         "row_heights_scripts"},
+         "row_heights_scripts",
+         -1},
         {"stock rows with shapes and a multi-line label",
          true,
          {{"birch", "offcut\nleft of the saw"}, 6, 3},
          0,
          0,
          1,
-         "row_heights_stock"},
+         "row_heights_stock",
+         -1},
     };
     for (const RowHeightCase& c : cases)
     {
@@ -216,6 +231,12 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
                 grid->clear_rows();
                 grid->load_list(list);
             }
+            if (c.hidden_row >= 0)
+            {
+                one->HideRow(c.hidden_row);
+                other->HideRow(c.hidden_row);
+                one->fit_rows();
+            }
             if (c.font_size_after > 0)
             {
                 // The grid-font step of the window: both fonts, then the fit.
@@ -243,6 +264,9 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
         for (int row = 0; row < fitted->GetNumberRows(); ++row)
         {
             EXPECT_EQ(fitted->GetRowSize(row), reference->GetRowSize(row)) << "row " << row;
+            EXPECT_EQ(fitted->IsRowShown(row), row != c.hidden_row) << "row " << row;
+            if (row == c.hidden_row)
+                continue;
             lowest = std::min(lowest, fitted->GetRowSize(row));
             tallest = std::max(tallest, fitted->GetRowSize(row));
         }
