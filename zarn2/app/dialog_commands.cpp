@@ -108,8 +108,9 @@ void t_main_zarn_window::apply_interface_settings()
         {
             grid->SetLabelFont(font);
             grid->SetDefaultCellFont(font);
-            grid->AutoSizeRows(false);
         }
+        parts_grid->fit_rows();
+        stock_grid->fit_rows();
         // As at a start in this language and with this font.
         parts_grid->fit_labels(font);
         stock_grid->fit_labels(font);

@@ -392,7 +392,7 @@ void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)
         const int row = append_used_row(*parts_grid, parts_columns().use_it);
         if (parts_columns().Color >= 0)
             parts_grid->SetCellBackgroundColour(row, parts_columns().Color, *wxWHITE);
-        parts_grid->AutoSizeRows(false);
+        parts_grid->fit_rows();
     }
     else if (is_control_key(event, 'V'))
     {
@@ -411,7 +411,7 @@ void t_main_zarn_window::on_stock_grid_key_down(wxKeyEvent& event)
     if (event.GetKeyCode() == WXK_DOWN && stock_grid->GetGridCursorRow() == stock_grid->GetNumberRows() - 1)
     {
         append_used_row(*stock_grid, stock_columns().use_it);
-        stock_grid->AutoSizeRows(false);
+        stock_grid->fit_rows();
     }
     else if (is_control_key(event, 'V'))
     {

@@ -151,8 +151,11 @@ void t_main_zarn_window::apply_view_options_and_grid_font()
             continue;
         grid->SetLabelFont(font);
         grid->SetDefaultCellFont(font);
-        grid->AutoSizeRows(false);
     }
+    if (parts_grid != nullptr)
+        parts_grid->fit_rows();
+    if (stock_grid != nullptr)
+        stock_grid->fit_rows();
 }
 
 void t_main_zarn_window::apply_interface_layout()

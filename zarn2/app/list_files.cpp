@@ -18,6 +18,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <new>
 
@@ -42,6 +43,17 @@ bool has_text(const wxGrid& grid, int row, int column)
     wxString text = grid.GetCellValue(row, column);
     text.Trim(true);
     return !text.empty();
+}
+
+// A long read and fill come next: the chooser leaves the screen and the
+// window is drawn again at once, without handling other events, so that the
+// chooser's picture does not stand over a frozen window meanwhile.
+void redraw_without_chooser(wxWindow& window, wxDialog& chooser)
+{
+    if (chooser.IsShown())
+        chooser.Hide();
+    window.Refresh();
+    window.Update();
 }
 
 } // namespace
@@ -103,14 +115,25 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
     // reads; a file that does not read leaves the list as it was.
     const uint8_t saved = parts.saved;
     int32_t loaded = 0;
-    try
+    bool out_of_memory = false;
     {
-        if (extension == "csv")
-            loaded = import_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
-        else
-            loaded = read_parts_file(parts, path.utf8_str().data());
+        // The pointer shows the wait while the file is read, and again while
+        // the grid is filled; not over the messages between.
+        const wxBusyCursor busy;
+        redraw_without_chooser(*this, *load_parts_dialog);
+        try
+        {
+            if (extension == "csv")
+                loaded = import_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+            else
+                loaded = read_parts_file(parts, path.utf8_str().data());
+        }
+        catch (const std::bad_alloc&)
+        {
+            out_of_memory = true;
+        }
     }
-    catch (const std::bad_alloc&)
+    if (out_of_memory)
     {
         // The readers build their records aside: the list is as it was.
         parts.saved = saved;
@@ -129,8 +152,11 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
 
     report_rows_left_out({parts.rows_left_out, parts.rows_left_out_for_allowance, 0});
     g_app_paths.parts_file = path;
-    parts_grid->clear_rows();
-    parts_grid->load_list(parts);
+    {
+        const wxBusyCursor busy;
+        parts_grid->clear_rows();
+        parts_grid->load_list(parts);
+    }
     show_parts_file(path);
     parts_grid->modified = 0;
     clear_results();
@@ -253,20 +279,34 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     if (!run_file_dialog(*import_stock_dialog, wxString(), &path))
         return;
     t_stock_list& stock = *g_optimizer->stock;
-    try
+    int32_t read = 0;
+    bool out_of_memory = false;
     {
-        if (read_stock_file(stock, path.utf8_str().data()) != 0)
-            report_rows_left_out({stock.rows_left_out, stock.rows_left_out_for_allowance, 0});
+        const wxBusyCursor busy;
+        redraw_without_chooser(*this, *import_stock_dialog);
+        try
+        {
+            read = read_stock_file(stock, path.utf8_str().data());
+        }
+        catch (const std::bad_alloc&)
+        {
+            out_of_memory = true;
+        }
     }
-    catch (const std::bad_alloc&)
+    if (out_of_memory)
     {
         // The reader builds its records aside: the list, the grid and the
         // library still hold the stock of before.
         report_no_memory_to_load(path.utf8_str().data());
         return;
     }
-    stock_grid->clear_rows();
-    stock_grid->load_list(stock);
+    if (read != 0)
+        report_rows_left_out({stock.rows_left_out, stock.rows_left_out_for_allowance, 0});
+    {
+        const wxBusyCursor busy;
+        stock_grid->clear_rows();
+        stock_grid->load_list(stock);
+    }
     clear_results();
     update_result_controls();
     g_layout_view.result_state = k_no_result_shown;

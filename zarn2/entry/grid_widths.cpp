@@ -93,6 +93,23 @@ void fit_default_row_labels(wxGrid& grid, const int32_t* widths, const int32_t* 
     grid.SetRowLabelSize(widest);
 }
 
+void fit_row_labels_to_row_numbers(wxGrid& grid, const wxFont& label_font, t_fitted_widths& fitted)
+{
+    const int rows = grid.GetNumberRows();
+    if (rows <= 0)
+        return;
+    wxClientDC dc(&grid);
+    dc.SetFont(label_font);
+    wxCoord text_width = 0;
+    wxCoord text_height = 0;
+    dc.GetMultiLineTextExtent(grid.GetRowLabelValue(rows - 1), &text_width, &text_height);
+    const int32_t needed = static_cast<int32_t>(text_width) + k_label_room;
+    if (grid.GetRowLabelSize() >= needed)
+        return;
+    grid.SetRowLabelSize(needed);
+    fitted.row_labels = needed;
+}
+
 void fit_column_label_height(wxGrid& grid, const wxFont& label_font)
 {
     wxClientDC dc(&grid);

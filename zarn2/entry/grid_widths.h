@@ -42,6 +42,12 @@ void fit_default_columns(wxGrid& grid, const int32_t* widths, const int32_t* def
 void fit_default_row_labels(wxGrid& grid, const int32_t* widths, const int32_t* defaults, int32_t count,
                             const wxFont& label_font, t_fitted_widths& fitted);
 
+// Widens the row labels, when they are narrower, to the text of the largest
+// row number (the last row's label) in label_font plus 8 pixels; never
+// narrows them. fitted keeps the width given, so that it is not stored as a
+// width the user chose.
+void fit_row_labels_to_row_numbers(wxGrid& grid, const wxFont& label_font, t_fitted_widths& fitted);
+
 // Makes the row of column labels as tall as its tallest label needs in
 // label_font (its lines one under the other) plus 8 pixels, and never lower
 // than the grid's default.

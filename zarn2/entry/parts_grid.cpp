@@ -12,6 +12,7 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/grid_cells.h"
+#include "zarn2/entry/grid_row_heights.h"
 #include "zarn2/entry/grid_widths.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
@@ -108,7 +109,7 @@ void t_parts_grid::set_up_columns()
     apply_font_record(font, store.settings.font_grid);
     SetLabelFont(font);
     SetDefaultCellFont(font);
-    AutoSizeRows(false);
+    fit_rows();
 }
 
 void t_parts_grid::apply_column_labels()
@@ -227,7 +228,7 @@ void t_parts_grid::load_list(const t_parts_list& list)
     wxFont font = GetFont();
     apply_font_record(font, store.settings.font_grid);
     SetDefaultCellFont(font);
-    AutoSizeRows(false);
+    fit_rows();
     EndBatch();
 }
 
@@ -347,6 +348,13 @@ void t_parts_grid::apply_column_widths()
 {
     t_interface_layout& layout = *store.layout;
     apply_width_list(*this, layout.PartsColsWidth.widths, layout.PartsColsWidth.count, fitted_widths);
+    fit_row_labels_to_row_numbers(*this, GetLabelFont(), fitted_widths);
+}
+
+void t_parts_grid::fit_rows()
+{
+    fit_row_heights(*this, store.columns.parts[0].Shape);
+    fit_row_labels_to_row_numbers(*this, GetLabelFont(), fitted_widths);
 }
 
 void t_parts_grid::fit_labels(const wxFont& label_font)

@@ -56,8 +56,15 @@ class t_parts_grid : public wxGrid
     // t_sheet_result). Indexes outside the rows are skipped.
     void mark_unplaced_rows(const t_list& nest_results, const t_list& rectangular_results);
     void apply_column_visibility(const t_grid_columns& parts_columns);
-    // Widths from the layout (entries below 25 raised there first).
+    // Widths from the layout (entries below 25 raised there first); the
+    // row labels then as wide as the largest row number needs.
     void apply_column_widths();
+    // Every row's height fitted to its cells and label as
+    // wxGrid::AutoSizeRows(false) fits it, in time proportional to the rows
+    // (fit_row_heights), and the row labels widened for the largest row
+    // number (fit_row_labels_to_row_numbers). After the rows, their texts or
+    // the grid's fonts changed.
+    void fit_rows();
     // At the first fill, and after a change of language or of the label
     // font: the columns still at their default width, and not dragged since,
     // take their labels' width in label_font (fit_default_columns), and the

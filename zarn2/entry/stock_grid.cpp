@@ -9,6 +9,7 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/entry/grid_cells.h"
+#include "zarn2/entry/grid_row_heights.h"
 #include "zarn2/entry/grid_widths.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
@@ -90,7 +91,7 @@ void t_stock_grid::set_up_columns()
     apply_font_record(font, store.settings.font_grid);
     SetLabelFont(font);
     SetDefaultCellFont(font);
-    AutoSizeRows(false);
+    fit_rows();
 }
 
 void t_stock_grid::apply_column_labels()
@@ -207,7 +208,7 @@ void t_stock_grid::load_list(const t_stock_list& list)
     wxFont font = GetFont();
     apply_font_record(font, store.settings.font_grid);
     SetDefaultCellFont(font);
-    AutoSizeRows(false);
+    fit_rows();
     EndBatch();
 }
 
@@ -270,6 +271,13 @@ void t_stock_grid::apply_column_widths()
 {
     t_interface_layout& layout = *store.layout;
     apply_width_list(*this, layout.StockColsWidth.widths, layout.StockColsWidth.count, fitted_widths);
+    fit_row_labels_to_row_numbers(*this, GetLabelFont(), fitted_widths);
+}
+
+void t_stock_grid::fit_rows()
+{
+    fit_row_heights(*this, store.columns.stock[0].Shape);
+    fit_row_labels_to_row_numbers(*this, GetLabelFont(), fitted_widths);
 }
 
 void t_stock_grid::fit_labels(const wxFont& label_font)

@@ -43,7 +43,14 @@ class t_stock_grid : public wxGrid
     // Empties every row.
     void clear_rows();
     void apply_column_visibility(const t_grid_columns& stock_columns);
+    // As the parts grid's.
     void apply_column_widths();
+    // Every row's height fitted to its cells and label as
+    // wxGrid::AutoSizeRows(false) fits it, in time proportional to the rows
+    // (fit_row_heights), and the row labels widened for the largest row
+    // number (fit_row_labels_to_row_numbers). After the rows, their texts or
+    // the grid's fonts changed.
+    void fit_rows();
     // At the first fill, and after a change of language or of the label
     // font: the columns still at their default width, and not dragged since,
     // take their labels' width in label_font (fit_default_columns), and the

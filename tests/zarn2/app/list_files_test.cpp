@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/eventfilter.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <sys/resource.h>
 
@@ -19,6 +21,75 @@
 
 namespace
 {
+
+// A file chooser that stays drawn after its choice, as a chooser does while
+// the program goes on without handling events: it is shown, and answers
+// path. From then on every paint of the window is noted with what stood at
+// that moment: the rows of list, the chooser on screen, the busy pointer.
+class t_chooser_left_up : public wxEventFilter
+{
+  public:
+    struct t_paint
+    {
+        int32_t rows;
+        bool chooser_shown;
+        bool busy;
+    };
+
+    t_chooser_left_up(const wxString& path, wxWindow* window, const int32_t* rows)
+        : window(window), rows(rows)
+    {
+        answer_path() = path;
+        current() = this;
+        previous = set_file_dialog_runner(&t_chooser_left_up::answer);
+        wxEvtHandler::AddFilter(this);
+    }
+    ~t_chooser_left_up() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        set_file_dialog_runner(previous);
+        current() = nullptr;
+    }
+    t_chooser_left_up(const t_chooser_left_up&) = delete;
+    t_chooser_left_up& operator=(const t_chooser_left_up&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        wxWindow* painted = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (chooser != nullptr && event.GetEventType() == wxEVT_PAINT && painted != nullptr &&
+            wxGetTopLevelParent(painted) == window)
+            paints.push_back({*rows, chooser->IsShown(), wxIsBusy()});
+        return Event_Skip;
+    }
+
+    std::vector<t_paint> paints;
+    bool chooser_was_shown = false;
+
+  private:
+    static wxString& answer_path()
+    {
+        static wxString path;
+        return path;
+    }
+    static t_chooser_left_up*& current()
+    {
+        static t_chooser_left_up* one = nullptr;
+        return one;
+    }
+    static bool answer(wxFileDialog& dialog, const wxString&, wxString* path)
+    {
+        dialog.Show();
+        current()->chooser_was_shown = run_events_until([&dialog]() { return dialog.IsShownOnScreen(); });
+        current()->chooser = &dialog;
+        *path = answer_path();
+        return true;
+    }
+
+    wxWindow* window;
+    const int32_t* rows;
+    wxDialog* chooser = nullptr;
+    t_file_dialog_runner previous = nullptr;
+};
 
 class ListFilesTest : public WindowFixture
 {
@@ -54,6 +125,54 @@ class ListFilesTest : public WindowFixture
         ASSERT_EQ(write_stock_file(stock, path.c_str()), 1);
     }
 };
+
+// Between the choice and the read the window is drawn again, the chooser
+// gone, under the busy pointer: a long read leaves neither the chooser's
+// picture nor a window without a sign of the wait.
+TEST_F(ListFilesTest, TheWindowIsDrawnWithoutTheChooserBeforeTheRead)
+{
+    make_window();
+    ASSERT_TRUE(show_painted(window));
+    struct Case
+    {
+        const char* why;
+        void (t_main_zarn_window::*command)(wxCommandEvent&);
+        const char* file;
+        const int32_t* rows;
+    };
+    const std::vector<Case> cases = {
+        {"parts text loaded", &t_main_zarn_window::on_load_parts, "/parts.csv", &g_optimizer->parts->count},
+        {"stock imported", &t_main_zarn_window::on_import_stock, "/stock_in.xml", &g_optimizer->stock->count},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string path = folder + c.file;
+        if (c.rows == &g_optimizer->parts->count)
+            write_parts(path, true);
+        else
+            write_stock(path);
+        const int32_t before = *c.rows;
+        ASSERT_NE(before, 1) << "the list already held what the file holds";
+        t_message_script messages({});
+        t_chooser_left_up chooser(wxString::FromUTF8(path), window, c.rows);
+
+        click(c.command);
+
+        ASSERT_TRUE(chooser.chooser_was_shown) << "the chooser never came on screen";
+        EXPECT_EQ(*c.rows, 1) << "the file was read";
+        bool drawn_before_the_read = false;
+        for (const t_chooser_left_up::t_paint& paint : chooser.paints)
+            if (paint.rows == before)
+            {
+                drawn_before_the_read = true;
+                EXPECT_FALSE(paint.chooser_shown) << "the chooser still stood over the window";
+                EXPECT_TRUE(paint.busy) << "no busy pointer";
+            }
+        EXPECT_TRUE(drawn_before_the_read) << chooser.paints.size() << " paints, none before the read";
+    }
+    EXPECT_FALSE(wxIsBusy());
+}
 
 TEST_F(ListFilesTest, SaveWithoutAFileProposesATimeStampedNameAndAddsXml)
 {

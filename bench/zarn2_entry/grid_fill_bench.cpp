@@ -1,0 +1,162 @@
+// The parts grid filled from an imported parts text, as the window's Load
+// does once the file is read: the grid emptied and filled from the list
+// (clear_rows, load_list) and its visible part painted. The rows are parts
+// of one line each ("1200;600;2;steel;1;door 17;...;90;0;255"), their labels
+// numbered; the file is written once per case into the temporary folder and
+// read before the timing starts. CPU time of the fill; the counter "rows"
+// is the number of rows filled, "heights" the number of row heights that
+// are not the grid's default afterwards.
+//
+// The program starts an X server with a window manager of its own (Xvfb and
+// Openbox, as the GUI tests do) and shows the grid in a frame there:
+//   zarn2_entry_bench --benchmark_filter=PartsGridFill
+// A case of a million rows takes about a minute; its peak memory, the
+// import's included, comes from /usr/bin/time -v with
+//   --benchmark_filter=PartsGridFill/1000000
+// A Release build (-DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_BENCH=ON, no
+// sanitizers) gives the figures.
+
+#include "geometry/xml_text.h"
+#include "project/files/parts_text.h"
+#include "project/job/parts_list.h"
+#include "project/settings/interface_layout.h"
+#include "project/settings/interface_store.h"
+#include "project/settings/technical_parameters.h"
+#include "texts/init_texts.h"
+#include "tests/support/gui/test_display.h"
+#include "zarn2/entry/parts_grid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+// The settings the shell makes at start-up.
+struct t_bench_settings
+{
+    t_interface_store store;
+    t_interface_layout layout;
+    t_technical_parameters parameters;
+
+    t_bench_settings()
+    {
+        init_texts_english();
+        init_grid_columns(store);
+        init_interface_layout_defaults(layout, store.columns);
+        store.layout = &layout;
+    }
+};
+
+// The parts text of n rows labelled word and a number, written once for
+// each n.
+std::string parts_file(int64_t n, const char* word)
+{
+    char number[k_int_text_size];
+    format_int(number, sizeof number, n);
+    char pid[k_int_text_size];
+    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
+    const std::string path = std::string("/tmp/zarn_grid_fill_bench_") + pid + "_" + number + ".csv";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return std::string();
+    for (int64_t i = 0; i < n; ++i)
+    {
+        char label[k_int_text_size];
+        format_int(label, sizeof label, i + 1);
+        std::fprintf(file, "1200;600;2;steel;1;%s %s;;;;;;;;;customer;90;0;255\n", word, label);
+    }
+    return std::fclose(file) == 0 ? path : std::string();
+}
+
+void fill_parts_grid(benchmark::State& state, const char* word)
+{
+    const int64_t n = state.range(0);
+    const std::string path = parts_file(n, word);
+    t_parts_list parts;
+    if (path.empty() || import_parts_text(parts, path.c_str(), ';') == 0 || parts.count != n)
+    {
+        state.SkipWithError("cannot write or read the parts file");
+        return;
+    }
+    std::remove(path.c_str());
+    t_bench_settings settings;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "grid fill", wxDefaultPosition, wxSize(1200, 800));
+        t_parts_grid* grid = new t_parts_grid(frame, settings.store, settings.parameters);
+        grid->set_up_columns();
+        grid->apply_column_labels();
+        grid->apply_column_widths();
+        grid->apply_column_visibility(settings.store.columns);
+        frame->Show();
+        wxTheApp->Yield();
+        state.ResumeTiming();
+
+        grid->clear_rows();
+        grid->load_list(parts);
+        grid->Update();
+
+        state.PauseTiming();
+        state.counters["rows"] = static_cast<double>(grid->GetNumberRows());
+        state.counters["heights"] = static_cast<double>(grid->GetRowSizes().m_customSizes.size());
+        frame->Destroy();
+        wxTheApp->Yield();
+        state.ResumeTiming();
+    }
+}
+void PartsGridFill(benchmark::State& state)
+{
+    fill_parts_grid(state, "door");
+}
+BENCHMARK(PartsGridFill)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Labels in Cyrillic letters: rows the fit measures one by one.
+void PartsGridFillCyrillicLabels(benchmark::State& state)
+{
+    fill_parts_grid(state, "\xd0\xb4\xd0\xb2\xd0\xb5\xd1\x80\xd1\x8c");
+}
+BENCHMARK(PartsGridFillCyrillicLabels)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    t_test_display display;
+    if (!display.start(test_screen_size(argc, argv)))
+    {
+        std::fprintf(stderr, "zarn2_entry_bench: %s\n", display.failure().c_str());
+        return 1;
+    }
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    display.stop();
+    return 0;
+}
