@@ -19,9 +19,9 @@ struct t_dxf_chain;
 // the plane geometry part outlines are made of, each record with a copy of
 // its entity's layer name, the LAYER table's names and the BLOCK definitions
 // (with the INSERTs inside them), whose contents an INSERT of the drawing
-// copies into the main lists. Z, colours, texts and
-// every other entity are dropped, ellipses and the splines it does not take
-// counted as they go; coordinates stay in the file's units.
+// copies into the main lists. Z, colours, texts and every other entity are
+// dropped, ellipses and the splines it does not take counted as they go;
+// coordinates stay in the file's units.
 //
 // The parser owns every record in its lists (chains with their vertices, blocks
 // with their contents), the open chain, the open block and the layer names; the

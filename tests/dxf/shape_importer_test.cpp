@@ -244,6 +244,8 @@ TEST(ShapeImporter, NestedBlocksThatCannotBePlacedRefuseTheLoadNamingTheBlock)
          "plate_of_a_stretched_slot.dxf", k_import_insert_scale_refused, k_insert_scale_refused, "SLOT", ""},
         {"1000 lines placed 1001 times by a block inserted once pass the bound on copies",
          "too_many_nested.dxf", k_import_too_many_entities, k_inserts_too_many, "COMBS", ""},
+        {"a line placed 10^15 times through 16 levels of ten inserts each is refused without being placed",
+         "ten_fold_blocks_of_a_line.dxf", k_import_too_many_entities, k_inserts_too_many, "T1", ""},
     };
     for (const t_case& c : cases)
     {
@@ -335,6 +337,9 @@ TEST(ShapeImporter, CountsTheOutlinesItLeavesOut)
         {"an ellipse placed three times by a block inserted twice is left out six times",
          "ellipses_in_nested_blocks.dxf", k_import_done,
          "polygon [(0,0) (10,0) (10,4) (0,4)] | polygon [(20,0) (30,0) (30,4) (20,4)]", 6, 0},
+        {"an ellipse placed 10^15 times through 16 levels of ten inserts each is counted without a walk "
+         "over the placements",
+         "ten_fold_blocks_of_an_ellipse.dxf", k_import_done, "", 1000000000000000, 0},
         {"lines, arcs, circles, polylines and a spline it takes leave nothing out; texts, a dimension and "
          "a hatch are no outlines",
          "outlines_it_reads.dxf", k_import_done,

@@ -273,6 +273,19 @@ def nested_blocks():
         doc.modelspace().add_blockref("L1", (0, 0))
         save("blocks_nested_%d_levels.dxf" % levels, doc)
 
+    # Sixteen levels of blocks, each placing the next ten times: the last,
+    # an ellipse or a line, is placed 10^15 times.
+    for name, last in (("ten_fold_blocks_of_an_ellipse.dxf", lambda b: b.add_ellipse((0, 0), (1, 0), 0.5)),
+                       ("ten_fold_blocks_of_a_line.dxf", lambda b: b.add_line((0, 0), (1, 0)))):
+        doc = new_doc()
+        for k in range(1, 16):
+            block = doc.blocks.new("T%d" % k)
+            for j in range(10):
+                block.add_blockref("T%d" % (k + 1), (j, 0))
+        last(doc.blocks.new("T16"))
+        doc.modelspace().add_blockref("T1", (0, 0))
+        save(name, doc)
+
     # 1000 lines placed 1001 times by one block inserted once.
     doc = new_doc()
     comb = doc.blocks.new("COMB")
