@@ -4,8 +4,10 @@
 
 #include <dl_codes.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -133,6 +135,49 @@ bool is_blank(const char* value)
     return true;
 }
 
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether dxflib's number conversion, a stream that reads a decimal number
+// (sign, digits, point, exponent) after blanks, with every comma taken for a
+// point, meets a number too large for a double: it then gives the largest
+// double. Texts it reads as 0 ("inf", "nan", letters) are not too large.
+bool overflows_a_double(const char* value)
+{
+    while (*value != '\0' && std::strchr(" \t\r\n\v\f", *value) != nullptr)
+        ++value;
+    std::string number;
+    const char* p = value;
+    if (*p == '+' || *p == '-')
+        number += *p++;
+    bool digits = false;
+    for (; is_digit(*p); ++p, digits = true)
+        number += *p;
+    if (*p == '.' || *p == ',')
+    {
+        number += '.';
+        for (++p; is_digit(*p); ++p, digits = true)
+            number += *p;
+    }
+    if (!digits)
+        return false;
+    if (*p == 'e' || *p == 'E')
+    {
+        const char* exponent = p + 1;
+        if (*exponent == '+' || *exponent == '-')
+            ++exponent;
+        if (is_digit(*exponent))
+        {
+            number.append(p, static_cast<size_t>(exponent - p));
+            for (; is_digit(*exponent); ++exponent)
+                number += *exponent;
+        }
+    }
+    return std::isinf(text_to_real(number.c_str()));
+}
+
 t_entity_kind entity_kind(const char* name)
 {
     if (std::strcmp(name, "LWPOLYLINE") == 0)
@@ -205,6 +250,8 @@ t_dxf_line_pair_fault check_pairs(FILE* file, int64_t pairs)
         const int32_t code = text_to_int(code_text);
         if (is_real_code(code) && is_blank(value))
             return k_dxf_pairs_real_value_blank;
+        if (is_real_code(code) && overflows_a_double(value))
+            return k_dxf_pairs_real_value_overflows;
         const int64_t pairs_left = pairs - pair - 1;
         if (pairs_left == 0 && (code != k_code_entity || std::strcmp(value, "EOF") != 0))
             return k_dxf_pairs_no_end;

@@ -59,6 +59,7 @@ t_dxf_parser::t_dxf_parser(const t_dxf_entity_callbacks& entity_callbacks)
 
 t_dxf_parser::~t_dxf_parser()
 {
+    nesting.reset(); // it points into the blocks
     delete_items<t_dxf_line>(lines);
     delete_items<t_dxf_arc>(arcs);
     delete_items<t_dxf_circle>(circles);
@@ -124,11 +125,20 @@ void t_dxf_parser::addLayer(const DL_LayerData& data)
         callbacks.layer(callbacks.layer_user, t_dxf_wide_text(data.name.c_str()).text);
 }
 
+void t_dxf_parser::end_open_block()
+{
+    if (open_block == nullptr)
+        return;
+    blocks.append(open_block);
+    open_block = nullptr;
+    // the inserts to come must find this block too
+    nesting.reset();
+}
+
 void t_dxf_parser::addBlock(const DL_BlockData& data)
 {
     close_open_chain();
-    if (open_block != nullptr)
-        blocks.append(open_block);
+    end_open_block();
     // kept: blocks are placed as if defined about the origin; the base point
     // is only reported.
     open_block = new t_dxf_block();
@@ -141,9 +151,7 @@ void t_dxf_parser::addBlock(const DL_BlockData& data)
 void t_dxf_parser::endBlock()
 {
     close_open_chain();
-    if (open_block != nullptr)
-        blocks.append(open_block);
-    open_block = nullptr;
+    end_open_block();
     if (callbacks.block_end != nullptr)
         callbacks.block_end(callbacks.block_end_user);
 }

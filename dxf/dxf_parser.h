@@ -2,33 +2,26 @@
 #define ZARN_DXF_DXF_PARSER_H
 
 #include "geometry/list.h"
+#include "dxf/dxf_block_nesting.h"
 #include "dxf/dxf_entity_callbacks.h"
+#include "dxf/dxf_insert_transform.h"
 #include "dxf/records/dxf_left_out.h"
 
 #include <dl_creationadapter.h>
 
 #include <cstdint>
+#include <memory>
 
 struct t_dxf_block;
 struct t_dxf_chain;
 
-// Why the inserts of a file were refused (t_dxf_parser::insert_refusal).
-constexpr int32_t k_inserts_kept = 0;
-// An INSERT's x and y scales differ, or one is 0, negative or not finite.
-constexpr int32_t k_insert_scale_refused = 1;
-// The copies of the inserts would pass k_most_inserted_entities.
-constexpr int32_t k_inserts_too_many = 2;
-// The most entities the inserts of one file may copy: lines, arcs and circles
-// count one each, a chain one per vertex. Past it a file of a few kilobytes
-// could ask for gigabytes and hours.
-constexpr int64_t k_most_inserted_entities = 1000000;
-
 // The receiver dxflib's reader (DL_Dxf::in) fills while it reads one DXF file:
 // the plane geometry part outlines are made of, each record with a copy of
-// its entity's layer name, the LAYER table's names and the BLOCK definitions,
-// whose contents an INSERT copies into the main lists. Z, colours, texts and
-// every other entity are dropped, ellipses and the splines it does not take
-// counted as they go; coordinates stay in the file's units.
+// its entity's layer name, the LAYER table's names and the BLOCK definitions
+// (with the INSERTs inside them), whose contents an INSERT of the drawing
+// copies into the main lists. Z, colours, texts and every other entity are
+// dropped, ellipses and the splines it does not take counted as they go;
+// coordinates stay in the file's units.
 //
 // The parser owns every record in its lists (chains with their vertices, blocks
 // with their contents), the open chain, the open block and the layer names; the
@@ -46,11 +39,12 @@ class t_dxf_parser : public DL_CreationAdapter
     t_dxf_block* open_block; // the block being defined; null when none
     t_list layer_names;      // owned C strings, LAYER-table order
     t_dxf_entity_callbacks callbacks;
-    // Set by the first insert refused (k_inserts_...); from then on no insert
-    // copies anything, since the file cannot be loaded whole.
+    // Set by the first insert refused (k_insert..., dxf_block_nesting.h); from
+    // then on no insert copies anything, since the file cannot be loaded
+    // whole.
     int32_t insert_refusal;
     char* refused_block;       // that insert's block name (new[]); null while none is refused
-    int64_t inserted_entities; // what the inserts copied so far, counted as above
+    int64_t inserted_entities; // what the inserts copied so far, every level counted
     // The drawing's entities that draw outlines but are not read: those
     // outside blocks, and those of every block each time an insert copies it.
     t_dxf_left_out left_out;
@@ -85,12 +79,18 @@ class t_dxf_parser : public DL_CreationAdapter
     // block) when it has a vertex.
     void end_of_file();
 
-    // Block references (dxf_parser_insert.cpp). Copies every block of the
-    // insert's name defined so far, turned and scaled about the origin and
-    // moved to the insertion point, into the drawing's lists, on the insert's
-    // layer, and adds what the block left out to left_out. A scale that is
-    // not the same positive number in x and y, or copies past the bound,
-    // refuse the insert instead (insert_refusal).
+    // Block references (dxf_parser_insert.cpp). Inside a block definition
+    // the insert is kept in the block, which stays open. Among the drawing's
+    // entities it copies every block of its name defined so far, turned and
+    // scaled about the origin and moved to the insertion point, into the
+    // drawing's lists, on the insert's layer, and adds what the block left
+    // out to left_out; the inserts kept in those blocks place theirs too,
+    // found among all the blocks defined so far, their transforms composed,
+    // on the same layer. A scale that is not the same positive number in x
+    // and y (at any level, for blocks that copy something), a block placed
+    // inside itself, blocks nested deeper than k_most_block_levels, or copies
+    // past k_most_inserted_entities refuse the insert instead
+    // (insert_refusal).
     void addInsert(const DL_InsertData& data) override;
 
     // Bulges (dxf_bulges.cpp): every chain with a vertex whose bulge differs
@@ -116,6 +116,11 @@ class t_dxf_parser : public DL_CreationAdapter
   private:
     // dxf_parser.cpp
     uint8_t spline_kept; // the SPLINE being read opened a chain: its points go there
+    // The blocks by name for the inserts of the drawing; made by the first
+    // insert after a block was added (dxf_parser_insert.cpp).
+    std::unique_ptr<t_dxf_block_nesting> nesting;
+    // Appends the open block, if any, to blocks; no block is open afterwards.
+    void end_open_block();
     // A new copy of the current entity's layer name.
     char* copy_entity_layer();
     // Closes the open chain and opens a new one on the entity's layer; an open
@@ -126,6 +131,13 @@ class t_dxf_parser : public DL_CreationAdapter
     // Where an entity left out now is counted: the open block's count, else
     // the drawing's.
     t_dxf_left_out& left_out_here();
+
+    // dxf_parser_insert.cpp
+    // Keeps the insert in the open block.
+    void keep_insert_in_block(const DL_InsertData& data);
+    // Places the resolved name's blocks, and the blocks their inserts place,
+    // into the drawing's lists.
+    void place_blocks(const t_placed_name& placed, const t_insert_transform& transform, const char* layer);
 };
 
 #endif

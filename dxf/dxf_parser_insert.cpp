@@ -5,61 +5,15 @@
 #include "dxf/records/dxf_block.h"
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_circle.h"
+#include "dxf/records/dxf_insert.h"
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_vertex.h"
 #include "dxf/dxf_wide_text.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
-// How far an insert's x and y scales may differ, relative to the larger,
-// and still count as one scale: the rounding of the numbers a file holds.
-constexpr double k_scale_tolerance = 1e-6;
-
-// Where a block's point lands: scaled about the origin by the insert's one
-// scale, turned counter-clockwise about it by the insert's rotation, then
-// moved to the insertion point. Columns and rows of the insert are not
-// applied.
-struct t_insert_transform
-{
-    double scale;
-    double rotation; // degrees
-    double x;
-    double y;
-
-    t_point apply(double px, double py) const
-    {
-        t_point p(px * scale, py * scale);
-        p.rotate(t_point(0.0, 0.0), rotation);
-        return t_point(p.x + x, p.y + y);
-    }
-};
-
-// The insert's scale when x and y scale alike by a positive finite number:
-// a copy then keeps its shape, its arcs and the bulges of its polylines. 0
-// otherwise (a stretched, flattened or mirrored copy).
-double uniform_scale(const DL_InsertData& data)
-{
-    const double sx = data.sx;
-    const double sy = data.sy;
-    if (!(std::isfinite(sx) && std::isfinite(sy) && sx > 0.0 && sy > 0.0))
-        return 0.0;
-    const double larger = sx > sy ? sx : sy;
-    return std::fabs(sx - sy) <= k_scale_tolerance * larger ? sx : 0.0;
-}
-
-// What copying the block makes: lines, arcs and circles one each, a chain
-// one per vertex.
-int64_t block_entities(const t_dxf_block& block)
-{
-    int64_t count = block.lines->count + block.arcs->count + block.circles->count;
-    for (const t_list_node* node = block.chains->head; node != nullptr; node = node->next)
-        count += static_cast<const t_dxf_chain*>(node->item)->vertices.count;
-    return count;
-}
-
 double angle_in_turn(double degrees)
 {
     double a = std::fmod(degrees, 360.0);
@@ -145,50 +99,85 @@ void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, co
 }
 } // namespace
 
-void t_dxf_parser::addInsert(const DL_InsertData& data)
+void t_dxf_parser::keep_insert_in_block(const DL_InsertData& data)
 {
-    // An insert inside a block definition ends that definition: what follows
-    // up to its ENDBLK belongs to the drawing.
-    close_open_chain();
-    if (open_block != nullptr)
-        blocks.append(open_block);
-    open_block = nullptr;
+    t_dxf_insert* insert = new t_dxf_insert();
+    insert->name = text_buffer::new_copy(data.name.c_str());
+    insert->x = data.ipx;
+    insert->y = data.ipy;
+    insert->scale_x = data.sx;
+    insert->scale_y = data.sy;
+    insert->rotation = data.angle;
+    open_block->inserts->append(insert);
+}
 
-    char* layer = copy_entity_layer();
-    const t_insert_transform transform = {uniform_scale(data), data.angle, data.ipx, data.ipy};
-    int64_t copies = 0;
-    for (const t_list_node* node = blocks.head; node != nullptr; node = node->next)
+void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_transform& transform,
+                                const char* layer)
+{
+    size_t next_nested = 0;
+    for (size_t b = 0; b < placed.blocks.size(); ++b)
     {
-        const t_dxf_block& block = *static_cast<const t_dxf_block*>(node->item);
-        if (block.name != nullptr && std::strcmp(block.name, data.name.c_str()) == 0)
-            copies += block_entities(block);
-    }
-    int32_t refusal = k_inserts_kept;
-    if (copies > 0 && transform.scale == 0.0)
-        refusal = k_insert_scale_refused;
-    else if (copies > k_most_inserted_entities - inserted_entities)
-        refusal = k_inserts_too_many;
-    if (insert_refusal == k_inserts_kept && refusal != k_inserts_kept)
-    {
-        insert_refusal = refusal;
-        refused_block = text_buffer::new_copy(data.name.c_str());
-    }
-    // Every block of that name defined so far is placed; the copies go to the
-    // drawing's own lists, never into a block.
-    for (const t_list_node* node = blocks.head; node != nullptr && insert_refusal == k_inserts_kept;
-         node = node->next)
-    {
-        const t_dxf_block& block = *static_cast<const t_dxf_block*>(node->item);
-        if (block.name == nullptr || std::strcmp(block.name, data.name.c_str()) != 0)
-            continue;
+        const t_dxf_block& block = *placed.blocks[b];
         copy_circles(*block.circles, circles, transform, layer);
         copy_lines(*block.lines, lines, transform, layer);
         copy_arcs(*block.arcs, arcs, transform, layer);
         copy_chains(*block.chains, chains, transform, layer);
-        left_out.add(block.left_out);
+        // the levels below are bounded by the nesting: this recursion too
+        for (; next_nested < placed.nested.size() && placed.nested[next_nested].block == b; ++next_nested)
+        {
+            const t_placed_name::t_nested& nested = placed.nested[next_nested];
+            const t_dxf_insert& insert = *nested.insert;
+            const t_insert_transform inner = transform.then_inner(
+                uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation, insert.x, insert.y);
+            place_blocks(nesting->placed(nested.name), inner, layer);
+        }
     }
-    if (insert_refusal == k_inserts_kept)
-        inserted_entities += copies;
+}
+
+void t_dxf_parser::addInsert(const DL_InsertData& data)
+{
+    close_open_chain();
+    char* layer = copy_entity_layer();
+    if (open_block != nullptr)
+        // it belongs to the block: placed with it, resolved when the block
+        // is placed by an insert of the drawing
+        keep_insert_in_block(data);
+    else if (insert_refusal == k_inserts_kept)
+    {
+        if (nesting == nullptr)
+            nesting.reset(new t_dxf_block_nesting(blocks));
+        const t_insert_transform transform = {uniform_insert_scale(data.sx, data.sy), data.angle, data.ipx,
+                                              data.ipy};
+        const char* refused = data.name.c_str();
+        const int32_t name = nesting->find(data.name.c_str());
+        int32_t refusal = name < 0 ? k_inserts_kept : nesting->resolve(name, &refused);
+        const int64_t copies = name < 0 || refusal != k_inserts_kept ? 0 : nesting->placed(name).entities;
+        if (refusal == k_inserts_kept && copies > 0 && transform.scale == 0.0)
+        {
+            refusal = k_insert_scale_refused;
+            refused = data.name.c_str();
+        }
+        else if (refusal == k_inserts_kept && copies > k_most_inserted_entities - inserted_entities)
+        {
+            refusal = k_inserts_too_many;
+            refused = data.name.c_str();
+        }
+        if (refusal != k_inserts_kept)
+        {
+            insert_refusal = refusal;
+            refused_block = text_buffer::new_copy(refused);
+        }
+        else if (name >= 0)
+        {
+            // every block of that name defined so far is placed; the copies
+            // go to the drawing's own lists, never into a block
+            const t_placed_name& placed = nesting->placed(name);
+            if (copies > 0)
+                place_blocks(placed, transform, layer);
+            left_out.add(placed.left_out);
+            inserted_entities += copies;
+        }
+    }
     if (callbacks.insert != nullptr)
         callbacks.insert(callbacks.insert_user, t_dxf_wide_text(data.name.c_str()).text,
                          t_dxf_wide_text(layer).text, data.ipx, data.ipy, data.ipz, data.sx, data.sy, data.sz,

@@ -34,8 +34,9 @@ void delete_contours(t_list& contours)
 
 t_shape_importer::t_shape_importer()
     : linking_distance(0.0), version(text_buffer::new_copy(k_importer_version)), status(k_import_done),
-      refused_block(nullptr), gap(0.0), bulge_tolerance(k_bulge_tolerance), link_mode(0), spare_setting(0),
-      idle(1), allow_mix_layers(0), on_finished(nullptr), on_finished_user(nullptr)
+      refused_block(nullptr), insert_refusal(k_inserts_kept), gap(0.0), bulge_tolerance(k_bulge_tolerance),
+      link_mode(0), spare_setting(0), idle(1), allow_mix_layers(0), on_finished(nullptr),
+      on_finished_user(nullptr)
 {
 }
 
@@ -109,6 +110,11 @@ void t_shape_importer::get_refused_block(char* buffer, size_t size) const
     copy_cut_text(refused_block != nullptr ? refused_block : "", buffer, size);
 }
 
+int32_t t_shape_importer::get_insert_refusal() const
+{
+    return insert_refusal;
+}
+
 void t_shape_importer::get_left_out(t_dxf_left_out& out) const
 {
     out = left_out;
@@ -129,6 +135,7 @@ void t_shape_importer::import_dxf(const char* path)
     status = k_import_done;
     delete[] refused_block;
     refused_block = nullptr;
+    insert_refusal = k_inserts_kept;
     left_out = t_dxf_left_out();
     {
         t_dxf_parser parser(entity_callbacks);
@@ -142,10 +149,11 @@ void t_shape_importer::import_dxf(const char* path)
             if (parser.insert_refusal != k_inserts_kept)
             {
                 // a drawing with a block left out or stretched must not pass
-                // for the part
+                // for the part; blocks nested without end are too many
                 status = parser.insert_refusal == k_insert_scale_refused ? k_import_insert_scale_refused
                                                                          : k_import_too_many_entities;
                 refused_block = text_buffer::new_copy(parser.refused_block);
+                insert_refusal = parser.insert_refusal;
             }
             else
             {

@@ -25,8 +25,10 @@ constexpr int32_t k_import_contour_open = 3;
 // (get_refused_block names the block); nothing is built.
 constexpr int32_t k_import_insert_scale_refused = 4;
 // The inserts would copy more than k_most_inserted_entities entities
-// (get_refused_block names the block of the insert that passed it); nothing
-// is built.
+// (get_refused_block names the block of the insert that passed it), or a
+// block inserts itself, directly or through other blocks, or blocks nest
+// deeper than k_most_block_levels (get_insert_refusal tells which,
+// get_refused_block names the block); nothing is built.
 constexpr int32_t k_import_too_many_entities = 5;
 
 // Outline kinds of an imported part or hole.
@@ -117,6 +119,9 @@ class t_shape_importer
     // The block of the insert the last import refused, as the file spells
     // it, cut to fit size bytes; the empty text when none was refused.
     void get_refused_block(char* buffer, size_t size) const;
+    // Why the last import refused its inserts (k_insert..., dxf_block_nesting.h);
+    // k_inserts_kept when it refused none.
+    int32_t get_insert_refusal() const;
     // What the last import left out of the drawing because it does not read
     // it, though it draws outlines (ellipses, splines it does not take), when
     // the drawing was read and linked (status k_import_done or
@@ -158,6 +163,7 @@ class t_shape_importer
     char* version; // owned, new[]
     int32_t status;
     char* refused_block; // owned, new[]; null when the last import refused no insert
+    int32_t insert_refusal;
     t_dxf_left_out left_out;
     double gap;
     double bulge_tolerance;

@@ -3,6 +3,7 @@
 #include "dxf/records/dxf_arc.h"
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_circle.h"
+#include "dxf/records/dxf_insert.h"
 #include "dxf/records/dxf_line.h"
 
 namespace
@@ -20,7 +21,7 @@ template <typename T> void delete_list_of(t_list*& list)
 
 t_dxf_block::t_dxf_block()
     : name(nullptr), base_x(0.0), base_y(0.0), base_z(0.0), lines(new t_list()), arcs(new t_list()),
-      circles(new t_list()), chains(new t_list())
+      circles(new t_list()), chains(new t_list()), inserts(new t_list())
 {
 }
 
@@ -36,6 +37,7 @@ void t_dxf_block::clear()
     delete_list_of<t_dxf_line>(lines);
     delete_list_of<t_dxf_arc>(arcs);
     delete_list_of<t_dxf_circle>(circles);
+    delete_list_of<t_dxf_insert>(inserts);
     if (chains != nullptr)
     {
         for (t_list_node* node = chains->head; node != nullptr; node = node->next)

@@ -5,8 +5,8 @@
 #include "dxf/records/dxf_left_out.h"
 
 // The content of one BLOCK definition of a DXF file being read. Owns its name
-// (new[], null until set), the four lists and every record in them, and the
-// vertices of every chain. clear releases all of it and leaves the four list
+// (new[], null until set), the five lists and every record in them, and the
+// vertices of every chain. clear releases all of it and leaves the five list
 // pointers null; the destructor clears. Made with new, destroyed with delete.
 struct t_dxf_block
 {
@@ -18,18 +18,21 @@ struct t_dxf_block
     t_list* arcs;    // of t_dxf_arc
     t_list* circles; // of t_dxf_circle
     t_list* chains;  // of t_dxf_chain
+    // of t_dxf_insert, in file order: the blocks this one places wherever it
+    // is placed itself
+    t_list* inserts;
     // What the definition holds that the import does not read; each insert
     // of the block leaves it out once more.
     t_dxf_left_out left_out;
 
-    // Name null, base point 0, four new empty lists, nothing left out.
+    // Name null, base point 0, five new empty lists, nothing left out.
     t_dxf_block();
     t_dxf_block(const t_dxf_block&) = delete;
     t_dxf_block& operator=(const t_dxf_block&) = delete;
     ~t_dxf_block();
 
-    // Frees the name; deletes every line, arc, circle and chain (each chain's
-    // vertices first) and the four lists, which become null.
+    // Frees the name; deletes every line, arc, circle, chain (each chain's
+    // vertices first) and insert, and the five lists, which become null.
     void clear();
 };
 

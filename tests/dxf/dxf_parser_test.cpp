@@ -67,7 +67,7 @@ std::string block_text(const t_dxf_block& block)
 {
     return layer_text(block.name) + ":" + std::to_string(block.lines->count) + "/" +
            std::to_string(block.arcs->count) + "/" + std::to_string(block.circles->count) + "/" +
-           std::to_string(block.chains->count);
+           std::to_string(block.chains->count) + "/" + std::to_string(block.inserts->count);
 }
 
 std::string layer_names_text(const t_list& names)
@@ -111,9 +111,10 @@ TEST(DxfParser, CollectsThePlaneGeometryOfEachEntity)
         {"an insert's uniform scale 2 doubles the block about its origin, radius included, before it turns",
          "insert_scaled.dxf", "0 | Defpoints", "(10,0)-(10,2) INS",
          "c(10,0) r2 s90 e180 w90 d0 from(10,2) to(8,0) INS", "", "", nullptr},
-        {"an INSERT inside a block definition ends it: what follows belongs to the drawing",
-         "nested_insert.dxf", "0 | Defpoints", "(5,5)-(6,5) 0 | (2,2)-(3,3) 0", "", "", "",
-         "*Model_Space:0/0/0/0 | *Paper_Space:0/0/0/0 | INNER:1/0/0/0 | OUTER:1/0/0/0"},
+        {"an INSERT inside a block definition belongs to the block, which keeps the lines after it; placed "
+         "with its block, its own block comes after the block's lines, on the outer insert's layer",
+         "nested_insert.dxf", "0 | Defpoints", "(10,0)-(9,0) INS | (8,2)-(7,3) INS | (5,5)-(5,6) INS", "", "",
+         "", "*Model_Space:0/0/0/0/0 | *Paper_Space:0/0/0/0/0 | INNER:1/0/0/0/0 | OUTER:2/0/0/0/1"},
         {"one INSERT places every block of its name", "duplicate_blocks.dxf", "0 | Defpoints",
          "(0,0)-(1,0) 0 | (0,0)-(0,1) 0", "", "", "", nullptr},
         {"records keep their entities' layers, whatever the LAYER table's order", "layer_order.dxf",

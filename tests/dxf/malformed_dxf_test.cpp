@@ -74,6 +74,12 @@ TEST(MalformedDxf, EditsOfAWrittenFileAreRefusedBeforeTheReaderSeesThem)
          fixture_path("form_feed_knot.dxf"), k_dxf_pairs_real_value_blank},
         {"an empty real in extended data", fixture_path("empty_xdata_real.dxf"),
          k_dxf_pairs_real_value_blank},
+        {"an x of 1e999 would be read as the largest double", fixture_path("x_beyond_a_double.dxf"),
+         k_dxf_pairs_real_value_overflows},
+        {"a y of -1e999 below the lowest double", fixture_path("y_beyond_a_double_below.dxf"),
+         k_dxf_pairs_real_value_overflows},
+        {"4,0e999: the comma read as a point, the number is still beyond a double",
+         fixture_path("x_beyond_a_double_with_a_comma.dxf"), k_dxf_pairs_real_value_overflows},
         {"a NUL byte would let dxflib reuse the previous value", fixture_path("nul_in_value.dxf"),
          k_dxf_pairs_not_text},
         {"a PNG picture renamed .dxf", fixture_path("png_renamed.dxf"), k_dxf_pairs_not_text},
@@ -101,15 +107,18 @@ TEST(MalformedDxf, HandMadeSeedFilesAreJudgedLikeWrittenOnes)
         {"a blank y in a polyline after four lines: dxflib left the number unset and the import took "
          "whatever its stack held for the vertex",
          seed_path("seed_blank_y_in_a_polyline_after_lines.dxf"), k_dxf_pairs_real_value_blank},
+        {"a circle of radius 1e999 around a plate would hold the plate as its hole",
+         seed_path("seed_circle_beyond_a_double_around_a_plate.dxf"), k_dxf_pairs_real_value_overflows},
     };
     expect_refused(cases);
 }
 
-// The spellings next to a blank real that dxflib reads as numbers load as
-// they always did.
+// The spellings next to a blank real, or a number beyond a double, that
+// dxflib reads as numbers load as they always did.
 TEST(MalformedDxf, ValuesNextToABlankRealStillLoad)
 {
     const std::string square = "polygon [(0,0) (4,0) (4,3) (0,3)]";
+    const std::string zero_x = "polygon [(0,0) (0,0) (4,3) (0,3)]";
     struct t_case
     {
         const char* why;
@@ -118,7 +127,15 @@ TEST(MalformedDxf, ValuesNextToABlankRealStillLoad)
         std::string items;
     };
     const std::vector<t_case> cases = {
-        {"the file the edits start from", "real_values_base.dxf", k_import_done, square},
+        {"the file the edits start from; its HEADER holds 1e+20 and -1e+20", "real_values_base.dxf",
+         k_import_done, square},
+        {"1e308, within a double, in extended data", "largest_power_of_ten_in_extended_data.dxf",
+         k_import_done, square},
+        {"-0", "minus_zero.dxf", k_import_done, square},
+        {"a y of 1.5e-320, a subnormal", "subnormal_y.dxf", k_import_done, square},
+        {"an x of inf reads 0, as the conversion reads it", "x_inf.dxf", k_import_done, zero_x},
+        {"an x of nan reads 0, as the conversion reads it", "x_nan.dxf", k_import_done, zero_x},
+        {"an x of letters reads 0, as the conversion reads it", "x_letters.dxf", k_import_done, zero_x},
         {"blanks and tabs around a value", "blanks_around_a_value.dxf", k_import_done, square},
         {"0 without a decimal point", "zero_without_a_point.dxf", k_import_done, square},
         {"a decimal comma reads as a point", "decimal_comma.dxf", k_import_done,

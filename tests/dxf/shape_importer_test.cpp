@@ -1,3 +1,4 @@
+#include "dxf/dxf_block_nesting.h"
 #include "dxf/shape_importer.h"
 
 #include "dxf_test_files.h"
@@ -156,6 +157,117 @@ TEST(ShapeImporter, InsertsCopyingMoreThanAMillionEntitiesRefuseTheLoad)
     EXPECT_EQ(result.items, "") << "nothing is built from a file cut short";
 }
 
+// A plate block places its two slots as inserts of a slot block (one turned
+// and doubled) beside its round hole; the drawing places the plate turned
+// and halved, once or twice. An insert inside a block ended the block: the
+// slots went loose and the plate lost them without a word. The plate now
+// comes with its slots, as in the same drawing flattened by hand.
+TEST(ShapeImporter, BlocksPlacedByABlockComeWithItAsTheDrawingFlattenedByHand)
+{
+    struct t_case
+    {
+        const char* why;
+        const char* file;
+        const char* by_hand;
+        int32_t plates;
+    };
+    const std::vector<t_case> cases = {
+        {"the plate inserted once", "plate_of_slots_once.dxf", "plate_of_slots_once_by_hand.dxf", 1},
+        {"the slot block defined after the plate block that inserts it is found",
+         "plate_of_slots_defined_before_them.dxf", "plate_of_slots_once_by_hand.dxf", 1},
+        {"the plate inserted twice, turned differently", "plate_of_slots_twice.dxf",
+         "plate_of_slots_twice_by_hand.dxf", 2},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::vector<int32_t> holes;
+        const ImportCapture nested =
+            import_file(fixture_path(c.file), k_default_linking, 0,
+                        [&](t_shape_importer& importer)
+                        {
+                            for (int32_t p = 0; p < importer.get_part_count("0"); ++p)
+                            {
+                                t_imported_outline part;
+                                ASSERT_TRUE(importer.get_part_info("0", p, part));
+                                holes.push_back(part.hole_count);
+                            }
+                        });
+        const ImportCapture by_hand = import_file(fixture_path(c.by_hand), k_default_linking, 0);
+        EXPECT_EQ(nested.status, k_import_done);
+        EXPECT_EQ(by_hand.status, k_import_done);
+        EXPECT_EQ(holes, std::vector<int32_t>(static_cast<size_t>(c.plates), 3))
+            << "one part per plate, each with its round hole and two slots";
+        EXPECT_EQ(nested.items, by_hand.items);
+        EXPECT_EQ(nested.groups, by_hand.groups);
+    }
+}
+
+// Dimensions are not read, and their blocks are never placed: ticks and
+// arrows drawn as inserts of arrow blocks inside a dimension's block ended
+// it, its other lines leaked into the drawing and the plate failed as not
+// closed, while the same plate with SOLID arrows loaded.
+TEST(ShapeImporter, ADimensionsArrowInsertsStayInItsBlock)
+{
+    for (const char* file :
+         {"plate_dimensioned_with_arrow_inserts.dxf", "plate_dimensioned_with_solid_arrows.dxf"})
+    {
+        SCOPED_TRACE(file);
+        const ImportCapture result = import_file(fixture_path(file), k_default_linking, 0);
+        EXPECT_EQ(result.status, k_import_done);
+        EXPECT_EQ(result.items, "polygon [(0,0) (100,0) (100,50) (0,50)] | circle c(50,25) r10");
+        EXPECT_FALSE(result.left_out.any());
+    }
+}
+
+TEST(ShapeImporter, NestedBlocksThatCannotBePlacedRefuseTheLoadNamingTheBlock)
+{
+    struct t_case
+    {
+        const char* why;
+        const char* file;
+        int32_t status;
+        int32_t refusal;
+        const char* refused_block;
+        const char* items;
+    };
+    const std::vector<t_case> cases = {
+        {"a block that inserts itself would be placed without end", "block_inserting_itself.dxf",
+         k_import_too_many_entities, k_insert_nesting_refused, "LOOP", ""},
+        {"two blocks inserting each other below a third: the one met again is named",
+         "blocks_inserting_each_other.dxf", k_import_too_many_entities, k_insert_nesting_refused, "RING", ""},
+        {"17 levels of blocks: the 17th is named", "blocks_nested_17_levels.dxf", k_import_too_many_entities,
+         k_insert_nesting_refused, "L17", ""},
+        {"16 levels of blocks load, each defined before the block it places", "blocks_nested_16_levels.dxf",
+         k_import_done, k_inserts_kept, "", "polygon [(15,0) (16,0) (16,1) (15,1)]"},
+        {"a slot stretched 2 by 1 inside the plate: refused as at the top, naming the slot",
+         "plate_of_a_stretched_slot.dxf", k_import_insert_scale_refused, k_insert_scale_refused, "SLOT", ""},
+        {"1000 lines placed 1001 times by a block inserted once pass the bound on copies",
+         "too_many_nested.dxf", k_import_too_many_entities, k_inserts_too_many, "COMBS", ""},
+        {"a line placed 10^15 times through 16 levels of ten inserts each is refused without being placed",
+         "ten_fold_blocks_of_a_line.dxf", k_import_too_many_entities, k_inserts_too_many, "T1", ""},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::string refused = "unset";
+        int32_t refusal = -1;
+        const ImportCapture result = import_file(fixture_path(c.file), k_default_linking, 0,
+                                                 [&](t_shape_importer& importer)
+                                                 {
+                                                     char name[64];
+                                                     importer.get_refused_block(name, sizeof name);
+                                                     refused = name;
+                                                     refusal = importer.get_insert_refusal();
+                                                 });
+        EXPECT_EQ(result.calls, 1);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(refused, c.refused_block);
+        EXPECT_EQ(result.items, c.items);
+    }
+}
+
 TEST(ShapeImporter, FindsEveryHoleOfAPerforatedPlate)
 {
     // 50 x 40 square holes of side 2 on a pitch of 4, from (4, 4).
@@ -222,6 +334,12 @@ TEST(ShapeImporter, CountsTheOutlinesItLeavesOut)
         {"an ellipse in a block is left out once per insert; a block never inserted draws nothing",
          "ellipse_in_a_block_inserted_twice.dxf", k_import_done,
          "polygon [(0,0) (8,0) (8,4) (0,4)] | polygon [(20,0) (28,0) (28,4) (20,4)]", 2, 0},
+        {"an ellipse placed three times by a block inserted twice is left out six times",
+         "ellipses_in_nested_blocks.dxf", k_import_done,
+         "polygon [(0,0) (10,0) (10,4) (0,4)] | polygon [(20,0) (30,0) (30,4) (20,4)]", 6, 0},
+        {"an ellipse placed 10^15 times through 16 levels of ten inserts each is counted without a walk "
+         "over the placements",
+         "ten_fold_blocks_of_an_ellipse.dxf", k_import_done, "", 1000000000000000, 0},
         {"lines, arcs, circles, polylines and a spline it takes leave nothing out; texts, a dimension and "
          "a hatch are no outlines",
          "outlines_it_reads.dxf", k_import_done,

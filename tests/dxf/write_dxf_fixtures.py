@@ -4,6 +4,7 @@ first argument. The files come from an independent writer, ezdxf (Debian's
 python3-ezdxf); malformed files are text edits of its output."""
 
 import io
+import math
 import os
 import re
 import struct
@@ -177,7 +178,162 @@ def nested_insert():
     outer.add_line((0, 0), (0, 1))
     outer.add_blockref("INNER", (5, 5))
     outer.add_line((2, 2), (3, 3))
+    doc.modelspace().add_blockref("OUTER", (10, 0), dxfattribs={"rotation": 90, "layer": "INS"})
     save("nested_insert.dxf", doc)
+
+
+# ---- Blocks inside blocks ---------------------------------------------------
+
+# A slot with round ends, 6 x 2 about the origin.
+SLOT = [(-2, -1, 0), (2, -1, 1), (2, 1, 0), (-2, 1, 1)]
+PLATE_OUTLINE = [(0, 0), (100, 0), (100, 60), (0, 60)]
+PLATE_HOLE = ((50, 30), 8)
+# The plate's slots: insertion point, rotation, scale.
+PLATE_SLOTS = (((20, 30), 90, 2), ((80, 30), 0, 1))
+# The plate placed in the drawing: insertion point, rotation, scale.
+PLATES_ONCE = (((200, 100), 30, 0.5),)
+PLATES_TWICE = (((200, 100), 30, 0.5), ((0, 200), 45, 1))
+
+
+def placed(point, at, rotation, scale):
+    """An insert's point: scaled, turned about the origin, moved."""
+    a = math.radians(rotation)
+    x, y = point[0] * scale, point[1] * scale
+    return (at[0] + x * math.cos(a) - y * math.sin(a), at[1] + x * math.sin(a) + y * math.cos(a))
+
+
+def plate_with_slots(hole_defined_after, plates):
+    doc = new_doc()
+    if not hole_defined_after:
+        doc.blocks.new("SLOT").add_lwpolyline(SLOT, format="xyb", close=True)
+    plate = doc.blocks.new("PLATE")
+    plate.add_lwpolyline(PLATE_OUTLINE, close=True)
+    plate.add_circle(*PLATE_HOLE)
+    if hole_defined_after:
+        doc.blocks.new("SLOT").add_lwpolyline(SLOT, format="xyb", close=True)
+    for at, rotation, scale in PLATE_SLOTS:
+        plate.add_blockref("SLOT", at, dxfattribs={"rotation": rotation, "xscale": scale, "yscale": scale})
+    for at, rotation, scale in plates:
+        doc.modelspace().add_blockref("PLATE", at, dxfattribs={
+            "rotation": rotation, "xscale": scale, "yscale": scale})
+    return doc
+
+
+def plate_flattened_by_hand(plates):
+    """The drawing of plate_with_slots with every insert worked out here."""
+    doc = new_doc()
+    msp = doc.modelspace()
+    for at, rotation, scale in plates:
+        msp.add_lwpolyline([placed(p, at, rotation, scale) for p in PLATE_OUTLINE], close=True)
+        msp.add_circle(placed(PLATE_HOLE[0], at, rotation, scale), PLATE_HOLE[1] * scale)
+        for slot_at, slot_rotation, slot_scale in PLATE_SLOTS:
+            points = []
+            for x, y, bulge in SLOT:
+                inner = placed((x, y), slot_at, slot_rotation, slot_scale)
+                points.append(placed(inner, at, rotation, scale) + (bulge,))
+            msp.add_lwpolyline(points, format="xyb", close=True)
+    return doc
+
+
+def nested_blocks():
+    save("plate_of_slots_once.dxf", plate_with_slots(False, PLATES_ONCE))
+    save("plate_of_slots_twice.dxf", plate_with_slots(False, PLATES_TWICE))
+    save("plate_of_slots_defined_before_them.dxf", plate_with_slots(True, PLATES_ONCE))
+    save("plate_of_slots_once_by_hand.dxf", plate_flattened_by_hand(PLATES_ONCE))
+    save("plate_of_slots_twice_by_hand.dxf", plate_flattened_by_hand(PLATES_TWICE))
+
+    # A slot stretched 2 by 1 inside the plate: refused, naming the slot.
+    doc = plate_with_slots(False, PLATES_ONCE)
+    doc.blocks.get("PLATE").add_blockref("SLOT", (50, 50), dxfattribs={"xscale": 2, "yscale": 1})
+    save("plate_of_a_stretched_slot.dxf", doc)
+
+    # A block that places itself, and two that place each other below a third.
+    doc = new_doc()
+    loop = doc.blocks.new("LOOP")
+    loop.add_lwpolyline([(0, 0), (4, 0), (4, 4), (0, 4)], close=True)
+    loop.add_blockref("LOOP", (10, 0))
+    doc.modelspace().add_blockref("LOOP", (0, 0))
+    save("block_inserting_itself.dxf", doc)
+    doc = new_doc()
+    doc.blocks.new("FRAME").add_blockref("RING", (0, 0))
+    ring = doc.blocks.new("RING")
+    ring.add_circle((0, 0), 5)
+    ring.add_blockref("DISC", (20, 0))
+    doc.blocks.new("DISC").add_blockref("RING", (20, 0))
+    doc.modelspace().add_blockref("FRAME", (0, 0))
+    save("blocks_inserting_each_other.dxf", doc)
+
+    # Blocks L1 to Ln, each placing the next at (1, 0), the last a unit
+    # square; each is defined before the one it places.
+    for levels in (16, 17):
+        doc = new_doc()
+        for k in range(1, levels):
+            doc.blocks.new("L%d" % k).add_blockref("L%d" % (k + 1), (1, 0))
+        doc.blocks.new("L%d" % levels).add_lwpolyline([(0, 0), (1, 0), (1, 1), (0, 1)], close=True)
+        doc.modelspace().add_blockref("L1", (0, 0))
+        save("blocks_nested_%d_levels.dxf" % levels, doc)
+
+    # Sixteen levels of blocks, each placing the next ten times: the last,
+    # an ellipse or a line, is placed 10^15 times.
+    for name, last in (("ten_fold_blocks_of_an_ellipse.dxf", lambda b: b.add_ellipse((0, 0), (1, 0), 0.5)),
+                       ("ten_fold_blocks_of_a_line.dxf", lambda b: b.add_line((0, 0), (1, 0)))):
+        doc = new_doc()
+        for k in range(1, 16):
+            block = doc.blocks.new("T%d" % k)
+            for j in range(10):
+                block.add_blockref("T%d" % (k + 1), (j, 0))
+        last(doc.blocks.new("T16"))
+        doc.modelspace().add_blockref("T1", (0, 0))
+        save(name, doc)
+
+    # 1000 lines placed 1001 times by one block inserted once.
+    doc = new_doc()
+    comb = doc.blocks.new("COMB")
+    for k in range(1000):
+        comb.add_line((k, 0), (k, 1))
+    combs = doc.blocks.new("COMBS")
+    for k in range(1001):
+        combs.add_blockref("COMB", (0, 2 * k))
+    doc.modelspace().add_blockref("COMBS", (0, 0))
+    save("too_many_nested.dxf", doc)
+
+    # An ellipse placed three times by a block placed twice.
+    doc = new_doc()
+    doc.blocks.new("OVAL").add_ellipse((0, 0), major_axis=(1, 0), ratio=0.5)
+    tray = doc.blocks.new("TRAY")
+    tray.add_lwpolyline([(0, 0), (10, 0), (10, 4), (0, 4)], close=True)
+    for k in range(3):
+        tray.add_blockref("OVAL", (2 + 3 * k, 2))
+    doc.modelspace().add_blockref("TRAY", (0, 0))
+    doc.modelspace().add_blockref("TRAY", (20, 0))
+    save("ellipses_in_nested_blocks.dxf", doc)
+
+
+def dimensioned_plates():
+    # A 100 x 50 plate with a hole, dimensioned: the dimensions' blocks place
+    # their ticks and arrows as inserts of arrow blocks (ezdxf renders them
+    # so); the second drawing has its arrows exploded into SOLIDs.
+    def plate():
+        doc = new_doc()
+        msp = doc.modelspace()
+        msp.add_lwpolyline([(0, 0), (100, 0), (100, 50), (0, 50)], close=True)
+        msp.add_circle((50, 25), 10)
+        return doc, msp
+
+    doc, msp = plate()
+    msp.add_linear_dim(base=(0, -10), p1=(0, 0), p2=(100, 0), override={"dimtsz": 2}).render()
+    msp.add_linear_dim(base=(110, 0), p1=(100, 0), p2=(100, 50), angle=90,
+                       override={"dimblk": "OPEN"}).render()
+    save("plate_dimensioned_with_arrow_inserts.dxf", doc)
+
+    doc, msp = plate()
+    dimension = msp.add_linear_dim(base=(0, -10), p1=(0, 0), p2=(100, 0))
+    dimension.render()
+    block = dimension.dimension.get_geometry_block()
+    for insert in list(block.query("INSERT")):
+        insert.explode()
+    assert len(block.query("SOLID")) == 2 and len(block.query("INSERT")) == 0
+    save("plate_dimensioned_with_solid_arrows.dxf", doc)
 
 
 def duplicate_blocks():
@@ -352,9 +508,8 @@ def left_out_entities():
     kept.dxf.flags = 1032
     msp.add_text("PART 1").set_placement((2, 2))
     msp.add_mtext("made by hand").set_location((2, 12))
-    # not rendered: the rendered block inserts its arrows, and an insert inside
-    # a block definition ends it
-    msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(20, 0))
+    # rendered: its block inserts its arrows, which stay in the block
+    msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(20, 0)).render()
     hatch = msp.add_hatch()
     hatch.paths.add_polyline_path([(40, 0), (50, 0), (50, 10), (40, 10)], is_closed=True)
     save("outlines_it_reads.dxf", doc)
@@ -432,8 +587,19 @@ def real_values():
     base = dxf_text(doc)
     save_text("real_values_base.dxf", base)
     second_x = " 10\n4.0\n"
+    assert "$EXTMIN\n 10\n1e+20\n" in base and "$EXTMAX\n 10\n-1e+20\n" in base
+    third_y = " 20\n3.0\n"
     edits = {
         "blanks_around_a_value.dxf": lambda e: replace_once(e, second_x, " 10\n \t4.0 \t\n"),
+        "x_beyond_a_double.dxf": lambda e: replace_once(e, second_x, " 10\n1e999\n"),
+        "y_beyond_a_double_below.dxf": lambda e: replace_once(e, third_y, " 20\n-1e999\n"),
+        "x_beyond_a_double_with_a_comma.dxf": lambda e: replace_once(e, second_x, " 10\n4,0e999\n"),
+        "largest_power_of_ten_in_extended_data.dxf": lambda e: replace_once(e, "1040\n2.5\n", "1040\n1e308\n"),
+        "minus_zero.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n-0\n"),
+        "subnormal_y.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n1.5e-320\n"),
+        "x_inf.dxf": lambda e: replace_once(e, second_x, " 10\ninf\n"),
+        "x_nan.dxf": lambda e: replace_once(e, second_x, " 10\nnan\n"),
+        "x_letters.dxf": lambda e: replace_once(e, second_x, " 10\nabc\n"),
         "zero_without_a_point.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n0\n"),
         "decimal_comma.dxf": lambda e: replace_once(e, second_x, " 10\n4,5\n"),
         "empty_colour.dxf": lambda e: replace_once(e, "  8\n0\n", "  8\n0\n 62\n\n"),
@@ -449,7 +615,8 @@ def real_values():
 def main():
     os.makedirs(OUT, exist_ok=True)
     for write in (arc_angles, two_lwpolylines, spline_chains, inserts, scaled_inserts, too_many_inserted,
-                  perforated_plate, duplicate_layer, nested_insert, duplicate_blocks, layer_order,
+                  perforated_plate, duplicate_layer, nested_insert, nested_blocks, dimensioned_plates,
+                  duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
                   open_then_closed, ghost_layer, mutual_inside, left_out_entities, malformed, real_values):
         write()

@@ -50,6 +50,9 @@ const t_english_allowed k_english_allowed[] = {
      "a message of this program that no language table has: shown in English in every language"},
     {"g_txt_not_enough_memory_to_load", nullptr,
      "a message of this program that no language table has: shown in English in every language"},
+    {"g_txt_dxf_block_nesting_refused", nullptr,
+     "a message newer than the translations (the DXF import's blocks inserted inside themselves or nested "
+     "too deep); no language has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

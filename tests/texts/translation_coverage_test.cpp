@@ -41,6 +41,7 @@ const std::vector<char*> k_untranslated = {
     g_txt_dxf_block_scale_refused,     g_txt_dxf_too_many_entities, g_txt_outlines_outside_outer_contour,
     g_txt_not_enough_memory,           g_txt_rows_left_out,         g_txt_dxf_entities_left_out,
     g_txt_rows_left_out_for_allowance, g_txt_results_without_row,   g_txt_not_enough_memory_to_load,
+    g_txt_dxf_block_nesting_refused,
 };
 
 std::vector<char*> untranslated_and(std::vector<char*> more)

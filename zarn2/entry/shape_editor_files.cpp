@@ -128,6 +128,11 @@ void t_manual_draw_shapes_window::on_load()
         else if (status == k_import_insert_scale_refused)
             show_message_box(wxString::FromUTF8(g_txt_dxf_block_scale_refused) + ": " + refused_block_name(),
                              "Error", wxOK | wxCENTRE, this);
+        else if (status == k_import_too_many_entities &&
+                 importer->get_insert_refusal() == k_insert_nesting_refused)
+            show_message_box(wxString::FromUTF8(g_txt_dxf_block_nesting_refused) + ": " +
+                                 refused_block_name(),
+                             "Error", wxOK | wxCENTRE, this);
         else if (status == k_import_too_many_entities)
             show_message_box(wxString::FromUTF8(g_txt_dxf_too_many_entities) + ": " +
                                  most_inserted_entities_text(),

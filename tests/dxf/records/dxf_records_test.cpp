@@ -6,6 +6,7 @@
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_chain_geometry.h"
 #include "dxf/records/dxf_circle.h"
+#include "dxf/records/dxf_insert.h"
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_lists.h"
 #include "dxf/records/dxf_text.h"
@@ -66,6 +67,9 @@ TEST(DxfRecords, DeletingABlockReleasesEverything)
     t_dxf_circle* circle = new t_dxf_circle();
     circle->layer = text_buffer::new_copy("circles");
     block->circles->append(circle);
+    t_dxf_insert* insert = new t_dxf_insert();
+    insert->name = text_buffer::new_copy("HOLE");
+    block->inserts->append(insert);
 
     block->clear();
     EXPECT_EQ(block->name, nullptr);
@@ -73,6 +77,7 @@ TEST(DxfRecords, DeletingABlockReleasesEverything)
     EXPECT_EQ(block->arcs, nullptr);
     EXPECT_EQ(block->circles, nullptr);
     EXPECT_EQ(block->chains, nullptr);
+    EXPECT_EQ(block->inserts, nullptr);
     delete block; // clearing again is harmless
 }
 

@@ -141,6 +141,11 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
          "entities: "
          "1000000",
          2},
+        {"blocks inserting each other are named and the outlines kept",
+         dxf + "/blocks_inserting_each_other.dxf",
+         "A DXF block can be loaded only when it does not insert itself, directly or through other blocks, "
+         "and its blocks nest at most 16 levels deep. Block: RING",
+         2},
         {"a polygon file gives one outline", polygon_xml, nullptr, 1},
     };
     for (const t_case& c : cases)

@@ -64,6 +64,15 @@ for k in range(1001):
     comb.modelspace().add_blockref("COMB", (0, 2 * k))
 save_text("too_many_inserted.dxf", text_of(comb))
 
+# two blocks that insert each other, the first inserted by the drawing
+rings = ezdxf.new("R2000")
+ring = rings.blocks.new("RING")
+ring.add_circle((0, 0), 5)
+ring.add_blockref("DISC", (20, 0))
+rings.blocks.new("DISC").add_blockref("RING", (20, 0))
+rings.modelspace().add_blockref("RING", (0, 0))
+save_text("blocks_inserting_each_other.dxf", text_of(rings))
+
 # Outlines the import does not read: ellipses, and splines of flags below 1024.
 plate = ezdxf.new("R2000")
 plate.modelspace().add_lwpolyline([(0, 0), (20, 0), (20, 10), (0, 10)], close=True)

@@ -1,0 +1,100 @@
+#ifndef ZARN_DXF_DXF_BLOCK_NESTING_H
+#define ZARN_DXF_DXF_BLOCK_NESTING_H
+
+#include "geometry/list.h"
+#include "dxf/records/dxf_left_out.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct t_dxf_block;
+struct t_dxf_insert;
+
+// Why the inserts of a file were refused (t_dxf_parser::insert_refusal).
+constexpr int32_t k_inserts_kept = 0;
+// An INSERT's x and y scales differ, or one is 0, negative or not finite.
+constexpr int32_t k_insert_scale_refused = 1;
+// The copies of the inserts would pass k_most_inserted_entities.
+constexpr int32_t k_inserts_too_many = 2;
+// A block inserts itself, directly or through other blocks, or one insert
+// of the drawing would place blocks more than k_most_block_levels deep.
+constexpr int32_t k_insert_nesting_refused = 3;
+// The most entities the inserts of one file may copy, every level of nested
+// blocks counted: lines, arcs and circles count one each, a chain one per
+// vertex. Past it a file of a few kilobytes could ask for gigabytes and hours.
+constexpr int64_t k_most_inserted_entities = 1000000;
+// The most levels of blocks one insert of the drawing may place: its own
+// block is the first, a block that block inserts the second, and so on.
+constexpr int32_t k_most_block_levels = 16;
+
+// One block name as an insert places it: every block of that name, each
+// with the blocks its own inserts place.
+struct t_placed_name
+{
+    // A nested insert that copies something: the index of its block in
+    // blocks, the insert, and the name it places.
+    struct t_nested
+    {
+        size_t block;
+        const t_dxf_insert* insert;
+        int32_t name;
+    };
+
+    std::vector<const t_dxf_block*> blocks; // in the order their definitions ended
+    // Block by block, in file order. Inserts that would copy nothing are left
+    // out, so that placing the name walks only what makes entities.
+    std::vector<t_nested> nested;
+    // What one placement copies, counted as k_most_inserted_entities counts;
+    // held at k_most_inserted_entities + 1 when it would be more.
+    int64_t entities = 0;
+    // What one placement leaves out, each placed copy of a block counted.
+    t_dxf_left_out left_out;
+    // The levels of blocks one placement makes: 1 when no insert of these
+    // blocks finds a block.
+    int32_t levels = 1;
+    int32_t deepest = -1; // the name that gives levels - 1 below this one; -1 when none
+    uint8_t state = 0;    // 0 not looked at, 1 being resolved, 2 resolved
+};
+
+// The blocks of a file defined so far, by name, and what placing each name
+// makes, worked out once per name when an insert first asks for it: nested
+// inserts are found by name among all the blocks, so that a block defined
+// after the one that inserts it is found. Points into the blocks and owns
+// none; they must outlive it and stay unchanged (a new block needs a new
+// nesting). One import on one thread. Not copyable.
+class t_dxf_block_nesting
+{
+  public:
+    explicit t_dxf_block_nesting(const t_list& blocks);
+    t_dxf_block_nesting(const t_dxf_block_nesting&) = delete;
+    t_dxf_block_nesting& operator=(const t_dxf_block_nesting&) = delete;
+
+    // The name's index; -1 when no block has that name (byte for byte) or
+    // name is null.
+    int32_t find(const char* name) const;
+    // Works out what an insert of the drawing placing the name makes.
+    // k_inserts_kept, or the refusal with *refused set to the name of the
+    // block at fault: k_insert_nesting_refused for a block that is placed
+    // again while it is being placed, or that would stand deeper than
+    // k_most_block_levels; k_insert_scale_refused for a nested insert whose
+    // scale is not uniform and whose blocks copy something (as for an insert
+    // of the drawing). After a refusal the nesting is of no further use.
+    int32_t resolve(int32_t name, const char** refused);
+    // A resolved name.
+    const t_placed_name& placed(int32_t name) const { return names[static_cast<size_t>(name)]; }
+
+  private:
+    // resolve for the name placed at that level.
+    int32_t resolve_at(int32_t name, int32_t level, const char** refused);
+    // The name of the block that a placement of name at level puts at
+    // k_most_block_levels + 1, following the deepest names.
+    const char* too_deep_below(int32_t name, int32_t level) const;
+
+    std::unordered_map<std::string, int32_t> index;
+    std::vector<t_placed_name> names;
+};
+
+#endif
