@@ -40,6 +40,7 @@
 
 #include "app_test_support.h"
 #include "tests/support/gui/captured_stderr.h"
+#include "standard_error_complaints.h"
 #include "loopback_http_server.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,6 @@
 #include <cstdlib>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -214,25 +214,6 @@ bool close_print_preview(const std::string& name)
             return true;
         }
     return false;
-}
-
-// The lines of the text that the toolkit or the GUI library write when
-// something is wrong: toolkit criticals and warnings, the library's debug
-// messages and warnings.
-std::vector<std::string> complaints_in(const std::string& text)
-{
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line))
-        for (const char* mark : {"CRITICAL", "Gtk-WARNING", "Gdk-WARNING", "GLib-GObject-WARNING",
-                                 "GLib-WARNING", "Debug:", "Warning:"})
-            if (line.find(mark) != std::string::npos)
-            {
-                found.push_back(line);
-                break;
-            }
-    return found;
 }
 
 template <class T> std::string kind_of()
@@ -462,10 +443,7 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     for (const std::string& kind : expected)
         EXPECT_EQ(dialogs.kinds.count(kind), 1u) << "not shown: " << kind;
     const std::vector<std::string> complaints = complaints_in(written);
-    std::string listed;
-    for (const std::string& line : complaints)
-        listed += "\n  " + line;
-    EXPECT_TRUE(complaints.empty()) << "standard error:" << listed;
+    EXPECT_TRUE(complaints.empty()) << "standard error:" << listed_complaints(complaints);
 }
 
 // The first start in English; later starts side by side and in tabs; a
