@@ -133,7 +133,9 @@ void t_main_zarn_window::store_interface_state()
         parts_grid->store_column_widths();
     if (stock_grid != nullptr)
         stock_grid->store_column_widths();
-    if (main_splitter != nullptr)
+    // In tabs the splitter is hidden and holds no pane width: the width kept
+    // from the settings or from the last side-by-side arrangement stays.
+    if (main_splitter != nullptr && main_splitter->IsSplit())
         layout.BasicDataWidth = main_splitter->GetSashPosition();
     if (data_splitter != nullptr)
         layout.PartsPanelHeight = data_splitter->GetSashPosition();

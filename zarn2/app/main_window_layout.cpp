@@ -7,6 +7,7 @@
 #include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
+#include "zarn2/render/least_width.h"
 #include "zarn2/render/window_relayout.h"
 
 #include <wx/button.h>
@@ -139,9 +140,7 @@ void t_main_zarn_window::build_layout(const wxIcon& icon)
     tab_images = new wxImageList(k_small_icon, k_small_icon, true, k_tab_image_count);
     tab_images->Add(command_icon(t_command_icon::data_tab, k_small_icon));
     tab_images->Add(command_icon(t_command_icon::results_tab, k_small_icon));
-    const int data_width =
-        g_interface_layout != nullptr ? g_interface_layout->BasicDataWidth : k_default_data_width;
-    main_splitter->SplitVertically(data_side_panel, results_side_panel, data_width);
+    main_splitter->SplitVertically(data_side_panel, results_side_panel, stored_data_width());
     view_notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
     view_notebook->SetImageList(tab_images);
     view_notebook->Hide();
@@ -498,12 +497,35 @@ void t_main_zarn_window::lay_out_result_rows()
             panel->Layout();
 }
 
+int t_main_zarn_window::least_data_width() const
+{
+    int width = 0;
+    if (data_splitter != nullptr)
+        for (wxWindow* panel : {data_splitter->GetWindow1(), data_splitter->GetWindow2()})
+            if (panel != nullptr && panel->GetSizer() != nullptr)
+                width = std::max(width, least_width(*panel->GetSizer()));
+    return width > 0 ? width + 2 * data_splitter->GetBorderSize() : 0;
+}
+
+int t_main_zarn_window::stored_data_width()
+{
+    if (g_interface_layout == nullptr)
+        return std::max(k_default_data_width, least_data_width());
+    int32_t& width = g_interface_layout->BasicDataWidth;
+    width = std::max(width, static_cast<int32_t>(least_data_width()));
+    return width;
+}
+
 void t_main_zarn_window::arrange_panels(bool in_tabs)
 {
     if (main_splitter == nullptr || view_notebook == nullptr)
         return;
     if (in_tabs)
     {
+        // Once the stored width has been shown, what the user last had side
+        // by side is the width to store: the hidden splitter holds none.
+        if (main_splitter->IsSplit() && g_sashes_applied != 0 && g_interface_layout != nullptr)
+            g_interface_layout->BasicDataWidth = main_splitter->GetSashPosition();
         // The splitter lets go of both panels, so that it can split them
         // again when the arrangement goes back.
         if (main_splitter->IsSplit())

@@ -157,10 +157,13 @@ void t_main_zarn_window::on_size(wxSizeEvent& event)
             data_splitter->SetSashPosition(g_interface_layout->PartsPanelHeight, true);
             held = data_splitter->GetSashPosition() == g_interface_layout->PartsPanelHeight;
         }
+        // The panels have their captions now: a stored width too narrow for
+        // them is raised in either arrangement.
+        const int data_width = stored_data_width();
         if (g_interface_layout->two_panels == 0 && main_splitter != nullptr)
         {
-            main_splitter->SetSashPosition(g_interface_layout->BasicDataWidth, true);
-            held = held && main_splitter->GetSashPosition() == g_interface_layout->BasicDataWidth;
+            main_splitter->SetSashPosition(data_width, true);
+            held = held && main_splitter->GetSashPosition() == data_width;
         }
         if (held || fills_work_area())
             g_sashes_applied = 1;
@@ -183,6 +186,16 @@ void t_main_zarn_window::lay_out_frame(bool whole)
         return;
     if (whole)
     {
+        // Until the stored width of the data side has been applied, a
+        // splitter split at it keeps the panels' controls their width in the
+        // captions they have now (wider than the builder's, in most
+        // languages).
+        if (g_sashes_applied == 0 && main_splitter != nullptr && main_splitter->IsSplit())
+        {
+            forget_best_sizes(this);
+            if (main_splitter->GetSashPosition() < least_data_width())
+                main_splitter->SetSashPosition(stored_data_width(), false);
+        }
         lay_out_again(this, room);
     }
     else if (GetSizer() != nullptr)

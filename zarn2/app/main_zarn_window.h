@@ -238,7 +238,16 @@ class t_main_zarn_window : public wxFrame
     // another number of lines.
     void lay_out_result_rows();
     // Tabs ("Data", "Results") when in_tabs, else the two panels side by side.
+    // Going into tabs keeps the data side's width the user had side by side
+    // as the width to store.
     void arrange_panels(bool in_tabs);
+    // The least width of the data side: every control of the parts and stock
+    // panels gets the width it needs, their rows wrapping as far as they can.
+    int least_data_width() const;
+    // The stored width of the data side ("BasicDataWidth"), first raised to
+    // least_data_width() when below it: a width that would squeeze the
+    // panels' controls is no width to show (or to store again).
+    int stored_data_width();
     void on_two_panels_toggled(wxCommandEvent& event);
     void on_notebook_page_changed(wxBookCtrlEvent& event);
 

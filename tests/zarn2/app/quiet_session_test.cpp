@@ -40,6 +40,8 @@
 
 #include "app_test_support.h"
 #include "tests/support/gui/captured_stderr.h"
+#include "standard_error_complaints.h"
+#include "tests/support/gui/input_waits.h"
 #include "loopback_http_server.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +52,13 @@
 #include <wx/msgdlg.h>
 #include <wx/prntbase.h>
 #include <wx/stdpaths.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -65,6 +69,13 @@ namespace
 // The menu ids of the diagram's Insert piece and Piece properties.
 constexpr int k_insert_piece_item = 1001;
 constexpr int k_piece_properties_item = 1002;
+// The answer queued for the shape editor that presses its Load (the file
+// queued for the choice) and then its OK.
+constexpr int k_load_then_ok = -2;
+// The keys a user types into a free parts row, each cell ended by Tab: the
+// last Tab goes from Rotation step into Label, and on a narrow data side the
+// grid scrolls sideways to show it.
+const char* const k_typed_cells[] = {"300", "200", "4", "board", "90"};
 // A version newer than any the program has, as the update server answers it.
 const char* const k_newer_version = "2099.1.1.0\n";
 
@@ -104,7 +115,17 @@ class t_session_dialogs : public wxModalDialogHook
             [dialog, code]()
             {
                 pump_events(3);
-                if (code == wxID_OK && dialog->FindWindow(wxID_OK) != nullptr)
+                t_manual_draw_shapes_window* editor = dynamic_cast<t_manual_draw_shapes_window*>(dialog);
+                if (code == k_load_then_ok && editor != nullptr)
+                {
+                    wxButton* load = editor->button("Load");
+                    wxCommandEvent pressed(wxEVT_BUTTON, load->GetId());
+                    pressed.SetEventObject(load);
+                    load->GetEventHandler()->ProcessEvent(pressed);
+                    pump_events(3);
+                    press_button(dialog, wxID_OK);
+                }
+                else if (code == wxID_OK && dialog->FindWindow(wxID_OK) != nullptr)
                     press_button(dialog, wxID_OK);
                 else
                     dialog->EndModal(code);
@@ -216,23 +237,22 @@ bool close_print_preview(const std::string& name)
     return false;
 }
 
-// The lines of the text that the toolkit or the GUI library write when
-// something is wrong: toolkit criticals and warnings, the library's debug
-// messages and warnings.
-std::vector<std::string> complaints_in(const std::string& text)
+// The one line the toolkit writes itself: a grid scrolled (sideways, by a
+// Tab into a column off screen, or back) after one of its cells was edited.
+// The GUI library moves every window inside the scrolled grid, the hidden
+// editor control of the finished edit too, and the toolkit refuses a place
+// for a hidden widget. A plain grid of the library writes it the same way.
+bool is_grid_scroll_line(const std::string& line)
 {
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line))
-        for (const char* mark : {"CRITICAL", "Gtk-WARNING", "Gdk-WARNING", "GLib-GObject-WARNING",
-                                 "GLib-WARNING", "Debug:", "Warning:"})
-            if (line.find(mark) != std::string::npos)
-            {
-                found.push_back(line);
-                break;
-            }
-    return found;
+    const std::string domain = "): Gtk-CRITICAL **: ";
+    const std::string message = "gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget) || "
+                                "_gtk_widget_is_toplevel (widget)' failed";
+    // "(program:pid): Gtk-CRITICAL **: hh:mm:ss.mmm: message"
+    const size_t at = line.find(domain);
+    if (line.empty() || line[0] != '(' || at == std::string::npos)
+        return false;
+    const size_t time_end = line.find(": ", at + domain.size());
+    return time_end != std::string::npos && line.substr(time_end + 2) == message;
 }
 
 template <class T> std::string kind_of()
@@ -250,6 +270,9 @@ struct t_start
     uint8_t two_panels;
     const char* language;
     const char* switch_to;
+    // The Tab into Label scrolls the parts grid sideways (a laptop's
+    // screen, English column widths).
+    bool tab_scrolls_grid;
 };
 
 // Names the start in test listings, not its bytes.
@@ -267,19 +290,22 @@ std::string capture_name(const t_start& start, const char* what)
     return std::string("quiet_session_") + start.name + "_" + what;
 }
 
-// Start, a run that gives true-shape and rectangular layouts, every dialog
-// the main window opens (its tool and result buttons, the print commands
-// with their preview, the shape editor of a parts row, Insert piece and
-// Piece properties of the diagram, the project's options) answered as a user
-// would, a switch into another language through the Interface dialog with
-// the kept dialogs opened again in it, the close. Nothing comes on standard
-// error: no control given less room than it needs (the start once laid the
-// frame out in the toolkit's placeholder of 2 x 1 pixels; the technical
-// settings squeezed a check box with a Devanagari caption; a dialog opened
-// again in a wider language squeezed its check boxes and radio buttons while
-// the window manager was still giving it its new size; on a laptop's screen
-// the view options ran past the pane in Greek), no picture handler added
-// twice.
+// Start, a parts row typed cell by cell with Tab, a run that gives
+// true-shape and rectangular layouts, every dialog the main window opens
+// (its tool and result buttons, the print commands with their preview, the
+// shape editor of a parts row, Insert piece and Piece properties of the
+// diagram, the project's options) answered as a user would, a switch into
+// another language through the Interface dialog with the kept dialogs
+// opened again in it, the typed row's outline loaded from a drawing in the
+// shape editor (Load, then OK), the close. Nothing comes on standard error
+// but the toolkit's own line of a grid scrolled after an edit
+// (is_grid_scroll_line): no control given less room than it needs (the start
+// once laid the frame out in the toolkit's placeholder of 2 x 1 pixels; the
+// technical settings squeezed a check box with a Devanagari caption; a
+// dialog opened again in a wider language squeezed its check boxes and radio
+// buttons while the window manager was still giving it its new size; on a
+// laptop's screen the view options ran past the pane in Greek), no picture
+// handler added twice.
 TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
 {
     const t_start& start = GetParam();
@@ -331,16 +357,37 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     const t_parts_columns& pc = g_interface_store.columns.parts[0];
     const t_stock_columns& sc = g_interface_store.columns.stock[0];
     const int part_row = first_free_row(*w->parts_grid, pc.Length);
-    w->parts_grid->SetCellValue(part_row, pc.Length, "300");
-    w->parts_grid->SetCellValue(part_row, pc.Width, "200");
-    w->parts_grid->SetCellValue(part_row, pc.Quantity, "4");
-    w->parts_grid->SetCellValue(part_row, pc.Material, "Board");
+    {
+        t_parts_grid& grid = *w->parts_grid;
+        grid.SetGridCursor(part_row, pc.Length);
+        grid.MakeCellVisible(part_row, pc.Length);
+        grid.SetFocus();
+        ASSERT_TRUE(wait_for_focus_in(&grid));
+        const int view_start = grid.GetViewStart().x;
+        wxUIActionSimulator keys;
+        for (const char* cell : k_typed_cells)
+        {
+            for (const char* key = cell; *key != '\0'; ++key)
+                ASSERT_TRUE(type_key(keys, *key));
+            ASSERT_TRUE(type_key(keys, WXK_TAB));
+        }
+        pump_events();
+        const int typed_columns[] = {pc.Length, pc.Width, pc.Quantity, pc.Material, pc.Rotation};
+        for (size_t k = 0; k < std::size(typed_columns); ++k)
+            EXPECT_EQ(grid.GetCellValue(part_row, typed_columns[k]), k_typed_cells[k]);
+        EXPECT_EQ(grid.GetGridCursorCol(), pc.Label) << "the last Tab goes into Label";
+        if (start.tab_scrolls_grid)
+        {
+            EXPECT_GT(grid.GetViewStart().x, view_start) << "the grid scrolled sideways to show Label";
+        }
+        EXPECT_TRUE(capture_window(w, capture_name(start, "typed").c_str()));
+    }
     w->parts_grid->SetCellValue(part_row, pc.use_it, "1");
     const int stock_row = first_free_row(*w->stock_grid, sc.Length);
     w->stock_grid->SetCellValue(stock_row, sc.Length, "1000");
     w->stock_grid->SetCellValue(stock_row, sc.Width, "600");
     w->stock_grid->SetCellValue(stock_row, sc.Quantity, "2");
-    w->stock_grid->SetCellValue(stock_row, sc.Material, "Board");
+    w->stock_grid->SetCellValue(stock_row, sc.Material, "board");
     w->stock_grid->SetCellValue(stock_row, sc.use_it, "1");
     click(w->start_button);
     const bool run_ended = wait_for(
@@ -423,6 +470,17 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
     g_layout_view.selected_part = 0;
     fire_menu(w, k_piece_properties_item);
 
+    // The outline of the typed row loaded from a drawing in the shape editor
+    // (its Load, then OK), the grid scrolled back to the row's Shape cell.
+    w->parts_grid->MakeCellVisible(part_row, pc.Shape);
+    chosen_paths() = {wxString::FromUTF8(TEST_DATA_DIR "/dxf/seed_square_with_hole.dxf")};
+    dialogs.answer_next({k_load_then_ok});
+    click_cell(*w->parts_grid, part_row, pc.Shape);
+    EXPECT_TRUE(chosen_paths().empty()) << "the Load asked for the drawing";
+    EXPECT_EQ(w->parts_grid->GetCellValue(part_row, pc.Length), "4")
+        << "the drawing's 4 x 4 outline is the part's";
+    EXPECT_TRUE(capture_window(w, capture_name(start, "shape_loaded").c_str()));
+
     w->Close();
     pump_events();
     shut_down(false);
@@ -461,24 +519,26 @@ TEST_P(QuietSession, StartRunDialogsAndCloseWriteNoComplaintToStandardError)
         expected.insert(kind_of<t_choose_lang_window>());
     for (const std::string& kind : expected)
         EXPECT_EQ(dialogs.kinds.count(kind), 1u) << "not shown: " << kind;
-    const std::vector<std::string> complaints = complaints_in(written);
-    std::string listed;
-    for (const std::string& line : complaints)
-        listed += "\n  " + line;
-    EXPECT_TRUE(complaints.empty()) << "standard error:" << listed;
+    std::vector<std::string> complaints = complaints_in(written);
+    complaints.erase(std::remove_if(complaints.begin(), complaints.end(), is_grid_scroll_line),
+                     complaints.end());
+    EXPECT_TRUE(complaints.empty()) << "standard error:" << listed_complaints(complaints);
 }
 
 // The first start in English; later starts side by side and in tabs; a
-// laptop's screen side by side, switched into Greek (the test list runs that
-// one on a screen of 1366 x 768 only). Between their starts and
-// their switches the sessions speak English, German, Russian, Thai, Hindi
-// (whose technical settings once squeezed a check box), Arabic, Chinese and
-// Greek.
+// laptop's screen side by side, in Chinese switched into Greek and in
+// English switched into Russian (the test list runs those on a screen of
+// 1366 x 768 only, where the Tab into Label scrolls the parts grid
+// sideways). Between their starts and their switches the sessions speak
+// English, German, Russian, Thai, Hindi (whose technical settings once
+// squeezed a check box), Arabic, Chinese and Greek.
 INSTANTIATE_TEST_SUITE_P(EachStart, QuietSession,
-                         ::testing::Values(t_start{"FirstStart", true, 0, "English", "German"},
-                                           t_start{"SideBySide", false, 0, "Russian", "Thai"},
-                                           t_start{"Tabbed", false, 1, "Hindi", "Arabic"},
-                                           t_start{"LaptopScreen", false, 0, "Chinese", "Greek"}),
+                         ::testing::Values(t_start{"FirstStart", true, 0, "English", "German", false},
+                                           t_start{"SideBySide", false, 0, "Russian", "Thai", false},
+                                           t_start{"Tabbed", false, 1, "Hindi", "Arabic", false},
+                                           t_start{"LaptopScreen", false, 0, "Chinese", "Greek", false},
+                                           t_start{"LaptopScreenEnglish", false, 0, "English", "Russian",
+                                                   true}),
                          [](const ::testing::TestParamInfo<t_start>& info) { return info.param.name; });
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "zarn2/app/main_zarn_window.h"
 
 #include "app_test_support.h"
+#include "standard_error_complaints.h"
+#include "tests/support/gui/captured_stderr.h"
 #include "tests/support/gui/input_waits.h"
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
+#include <wx/checkbox.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
 #include <wx/stdpaths.h>
@@ -20,6 +23,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,8 +40,8 @@ std::string settings_folder()
 }
 
 // An "interface.xml" of a program that has started before, with the sizes
-// of its two panes.
-void write_stored_sashes(int data_width, int parts_height)
+// of its two panes, in tabs or side by side.
+void write_stored_sashes(int data_width, int parts_height, uint8_t two_panels = 0)
 {
     const std::string folder = settings_folder();
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -45,6 +49,7 @@ void write_stored_sashes(int data_width, int parts_height)
     init_interface_layout_defaults(layout, g_interface_store.columns);
     layout.BasicDataWidth = data_width;
     layout.PartsPanelHeight = parts_height;
+    layout.two_panels = two_panels;
     g_interface_store.layout = &layout;
     g_interface_store.first_start = 0;
     const bool written =
@@ -117,6 +122,17 @@ void drag_sash(wxSplitterWindow* splitter, int by)
     pump_events();
 }
 
+// The "2 Panels" check box clicked by the user into the state on.
+void click_two_panels(t_main_zarn_window* w, bool on)
+{
+    w->two_panels_check->SetValue(on);
+    wxCommandEvent clicked(wxEVT_CHECKBOX, w->two_panels_check->GetId());
+    clicked.SetEventObject(w->two_panels_check);
+    clicked.SetInt(on ? 1 : 0);
+    w->two_panels_check->GetEventHandler()->ProcessEvent(clicked);
+    pump_events();
+}
+
 // The sizes of the two panes the user stored, on screen at the start under
 // a window manager; what the user drags is what the next start shows.
 TEST(StoredLayout, TheStoredPaneSizesAreShownAndTheDraggedOnesComeBack)
@@ -154,6 +170,135 @@ TEST(StoredLayout, TheStoredPaneSizesAreShownAndTheDraggedOnesComeBack)
     EXPECT_EQ(shown_parts_height(w), dragged_height);
     capture_window(w, "stored_sashes_again");
     close_program();
+}
+
+// Closed in tabs, where the splitter of the two sides is hidden and holds
+// no pane width, the width stored is the one the window had: from its
+// settings, or from the last time the user had the two sides side by side
+// (once stored as the hidden splitter's 100). Unticking "2 Panels" puts the
+// sash in the middle; the width comes back at the next side-by-side start.
+TEST(StoredLayout, ClosedInTabsTheDataWidthOfTheSettingsOrOfTheLastSideBySideIsStored)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t start_in_tabs;
+        // The side-by-side sash the user sets before ticking "2 Panels"; 0:
+        // untick and tick again without moving it; -1: stay in tabs.
+        int side_by_side_width;
+    };
+    const std::vector<Case> cases = {
+        {"started and closed in tabs: the stored width", 1, -1},
+        {"a side-by-side width, then tabs", 0, 620},
+        {"tabs, side by side in the middle, tabs again", 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        use_fresh_home("tabs_width");
+        init_grid_columns(g_interface_store);
+        write_stored_sashes(430, 400, c.start_in_tabs);
+        t_main_zarn_window* w = start_program();
+        ASSERT_NE(w, nullptr);
+        int expected = 430;
+        if (c.side_by_side_width >= 0)
+        {
+            if (c.start_in_tabs != 0)
+                click_two_panels(w, false);
+            ASSERT_TRUE(w->main_splitter->IsSplit());
+            if (c.side_by_side_width > 0)
+            {
+                w->main_splitter->SetSashPosition(c.side_by_side_width, true);
+                pump_events();
+            }
+            else
+            {
+                EXPECT_NEAR(w->main_splitter->GetSashPosition(),
+                            w->main_splitter->GetClientSize().GetWidth() / 2, w->main_splitter->GetSashSize())
+                    << "unticked, the sash stands in the middle";
+            }
+            expected = w->main_splitter->GetSashPosition();
+            click_two_panels(w, true);
+        }
+        ASSERT_FALSE(w->main_splitter->IsSplit()) << "in tabs";
+        close_program();
+
+        int stored_width = 0;
+        int stored_height = 0;
+        read_stored_sashes(stored_width, stored_height);
+        EXPECT_EQ(stored_width, expected);
+
+        // Side by side at the next start, the stored width is shown.
+        write_stored_sashes(stored_width, stored_height, 0);
+        w = start_program();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(shown_data_width(w), expected);
+        close_program();
+    }
+}
+
+// A width stored below the least the data side's controls need (the 100 an
+// earlier close in tabs wrote, 0, a negative one) is raised to that least
+// when read, in either arrangement, and the start writes nothing on
+// standard error (at 100 the check boxes were squeezed below their size,
+// ten toolkit criticals); a width above it is kept.
+TEST(StoredLayout, ADataWidthTooNarrowForThePanelsIsRaisedToTheirLeastAndStartsQuietly)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t two_panels;
+        int stored_width;
+        bool raised;
+    };
+    const std::vector<Case> cases = {
+        {"tabs, the 100 of an earlier close in tabs", 1, 100, true},
+        {"tabs, 0", 1, 0, true},
+        {"tabs, negative", 1, -5, true},
+        {"tabs, an ordinary width", 1, 500, false},
+        {"side by side, 100", 0, 100, true},
+        {"side by side, 0", 0, 0, true},
+        {"side by side, negative", 0, -5, true},
+        {"side by side, an ordinary width", 0, 500, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        use_fresh_home("narrow_width");
+        init_grid_columns(g_interface_store);
+        write_stored_sashes(c.stored_width, 400, c.two_panels);
+        std::vector<std::string> complaints;
+        int least = 0;
+        {
+            t_captured_stderr captured(fresh_test_folder("stderr") + "/stderr.txt");
+            t_main_zarn_window* w = start_program();
+            ASSERT_NE(w, nullptr);
+            least = w->least_data_width();
+            EXPECT_GT(least, 100)
+                << "the captions and buttons of the panels need more than the splitter's least";
+            EXPECT_LT(least, 500);
+            const int expected = c.raised ? least : c.stored_width;
+            EXPECT_EQ(g_interface_layout->BasicDataWidth, expected);
+            if (c.two_panels == 0)
+            {
+                EXPECT_EQ(shown_data_width(w), expected);
+                capture_window(w,
+                               c.raised ? "narrow_width_side_by_side_raised" : "narrow_width_side_by_side");
+            }
+            else
+            {
+                EXPECT_FALSE(w->main_splitter->IsSplit());
+                capture_window(w, c.raised ? "narrow_width_tabs_raised" : "narrow_width_tabs");
+            }
+            close_program();
+            complaints = complaints_in(captured.text());
+        }
+        EXPECT_TRUE(complaints.empty()) << "standard error:" << listed_complaints(complaints);
+        int stored_width = 0;
+        int stored_height = 0;
+        read_stored_sashes(stored_width, stored_height);
+        EXPECT_EQ(stored_width, c.raised ? least : c.stored_width);
+    }
 }
 
 } // namespace
