@@ -1,5 +1,6 @@
 #include "controller/optimizer.h"
 
+#include "controller/nest_coordinates.h"
 #include "controller/phase_support.h"
 #include "geometry/circle.h"
 #include "geometry/list.h"
@@ -145,12 +146,18 @@ void feed_part(TTrueShapeOptimizer& engine, int32_t k, const t_part& part, bool 
     }
 }
 
+// The shape a stock item is nested with; null for a sheet given by its sizes.
+const t_shape_with_holes* nested_stock_shape(const t_stock_item& item)
+{
+    return item.is_rectangular() ? nullptr : nested_shape(item.shape);
+}
+
 // Engine sheet j from item, without priority and trims; hole_user is the
 // user value of its holes.
 void feed_stock(TTrueShapeOptimizer& engine, int32_t j, const t_stock_item& item, uint64_t hole_user)
 {
     const uint64_t user = static_cast<uint64_t>(static_cast<int64_t>(item.row_index));
-    const t_shape_with_holes* shape = item.is_rectangular() ? nullptr : nested_shape(item.shape);
+    const t_shape_with_holes* shape = nested_stock_shape(item);
     if (shape == nullptr)
     {
         engine.SetStock(j, k_nest_polygon, k_rectangle_vertices, 0, k_nest_priority, user, 0.0, 0.0, 0.0,
@@ -196,6 +203,26 @@ void feed_stock(TTrueShapeOptimizer& engine, int32_t j, const t_stock_item& item
                 engine.SetStockHoleArc(j, h, v, arc.direction, vu, arc.centre.x, arc.centre.y);
         }
     }
+}
+
+// Whether the engine takes every coordinate the phase would feed it for these
+// parts and sheets; otherwise refused holds the first it would refuse. Each
+// row is looked at once, whatever its quantity.
+bool coordinates_taken(const t_parts_list& parts, const t_stock_list& stock, double& refused)
+{
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const t_part& part = parts.items[i];
+        if (!nest_outline_taken(nested_shape(part.shape), part.length, part.width, refused))
+            return false;
+    }
+    for (int32_t i = 0; i < stock.count; ++i)
+    {
+        const t_stock_item& item = stock.items[i];
+        if (!nest_outline_taken(nested_stock_shape(item), item.length, item.width, refused))
+            return false;
+    }
+    return true;
 }
 
 // Some material name met so far equals material, case ignored.
@@ -258,6 +285,7 @@ t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_fun
             }
             const int64_t stock_quantity = total_quantity(phase_stock);
             int64_t refused = 0;
+            double refused_coordinate = 0.0;
             if (phase_stock.count == 0)
             {
                 result.code = k_outcome_not_placed;
@@ -265,6 +293,14 @@ t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_fun
             else if (!counts_within_bound(part_quantity, stock_quantity, refused))
             {
                 refuse_count(result, refused);
+                continue;
+            }
+            else if (!coordinates_taken(phase_parts, phase_stock, refused_coordinate))
+            {
+                // The engine would refuse it at its setter: the material is
+                // refused as one whose count the engine does not take.
+                result.code = k_outcome_out_of_range;
+                result.values[0] = refused_coordinate;
                 continue;
             }
             else

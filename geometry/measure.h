@@ -133,8 +133,10 @@ struct t_measure
     // text follows ("1200mm", "1200 mm" and "5 mm" read 1200 and 5, as such
     // files have always been read). False only when no finite number starts
     // the text: none at all ("abc"), a zero denominator, a non-finite value,
-    // or a number followed by a decimal separator and a digit ("1200,5"),
-    // whose decimals would be lost. The measure holds what parse leaves.
+    // or a number followed by a decimal separator and a digit ("1200,5") or
+    // by blanks and a digit ("1 200", "1200 5", "1 200 1/2"), whose digits
+    // would be lost; the blank between the whole part and the fraction
+    // ("5 1/2") is the text form's own. The measure holds what parse leaves.
     bool parse_stored(const char* text);
 
     // Whole part cut toward zero, numerator and denominator as they are.

@@ -46,12 +46,42 @@ enum class t_measure_text
     no_number         // no finite number starts it, or its decimals would be lost
 };
 
-// The number text the parser read ran up to end: what follows it loses the
-// decimals of the number when it is a decimal separator and a digit
-// ("1200,5" read with a decimal point, "1200.5" with a decimal comma).
-template <class C> bool drops_decimals(const C* end)
+template <class C> bool is_digit(C c)
 {
-    return (end[0] == C(',') || end[0] == C('.')) && end[1] >= C('0') && end[1] <= C('9');
+    return c >= C('0') && c <= C('9');
+}
+
+// Length of the blank at s that may stand between the groups of a number's
+// digits: a space, a tab, or a no-break space (U+00A0) or narrow no-break
+// space (U+202F), in UTF-8 in a narrow text; 0 when s holds none.
+size_t digit_group_blank(const char* s)
+{
+    if (s[0] == ' ' || s[0] == '\t')
+        return 1;
+    if (s[0] == '\xC2' && s[1] == '\xA0')
+        return 2;
+    if (s[0] == '\xE2' && s[1] == '\x80' && s[2] == '\xAF')
+        return 3;
+    return 0;
+}
+
+size_t digit_group_blank(const wchar_t* s)
+{
+    return s[0] == L' ' || s[0] == L'\t' || s[0] == L'\u00A0' || s[0] == L'\u202F' ? 1 : 0;
+}
+
+// The number text the parser read ran up to end: what follows loses digits
+// of the number when it is a decimal separator and a digit ("1200,5" read
+// with a decimal point, "1200.5" with a decimal comma), or blanks and a digit
+// ("1 200", "1 200,5": a thousands blank, which would read as 1).
+template <class C> bool drops_digits(const C* end)
+{
+    if ((end[0] == C(',') || end[0] == C('.')) && is_digit(end[1]))
+        return true;
+    const C* after = end;
+    for (size_t n = digit_group_blank(after); n > 0; n = digit_group_blank(after))
+        after += n;
+    return after != end && is_digit(*after);
 }
 
 // The parser of the text form, for char and wchar_t texts. On every verdict
@@ -71,7 +101,7 @@ template <class C> t_measure_text parse_measure(const C* text, t_measure* m)
     {
         C* end = nullptr;
         m->whole = read_double(rest.c_str(), &end);
-        if (end == rest.c_str() || drops_decimals(end))
+        if (end == rest.c_str() || drops_digits(end))
             verdict = t_measure_text::no_number;
         else if (*end != C(0))
             verdict = t_measure_text::number_then_text;
@@ -94,7 +124,7 @@ template <class C> t_measure_text parse_measure(const C* text, t_measure* m)
         }
         m->numerator = read_integer(numerator_text.c_str(), &end);
         const bool numerator_read = numerator_text.empty() || end != numerator_text.c_str();
-        if (m->denominator == 0 || !numerator_read || drops_decimals(end) || drops_decimals(denominator_end))
+        if (m->denominator == 0 || !numerator_read || drops_digits(end) || drops_digits(denominator_end))
             verdict = t_measure_text::no_number;
         else if (*end != C(0) || *denominator_end != C(0))
             verdict = t_measure_text::number_then_text;

@@ -21,6 +21,12 @@ constexpr int32_t k_max_outline_holes = 100000;     // holes of one part or stoc
 // a fifth. A finer step is taken at a quarter of a degree.
 constexpr int32_t k_max_part_rotations = 1440;
 
+// The largest distance from the origin, in the job's unit, of a coordinate,
+// circle centre or radius of a part or sheet: a kilometre in millimetres,
+// a thousand times any workshop's sheet. Far past it the outlines' areas and
+// the layout check's rebuilt shapes lose every digit (a sheet 5e303 long).
+constexpr double k_max_nest_coordinate = 1e9;
+
 // Whether every value is a finite number; a setter refuses the call otherwise.
 inline bool AllFinite(double a)
 {
@@ -29,6 +35,18 @@ inline bool AllFinite(double a)
 template <typename... Rest> bool AllFinite(double a, Rest... rest)
 {
     return std::isfinite(a) && AllFinite(rest...);
+}
+
+// Whether every value is a coordinate the engine takes: finite, with an
+// absolute value up to k_max_nest_coordinate. A setter refuses the call
+// otherwise, as it refuses a non-finite one.
+inline bool AllCoordinates(double a)
+{
+    return std::fabs(a) <= k_max_nest_coordinate;
+}
+template <typename... Rest> bool AllCoordinates(double a, Rest... rest)
+{
+    return AllCoordinates(a) && AllCoordinates(rest...);
 }
 
 #endif

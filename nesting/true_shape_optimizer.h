@@ -80,7 +80,9 @@ class TTrueShapeOptimizer
     void set_NumberOfThreads(int32_t value); // stored only
     void get_NumberOfThreads(int32_t& value) const;
 
-    // Part definition (idle).
+    // Part definition (idle). A call that gives a coordinate, centre or
+    // radius that is not finite or lies past k_max_nest_coordinate
+    // (input_limits.h) is refused: nothing of it is stored.
     void set_NumberOfParts(int32_t n);
     void get_NumberOfParts(int32_t& n) const;
     // kind 0 polygon, 1 circle. Rotation step: not above 0 (within precision)
@@ -109,7 +111,7 @@ class TTrueShapeOptimizer
     void SetPartHoleArc(int32_t part, int32_t hole, int32_t vertex, uint8_t direction, uint64_t user_value,
                         double centre_x, double centre_y);
 
-    // Stock definition (idle).
+    // Stock definition (idle); coordinates are refused as for parts.
     void set_NumberOfStocks(int32_t n);
     void get_NumberOfStocks(int32_t& n) const;
     void SetStock(int32_t stock, int32_t kind, int32_t vertex_count, int32_t hole_count, int32_t priority,

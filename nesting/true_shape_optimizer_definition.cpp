@@ -17,10 +17,11 @@ t_polygon* HolePolygon(t_item_shape* holes, int32_t num_holes, int32_t hole)
 }
 
 // Vertex setter of an outline set by the caller: position and user value, and
-// the edge that starts at the vertex made straight.
+// the edge that starts at the vertex made straight. A position that is no
+// coordinate the engine takes (AllCoordinates) is refused.
 void SetOutlineVertex(t_polygon* polygon, int32_t vertex, uint64_t user_value, double x, double y)
 {
-    if (!polygon || vertex < 0 || vertex >= polygon->count || !AllFinite(x, y))
+    if (!polygon || vertex < 0 || vertex >= polygon->count || !AllCoordinates(x, y))
         return;
     polygon->vertices[vertex] = t_vertex(x, y, user_value);
     polygon->arcs[vertex].is_arc = 0;
@@ -31,7 +32,7 @@ void SetOutlineVertex(t_polygon* polygon, int32_t vertex, uint64_t user_value, d
 void SetOutlineArc(t_polygon* polygon, int32_t vertex, uint8_t direction, uint64_t user_value,
                    double centre_x, double centre_y)
 {
-    if (!polygon || vertex < 0 || vertex >= polygon->count || !AllFinite(centre_x, centre_y))
+    if (!polygon || vertex < 0 || vertex >= polygon->count || !AllCoordinates(centre_x, centre_y))
         return;
     t_arc& arc = polygon->arcs[vertex];
     arc.is_arc = 1;
@@ -181,8 +182,9 @@ namespace
 
 // The counts, kind and numbers of a part or stock definition: a negative or
 // oversized count sizes no array, a kind other than polygon (0) or circle (1)
-// has no outline a run could use, and a non-finite number would reach the
-// raster's integer units. Such a definition is refused whole.
+// has no outline a run could use, and a non-finite number or a coordinate past
+// the engine's bound would reach the raster's integer units. Such a definition
+// is refused whole.
 bool AcceptableDefinition(int32_t kind, int32_t vertex_count, int32_t hole_count, bool finite)
 {
     return (kind == k_outline_polygon || kind == k_outline_circle) && vertex_count >= 0 &&
@@ -190,12 +192,12 @@ bool AcceptableDefinition(int32_t kind, int32_t vertex_count, int32_t hole_count
            finite;
 }
 
-// A hole: a circle (kind nonzero) with finite numbers, or a polygon whose
-// vertex count is in range.
+// A hole: a circle (kind nonzero) whose centre and radius are coordinates the
+// engine takes, or a polygon whose vertex count is in range.
 bool AcceptableHole(int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius)
 {
     if (kind != k_outline_polygon)
-        return AllFinite(centre_x, centre_y, radius);
+        return AllCoordinates(centre_x, centre_y, radius);
     return vertex_count >= 0 && vertex_count <= k_max_outline_vertices;
 }
 
@@ -210,8 +212,9 @@ void TTrueShapeOptimizer::SetPart(int32_t part, int32_t kind, int32_t vertex_cou
 {
     TNestPart* record = PartAt(part);
     if (!IsIdle() || !record ||
-        !AcceptableDefinition(kind, vertex_count, hole_count,
-                              AllFinite(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
+        !AcceptableDefinition(
+            kind, vertex_count, hole_count,
+            AllCoordinates(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
         return;
     record->Clear();
     if (kind == k_outline_polygon || (kind == k_outline_circle && hole_count >= 1))
@@ -230,8 +233,9 @@ void TTrueShapeOptimizer::SetPart2(int32_t part, int32_t kind, int32_t vertex_co
 {
     TNestPart* record = PartAt(part);
     if (!IsIdle() || !record ||
-        !AcceptableDefinition(kind, vertex_count, hole_count,
-                              AllFinite(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
+        !AcceptableDefinition(
+            kind, vertex_count, hole_count,
+            AllCoordinates(centre_x, centre_y, radius, rotation_centre_x, rotation_centre_y)))
         return;
     record->Clear();
     if (kind == k_outline_polygon || (kind == k_outline_circle && hole_count >= 1))
@@ -331,7 +335,7 @@ void TTrueShapeOptimizer::SetStock(int32_t stock, int32_t kind, int32_t vertex_c
     TNestStock* record = StockAt(stock);
     if (!IsIdle() || !record ||
         !AcceptableDefinition(kind, vertex_count, hole_count,
-                              AllFinite(centre_x, centre_y, radius, trim_margin)))
+                              AllCoordinates(centre_x, centre_y, radius) && AllFinite(trim_margin)))
         return;
     record->Clear();
     if (kind == k_outline_polygon)

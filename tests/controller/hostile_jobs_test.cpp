@@ -10,6 +10,7 @@
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
+#include "nesting/input_limits.h"
 #include "nesting/true_shape_optimizer.h"
 #include "project/results/bar_result.h"
 #include "project/job/item_kind.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -236,6 +238,70 @@ TEST(HostileJobs, CountsPastTheEnginesAreRefusedWithTheCount)
         held = -1;
         optimizer.nest_engine->get_NumberOfParts(held);
         EXPECT_EQ(held, 0) << "true shape";
+    }
+}
+
+// A sheet or outline far past any workshop's sizes (a sheet 248 by -5.5e303
+// was laid out with a circle the layout check could not rebuild) is refused
+// by the nesting engine's setters. The phase finds such a coordinate before it
+// feeds the engine and refuses the material with code 8 and that value, as it
+// refuses a count past the engine's tables; values up to the bound still
+// reach the engine.
+TEST(HostileJobs, CoordinatesPastTheNestingEnginesBoundAreRefusedWithTheValue)
+{
+    const double bound = k_max_nest_coordinate;
+    const double past = std::nextafter(bound, std::numeric_limits<double>::infinity());
+    struct Case
+    {
+        const char* why;
+        double corner_y;    // of the third corner of the triangle part
+        double sheet_width; // of the 600 long sheet
+        double refused;     // the value the outcome names; 0 when the phase runs
+        int64_t placed;     // pieces placed when the phase runs; -1 not asked
+    };
+    const std::vector<Case> cases = {
+        {"an ordinary job runs", 30, 400, 0, 3},
+        {"a sheet 2e9 wide is refused with its width", 30, 2e9, 2e9, 0},
+        {"a sheet just past the bound", 30, past, past, 0},
+        {"a sheet at the bound reaches the engine", 30, bound, 0, -1},
+        {"an outline vertex just past the bound, negative", -past, 400, -past, 0},
+        {"an outline vertex at the bound, negative, reaches the engine", -bound, 400, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        quick_parameters(optimizer);
+        // A right triangle, so that the part is nested by its true shape.
+        t_part part = make_part(0, 0, 3, "M");
+        part.shape.shape = new t_shape_with_holes();
+        part.shape.shape->main_shape->polygon =
+            new t_polygon(t_vertex(0, 0, 0), t_vertex(30, 0, 0), t_vertex(0, c.corner_y, 0));
+        part.shape.shape->update_bounding_boxes();
+        part.length = part.shape.shape->main_shape->box.L;
+        part.width = part.shape.shape->main_shape->box.W;
+        optimizer.parts->append(part);
+        optimizer.stock->append(make_stock(600, c.sheet_width, 1, "M"));
+        number_rows(optimizer);
+
+        const t_run_outcome outcome = optimizer.run(nullptr);
+
+        if (c.refused != 0)
+        {
+            EXPECT_EQ(outcome.code, k_outcome_out_of_range);
+            EXPECT_EQ(outcome.values[0].to_double(), c.refused);
+            EXPECT_EQ(optimizer.results_nest->count, 0);
+            int32_t held = -1;
+            optimizer.nest_engine->get_NumberOfParts(held);
+            EXPECT_EQ(held, 0) << "refused before the engine was fed";
+            continue;
+        }
+        EXPECT_NE(outcome.code, k_outcome_out_of_range);
+        if (c.placed >= 0)
+        {
+            EXPECT_EQ(outcome.code, k_outcome_done);
+            EXPECT_EQ(placed_per_row(optimizer), (std::vector<int64_t>{c.placed}));
+        }
     }
 }
 

@@ -56,6 +56,18 @@ void DefineSquaresAndOneMore(TTrueShapeOptimizer& o, const std::function<void(TT
     more(o);
 }
 
+// Five 10 x 10 squares on a 60 x 40 sheet whose lowest corner lies at
+// (corner, corner).
+void DefineSquaresOnASheetAt(TTrueShapeOptimizer& o, double corner)
+{
+    DefineProblem(o, k_squares, k_sheet);
+    o.SetStock(0, 0, 4, 0, 0, 2000, 0, 0, 0, 0);
+    o.SetStockVertex(0, 0, 0, corner, corner);
+    o.SetStockVertex(0, 1, 0, corner + 60, corner);
+    o.SetStockVertex(0, 2, 0, corner + 60, corner + 40);
+    o.SetStockVertex(0, 3, 0, corner, corner + 40);
+}
+
 struct HostileCase
 {
     const char* why;
@@ -116,27 +128,43 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
              DefineProblem(o, k_squares, k_sheet);
          },
          0, 0},
-        {"coordinates of 1e12 in a part: that part stays unplaced",
+        {"coordinates of 1e12 in a part are refused at the setters: that part stays unplaced",
          [](TTrueShapeOptimizer& o) {
              DefineSquaresAndOneMore(o, [](TTrueShapeOptimizer& p) { DefineSquare(p, 5, 1e12, 1e12, 1e12); });
          },
          5, 5},
-        {"a sheet 1e12 high: too many rows, the sheet is not used",
+        {"a part 1e9 across, at the coordinates' bound: too many rows, that part stays unplaced",
+         [](TTrueShapeOptimizer& o)
+         { DefineSquaresAndOneMore(o, [](TTrueShapeOptimizer& p) { DefineSquare(p, 5, 0, 0, 1e9); }); },
+         5, 5},
+        {"a sheet 1e9 high, at the coordinates' bound: too many rows, the sheet is not used",
          [](TTrueShapeOptimizer& o) {
-             DefineProblem(o, k_squares, {{false, 60, 1e12}});
+             DefineProblem(o, k_squares, {{false, 60, 1e9}});
          },
          0, 0},
-        {"a sheet 1e12 long would make the raster's x unit 1e4, coarser than a row: the squares "
+        {"a sheet 1e9 long would make the raster's x unit 10, coarser than a row: the squares "
          "fitted into one unit and were laid on top of each other; the sheet is not used",
          [](TTrueShapeOptimizer& o) {
-             DefineProblem(o, k_squares, {{false, 1e12, 40}});
+             DefineProblem(o, k_squares, {{false, 1e9, 40}});
          },
          0, 0},
-        {"beside a sheet 1e12 long a 60 x 40 sheet takes the squares at its own scale",
+        {"beside a sheet 1e9 long a 60 x 40 sheet takes the squares at its own scale",
          [](TTrueShapeOptimizer& o) {
-             DefineProblem(o, k_squares, {{false, 1e12, 40}, k_sheet[0]});
+             DefineProblem(o, k_squares, {{false, 1e9, 40}, k_sheet[0]});
          },
          5, 5},
+        {"a sheet 248 by -5.5e303 once took a circle the layout check could not rebuild: its far "
+         "corners are refused at the setters and nothing is placed on what is left",
+         [](TTrueShapeOptimizer& o) {
+             DefineProblem(o, {{TTestPart::circle, 3, 0, 0, 0, 1}}, {{false, 248, -5.5e303}});
+         },
+         0, 0},
+        {"a 60 x 40 sheet whose corners lie at the coordinates' bound takes the squares",
+         [](TTrueShapeOptimizer& o) { DefineSquaresOnASheetAt(o, -k_max_nest_coordinate); }, 5, 5},
+        {"the same sheet just past the bound is refused: nothing is placed",
+         [](TTrueShapeOptimizer& o)
+         { DefineSquaresOnASheetAt(o, -std::nextafter(k_max_nest_coordinate, k_inf)); },
+         0, 0},
         {"a sheet 30 times taller than the widest sheet is wide",
          [](TTrueShapeOptimizer& o) {
              DefineProblem(o, k_squares, {{false, 100, 3000}});
@@ -602,6 +630,143 @@ TEST(NestingHostileInput, ARotationTablePastTheBoundKeepsItsFirstAngles)
             ASSERT_DOUBLE_EQ(angle, r * 0.3) << "angle " << r;
         }
     }
+}
+
+// A sheet 248 by -5.5e303 was taken, and a circle laid on it failed the
+// layout check: rebuilt at such coordinates its ring had an area of 1e289.
+// Every setter now refuses a coordinate, centre or radius whose absolute value
+// passes k_max_nest_coordinate, as it refuses a non-finite one, and takes
+// every value up to it.
+TEST(NestingHostileInput, CoordinatesPastTheBoundAreRefusedAtTheSetters)
+{
+    const double past = std::nextafter(k_max_nest_coordinate, k_inf);
+    struct Value
+    {
+        const char* why;
+        double value;
+        bool taken;
+    };
+    const std::vector<Value> values = {
+        {"an ordinary size", 248.0, true},
+        {"a negative ordinary size", -5.5, true},
+        {"the bound itself", k_max_nest_coordinate, true},
+        {"the bound, negative", -k_max_nest_coordinate, true},
+        {"just past the bound", past, false},
+        {"just past the bound, negative", -past, false},
+        {"the fuzz finding's sheet side", -5.5e303, false},
+    };
+    struct Setter
+    {
+        const char* what;
+        // Defines the owner and gives v to one setter; returns what the
+        // matching reader finds there (NaN when it writes nothing).
+        std::function<double(TTrueShapeOptimizer&, double)> set_and_read;
+        double if_refused;
+    };
+    const double untouched = k_nan;
+    const std::vector<Setter> setters = {
+        {"sheet vertex",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfStocks(1);
+             o.SetStock(0, 0, 4, 0, 0, 200, 0, 0, 0, 0);
+             o.SetStockVertex(0, 2, 0, 248, v);
+             double x = k_nan, y = k_nan;
+             uint64_t user = 0;
+             o.GetStockVertex(0, 2, x, y, user);
+             return y;
+         },
+         0.0},
+        {"part vertex",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfParts(1);
+             o.SetPart(0, 0, 4, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0);
+             o.SetPartVertex(0, 1, 0, v, 0);
+             double x = k_nan, y = k_nan;
+             uint64_t user = 0;
+             o.GetPartVertex(0, 1, x, y, user);
+             return x;
+         },
+         0.0},
+        {"part arc centre",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfParts(1);
+             o.SetPart(0, 0, 4, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0);
+             o.SetPartArc(0, 1, 0, 0, 10, v);
+             uint8_t is_arc = 9, direction = 0;
+             double x = k_nan, y = k_nan;
+             uint64_t user = 0;
+             o.GetPartArc(0, 1, is_arc, x, y, direction, user);
+             return is_arc == 1 ? y : k_nan;
+         },
+         untouched},
+        {"circle part radius",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfParts(1);
+             o.SetPart(0, 1, 0, 0, 0, 0, 100, 0, 0, v, 0, 0, 0);
+             int32_t kind = -1, vertices = 0, holes = 0, reserved = 0;
+             double cx = 0, cy = 0, radius = k_nan, step = 0, rx = 0, ry = 0;
+             uint8_t mirror = 0;
+             uint64_t user = 0;
+             o.GetPart(0, kind, vertices, cx, cy, radius, holes, step, rx, ry, mirror, reserved, user);
+             return radius;
+         },
+         untouched},
+        {"circle sheet centre",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfStocks(1);
+             o.SetStock(0, 1, 0, 0, 0, 200, v, 0, 50, 0);
+             int32_t kind = -1, vertices = 0, holes = 0, priority = 0;
+             double cx = k_nan, cy = 0, radius = 0, trim = 0;
+             uint64_t user = 0;
+             o.GetStock(0, kind, vertices, cx, cy, radius, holes, trim, priority, user);
+             return cx;
+         },
+         untouched},
+        {"round sheet hole radius",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfStocks(1);
+             o.SetStock(0, 0, 4, 1, 0, 200, 0, 0, 0, 0);
+             o.SetStockHole(0, 0, 1, 0, 0, 10, 10, v, 0);
+             int32_t kind = -1, vertices = 0;
+             double cx = 0, cy = 0, radius = k_nan, trim = 0;
+             uint64_t user = 0;
+             o.GetStockHole(0, 0, kind, vertices, cx, cy, radius, trim, user);
+             return radius;
+         },
+         untouched},
+        {"part hole vertex",
+         [](TTrueShapeOptimizer& o, double v)
+         {
+             o.set_NumberOfParts(1);
+             o.SetPart(0, 0, 4, 1, 0, 0, 100, 0, 0, 0, 0, 0, 0);
+             o.SetPartHole(0, 0, 0, 4, 0, 0, 0, 0, 0);
+             o.SetPartHoleVertex(0, 0, 3, 0, 2, v);
+             double x = k_nan, y = k_nan;
+             uint64_t user = 0;
+             o.GetPartHoleVertex(0, 0, 3, x, y, user);
+             return y;
+         },
+         0.0},
+    };
+    for (const Setter& setter : setters)
+        for (const Value& value : values)
+        {
+            SCOPED_TRACE(std::string(setter.what) + ": " + value.why);
+            TTrueShapeOptimizer o;
+            const double read = setter.set_and_read(o, value.value);
+            if (value.taken)
+                EXPECT_EQ(read, value.value);
+            else if (std::isnan(setter.if_refused))
+                EXPECT_TRUE(std::isnan(read)) << read;
+            else
+                EXPECT_EQ(read, setter.if_refused);
+        }
 }
 
 TEST(NestingHostileInput, NonFiniteParametersAreRefusedAtTheSetters)

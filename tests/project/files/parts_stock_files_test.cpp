@@ -180,8 +180,9 @@ std::string parts_csv(const std::string& middle)
 // after the number ("1200mm") left the row out although such files have
 // always been read as the number; the text grinding read "abc" as 0 where the
 // XML left the row out; a row left out for a trim or grinding was counted as
-// one whose size is not a number. A zero denominator, "nan" or "1200,5" are
-// still left out: they would read as an infinite, zero or truncated size.
+// one whose size is not a number; a thousands blank ("1 200") read as 1. A
+// zero denominator, "nan", "1200,5" or "1 200" are left out: they would read
+// as an infinite, zero or truncated size.
 TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
 {
     struct Text
@@ -198,7 +199,16 @@ TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
         {"a small value with a unit", "5 mm", true, 5.0},
         {"blanks around the number", " 5 ", true, 5.0},
         {"a fraction", "1/2", true, 0.5},
+        {"a whole number and a fraction", "5 1/2", true, 5.5},
+        {"a unit after a no-break space", "1200\u00A0mm", true, 1200.0},
         {"a decimal comma would lose the decimals", "1200,5", false, 0.0},
+        {"a thousands blank would read as 1", "1 200", false, 0.0},
+        {"a thousands blank and a decimal comma", "1 200,5", false, 0.0},
+        {"digits after a blank", "1200 5", false, 0.0},
+        {"digits after a tab", "1200\t5", false, 0.0},
+        {"a no-break space as the thousands blank", "1\u00A0200", false, 0.0},
+        {"a narrow no-break space as the thousands blank", "1\u202F200", false, 0.0},
+        {"a thousands blank before a fraction", "1 200 1/2", false, 0.0},
         {"a zero denominator", "5 1/0", false, 0.0},
         {"nan", "nan", false, 0.0},
         {"an infinite value", "-inf", false, 0.0},

@@ -57,12 +57,18 @@ std::vector<t_point> sample_outline(const t_polygon& polygon, int steps_per_turn
 
 double polyline_area(const std::vector<t_point>& ring)
 {
+    if (ring.empty())
+        return 0.0;
+    // Taken about the first point: far from the origin the products of
+    // absolute coordinates would lose the area's digits (a 10 x 10 square
+    // at 1e9 came out as 128).
+    const t_point& o = ring[0];
     double s = 0.0;
     for (size_t i = 0; i < ring.size(); ++i)
     {
         const t_point& a = ring[i];
         const t_point& b = ring[(i + 1) % ring.size()];
-        s += a.x * b.y - a.y * b.x;
+        s += (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     }
     return 0.5 * s;
 }

@@ -26,7 +26,8 @@ t_polygon make_outline(const std::vector<t_outline_edge>& edges);
 // at most 360 / steps_per_turn degrees from their stored start angle and sweep.
 std::vector<t_point> sample_outline(const t_polygon& polygon, int steps_per_turn = 720);
 
-// Signed area of a closed polyline (positive counter-clockwise).
+// Signed area of a closed polyline (positive counter-clockwise), exact to the
+// ring's own size wherever it lies.
 double polyline_area(const std::vector<t_point>& ring);
 // Even-odd test of p against a closed polyline.
 bool polyline_contains(const std::vector<t_point>& ring, const t_point& p);
