@@ -1,28 +1,19 @@
 #include "controller/bar_merge.h"
 
+#include "controller/hash_mix.h"
 #include "geometry/list.h"
 #include "project/results/bar_result.h"
 
 namespace
 {
 
-// The splitmix64 finaliser: spreads every bit of v over the result.
-uint64_t mixed(uint64_t v)
-{
-    v ^= v >> 30;
-    v *= 0xbf58476d1ce4e5b9ULL;
-    v ^= v >> 27;
-    v *= 0x94d049bb133111ebULL;
-    return v ^ (v >> 31);
-}
-
 // The piece count and the row index of each piece in bar order: all that
 // t_bar_result::equals compares exactly, and nothing else.
 uint64_t bucket_key(const t_bar_result& bar)
 {
-    uint64_t key = mixed(static_cast<uint32_t>(bar.num_pieces));
+    uint64_t key = hash_mix(static_cast<uint32_t>(bar.num_pieces));
     for (int32_t k = 0; k < bar.num_pieces; ++k)
-        key = mixed(key ^ static_cast<uint32_t>(bar.pieces[k].row_index));
+        key = hash_mix(key ^ static_cast<uint32_t>(bar.pieces[k].row_index));
     return key;
 }
 

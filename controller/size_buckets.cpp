@@ -1,5 +1,7 @@
 #include "controller/size_buckets.h"
 
+#include "controller/hash_mix.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -8,16 +10,6 @@ namespace
 
 // The cells of a size fit a signed 64-bit integer below 2^62 cells.
 constexpr int k_cell_bits = 62;
-
-// The splitmix64 finaliser: spreads every bit of v over the result.
-uint64_t mixed(uint64_t v)
-{
-    v ^= v >> 30;
-    v *= 0xbf58476d1ce4e5b9ULL;
-    v ^= v >> 27;
-    v *= 0x94d049bb133111ebULL;
-    return v ^ (v >> 31);
-}
 
 } // namespace
 
@@ -65,5 +57,5 @@ void t_size_buckets::reach(double size, uint64_t& first, uint64_t& last) const
 
 uint64_t t_size_buckets::key(uint64_t length_cell, uint64_t width_cell)
 {
-    return mixed(mixed(length_cell) + width_cell);
+    return hash_mix(hash_mix(length_cell) + width_cell);
 }

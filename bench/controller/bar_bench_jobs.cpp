@@ -5,6 +5,7 @@
 #include "project/job/item_kind.h"
 #include "project/settings/technical_parameters.h"
 
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <fstream>
@@ -73,7 +74,10 @@ std::vector<int32_t> ManyPieceLengths(int32_t pieces, int32_t kinds_count)
 
 const char* const k_bar_instances[3] = {"Falkenauer_t60_00", "Falkenauer_u120_00", "Hard28_BPP14"};
 
-bool ReadBarInstance(const std::string& path, std::vector<int32_t>& lengths, int32_t& bar_length)
+namespace
+{
+
+bool ReadBarInstanceFile(const std::string& path, std::vector<int32_t>& lengths, int32_t& bar_length)
 {
     std::ifstream in(path);
     int32_t n = 0;
@@ -84,4 +88,16 @@ bool ReadBarInstance(const std::string& path, std::vector<int32_t>& lengths, int
         if (!(in >> length))
             return false;
     return true;
+}
+
+} // namespace
+
+bool ReadBarInstance(benchmark::State& state, int64_t index, std::vector<int32_t>& lengths,
+                     int32_t& bar_length)
+{
+    const std::string name = k_bar_instances[index];
+    if (ReadBarInstanceFile(std::string(BENCH_DATA_DIR) + "/bar/" + name + ".txt", lengths, bar_length))
+        return true;
+    state.SkipWithError(("cannot read the instance " + name).c_str());
+    return false;
 }

@@ -11,6 +11,10 @@
 #include <vector>
 
 class t_optimizer;
+namespace benchmark
+{
+class State;
+}
 
 // FNV-1a over the bytes of the values added.
 struct t_bench_digest
@@ -52,7 +56,10 @@ constexpr int32_t k_many_pieces_bar = 60000;
 
 // The public bar instances (BENCH_DATA_DIR/bar/<name>.txt).
 extern const char* const k_bar_instances[3];
-// n, the bar length, then n piece lengths.
-bool ReadBarInstance(const std::string& path, std::vector<int32_t>& lengths, int32_t& bar_length);
+// Reads instance k_bar_instances[index]: n, the bar length, then n piece
+// lengths. A file that cannot be read ends the benchmark with an error and
+// gives false.
+bool ReadBarInstance(benchmark::State& state, int64_t index, std::vector<int32_t>& lengths,
+                     int32_t& bar_length);
 
 #endif

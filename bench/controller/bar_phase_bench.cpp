@@ -98,14 +98,10 @@ BENCHMARK(BM_BarPhaseOfManyPieces)->Arg(1000)->Arg(5000)->Iterations(3)->Unit(be
 // Arguments: the instance (k_bar_instances), the level.
 void BM_BarPhaseOfBenchInstance(benchmark::State& state)
 {
-    const std::string name = k_bar_instances[state.range(0)];
     std::vector<int32_t> lengths;
     int32_t bar_length = 0;
-    if (!ReadBarInstance(std::string(BENCH_DATA_DIR) + "/bar/" + name + ".txt", lengths, bar_length))
-    {
-        state.SkipWithError(("cannot read the instance " + name).c_str());
+    if (!ReadBarInstance(state, state.range(0), lengths, bar_length))
         return;
-    }
     RunJob(state, lengths, bar_length, static_cast<int32_t>(lengths.size()),
            static_cast<int32_t>(state.range(1)));
 }

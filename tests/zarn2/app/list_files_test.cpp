@@ -5,6 +5,7 @@
 #include "project/job/stock_list.h"
 #include "zarn2/prompts/message_box.h"
 
+#include "address_space_limit.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <wx/eventfilter.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
-
-#include <sys/resource.h>
 
 #include <fstream>
 #include <string>
@@ -592,19 +591,10 @@ TEST_F(ListFilesTest, ALoadThatCannotGetItsMemorySaysSoAndChangesNothing)
     t_file_dialog_script dialogs({wxString::FromUTF8(path)});
     t_message_script messages({});
 
-    struct rlimit before = {};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
-    std::ifstream status("/proc/self/status");
-    long size_kib = -1;
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, 7, "VmSize:") == 0)
-            size_kib = std::stol(line.substr(7));
-    ASSERT_GT(size_kib, 0);
-    struct rlimit lowered = before;
-    lowered.rlim_cur = static_cast<rlim_t>(size_kib) * 1024 + (rlim_t(1) << 30);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    t_address_space_limit limit(rlim_t(1) << 30);
+    ASSERT_TRUE(limit.held_now());
     click(&t_main_zarn_window::on_load_parts);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+    ASSERT_TRUE(limit.restore());
 
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text,

@@ -15,6 +15,7 @@
 #include "zarn2/entry/grid_cells.h"
 #include "zarn2/render/gui_font.h"
 
+#include "address_space_limit.h"
 #include "main_window_fixture.h"
 #include "result_sheets_fixture.h"
 #include "shown_window.h"
@@ -25,8 +26,6 @@
 #include <wx/checkbox.h>
 #include <wx/regex.h>
 #include <wx/sizer.h>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <fstream>
@@ -653,19 +652,10 @@ TEST_F(ProjectCommandsTest, AProjectTooLargeForTheMemoryIsToldAndTheListsStay)
     t_window_answers answers({}, {answer_sections(&seen, -1, -1, -1, -1)},
                              {wxString::FromUTF8(path.c_str())});
 
-    struct rlimit before = {};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
-    std::ifstream status("/proc/self/status");
-    long size_kib = -1;
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, 7, "VmSize:") == 0)
-            size_kib = std::stol(line.substr(7));
-    ASSERT_GT(size_kib, 0);
-    struct rlimit lowered = before;
-    lowered.rlim_cur = static_cast<rlim_t>(size_kib) * 1024 + (rlim_t(512) << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    t_address_space_limit limit(rlim_t(512) << 20);
+    ASSERT_TRUE(limit.held_now());
     window->load_project();
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+    ASSERT_TRUE(limit.restore());
 
     ASSERT_TRUE(seen.shown) << "the probe read the file";
     ASSERT_EQ(answers.messages.size(), 1u);

@@ -22,6 +22,7 @@
 #include "zarn2/prompts/message_box.h"
 #include "drawing/layout_display_state.h"
 
+#include "address_space_limit.h"
 #include "app_test_support.h"
 #include "title_bar.h"
 
@@ -32,8 +33,6 @@
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
-
-#include <sys/resource.h>
 
 #include <fstream>
 #include <string>
@@ -504,20 +503,11 @@ TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
     t_boxes_over_window boxes;
     t_modal_script dialogs({});
 
-    struct rlimit before = {};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
-    std::ifstream status("/proc/self/status");
-    long size_kib = -1;
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, 7, "VmSize:") == 0)
-            size_kib = std::stol(line.substr(7));
-    ASSERT_GT(size_kib, 0);
-    struct rlimit lowered = before;
-    lowered.rlim_cur = static_cast<rlim_t>(size_kib) * 1024 + (rlim_t(512) << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    t_address_space_limit limit(rlim_t(512) << 20);
+    ASSERT_TRUE(limit.held_now());
     start_common();
     start_interactive(nullptr);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+    ASSERT_TRUE(limit.restore());
 
     if (g_main_window != nullptr)
         wait_until_maximised(g_main_window);
