@@ -110,7 +110,8 @@ function(zarn_add_test folder)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/gui_test_main.cpp
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/test_display.cpp
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/screen_grab.cpp
-                                   ${PROJECT_SOURCE_DIR}/tests/support/gui/painted_window.cpp)
+                                   ${PROJECT_SOURCE_DIR}/tests/support/gui/painted_window.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/support/gui/window_area.cpp)
     target_link_libraries(${name} PRIVATE X11::X11)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)

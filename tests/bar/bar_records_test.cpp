@@ -9,6 +9,7 @@
 #include "bar/lp/repository_group.h"
 #include "bar/record_groups.h"
 #include "bar/repository_piece.h"
+#include "tests/support/temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -604,7 +605,7 @@ TEST(BarRecords, SolutionDumpListsTotalsArraysAndBars)
     s.waste = 12.5;
     s.utilized_stocks[1] = 0;
     s.repository_index_where_a_demand_piece_is_placed[0] = 1;
-    const std::string path = ::testing::TempDir() + "bar_solution_dump.txt";
+    const std::string path = own_temp_path("bar_solution_dump.txt");
     s.Dump(path.c_str());
     const std::string expected = "utilized_part_length=700\n"
                                  "utilized_stock_length=1000\n"
@@ -635,7 +636,7 @@ TEST(BarRecords, SolutionDumpListsTotalsArraysAndBars)
                                  "waste_without_blade=300.000000\n";
     EXPECT_EQ(expected, read_file(path));
     std::remove(path.c_str());
-    s.Dump((::testing::TempDir() + "no_such_folder/dump.txt").c_str()); // nothing happens
+    s.Dump(own_temp_path("no_such_folder/dump.txt").c_str()); // nothing happens
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/bar/bar_run_fixture.h"
 #include "bar/morvek.h"
+#include "tests/support/temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ std::string read_file(const std::string& path)
 
 std::string temp_path(const char* name)
 {
-    return ::testing::TempDir() + name;
+    return own_temp_path(name);
 }
 
 const char* const k_default_parameters = "//PARAMETERS\n"

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "controller_stub.h"
+#include "tests/support/temp_path.h"
 #include "rectangular/rectangular_optimizer.h"
 
 namespace
@@ -358,7 +359,7 @@ TEST(RectangularOptimizer, SaveInputDataXmlWritesTablesAndParameters)
     TRectangularOptimizer engine;
     SetSmallProblem(engine);
     engine.set_CutterThickness(4);
-    const std::string path = ::testing::TempDir() + "rectangular_input.xml";
+    const std::string path = own_temp_path("rectangular_input.xml");
     ASSERT_TRUE(engine.SaveInputDataXml(path.c_str()));
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(path.c_str()));

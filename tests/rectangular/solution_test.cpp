@@ -1,5 +1,6 @@
 #include "rectangular/model/solution.h"
 #include "rectangular/layout_test_support.h"
+#include "tests/support/temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -338,7 +339,7 @@ TEST(Solution, DumpWritesTheTotals)
     s.Reset();
     s.sheets.append(NewSheet(100, 50, 1, 10.0, {}));
     s.ComputeTotals(0);
-    std::string path = ::testing::TempDir() + "solution_dump.txt";
+    std::string path = own_temp_path("solution_dump.txt");
     ASSERT_TRUE(s.Dump(path.c_str()));
     std::ifstream in(path);
     std::stringstream text;

@@ -7,6 +7,7 @@
 #include "bench/zarn/first_fit_decreasing.h"
 #include "bench/zarn/scaled_instance.h"
 #include "tests/support/nesting/outline_checks.h"
+#include "tests/support/temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ namespace
 
 std::string write_temp(const std::string& name, const std::string& text)
 {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = own_temp_path(name);
     std::ofstream(path) << text;
     return path;
 }
@@ -70,7 +71,7 @@ TEST(BenchInstance, BadFilesGiveErrors)
     }
     t_nest_instance instance;
     std::string error;
-    EXPECT_FALSE(read_nest_instance(::testing::TempDir() + "missing.json", instance, error));
+    EXPECT_FALSE(read_nest_instance(own_temp_path("missing.json"), instance, error));
 }
 
 TEST(BenchInstance, RectangularCsv)
@@ -127,7 +128,7 @@ TEST(BenchInstance, BarTextReadsCountLengthAndPieces)
         EXPECT_FALSE(read_bar_instance(write_temp("bad_bar.txt", c.text), instance, error)) << c.name;
         EXPECT_NE(error, "") << c.name;
     }
-    EXPECT_FALSE(read_bar_instance(::testing::TempDir() + "missing_bar.txt", instance, error));
+    EXPECT_FALSE(read_bar_instance(own_temp_path("missing_bar.txt"), instance, error));
 }
 
 // Two part types: three 4 x 2 rectangles and one 1 x 5 one standing upright,

@@ -1,4 +1,5 @@
 #include "grid_builders.h"
+#include "tests/support/temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,7 @@ TEST(RasterGrid, DumpFormat)
 
 TEST(RasterGrid, DumpToFileAppends)
 {
-    const std::string path = testing::TempDir() + "raster_dump.txt";
+    const std::string path = own_temp_path("raster_dump.txt");
     std::remove(path.c_str());
     TRasterGrid grid;
     grid.DumpToFile(path.c_str());

@@ -1,10 +1,13 @@
 #include "tests/support/gui/painted_window.h"
 
 #include "tests/support/gui/screen_grab.h"
+#include "tests/support/gui/window_area.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/notebook.h>
 #include <wx/event.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -28,6 +32,8 @@ namespace
 // before it counts as placed by the window manager.
 constexpr int k_steady_rounds = 3;
 constexpr unsigned long k_round_sleep_ms = 10;
+// How many of the windows that did not paint a failure names.
+constexpr size_t k_named_windows = 8;
 
 // What the watch last saw of one window, as serial numbers of the events it
 // noted (0: never).
@@ -47,6 +53,16 @@ class t_paint_watch : public wxEventFilter
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
+        if (type == wxEVT_NOTEBOOK_PAGE_CHANGED)
+        {
+            // The page the notebook turned to is shown by the toolkit alone,
+            // with no show event of the library: it paints again from here.
+            const wxBookCtrlBase* book = dynamic_cast<const wxBookCtrlBase*>(event.GetEventObject());
+            const int page = static_cast<const wxBookCtrlEvent&>(event).GetSelection();
+            if (book != nullptr && page >= 0 && static_cast<size_t>(page) < book->GetPageCount())
+                marks[book->GetPage(page)].shown = ++serial;
+            return Event_Skip;
+        }
         if (type != wxEVT_PAINT && type != wxEVT_SHOW && type != wxEVT_SIZE && type != wxEVT_DESTROY)
             return Event_Skip;
         const wxObject* object = event.GetEventObject();
@@ -61,7 +77,10 @@ class t_paint_watch : public wxEventFilter
         t_window_marks& seen = marks[object];
         if (type == wxEVT_PAINT)
         {
-            seen.painted = ++serial;
+            // What is drawn while the server does not show the window yet
+            // is lost: only a paint onto the screen counts.
+            if (shown_by_server(dynamic_cast<const wxWindow*>(object)))
+                seen.painted = ++serial;
         }
         else if (type == wxEVT_SHOW)
         {
@@ -126,6 +145,24 @@ class t_paint_watch : public wxEventFilter
                 break;
         }
         return latest;
+    }
+
+    // The windows that draw content through paint events of their own,
+    // window and those inside it (top-level windows it owns left out), with
+    // some area of their own on the screen, that have not painted since
+    // their last change and after the paint numbered after.
+    void find_unpainted(const wxWindow* window, unsigned long after,
+                        std::vector<const wxWindow*>* unpainted) const
+    {
+        if (draws_through_paint_events(window) && shows_area_of_its_own(window))
+        {
+            const unsigned long painted = marks_of(window).painted;
+            if (painted <= last_change(window) || painted <= after)
+                unpainted->push_back(window);
+        }
+        for (const wxWindow* child : window->GetChildren())
+            if (!child->IsTopLevel() && child->IsShownOnScreen())
+                find_unpainted(child, after, unpainted);
     }
 
   private:
@@ -230,6 +267,7 @@ t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* pic
     wxRect last_rect;
     int steady_rounds = 0;
     wxImage previous;
+    std::vector<const wxWindow*> unpainted;
     for (int round = 0; round < k_settle_rounds; ++round)
     {
         run_events_once();
@@ -239,7 +277,9 @@ t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* pic
         last_rect = rect;
         reached.steady = steady_rounds >= k_steady_rounds;
         const unsigned long painted = watch.last_paint_over(window);
-        reached.painted = painted > watch.last_change(window) && painted > after;
+        unpainted.clear();
+        watch.find_unpainted(window, after, &unpainted);
+        reached.painted = painted > watch.last_change(window) && painted > after && unpainted.empty();
         if (!reached.steady || !reached.painted)
         {
             previous = wxImage();
@@ -265,6 +305,12 @@ t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* pic
         << rect.y << "), painted "
         << (after > 0 ? "since asked to paint again" : "since last shown or resized") << " "
         << yes_no(reached.painted);
+    for (size_t i = 0; i < unpainted.size() && i < k_named_windows; ++i)
+        why << (i == 0 ? " (not painted: " : "; ") << window_description(unpainted[i]);
+    if (unpainted.size() > k_named_windows)
+        why << "; " << unpainted.size() - k_named_windows << " more";
+    if (!unpainted.empty())
+        why << ")";
     if (read)
         why << ", two reads of the screen in a row alike " << yes_no(reached.alike);
     ADD_FAILURE() << why.str();

@@ -34,9 +34,14 @@ bool run_events_until(const std::function<bool()>& done);
 // the same over a few rounds of events, and it (or a window inside it; for a
 // control drawn by the toolkit alone, the window around it) has painted since
 // it or its top-level window was last shown and since its last change of
-// size. True then; when that does not come about within
-// k_settle_rounds, the current test fails with a message that names the
-// window and what it did not reach, and the result is false.
+// size; and so has every window inside it that draws its content through
+// paint events (a grid's cells and labels, a drawing, a panel) and shows
+// some area of its own, so that a dialog whose frame has painted while its
+// grids have not does not pass as painted. A paint counts only once the X
+// server shows the top-level window: what is drawn before is lost. True
+// then; when that does not come about within k_settle_rounds, the current
+// test fails with a message that names the window, what it did not reach
+// and the windows inside it that did not paint, and the result is false.
 bool wait_until_painted(wxWindow* window);
 
 // Shows window and waits as wait_until_painted. A top-level window's show

@@ -1,7 +1,11 @@
 #include "tests/support/gui/screen_grab.h"
 
+#include <wx/utils.h>
+#include <wx/window.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 
 wxImage grab_screen_area(const wxRect& wanted)
 {
@@ -42,4 +46,40 @@ wxImage grab_screen_area(const wxRect& wanted)
     }
     XCloseDisplay(display);
     return image;
+}
+
+namespace
+{
+
+// The toolkit's two calls from a top-level window's widget to its X window,
+// looked up in the loaded toolkit: the test programs are built without the
+// toolkit's own headers.
+typedef void* (*t_widget_window)(void*);
+typedef unsigned long (*t_window_xid)(void*);
+
+Window x_window_of(const wxWindow* top_level)
+{
+    static const t_widget_window widget_window =
+        reinterpret_cast<t_widget_window>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const t_window_xid window_xid =
+        reinterpret_cast<t_window_xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (widget_window == nullptr || window_xid == nullptr || top_level->GetHandle() == nullptr)
+        return None;
+    void* window = widget_window(top_level->GetHandle());
+    return window != nullptr ? window_xid(window) : None;
+}
+
+} // namespace
+
+bool shown_by_server(const wxWindow* window)
+{
+    const wxWindow* top_level =
+        window != nullptr ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+    Display* display = static_cast<Display*>(wxGetDisplay());
+    if (top_level == nullptr || display == nullptr)
+        return false;
+    const Window x_window = x_window_of(top_level);
+    XWindowAttributes attributes;
+    return x_window != None && XGetWindowAttributes(display, x_window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
 }

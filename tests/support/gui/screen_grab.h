@@ -4,11 +4,19 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+class wxWindow;
+
 // What the X server shows in that screen rectangle now, clipped to the
 // screen; an invalid image when nothing could be read. It reads the server
 // on a connection of its own: a wxScreenDC hands back the picture of its
 // first read over and over, so a second capture in one process would show
 // the window as it was before it repainted.
 wxImage grab_screen_area(const wxRect& wanted);
+
+// Whether the X server shows window's top-level window now: it and the
+// frame the window manager put around it mapped. What the toolkit draws
+// into a window before that is lost; the server asks for it again once it
+// shows the window. Asks the server on the GUI library's own connection.
+bool shown_by_server(const wxWindow* window);
 
 #endif

@@ -11,6 +11,7 @@
 #include "drawing/result_sheets.h"
 #include "zarn2/print/printout_pages.h"
 #include "tests/support/gui/captured_stderr.h"
+#include "tests/support/temp_path.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -20,6 +21,7 @@
 #include <wx/prntbase.h>
 #include <wx/radiobox.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,8 +207,8 @@ TEST_F(PrintSheetsCommandsTest, PreviewOpensItsFrame)
     // Shown and laid out, the frame makes the toolkit complain about no
     // control squeezed below its least size (at 600 pixels the bar's Close
     // was cut down to a sliver).
-    wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    t_captured_stderr captured(std::string(PRINT_CAPTURE_DIR) + "/print_preview_stderr.txt");
+    const std::string stderr_file = own_temp_path("print_preview_stderr.txt");
+    t_captured_stderr captured(stderr_file);
     on_print_preview_image_clicked(main_window, wxNullIcon, sources);
     wxPreviewFrame* frame = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
@@ -217,6 +219,7 @@ TEST_F(PrintSheetsCommandsTest, PreviewOpensItsFrame)
     // has said all it would.
     EXPECT_TRUE(wait_until_painted(frame));
     const std::string written = captured.text();
+    std::remove(stderr_file.c_str());
     EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
     ASSERT_EQ(script.shown, 1);
     EXPECT_TRUE(log.errors.empty());

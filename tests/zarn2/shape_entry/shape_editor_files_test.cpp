@@ -32,7 +32,6 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -42,17 +41,15 @@ namespace
 
 constexpr int32_t k_zoom_base = 20;
 
-// The DXF files of the Load cases, written once per test program by ezdxf.
+// The DXF files of the Load cases, written by ezdxf in a fixture step that
+// CTest runs before the shards; the shards only read them.
 wxString dxf_folder()
 {
-    static bool written = false;
-    const wxString folder = wxString(SHAPE_OUTPUT_DIR) + "/dxf";
-    if (!written)
-    {
-        const std::string command =
-            std::string("/usr/bin/python3 ") + SHAPE_DXF_SCRIPT + " " + std::string(folder.utf8_str());
-        written = std::system(command.c_str()) == 0;
-    }
+    const wxString folder = SHAPE_DXF_DIR;
+    EXPECT_TRUE(wxFileExists(folder + "/square.dxf"))
+        << "no DXF files in " << folder << ": ctest writes them first (the test "
+        << "zarn2_shape_entry.dxf_files_written_by_ezdxf); to run this program alone, write them with "
+        << "tests/zarn2/shape_entry/write_shape_dxf_files.py " << folder;
     return folder;
 }
 
