@@ -159,6 +159,10 @@ class TMorvek final : public TPatternRunOwner
     // Both outputs are set to 0.0 first; for a piece of the bar, its start
     // along the bar and the length it occupies there (morvek_mitres.cpp).
     void GetBarPiecePosition(int32_t bar, int32_t piece, double& start, double& length) const;
+    // The same for the first count pieces of the bar at once, the bar laid out
+    // once (a reader of every piece calls this rather than the one above per
+    // piece). Every output is set to 0.0 first; on a bad call they stay so.
+    void GetBarPiecePositions(int32_t bar, int32_t count, double* starts, double* lengths) const;
     // Not idle-gated; -1 for a bad index.
     int32_t GetBarNumber(int32_t bar) const;
     // The bar cut from that repository record (-1 none) and its user data.

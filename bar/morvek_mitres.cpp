@@ -41,15 +41,41 @@ void TMorvek::GetBarPiecePosition(int32_t bar, int32_t piece, double& start, dou
 {
     start = 0.0;
     length = 0.0;
-    if (!IsIdle() || demand_table.records == nullptr)
+    if (!IsIdle())
         return;
     const TBar* b = BarAtIndex(bar);
     if (b == nullptr || piece < 0 || piece >= b->num_utilized)
+        return;
+    // Positions of later pieces never move an earlier one, so the bar is laid
+    // out up to this piece only.
+    std::unique_ptr<double[]> starts(new double[piece + 1]);
+    std::unique_ptr<double[]> lengths(new double[piece + 1]);
+    GetBarPiecePositions(bar, piece + 1, starts.get(), lengths.get());
+    start = starts[piece];
+    length = lengths[piece];
+}
+
+void TMorvek::GetBarPiecePositions(int32_t bar, int32_t count, double* starts, double* lengths) const
+{
+    if (starts == nullptr || lengths == nullptr || count <= 0)
+        return;
+    for (int32_t k = 0; k < count; ++k)
+    {
+        starts[k] = 0.0;
+        lengths[k] = 0.0;
+    }
+    if (!IsIdle() || demand_table.records == nullptr)
+        return;
+    const TBar* b = BarAtIndex(bar);
+    if (b == nullptr)
         return;
     const int32_t n = b->num_utilized;
     for (int32_t k = 0; k < n; ++k)
         if (b->pieces[k].demand_index < 0 || b->pieces[k].demand_index >= demand_table.count)
             return;
+    const int32_t laid = count < n ? count : n;
+    if (laid <= 0)
+        return;
     TBarFiller settings;
     settings.BarLength = b->length;
     settings.MaxPiecesPerBar = MaxPiecesPerBar;
@@ -58,20 +84,18 @@ void TMorvek::GetBarPiecePosition(int32_t bar, int32_t piece, double& start, dou
     settings.BladeWidth = BladeWidth;
     settings.Tolerance = tolerance;
     TPieceSequence sequence;
-    sequence.Allocate(n);
-    std::unique_ptr<TBarPiece[]> pieces(new TBarPiece[n]);
-    std::unique_ptr<double[]> starts(new double[n]);
-    std::unique_ptr<double[]> ends(new double[n]);
-    for (int32_t k = 0; k < n; ++k)
+    sequence.Allocate(laid);
+    std::unique_ptr<TBarPiece[]> pieces(new TBarPiece[laid]);
+    std::unique_ptr<double[]> ends(new double[laid]);
+    for (int32_t k = 0; k < laid; ++k)
     {
         sequence.order[k] = b->pieces[k].demand_index;
         pieces[k] = b->pieces[k];
     }
-    int32_t placed = n;
-    ComputePiecePositions(settings, demand_table, sequence, placed, pieces.get(), starts.get(), ends.get(),
-                          true);
-    if (piece >= placed)
-        return;
-    start = starts[piece];
-    length = ends[piece] - starts[piece];
+    int32_t placed = laid;
+    ComputePiecePositions(settings, demand_table, sequence, placed, pieces.get(), starts, ends.get(), true);
+    for (int32_t k = 0; k < placed; ++k)
+        lengths[k] = ends[k] - starts[k];
+    for (int32_t k = placed; k < laid; ++k)
+        starts[k] = 0.0;
 }

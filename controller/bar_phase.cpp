@@ -284,6 +284,9 @@ void t_optimizer::on_bar_finished(void* context)
     t_bar_merge& merge = own_merge ? *own_merge : *self->bar_merge;
     merge.begin_run();
 
+    // Each bar is laid out once for the positions of all its pieces.
+    std::vector<double> starts;
+    std::vector<double> lengths;
     for (int32_t b = 0; b < bars; ++b)
     {
         t_bar_result* bar = new t_bar_result();
@@ -323,6 +326,9 @@ void t_optimizer::on_bar_finished(void* context)
         {
             bar->pieces = new t_bar_piece[count];
             bar->num_pieces = count;
+            starts.assign(static_cast<size_t>(count), 0.0);
+            lengths.assign(static_cast<size_t>(count), 0.0);
+            engine.GetBarPiecePositions(b, count, starts.data(), lengths.data());
         }
         for (int32_t k = 0; k < bar->num_pieces; ++k)
         {
@@ -335,10 +341,7 @@ void t_optimizer::on_bar_finished(void* context)
             piece.rotated_oy = oy;
             piece.rotated_oz = oz;
 
-            double start = 0.0;
-            double occupied = 0.0;
-            engine.GetBarPiecePosition(b, k, start, occupied);
-            piece.start_x = measure_from_engine(start, s, fractional_job);
+            piece.start_x = measure_from_engine(starts[static_cast<size_t>(k)], s, fractional_job);
 
             int32_t demand_length = 0;
             double a1 = piece.original_a1;

@@ -27,6 +27,8 @@ struct PositionProbe
     std::string fault;
     std::vector<std::vector<Position>> bars;
     Position past_the_end{-1.0, -1.0};
+    // The positions read for a whole bar at once, one slot past its pieces.
+    std::vector<std::vector<Position>> whole_bars;
 };
 
 void read_positions(void* context)
@@ -47,6 +49,13 @@ void read_positions(void* context)
         engine.GetBarPiecePosition(b, static_cast<int32_t>(bar.lengths.size()), probe.past_the_end.start,
                                    probe.past_the_end.length);
         probe.bars.push_back(positions);
+        const size_t slots = bar.lengths.size() + 1;
+        std::vector<double> starts(slots, -1.0), lengths(slots, -1.0);
+        engine.GetBarPiecePositions(b, static_cast<int32_t>(slots), starts.data(), lengths.data());
+        std::vector<Position> whole;
+        for (size_t k = 0; k < slots; ++k)
+            whole.push_back(Position{starts[k], lengths[k]});
+        probe.whole_bars.push_back(whole);
     }
 }
 
@@ -102,6 +111,16 @@ TEST(PiecePositions, TheEngineReportsWhereEachPieceLies)
         }
         EXPECT_EQ(0.0, probe.past_the_end.start) << "a piece past the bar's end reads 0, 0";
         EXPECT_EQ(0.0, probe.past_the_end.length);
+        ASSERT_EQ(1u, probe.whole_bars.size());
+        ASSERT_EQ(c.positions.size() + 1, probe.whole_bars[0].size());
+        for (size_t k = 0; k < c.positions.size(); ++k)
+        {
+            EXPECT_EQ(probe.bars[0][k].start, probe.whole_bars[0][k].start) << "the whole bar's piece " << k;
+            EXPECT_EQ(probe.bars[0][k].length, probe.whole_bars[0][k].length)
+                << "the whole bar's piece " << k;
+        }
+        EXPECT_EQ(0.0, probe.whole_bars[0].back().start) << "the whole bar's slot past its pieces reads 0, 0";
+        EXPECT_EQ(0.0, probe.whole_bars[0].back().length);
     }
 }
 
