@@ -169,12 +169,14 @@ void close_solution(TBarSolution& work)
 } // namespace
 
 void FirstFitFill(TBarSolution& work, const TDemandTable& demand, const TRepositoryTable& stock,
-                  int32_t max_pieces_per_bar, int32_t blade_width)
+                  int32_t max_pieces_per_bar, int32_t blade_width, const std::atomic<uint8_t>* stop)
 {
     const std::vector<TBar*> open = open_bars(work, stock);
     t_first_fit_index index(open, max_pieces_per_bar);
     for (int32_t p = 0; p < demand.count; ++p)
     {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed) != 0)
+            break;
         const TDemandPiece& piece = demand.records[p];
         const int32_t k = index.first_holding(piece.length);
         if (k < 0)

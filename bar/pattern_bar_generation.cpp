@@ -263,7 +263,10 @@ void TPatternGenerator::ResidualFill(TPatternJob& job, bool choose_stock_length)
     if (choose_stock_length)
         job.engine.FillChoosingStockLength(fill, demand, stock, k_residual_exact_fill_limit);
     else
-        FirstFitFill(fill, demand, stock, k_no_piece_limit, job.BladeWidth);
+        // What is left after the patterns may be most of the pieces (a
+        // good part of a second for some hundred thousand): a stop ends it
+        // as it ends the patterns, with the bars cut so far.
+        FirstFitFill(fill, demand, stock, k_no_piece_limit, job.BladeWidth, job.engine.StopByte());
     job.solution.Append(fill);
 }
 

@@ -20,7 +20,7 @@ uint64_t bucket_key(const t_bar_result& bar)
 } // namespace
 
 t_bar_merge::t_bar_merge(t_list& results, const std::atomic<uint8_t>& stop)
-    : results(&results), stop(&stop), stop_asked_before_run(false), merging(true)
+    : results(&results), stop(&stop), stop_asked_before_run(false), search_whole(true)
 {
     for (t_list_node* node = results.head; node != nullptr; node = node->next)
         add_to_bucket(static_cast<t_bar_result*>(node->item));
@@ -29,21 +29,18 @@ t_bar_merge::t_bar_merge(t_list& results, const std::atomic<uint8_t>& stop)
 void t_bar_merge::begin_run()
 {
     stop_asked_before_run = stop->load() != 0;
-    merging = true;
+    search_whole = true;
 }
 
 void t_bar_merge::take(t_bar_result* bar)
 {
-    if (merging && !stop_asked_before_run && stop->load() != 0)
-        merging = false;
-    if (merging)
+    if (search_whole && !stop_asked_before_run && stop->load() != 0)
+        search_whole = false;
+    if (t_bar_result* equal = first_equal(*bar, search_whole ? -1 : k_candidates_after_stop))
     {
-        if (t_bar_result* equal = first_equal(*bar))
-        {
-            ++equal->quantity;
-            delete bar;
-            return;
-        }
+        ++equal->quantity;
+        delete bar;
+        return;
     }
     results->append(bar);
     add_to_bucket(bar);
@@ -54,13 +51,18 @@ void t_bar_merge::add_to_bucket(t_bar_result* bar)
     buckets[bucket_key(*bar)].push_back(bar);
 }
 
-t_bar_result* t_bar_merge::first_equal(const t_bar_result& bar) const
+t_bar_result* t_bar_merge::first_equal(const t_bar_result& bar, int32_t limit) const
 {
     const auto found = buckets.find(bucket_key(bar));
     if (found == buckets.end())
         return nullptr;
+    int32_t tried = 0;
     for (t_bar_result* kept : found->second)
+    {
+        if (limit >= 0 && tried++ == limit)
+            break;
         if (kept->equals(bar))
             return kept;
+    }
     return nullptr;
 }

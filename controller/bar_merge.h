@@ -30,25 +30,33 @@ class t_bar_merge
     t_bar_merge(const t_bar_merge&) = delete;
     t_bar_merge& operator=(const t_bar_merge&) = delete;
 
-    // The bars of one engine run follow. A stop asked before this keeps
-    // them merging: the best result of a stopped run merges as any other.
+    // Once a stop is asked while a run's bars are read, a bar is compared
+    // with at most this many bars of its bucket, the first in list order, and
+    // one whose equal is not among them is appended as it is.
+    static constexpr int32_t k_candidates_after_stop = 4;
+
+    // The bars of one engine run follow. A stop asked before this leaves the
+    // search whole: the best result of a stopped run merges as any other.
     void begin_run();
-    // Takes bar (new; the list or this deletes it). Once a stop is asked
-    // after begin_run, the merging ends and each bar is appended as it is:
-    // the bars are still all read, none is lost.
+    // Takes bar (new; the list or this deletes it). After a stop asked since
+    // begin_run the search is bounded (k_candidates_after_stop): every bar is
+    // still read and none is lost, and the bars that merge at once (nearly
+    // all: a bucket seldom holds bars that differ) spare the summary after
+    // the run the work of as many records.
     void take(t_bar_result* bar);
 
   private:
     t_list* results;
     const std::atomic<uint8_t>* stop;
     bool stop_asked_before_run;
-    bool merging;
+    bool search_whole;
     // Buckets of the listed bars by key, each in list order; not owned.
     std::unordered_map<uint64_t, std::vector<t_bar_result*>> buckets;
 
     void add_to_bucket(t_bar_result* bar);
-    // The first bar of bar's bucket that equals it; null when none does.
-    t_bar_result* first_equal(const t_bar_result& bar) const;
+    // The first bar of bar's bucket that equals it, among the first limit
+    // of the bucket when limit is 0 or more; null when none does.
+    t_bar_result* first_equal(const t_bar_result& bar, int32_t limit) const;
 };
 
 #endif

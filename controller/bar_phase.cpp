@@ -151,16 +151,9 @@ t_run_outcome t_optimizer::run_bar_phase(t_progress_function progress_function)
                 refuse_count(result, refused);
                 continue;
             }
+            // The reading gave each piece its part's label already.
             for (t_list_node* node = results_1d->node_at(first_new); node != nullptr; node = node->next)
-            {
-                t_bar_result& bar = *static_cast<t_bar_result*>(node->item);
-                bar.material = material;
-                for (int32_t k = 0; k < bar.num_pieces; ++k)
-                {
-                    if (const t_part* part = record_at(*parts, bar.pieces[k].row_index))
-                        bar.pieces[k].label = part->label;
-                }
-            }
+                static_cast<t_bar_result*>(node->item)->material = material;
         }
 
         if (part_quantity != 0 && part_quantity != placed_count_1d && result.code == k_outcome_done)
@@ -407,21 +400,15 @@ void t_optimizer::summarize_bar_results()
     t_bar_summary_merge merge(produced_parts_1d, used_stock_1d, stop_requested);
 
     // One part and one stock item serve every piece and bar: to_part and
-    // to_stock_item set the fields they give, the others keep their defaults
-    // (and the part the bar's material), and no record is built and released
-    // per piece.
+    // to_stock_item set the fields they give, the others keep their
+    // defaults, and no record is built and released per piece.
     t_part part;
     t_stock_item item;
     for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
     {
         const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
-        part.material = bar.material; // to_part leaves it
         for (int32_t k = 0; k < bar.num_pieces; ++k)
-        {
-            bar.pieces[k].to_part(part);
-            part.width = bar.width;
-            merge.add_part(part, bar.quantity);
-        }
+            merge.add_piece(bar, k, part);
         if (!(bar.waste.to_double() < p.precision))
         {
             garbage_waste_1d.add_1d(bar.waste, p.minimal_useful_size, bar.material, bar.quantity, bar.width);

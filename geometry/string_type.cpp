@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <strings.h>
 
@@ -112,7 +113,7 @@ void t_string::replace(char* fresh)
 t_string& t_string::operator=(const t_string& other)
 {
     if (&other != this)
-        replace(text_buffer::new_copy(other.text));
+        assign(other.text);
     return *this;
 }
 
@@ -123,7 +124,15 @@ t_string& t_string::operator=(const char* source)
 
 t_string& t_string::assign(const char* source)
 {
-    replace(text_buffer::new_copy(source));
+    const size_t n = text_buffer::length_of(source);
+    if (text != nullptr && text_buffer::length_of(text) == n)
+    {
+        // The buffer has the length already (source may lie in it).
+        if (n > 0)
+            std::memmove(text, source, n);
+        return *this;
+    }
+    replace(text_buffer::new_copy_n(source, n));
     return *this;
 }
 
@@ -169,6 +178,13 @@ void t_string::clear()
     replace(text_buffer::new_copy<char>(nullptr));
 }
 
+void t_string::swap(t_string& other)
+{
+    char* const mine = text;
+    text = other.text;
+    other.text = mine;
+}
+
 int64_t t_string::length() const
 {
     return static_cast<int64_t>(text_buffer::length_of(text));
@@ -176,12 +192,17 @@ int64_t t_string::length() const
 
 bool t_string::equals_nocase(const t_string& other) const
 {
-    return compare_nocase(other.text) == 0;
+    return equals_nocase(other.text);
 }
 
 bool t_string::equals_nocase(const char* other) const
 {
-    return compare_nocase(other) == 0;
+    const char* const a = or_empty(text);
+    const char* const b = or_empty(other);
+    // An empty text equals only an empty one: no comparison needed.
+    if (a[0] == '\0' || b[0] == '\0')
+        return a[0] == b[0];
+    return strcasecmp(a, b) == 0;
 }
 
 int t_string::compare_nocase(const t_string& other) const

@@ -5,8 +5,9 @@
 
 // t_string: the program's owned UTF-8 text. `text` is never null after any
 // constructor or assignment (the empty text is a one-byte buffer) and users
-// read it directly. Every change allocates a buffer of exactly the new length
-// plus one. Operations work on bytes; the wide conversions follow LC_CTYPE,
+// read it directly. Every change of length allocates a buffer of exactly the
+// new length plus one; a text assigned over one as long is copied into its
+// buffer. Operations work on bytes; the wide conversions follow LC_CTYPE,
 // which the program sets to a UTF-8 locale.
 struct t_string
 {
@@ -45,6 +46,8 @@ struct t_string
     t_string& assign_digit(int digit);
     t_string& assign(int decimals, double value);
     void clear();
+    // Exchanges the two texts' buffers; nothing is copied or allocated.
+    void swap(t_string& other);
 
     int64_t length() const;
     // strcasecmp of the two texts; a null text reads as "".

@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <utility>
+
 namespace
 {
 const double k_square_cut = 90.0;
@@ -22,6 +24,25 @@ t_bar_piece::t_bar_piece()
 }
 
 t_bar_piece::~t_bar_piece() = default;
+
+void t_bar_piece::swap(t_bar_piece& other)
+{
+    std::swap(length, other.length);
+    label.swap(other.label);
+    std::swap(original_a1, other.original_a1);
+    std::swap(original_a2, other.original_a2);
+    std::swap(a1, other.a1);
+    std::swap(a2, other.a2);
+    std::swap(rotated_ox, other.rotated_ox);
+    std::swap(rotated_oy, other.rotated_oy);
+    std::swap(rotated_oz, other.rotated_oz);
+    customer.swap(other.customer);
+    std::swap(priority, other.priority);
+    std::swap(row_index, other.row_index);
+    std::swap(id, other.id);
+    std::swap(color, other.color);
+    std::swap(start_x, other.start_x);
+}
 
 bool t_bar_piece::equals(const t_bar_piece& other) const
 {

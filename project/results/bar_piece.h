@@ -42,6 +42,9 @@ struct t_bar_piece
     t_bar_piece(const t_bar_piece& other) = default;
     t_bar_piece& operator=(const t_bar_piece& other) = default;
     ~t_bar_piece();
+    // Exchanges every field with other's, the texts' buffers included:
+    // nothing is copied or allocated.
+    void swap(t_bar_piece& other);
 
     // Lengths equal (within 1e-6), label and customer equal without regard to
     // case, a1 and a2 within 1e-6, the three turns and the colour equal.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -201,6 +203,53 @@ TEST(FirstFitFill, NothingToPlaceLeavesNoBars)
         EXPECT_EQ(0.0, work.cost);
         EXPECT_EQ(0, work.num_wastes);
         EXPECT_EQ(-1, work.utilized_stocks[0]);
+    }
+}
+
+// A stop byte is polled before each piece: set, it leaves the pieces
+// unplaced and the solution closed as one with nothing placed; clear, the
+// fill places as without one.
+TEST(FirstFitFill, AStopSeenBeforeAPieceLeavesItAndTheRestUnplaced)
+{
+    for (const uint8_t stopped : {uint8_t{0}, uint8_t{1}})
+    {
+        SCOPED_TRACE(stopped ? "stopped" : "not stopped");
+        TRepositoryTable stock;
+        stock.Allocate(2);
+        const int32_t lengths[] = {1000, 500};
+        for (int32_t i = 0; i < stock.count; ++i)
+        {
+            stock.records[i].length = lengths[i];
+            stock.records[i].cost = 2.0 + i;
+            stock.records[i].index = i;
+        }
+        TDemandTable demand;
+        demand.Allocate(2);
+        for (int32_t i = 0; i < demand.count; ++i)
+        {
+            demand.records[i].length = 400;
+            demand.records[i].index = i;
+        }
+        TBarSolution work;
+        work.allocated_num_stock = stock.count;
+        work.allocated_num_parts = demand.count;
+        work.Reset();
+        const std::atomic<uint8_t> stop{stopped};
+        FirstFitFill(work, demand, stock, 0, 5, &stop);
+        if (stopped)
+        {
+            EXPECT_EQ(0, work.bars.count);
+            EXPECT_EQ(0.0, work.waste);
+            EXPECT_EQ(0.0, work.cost);
+            EXPECT_EQ(0, work.num_wastes);
+            EXPECT_EQ(-1, work.utilized_stocks[0]);
+            EXPECT_EQ(-1, work.repository_index_where_a_demand_piece_is_placed[0]);
+            continue;
+        }
+        ASSERT_EQ(1, work.bars.count);
+        EXPECT_EQ(2, work.BarAt(work.bars.head)->num_utilized);
+        EXPECT_EQ(190.0, work.waste);
+        EXPECT_EQ(2.0, work.cost);
     }
 }
 

@@ -163,25 +163,42 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
     }
 }
 
-// The merge polls the stop byte for every bar: a stop asked while the bars of
-// a run are read ends the merging, and every bar is still listed.
-TEST(BarMerge, AStopAskedWhileTheBarsAreReadEndsTheMergingAndKeepsEveryBar)
+// The merge polls the stop byte for every bar: after a stop asked while the
+// bars of a run are read, a bar is compared with at most a few bars of its
+// bucket. One whose equal lies further down is listed on its own; every bar
+// is listed with its quantity.
+TEST(BarMerge, AStopAskedWhileTheBarsAreReadBoundsTheSearchAndKeepsEveryBar)
 {
-    const MadeBar a{6000, "steel", "rack", {0, 1}};
+    const int32_t limit = t_bar_merge::k_candidates_after_stop;
+    // Bars of the same rows on other bar lengths: one bucket, each its own record.
+    std::vector<MadeBar> lengths;
+    for (int32_t i = 0; i <= limit; ++i)
+        lengths.push_back({6000.0 + i, "steel", "rack", {0, 1}});
+    const MadeBar& first = lengths.front();
+    const MadeBar& last = lengths.back();
+    const MadeBar other{6000, "steel", "rack", {2}};
     OwnedBars bars;
     std::atomic<uint8_t> stop{0};
     t_bar_merge merge(bars.list, stop);
     merge.begin_run();
-    merge.take(new_bar_result(a, 0));
-    merge.take(new_bar_result(a, 1));
+    int32_t tag = 0;
+    for (const MadeBar& made : lengths)
+        merge.take(new_bar_result(made, tag++));
+    merge.take(new_bar_result(first, tag++));
     stop = 1;
-    merge.take(new_bar_result(a, 2));
-    merge.take(new_bar_result(a, 3));
-    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {2, 1}, {3, 1}}), listed(bars.list))
-        << "no bar merged after the stop, none lost";
+    merge.take(new_bar_result(first, tag++));
+    merge.take(new_bar_result(last, tag++));
+    merge.take(new_bar_result(other, tag++));
+    merge.take(new_bar_result(other, tag++));
+    EXPECT_EQ(
+        (std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}, {8, 2}}),
+        listed(bars.list))
+        << "the first of a bucket still merges; the fifth is beyond the search after the stop; none is lost";
 
-    // A stopped run's best result is read after the stop: it merges.
+    // A stopped run's best result is read after the stop: the search is whole.
     merge.begin_run();
-    merge.take(new_bar_result(a, 4));
-    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {2, 1}, {3, 1}}), listed(bars.list));
+    merge.take(new_bar_result(last, tag++));
+    EXPECT_EQ(
+        (std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {7, 1}, {8, 2}}),
+        listed(bars.list));
 }

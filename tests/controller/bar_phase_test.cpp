@@ -528,9 +528,35 @@ TEST(BarPieceOrder, EqualAnglesComeLongestFirst)
             pieces[i].label = std::get<2>(c.pieces[i]);
             pieces[i].customer = std::get<3>(c.pieces[i]);
             pieces[i].row_index = static_cast<int32_t>(i);
+            // Fields the order does not look at, each its own per piece (a2,
+            // which it compares, stays square).
+            const int32_t n = static_cast<int32_t>(i) + 1;
+            pieces[i].original_a1 = 10.0 * n;
+            pieces[i].original_a2 = 20.0 * n;
+            pieces[i].rotated_ox = static_cast<uint8_t>(n & 1);
+            pieces[i].rotated_oy = static_cast<uint8_t>((n >> 1) & 1);
+            pieces[i].rotated_oz = static_cast<uint8_t>(n);
+            pieces[i].priority = 40 * n;
+            pieces[i].id = 50 * n;
+            pieces[i].color = 60 * n;
+            pieces[i].start_x = decimal(70.0 * n);
         }
+        const std::vector<t_bar_piece> given = pieces;
         order_bar_pieces(pieces.data(), static_cast<int32_t>(pieces.size()));
         for (size_t i = 0; i < pieces.size(); ++i)
+        {
             EXPECT_EQ(c.order[i], pieces[i].row_index) << i;
+            // Every field moves with its piece.
+            const t_bar_piece& p = pieces[i];
+            const t_bar_piece& was = given[static_cast<size_t>(p.row_index)];
+            EXPECT_TRUE(p.length == was.length && p.start_x == was.start_x) << i;
+            EXPECT_STREQ(was.label.text, p.label.text) << i;
+            EXPECT_STREQ(was.customer.text, p.customer.text) << i;
+            EXPECT_EQ(std::make_tuple(was.original_a1, was.original_a2, was.a1, was.a2, was.rotated_ox,
+                                      was.rotated_oy, was.rotated_oz, was.priority, was.id, was.color),
+                      std::make_tuple(p.original_a1, p.original_a2, p.a1, p.a2, p.rotated_ox, p.rotated_oy,
+                                      p.rotated_oz, p.priority, p.id, p.color))
+                << i;
+        }
     }
 }

@@ -227,47 +227,66 @@ TEST(BarSummaryMerge, UsedStockMergesAsTheScan)
 
 // The summary through the controller, on bars whose pieces and stock lengths
 // straddle cell edges: its produced parts and used stock are those of the
-// scan over the same bars.
+// scan over the same bars. Pieces of their own rows, and pieces of a few rows
+// as the engine's bars repeat them, whose parts differ now and then in the
+// case of a label, a length within the tolerance, the bar's profile width or
+// its material.
 TEST(BarSummaryMerge, TheBarSummaryListsWhatTheScanLists)
 {
-    t_optimizer optimizer;
-    const double lengths[] = {k_edge - 4e-7, k_edge + 4e-7, k_edge + 1.2e-6, 2 * k_edge, 2 * k_edge + 2e-6};
-    std::mt19937 draw(5);
-    for (int32_t b = 0; b < 40; ++b)
+    for (const bool few_rows : {false, true})
     {
-        std::vector<t_part> pieces;
-        for (int32_t k = 0; k < 3; ++k)
+        SCOPED_TRACE(few_rows ? "pieces of few rows" : "each piece its own row");
+        t_optimizer optimizer;
+        const double lengths[] = {k_edge - 4e-7, k_edge + 4e-7, k_edge + 1.2e-6, 2 * k_edge,
+                                  2 * k_edge + 2e-6};
+        const char* const labels[] = {"", "x", "y"};
+        const char* const materials[] = {"steel", "alu"};
+        std::mt19937 draw(5);
+        // Few rows: two, each field of a piece's part taking its other value
+        // one time in five, so that exact repeats of the last piece of a row
+        // and repeats differing in one field both come often.
+        const auto other = [&draw, few_rows] { return few_rows && draw() % 5 == 0 ? 1 : 0; };
+        for (int32_t b = 0; b < (few_rows ? 120 : 40); ++b)
         {
-            t_part part = made_part(lengths[draw() % 5], (draw() % 2) != 0 ? "x" : "");
-            part.row_index = b * 3 + k;
-            pieces.push_back(part);
+            std::vector<t_part> pieces;
+            for (int32_t k = 0; k < 3; ++k)
+            {
+                // 1.6e-6 apart: not equal.
+                const double length = few_rows ? lengths[2 * other()] : lengths[draw() % 5];
+                const char* const label = few_rows ? labels[1 + other()] : labels[draw() % 2];
+                t_part part = made_part(length, label, other() != 0 ? 45.0 : 90.0);
+                part.row_index = few_rows ? static_cast<int32_t>(draw() % 2) : b * 3 + k;
+                pieces.push_back(part);
+            }
+            const double width = other() != 0 ? 40.0 : 0.0;
+            const char* const material = materials[other()];
+            optimizer.results_1d->append(new_bar(b, 6000 + lengths[draw() % 5] - k_edge, width, material,
+                                                 1 + static_cast<int32_t>(draw() % 3), pieces, 0.0));
         }
-        optimizer.results_1d->append(new_bar(b, 6000 + lengths[draw() % 5] - k_edge, 0, "steel",
-                                             1 + static_cast<int32_t>(draw() % 3), pieces, 0.0));
-    }
-    optimizer.summarize_bar_results();
+        optimizer.summarize_bar_results();
 
-    t_parts_list parts;
-    t_stock_list stock;
-    for (t_list_node* node = optimizer.results_1d->head; node != nullptr; node = node->next)
-    {
-        const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
-        for (int32_t k = 0; k < bar.num_pieces; ++k)
+        t_parts_list parts;
+        t_stock_list stock;
+        for (t_list_node* node = optimizer.results_1d->head; node != nullptr; node = node->next)
         {
-            t_part part;
-            bar.pieces[k].to_part(part);
-            part.width = bar.width;
-            part.material = bar.material;
-            add_by_scan(parts, part, bar.quantity);
+            const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+            for (int32_t k = 0; k < bar.num_pieces; ++k)
+            {
+                t_part part;
+                bar.pieces[k].to_part(part);
+                part.width = bar.width;
+                part.material = bar.material;
+                add_by_scan(parts, part, bar.quantity);
+            }
+            t_stock_item item;
+            bar.to_stock_item(item);
+            add_by_scan(stock, item, bar.quantity);
         }
-        t_stock_item item;
-        bar.to_stock_item(item);
-        add_by_scan(stock, item, bar.quantity);
+        EXPECT_EQ(listed(parts), listed(optimizer.produced_parts_1d));
+        EXPECT_EQ(listed(stock), listed(optimizer.used_stock_1d));
+        EXPECT_LT(optimizer.produced_parts_1d.count, few_rows ? 40 : 10) << "the pieces merge";
+        EXPECT_LT(optimizer.used_stock_1d.count, 30) << "the bars merge";
     }
-    EXPECT_EQ(listed(parts), listed(optimizer.produced_parts_1d));
-    EXPECT_EQ(listed(stock), listed(optimizer.used_stock_1d));
-    EXPECT_LT(optimizer.produced_parts_1d.count, 10) << "the pieces merge";
-    EXPECT_LT(optimizer.used_stock_1d.count, 10) << "the bars merge";
 }
 
 // The merge polls the stop byte for every record: after a stop asked while

@@ -88,6 +88,25 @@ TEST_F(StringTypeTest, ConstructorsAndAssignments)
     s.clear();
     EXPECT_STREQ(s.text, "");
 
+    // Texts of the old length are copied into the buffer, others get their own;
+    // either way the copies stay apart.
+    t_string a("abc");
+    t_string b("xyz");
+    a = b;
+    b = "qrs";
+    EXPECT_STREQ(a.text, "xyz");
+    EXPECT_STREQ(b.text, "qrs");
+    a = "longer";
+    EXPECT_STREQ(a.text, "longer");
+    a = "ab";
+    EXPECT_STREQ(a.text, "ab");
+    a = a.text;
+    EXPECT_STREQ(a.text, "ab") << "a text assigned from its own buffer";
+    t_string empty;
+    empty = "";
+    empty = t_string();
+    EXPECT_STREQ(empty.text, "");
+
     // Regression: "%lf" of the largest double does not fit a small buffer.
     t_string huge(1e300);
     EXPECT_EQ(huge.length(), 308);
@@ -115,6 +134,11 @@ TEST_F(StringTypeTest, ConcatenationAndComparison)
     EXPECT_TRUE(t_string("Steel").equals_nocase("STEEL"));
     EXPECT_TRUE(t_string("Steel").equals_nocase(t_string("steel")));
     EXPECT_FALSE(t_string("Steel").equals_nocase("Steels"));
+    // An empty text equals only an empty one (a null text reads as one).
+    EXPECT_TRUE(t_string().equals_nocase(""));
+    EXPECT_TRUE(t_string().equals_nocase(static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(t_string().equals_nocase("a"));
+    EXPECT_FALSE(t_string("a").equals_nocase(t_string()));
     EXPECT_LT(t_string("apple").compare_nocase("BANANA"), 0);
     EXPECT_GT(t_string("b").compare_nocase(t_string("A")), 0);
     EXPECT_GT(t_string("b").compare_nocase(static_cast<const char*>(nullptr)), 0);
