@@ -71,9 +71,15 @@ bool IsNestablePart(const TNestPart& part, double tol)
     for (int32_t h = 0; part.holes && h < part.num_holes; h++)
         if (!IsNestableHole(part.holes[h], tol))
             return false;
-    return HolesLieInsideApart(part.type == k_outline_polygon ? part.initial_polygon : nullptr,
-                               part.type == k_outline_circle ? part.initial_circle : nullptr, part.holes,
-                               part.num_holes, tol);
+    if (!HolesLieInsideApart(part.type == k_outline_polygon ? part.initial_polygon : nullptr,
+                             part.type == k_outline_circle ? part.initial_circle : nullptr, part.holes,
+                             part.num_holes, tol))
+        return false;
+    // Holes let through by a coarse precision may still take all the part's
+    // material (a round hole wider than its round part by less than the
+    // precision): such a part has nothing to cut, and its area, taken as a
+    // size from here on, would turn positive.
+    return part.area > 0.0;
 }
 
 // The same for a stock; a refused stock keeps no outline, so its raster stays

@@ -273,6 +273,30 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
                                      });
          },
          5, 5},
+        {"at a precision of 0.5 the same hole passes the outline test but leaves no material: unplaced",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_Precision(0.5);
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
+                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, 6.05);
+                                     });
+         },
+         5, 5},
+        {"at a precision of 0.5 a round hole just narrower than its part is kept: all six are placed",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_Precision(0.5);
+             DefineSquaresAndOneMore(o,
+                                     [](TTrueShapeOptimizer& p)
+                                     {
+                                         p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
+                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, 5.9);
+                                     });
+         },
+         6, 6},
         {"a square hole reaching out of its part: that part stays unplaced",
          [](TTrueShapeOptimizer& o)
          {
