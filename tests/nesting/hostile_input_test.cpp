@@ -68,6 +68,23 @@ void DefineSquaresOnASheetAt(TTrueShapeOptimizer& o, double corner)
     o.SetStockVertex(0, 3, 0, corner, corner + 40);
 }
 
+// Five good squares and a round part of radius 6 with a round hole of
+// hole_radius about its centre, at the given precision (0: the default).
+std::function<void(TTrueShapeOptimizer&)> RoundPartWithRoundHole(double precision, double hole_radius)
+{
+    return [precision, hole_radius](TTrueShapeOptimizer& o)
+    {
+        if (precision > 0.0)
+            o.set_Precision(precision);
+        DefineSquaresAndOneMore(o,
+                                [hole_radius](TTrueShapeOptimizer& p)
+                                {
+                                    p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
+                                    p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, hole_radius);
+                                });
+    };
+}
+
 struct HostileCase
 {
     const char* why;
@@ -263,40 +280,11 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
          },
          5, 5},
         {"a round part whose round hole is larger than itself stays unplaced",
-         [](TTrueShapeOptimizer& o)
-         {
-             DefineSquaresAndOneMore(o,
-                                     [](TTrueShapeOptimizer& p)
-                                     {
-                                         p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
-                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, 6.05);
-                                     });
-         },
-         5, 5},
+         RoundPartWithRoundHole(0.0, 6.05), 5, 5},
         {"at a precision of 0.5 the same hole passes the outline test but leaves no material: unplaced",
-         [](TTrueShapeOptimizer& o)
-         {
-             o.set_Precision(0.5);
-             DefineSquaresAndOneMore(o,
-                                     [](TTrueShapeOptimizer& p)
-                                     {
-                                         p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
-                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, 6.05);
-                                     });
-         },
-         5, 5},
+         RoundPartWithRoundHole(0.5, 6.05), 5, 5},
         {"at a precision of 0.5 a round hole just narrower than its part is kept: all six are placed",
-         [](TTrueShapeOptimizer& o)
-         {
-             o.set_Precision(0.5);
-             DefineSquaresAndOneMore(o,
-                                     [](TTrueShapeOptimizer& p)
-                                     {
-                                         p.SetPart(5, 1, 0, 1, 0, 0, 105, 8, 8, 6, 0, 0, 0);
-                                         p.SetPartHole(5, 0, 1, 0, 0, 0, 8, 8, 5.9);
-                                     });
-         },
-         6, 6},
+         RoundPartWithRoundHole(0.5, 5.9), 6, 6},
         {"a square hole reaching out of its part: that part stays unplaced",
          [](TTrueShapeOptimizer& o)
          {
