@@ -10,6 +10,8 @@
 #include "project/results/placed_piece.h"
 #include "project/results/sheet_result.h"
 
+#include "tests/support/failing_xml_blocks.h"
+
 #include "project_fixture.h"
 #include "settings_test_support.h"
 
@@ -17,6 +19,7 @@
 
 #include <sys/resource.h>
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -636,12 +639,18 @@ TEST(ProjectFile, ResultsKeepTheirRowsWhenRowsAreLeftOut)
 // (a child process under an address-space limit of 512 MB more than it had;
 // its project saved before and after must be the same bytes). Where it runs
 // out: the block of a section's rows, the result records one by one after
-// every other section was read, and the document itself.
+// every other section was read, and the document itself. Under
+// AddressSanitizer no limit can be set and a failed operator new ends the
+// process: there the documents' cases read smaller files whose block the
+// parser cannot get, and the cases of the rows' blocks need a build without
+// it.
 TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+    const bool limit_memory = false;
 #else
+    const bool limit_memory = true;
+#endif
     enum class t_reader
     {
         load,
@@ -656,6 +665,7 @@ TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
         const char* element; // repeated count times after head
         size_t count;
         std::string tail;
+        bool document; // the document itself runs out
     };
     const std::string one_part = "<parts><row><length>7</length><width>7</width></row></parts>";
     const std::string one_item = "<stock><row><length>70</length><width>70</width></row></stock>";
@@ -663,16 +673,18 @@ TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
                                    "round_to_fractional_index></technical_parameters>";
     const std::vector<Case> cases = {
         {"the stock rows' block, after the parts were read", t_reader::load, "<data>" + one_part + "<stock>",
-         "<row/>", 4000000, "</stock>" + parameters + "</data>"},
+         "<row/>", 4000000, "</stock>" + parameters + "</data>", false},
         {"the result sheets, after every other section was read", t_reader::load,
          "<data>" + one_part + one_item + parameters + "<results><rectangular>", "<sheet/>", 3000000,
-         "</rectangular></results></data>"},
-        {"the document's nodes", t_reader::load, "<data><parts>", "<row/>", 10000000, "</parts></data>"},
+         "</rectangular></results></data>", false},
+        {"the document's nodes", t_reader::load, "<data><parts>", "<row/>", 10000000, "</parts></data>",
+         true},
         {"the probe of such a document", t_reader::probe, "<data><parts>", "<row/>", 10000000,
-         "</parts></data>"},
-        {"a stock file's rows", t_reader::stock_file, "<data><stock>", "<row/>", 4000000, "</stock></data>"},
-        {"a stock file's nodes", t_reader::stock_file, "<data><stock>", "<row/>", 10000000,
-         "</stock></data>"},
+         "</parts></data>", true},
+        {"a stock file's rows", t_reader::stock_file, "<data><stock>", "<row/>", 4000000, "</stock></data>",
+         false},
+        {"a stock file's nodes", t_reader::stock_file, "<data><stock>", "<row/>", 10000000, "</stock></data>",
+         true},
     };
     t_scratch_folder folder;
     const std::string path = folder.path("large.xml");
@@ -681,14 +693,19 @@ TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
+        if (!limit_memory && !c.document)
+            continue;
+        const size_t count = limit_memory ? c.count : 20000;
+        size_t file_size = 0;
         {
             std::string text = c.head;
             const std::string element = c.element;
-            text.reserve(text.size() + c.count * element.size() + c.tail.size());
-            for (size_t i = 0; i < c.count; ++i)
+            text.reserve(text.size() + count * element.size() + c.tail.size());
+            for (size_t i = 0; i < count; ++i)
                 text += element;
             text += c.tail;
             ASSERT_TRUE(write_bytes(path, text));
+            file_size = text.size();
         }
         const int status = in_child(
             [&]() -> int
@@ -701,8 +718,11 @@ TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
                 getrlimit(RLIMIT_AS, &previous);
                 struct rlimit lowered = previous;
                 lowered.rlim_cur = static_cast<rlim_t>(status_bytes("VmSize") + (512L << 20));
-                if (setrlimit(RLIMIT_AS, &lowered) != 0)
+                if (limit_memory && setrlimit(RLIMIT_AS, &lowered) != 0)
                     return 4;
+                std::unique_ptr<t_failing_xml_blocks> no_memory;
+                if (!limit_memory)
+                    no_memory.reset(new t_failing_xml_blocks(file_size, 0));
                 bool failed = false;
                 try
                 {
@@ -720,7 +740,9 @@ TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
                 {
                     failed = true;
                 }
-                setrlimit(RLIMIT_AS, &previous);
+                no_memory.reset();
+                if (limit_memory)
+                    setrlimit(RLIMIT_AS, &previous);
                 if (!failed)
                     return 1;
                 if (!save_whole_project(target, after, false))
@@ -733,5 +755,4 @@ TEST(ProjectFile, AReadThatCannotGetItsMemoryChangesNothing)
         EXPECT_NE(status, 4) << "no limit could be set";
         EXPECT_EQ(status, 0);
     }
-#endif
 }

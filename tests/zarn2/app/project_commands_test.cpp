@@ -13,6 +13,7 @@
 #include "project/settings/technical_parameters.h"
 #include "zarn2/app/project_transfer.h"
 #include "zarn2/entry/grid_cells.h"
+#include "tests/support/failing_xml_blocks.h"
 #include "zarn2/render/gui_font.h"
 
 #include "address_space_limit.h"
@@ -625,20 +626,24 @@ TEST_F(ProjectCommandsTest, LoadAsksAboutChangedPartsOnlyAfterAFileWasChosenAndS
 // with an exception no one caught, and the reader had emptied the lists
 // before it read into them. The load now fails with a message and the
 // parts, the stock, their grids, the parameters and the stock library as
-// they were. The file's four million stock rows ask for a block of almost a
-// gigabyte; the limit is the process's memory plus 512 MB, for the time of
-// the command.
+// they were. In a build without AddressSanitizer the file's four million
+// stock rows ask for a block of almost a gigabyte, under a limit of the
+// process's memory plus 512 MB for the time of the command; under it the
+// probe reads a smaller file and the read after it cannot get the file's
+// block.
 TEST_F(ProjectCommandsTest, AProjectTooLargeForTheMemoryIsToldAndTheListsStay)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+    const int rows = 20000;
 #else
+    const int rows = 4000000;
+#endif
     t_main_zarn_window* window = make_window();
     const std::string path = path_of("large.xml");
     {
         std::ofstream out(path, std::ios::binary);
         out << "<data><parts><row><length>7</length><width>7</width></row></parts><stock>";
-        for (int i = 0; i < 4000000; ++i)
+        for (int i = 0; i < rows; ++i)
             out << "<row/>";
         out << "</stock><technical_parameters><true_shape><optimization_level>42</optimization_level>"
                "</true_shape></technical_parameters></data>";
@@ -652,10 +657,18 @@ TEST_F(ProjectCommandsTest, AProjectTooLargeForTheMemoryIsToldAndTheListsStay)
     t_window_answers answers({}, {answer_sections(&seen, -1, -1, -1, -1)},
                              {wxString::FromUTF8(path.c_str())});
 
-    t_address_space_limit limit(rlim_t(512) << 20);
-    ASSERT_TRUE(limit.held_now());
-    window->load_project();
-    ASSERT_TRUE(limit.restore());
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        t_failing_xml_blocks no_memory(bytes_of(path).size(), 1);
+        window->load_project();
+        ASSERT_EQ(no_memory.failures(), 1) << "the read after the probe";
+#else
+        t_address_space_limit limit(rlim_t(512) << 20);
+        ASSERT_TRUE(limit.held_now());
+        window->load_project();
+        ASSERT_TRUE(limit.restore());
+#endif
+    }
 
     ASSERT_TRUE(seen.shown) << "the probe read the file";
     ASSERT_EQ(answers.messages.size(), 1u);
@@ -672,7 +685,6 @@ TEST_F(ProjectCommandsTest, AProjectTooLargeForTheMemoryIsToldAndTheListsStay)
     EXPECT_EQ(g_optimizer->parameters->true_shape.optimization_level, 5);
     EXPECT_EQ(bytes_of(path_of("stock.xml")), library_bytes);
     EXPECT_EQ(g_layout_view.results_from_file, 0);
-#endif
 }
 
 // After a start whose stock library could not be read for want of memory,

@@ -21,6 +21,7 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/prompts/message_box.h"
 #include "drawing/layout_display_state.h"
+#include "tests/support/failing_xml_blocks.h"
 
 #include "address_space_limit.h"
 #include "app_test_support.h"
@@ -479,13 +480,17 @@ TEST(StartUp, AProjectArgumentThatLeftRowsOutSaysSoOverTheShownWindow)
 // start-up with an exception no one caught; had it been caught, the close
 // would have written the empty list over the library. The start now tells
 // it over the main window, with the list empty, and the session never writes
-// the library: the close leaves it byte for byte. The limit is the process's
-// memory plus 512 MB, for the time of the start-up.
+// the library: the close leaves it byte for byte. In a build without
+// AddressSanitizer the limit is the process's memory plus 512 MB, for the
+// time of the start-up; under it a smaller library cannot get its file's
+// block.
 TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer a failed allocation ends the process instead of throwing";
+    const int rows = 20000;
 #else
+    const int rows = 4000000;
+#endif
     use_fresh_home("large_library");
     const Folders folders;
     wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -494,7 +499,7 @@ TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
         // Four million rows ask for a block of almost a gigabyte.
         std::ofstream out(library, std::ios::binary);
         out << "<data><stock>";
-        for (int i = 0; i < 4000000; ++i)
+        for (int i = 0; i < rows; ++i)
             out << "<row/>";
         out << "</stock></data>";
     }
@@ -503,11 +508,20 @@ TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
     t_boxes_over_window boxes;
     t_modal_script dialogs({});
 
-    t_address_space_limit limit(rlim_t(512) << 20);
-    ASSERT_TRUE(limit.held_now());
-    start_common();
-    start_interactive(nullptr);
-    ASSERT_TRUE(limit.restore());
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        t_failing_xml_blocks no_memory(library_bytes.size(), 0);
+        start_common();
+        start_interactive(nullptr);
+        ASSERT_EQ(no_memory.failures(), 1);
+#else
+        t_address_space_limit limit(rlim_t(512) << 20);
+        ASSERT_TRUE(limit.held_now());
+        start_common();
+        start_interactive(nullptr);
+        ASSERT_TRUE(limit.restore());
+#endif
+    }
 
     if (g_main_window != nullptr)
         wait_until_maximised(g_main_window);
@@ -527,7 +541,6 @@ TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
     shut_down(false);
     EXPECT_EQ(boxes.boxes().size(), 1u) << "nothing else is said";
     EXPECT_TRUE(bytes_of(library) == library_bytes) << "the library is as it was";
-#endif
 }
 
 } // namespace
