@@ -19,8 +19,7 @@ uint64_t bucket_key(const t_bar_result& bar)
 
 } // namespace
 
-t_bar_merge::t_bar_merge(t_list& results, const std::atomic<uint8_t>& stop)
-    : results(&results), stop(&stop), stop_asked_before_run(false), search_whole(true)
+t_bar_merge::t_bar_merge(t_list& results, const std::atomic<uint8_t>& stop) : results(&results), search(stop)
 {
     for (t_list_node* node = results.head; node != nullptr; node = node->next)
         add_to_bucket(static_cast<t_bar_result*>(node->item));
@@ -28,15 +27,12 @@ t_bar_merge::t_bar_merge(t_list& results, const std::atomic<uint8_t>& stop)
 
 void t_bar_merge::begin_run()
 {
-    stop_asked_before_run = stop->load() != 0;
-    search_whole = true;
+    search.begin();
 }
 
 void t_bar_merge::take(t_bar_result* bar)
 {
-    if (search_whole && !stop_asked_before_run && stop->load() != 0)
-        search_whole = false;
-    if (t_bar_result* equal = first_equal(*bar, search_whole ? -1 : k_candidates_after_stop))
+    if (t_bar_result* equal = first_equal(*bar, search.limit()))
     {
         ++equal->quantity;
         delete bar;

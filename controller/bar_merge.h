@@ -1,6 +1,8 @@
 #ifndef ZARN_CONTROLLER_BAR_MERGE_H
 #define ZARN_CONTROLLER_BAR_MERGE_H
 
+#include "controller/search_after_stop.h"
+
 #include <atomic>
 #include <cstdint>
 #include <unordered_map>
@@ -30,16 +32,11 @@ class t_bar_merge
     t_bar_merge(const t_bar_merge&) = delete;
     t_bar_merge& operator=(const t_bar_merge&) = delete;
 
-    // Once a stop is asked while a run's bars are read, a bar is compared
-    // with at most this many bars of its bucket, the first in list order, and
-    // one whose equal is not among them is appended as it is.
-    static constexpr int32_t k_candidates_after_stop = 4;
-
     // The bars of one engine run follow. A stop asked before this leaves the
     // search whole: the best result of a stopped run merges as any other.
     void begin_run();
     // Takes bar (new; the list or this deletes it). After a stop asked since
-    // begin_run the search is bounded (k_candidates_after_stop): every bar is
+    // begin_run the search is bounded (t_search_after_stop): every bar is
     // still read and none is lost, and the bars that merge at once (nearly
     // all: a bucket seldom holds bars that differ) spare the summary after
     // the run the work of as many records.
@@ -47,9 +44,7 @@ class t_bar_merge
 
   private:
     t_list* results;
-    const std::atomic<uint8_t>* stop;
-    bool stop_asked_before_run;
-    bool search_whole;
+    t_search_after_stop search;
     // Buckets of the listed bars by key, each in list order; not owned.
     std::unordered_map<uint64_t, std::vector<t_bar_result*>> buckets;
 

@@ -1,6 +1,7 @@
 #ifndef ZARN_CONTROLLER_BAR_SUMMARY_MERGE_H
 #define ZARN_CONTROLLER_BAR_SUMMARY_MERGE_H
 
+#include "controller/search_after_stop.h"
 #include "controller/size_buckets.h"
 
 #include <atomic>
@@ -22,9 +23,9 @@ struct t_stock_list;
 // bars; the equality decides among them.
 //
 // A stop asked after the merge was made bounds the search, as it bounds the
-// bar merge's: from then on a record is compared with at most
-// k_candidates_after_stop records of nearly its sizes, the lowest first, and
-// one whose equal is not among them is appended as it is. Nothing is lost;
+// bar merge's (t_search_after_stop): from then on a record is compared with a
+// few records of nearly its sizes, the lowest first, and one whose equal is
+// not among them is appended as it is. Nothing is lost;
 // the lists may then hold records that are equal except quantity. Records of
 // distinct sizes (most) still merge, which costs less than appending copies.
 // A stop asked before (the summary of a stopped run's best result) leaves the
@@ -36,8 +37,6 @@ struct t_stock_list;
 class t_bar_summary_merge
 {
   public:
-    static constexpr int32_t k_candidates_after_stop = 4;
-
     // stop is the byte a stop request sets; it must outlive the merge.
     t_bar_summary_merge(t_parts_list& parts, t_stock_list& stock, const std::atomic<uint8_t>& stop);
     t_bar_summary_merge(const t_bar_summary_merge&) = delete;
@@ -68,16 +67,10 @@ class t_bar_summary_merge
 
     t_parts_list* parts;
     t_stock_list* stock;
-    const std::atomic<uint8_t>* stop;
-    bool stop_asked_before;
-    bool search_whole;
+    t_search_after_stop search;
     t_size_buckets part_buckets;
     t_size_buckets stock_buckets;
     std::unordered_map<int32_t, t_piece_record> last_piece_of_row;
-
-    // The candidates a record is compared with: no limit (-1) until the first
-    // call after a stop asked since the merge was made.
-    int32_t search_limit();
 };
 
 #endif

@@ -169,7 +169,7 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
 // is listed with its quantity.
 TEST(BarMerge, AStopAskedWhileTheBarsAreReadBoundsTheSearchAndKeepsEveryBar)
 {
-    const int32_t limit = t_bar_merge::k_candidates_after_stop;
+    const int32_t limit = t_search_after_stop::k_candidates_after_stop;
     // Bars of the same rows on other bar lengths: one bucket, each its own record.
     std::vector<MadeBar> lengths;
     for (int32_t i = 0; i <= limit; ++i)

@@ -295,7 +295,7 @@ TEST(BarSummaryMerge, TheBarSummaryListsWhatTheScanLists)
 // on its own; every record is listed with its quantity.
 TEST(BarSummaryMerge, AStopAskedDuringTheSummaryBoundsTheSearchAndKeepsEveryRecord)
 {
-    const int32_t limit = t_bar_summary_merge::k_candidates_after_stop;
+    const int32_t limit = t_search_after_stop::k_candidates_after_stop;
     t_parts_list parts;
     t_stock_list stock;
     stock.reserve(8);
