@@ -8,10 +8,14 @@
 #include "project/job/stock_list.h"
 #include "project/files/stock_text.h"
 
+#include <pugixml.hpp>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -26,6 +30,43 @@ template <typename List> void check_sizes(const List& list)
         if (!std::isfinite(list.items[i].length.to_double()) ||
             !std::isfinite(list.items[i].width.to_double()))
             fuzz_fault(k_target, "an imported row has a size that is not finite");
+}
+
+// Every field of every record of list, with the import's result and counts.
+template <typename List> std::string read_back(const List& list, int32_t result)
+{
+    pugi::xml_document doc;
+    list.write_xml(doc.append_child("list"));
+    std::ostringstream out;
+    out << result << ' ' << list.count << ' ' << list.rows_left_out << ' '
+        << list.rows_left_out_for_allowance;
+    doc.save(out);
+    return out.str();
+}
+
+std::string all_imports(const char* path, char separator)
+{
+    t_parts_list parts;
+    std::string read = read_back(parts, import_parts_text(parts, path, separator));
+    t_parts_list short_parts;
+    read += read_back(short_parts, import_parts_text_short(short_parts, path, separator));
+    t_stock_list stock;
+    read += read_back(stock, import_stock_text_short(stock, path, separator));
+    return read;
+}
+
+// The file with a carriage return put before every line feed that has none.
+std::string with_windows_line_ends(const uint8_t* data, size_t size)
+{
+    std::string text;
+    text.reserve(size + size / 8);
+    for (size_t i = 0; i < size; ++i)
+    {
+        if (data[i] == '\n' && (i == 0 || data[i - 1] != '\r'))
+            text += '\r';
+        text += static_cast<char>(data[i]);
+    }
+    return text;
 }
 
 } // namespace
@@ -55,5 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t_stock_list stock;
     import_stock_text_short(stock, path, separator);
     check_sizes(stock);
+    // The same file with Windows line ends reads into the same lists.
+    const std::string windows = with_windows_line_ends(data + 1, size - 1);
+    const t_fuzz_file windows_file(reinterpret_cast<const uint8_t*>(windows.data()), windows.size(), ".txt");
+    if (!windows_file.name().empty() &&
+        all_imports(windows_file.name().c_str(), separator) != all_imports(path, separator))
+        fuzz_fault(k_target, "a file with Windows line ends reads otherwise than with line feeds");
     return 0;
 }

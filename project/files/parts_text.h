@@ -20,7 +20,9 @@ struct t_parts_list;
 int32_t export_parts_text(const t_parts_list& parts, const char* path, char separator);
 
 // Reads the columns above by position: one part per line of at least 5
-// bytes, in lines read in pieces of at most 9,999 bytes. allow_rotation is 1
+// bytes, in lines read in pieces of at most 9,999 bytes; a line ending in a
+// carriage return and a line feed reads as one ending in the line feed, so
+// no last field holds the carriage return (text_lines.h). allow_rotation is 1
 // when its number is above 0, else 0. Sizes and grindings are read as every
 // file reader reads them (t_measure::parse_stored): a line in which one
 // holds no number is left out, counted in rows_left_out for a size and in

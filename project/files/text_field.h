@@ -15,9 +15,10 @@ constexpr size_t k_shortest_text_record = 5;
 // them, its bytes go into field (cut to field_size - 1 bytes, terminated) and
 // length becomes its length in the line: the caller moves on by length + 1.
 // When the line's terminating NUL comes first there is no field: the result
-// is 0 and field and length are left alone. No quoting; a carriage return
-// before the line feed stays in the last field. A null position, field or
-// zero field_size gives 0.
+// is 0 and field and length are left alone. No quoting; a carriage return is
+// a byte like any other here (the imports read their lines without the one of
+// a CR LF line end: text_lines.h). A null position, field or zero field_size
+// gives 0.
 int32_t next_text_field(const char* position, char separator, char* field, size_t field_size,
                         int32_t& length);
 

@@ -70,6 +70,12 @@ void paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
         const size_t end = text.find(separator);
         wxString line = text.substr(0, end);
         text = end == wxString::npos ? wxString() : text.substr(end + 1);
+        // Text copied from Windows programs and spreadsheets ends its lines
+        // in a carriage return and a newline: the pair ends the line, and no
+        // cell keeps the carriage return. Only a newline is such an end, so
+        // a carriage return elsewhere stays in its cell.
+        if (separator == '\n' && end != wxString::npos && !line.empty() && line.Last() == '\r')
+            line.RemoveLast();
         if (line.empty())
             continue;
         if (append_rows && row == grid->GetNumberRows())

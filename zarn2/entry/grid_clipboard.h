@@ -15,9 +15,10 @@ class wxGrid;
 void copy_grid_selection(wxGrid* grid);
 
 // Writes the clipboard's text into grid from the cursor cell: one grid row per
-// non-empty line (lines split at newlines, or at carriage returns when the text
-// has no newline; a carriage return before a newline stays in the line's last
-// cell), one cell per tab-separated part. Empty lines are skipped without
+// non-empty line (lines split at newlines, a carriage return right before a
+// newline dropped with it, or at carriage returns when the text has no
+// newline; another carriage return in text with newlines stays in its cell),
+// one cell per tab-separated part. Empty lines are skipped without
 // moving down; a trailing tab adds no cell. Cells right of the last column are
 // dropped; so are lines below the last row, unless append_rows is set: then a
 // line at the row after the last appends a row, with "1" in mark_column when

@@ -17,11 +17,29 @@ constexpr int k_room_around_text = 6;
 // A row not measured yet.
 constexpr int k_unmeasured = -1;
 
+// A printable ASCII letter, from the blank to the tilde: one compare, as
+// nearly every letter of a grid is one.
+bool is_printable_ascii(const wxUniChar& letter)
+{
+    return letter.GetValue() - 0x20u < 0x5Fu;
+}
+
+// A control character (C0, DEL, C1) or the line and paragraph separators:
+// the library's fit and the toolkit's text layout may take any of them for a
+// line end (a carriage return is one, alone or before a newline), or draw it
+// as a box of another height.
+bool is_control(const wxUniChar& letter)
+{
+    const wxUniChar::value_type value = letter.GetValue();
+    return value < 0x20 || (value >= 0x7F && value < 0xA0) || value == 0x2028 || value == 0x2029;
+}
+
 // Tells one-line cell texts that the cell font draws at its own line height.
-// ASCII letters are taken as drawn in that font; any other letter is measured
-// once, alone: when the toolkit draws it in a font of other heights (a Thai
-// or Chinese letter the font lacks), a text holding it is not plain. The
-// font is the grid's default cell font. Main thread only.
+// Printable ASCII letters are taken as drawn in that font; a control
+// character makes a text not plain; any other letter is measured once,
+// alone: when the toolkit draws it in a font of other heights (a Thai or
+// Chinese letter the font lacks), a text holding it is not plain. The font
+// is the grid's default cell font. Main thread only.
 class t_plain_texts
 {
   public:
@@ -37,9 +55,7 @@ class t_plain_texts
         for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
         {
             const wxUniChar letter = *c;
-            if (letter == '\n')
-                return false;
-            if (!letter.IsAscii() && !is_plain_letter(letter))
+            if (!is_printable_ascii(letter) && !is_plain_letter(letter))
                 return false;
         }
         return true;
@@ -48,6 +64,8 @@ class t_plain_texts
   private:
     bool is_plain_letter(const wxUniChar& letter)
     {
+        if (is_control(letter))
+            return false;
         const auto known = letters.find(letter.GetValue());
         if (known != letters.end())
             return known->second;
@@ -66,15 +84,12 @@ class t_plain_texts
     std::unordered_map<wxUniChar::value_type, bool> letters;
 };
 
-// A row label of ASCII letters on one line, as row numbers are.
+// A row label of printable ASCII letters, as row numbers are.
 bool is_plain_label(const wxString& text)
 {
     for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
-    {
-        const wxUniChar letter = *c;
-        if (!letter.IsAscii() || letter == '\n')
+        if (!is_printable_ascii(*c))
             return false;
-    }
     return true;
 }
 

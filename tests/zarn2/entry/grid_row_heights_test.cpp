@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -128,6 +129,9 @@ struct RowHeightCase
     int heights_differ;  // 1: some row is taller than others; 0: all equal; -1: either (fonts of the system)
     const char* capture; // a picture of the fitted grid's first rows, or null
     int hidden_row;      // a parts row hidden before the fit; -1: none
+    // Row labels other than the row numbers, set on both grids before the
+    // fit: the row, then its label.
+    std::vector<std::pair<int, std::string>> row_labels = {};
 };
 
 // Every row of a loaded grid, and of one whose font changed after the load,
@@ -197,6 +201,83 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
          1,
          "row_heights_stock",
          -1},
+        // The fit once took a text holding a carriage return for one line,
+        // where the library's fit takes the carriage return for a line end:
+        // a first label "door\r" gave every plain row that label's two lines,
+        // and a later "x\ry" one line, its second cut.
+        {"a label ending in a carriage return first, as a Windows line end leaves it",
+         false,
+         {{"door\r", "side"}, 50, 0},
+         0,
+         0,
+         1,
+         "row_heights_carriage_return_first",
+         -1},
+        {"a carriage return inside a later label",
+         false,
+         {{"door", "side", "x\ry"}, 9, 0},
+         0,
+         0,
+         1,
+         "row_heights_carriage_return_later",
+         -1},
+        {"labels ending in a carriage return and a line feed, and in a line feed",
+         false,
+         {{"door\r\n", "side", "shelf\n", "top\r\nbottom"}, 8, 0},
+         0,
+         0,
+         1,
+         nullptr,
+         -1},
+        {"labels with other control characters and the line and paragraph separators",
+         false,
+         {{"door", "a\tb",
+           "c\x01"
+           "d",
+           "e\x0b"
+           "f",
+           "g\x0c"
+           "h",
+           "i\x7f",
+           "j\xc2\x85"
+           "k",
+           "l\xe2\x80\xa8"
+           "m",
+           "n\xe2\x80\xa9"
+           "o"},
+          18,
+          0},
+         0,
+         0,
+         -1,
+         "row_heights_control_characters",
+         -1},
+        {"stock labels with a carriage return first and later, rows with shapes",
+         true,
+         {{"offcut\r", "birch", "x\ry", "oak"}, 8, 3},
+         0,
+         0,
+         1,
+         "row_heights_stock_carriage_return",
+         -1},
+        {"row labels holding a carriage return, a line feed or a tab",
+         false,
+         {{"door", "side"}, 8, 0},
+         0,
+         0,
+         1,
+         "row_heights_row_labels",
+         -1,
+         {{0, "1\r"}, {3, "4\r\n"}, {4, "5\rb"}, {5, "6\n"}, {6, "7\tb"}}},
+        {"stock row labels holding a carriage return first and later",
+         true,
+         {{"birch", "oak"}, 6, 0},
+         0,
+         0,
+         1,
+         nullptr,
+         -1,
+         {{0, "1\r"}, {4, "a\rb"}}},
     };
     for (const RowHeightCase& c : cases)
     {
@@ -218,6 +299,11 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
                 grid->clear_rows();
                 grid->load_list(list);
             }
+            for (t_stock_grid* grid : {one, other})
+                for (const auto& label : c.row_labels)
+                    grid->SetRowLabelValue(label.first, wxString::FromUTF8(label.second));
+            if (!c.row_labels.empty())
+                one->fit_rows();
             fitted = one;
             reference = other;
         }
@@ -231,6 +317,11 @@ TEST(GridRowHeightsTest, EveryRowGetsTheHeightOfTheLibrarysFit)
                 grid->clear_rows();
                 grid->load_list(list);
             }
+            for (t_parts_grid* grid : {one, other})
+                for (const auto& label : c.row_labels)
+                    grid->SetRowLabelValue(label.first, wxString::FromUTF8(label.second));
+            if (!c.row_labels.empty())
+                one->fit_rows();
             if (c.hidden_row >= 0)
             {
                 one->HideRow(c.hidden_row);
