@@ -60,10 +60,13 @@ void check_measure(const t_measure& measure, bool accepted)
 
 bool same_fields(const t_measure& read, const t_measure& printed)
 {
-    // The whole part prints within 1e-6, relative beyond 1.
+    // The whole part prints within 1e-6, relative beyond 1; a fraction of
+    // numerator 0 is not printed, whatever its denominator ("0 -0/2").
     const double tolerance = 1e-6 * std::fmax(1.0, std::fabs(printed.whole));
-    return read.numerator == printed.numerator && read.denominator == printed.denominator &&
-           std::fabs(read.whole - printed.whole) <= tolerance;
+    const bool same_fraction = printed.numerator == 0 ? read.numerator == 0
+                                                      : read.numerator == printed.numerator &&
+                                                            read.denominator == printed.denominator;
+    return same_fraction && std::fabs(read.whole - printed.whole) <= tolerance;
 }
 
 // Every text format writes is taken by the strict parsers and the file
