@@ -1,8 +1,9 @@
 // The number, measure and fraction texts a user types or a file holds, on any
 // text: the locale-free readers, the strict parsers of typed numbers, the
-// measure parser ("12.5", "2 3/16") in both character widths and the
-// fraction parser. A measure that is accepted has a finite value, and every
-// value read prints into its documented buffer.
+// measure parser ("12.5", "2 3/16") in both character widths, the rule of
+// the file readers (parse_stored) and the fraction parser. A measure that is
+// accepted has a finite value, every value read prints into its documented
+// buffer, and the text printed for an accepted measure reads back to it.
 #include "fuzz/fuzz_input.h"
 
 #include "geometry/fraction.h"
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -56,10 +58,49 @@ void check_measure(const t_measure& measure, bool accepted)
         fuzz_fault(k_target, "a measure text did not fit its buffer");
 }
 
+bool same_fields(const t_measure& read, const t_measure& printed)
+{
+    // The whole part prints within 1e-6, relative beyond 1; a fraction of
+    // numerator 0 is not printed, whatever its denominator ("0 -0/2").
+    const double tolerance = 1e-6 * std::fmax(1.0, std::fabs(printed.whole));
+    const bool same_fraction = printed.numerator == 0 ? read.numerator == 0
+                                                      : read.numerator == printed.numerator &&
+                                                            read.denominator == printed.denominator;
+    return same_fraction && std::fabs(read.whole - printed.whole) <= tolerance;
+}
+
+// Every text format writes is taken by the strict parsers and the file
+// readers' rule, and gives back the fraction and the whole part.
+void expect_read_back(const t_measure& accepted)
+{
+    char text[k_measure_text_size];
+    accepted.format(text);
+    t_measure strict;
+    if (!strict.parse(text) || !same_fields(strict, accepted))
+        fuzz_fault(k_target, "a printed measure did not read back strictly");
+    t_measure stored;
+    if (!stored.parse_stored(text) || !same_fields(stored, accepted))
+        fuzz_fault(k_target, "a printed measure did not read back as a stored size");
+    std::unique_ptr<wchar_t[]> wide_text(accepted.to_wide_text());
+    t_measure wide;
+    if (!wide.parse(wide_text.get()) || !same_fields(wide, accepted))
+        fuzz_fault(k_target, "a printed measure did not read back from its wide text");
+}
+
 void read_measures(const char* text, const std::wstring& wide)
 {
     t_measure narrow_measure;
-    check_measure(narrow_measure, narrow_measure.parse(text));
+    const bool narrow_accepted = narrow_measure.parse(text);
+    check_measure(narrow_measure, narrow_accepted);
+    if (narrow_accepted)
+        expect_read_back(narrow_measure);
+    t_measure stored_measure;
+    const bool stored_accepted = stored_measure.parse_stored(text);
+    check_measure(stored_measure, stored_accepted);
+    if (stored_accepted)
+        expect_read_back(stored_measure);
+    if (narrow_accepted && !stored_accepted)
+        fuzz_fault(k_target, "a measure text taken strictly was refused as a stored size");
     t_measure wide_measure;
     check_measure(wide_measure, wide_measure.parse(wide.c_str()));
     t_measure classified;

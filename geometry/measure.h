@@ -134,9 +134,12 @@ struct t_measure
     // files have always been read). False only when no finite number starts
     // the text: none at all ("abc"), a zero denominator, a non-finite value,
     // or a number followed by a decimal separator and a digit ("1200,5") or
-    // by blanks and a digit ("1 200", "1200 5", "1 200 1/2"), whose digits
-    // would be lost; the blank between the whole part and the fraction
-    // ("5 1/2") is the text form's own. The measure holds what parse leaves.
+    // by digit-group marks and a digit, whose digits would be lost: blanks,
+    // apostrophes and the fixed-width spaces ("1 200", "1200 5", "1'200",
+    // "5'6\""). In a fraction only spaces part the whole part from the
+    // numerator ("5 1/2", the text form's own), and both run to their ends:
+    // "5-1/2", "x 1/2", "1,5 1/2" and "1 200 1/2" are refused by parse and
+    // parse_stored alike. The measure holds what parse leaves.
     bool parse_stored(const char* text);
 
     // Whole part cut toward zero, numerator and denominator as they are.

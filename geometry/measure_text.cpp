@@ -51,37 +51,79 @@ template <class C> bool is_digit(C c)
     return c >= C('0') && c <= C('9');
 }
 
-// Length of the blank at s that may stand between the groups of a number's
-// digits: a space, a tab, or a no-break space (U+00A0) or narrow no-break
-// space (U+202F), in UTF-8 in a narrow text; 0 when s holds none.
-size_t digit_group_blank(const char* s)
+// Length of the mark at s that may stand between the groups of a number's
+// digits, 0 when s holds none: a space, a tab, an apostrophe (the Swiss
+// "1'200") or its typographic form U+2019, a no-break space (U+00A0), the
+// spaces of fixed widths U+2002 to U+200A (the figure space U+2007 and the
+// thin space U+2009 among them) or the narrow no-break space (U+202F); the
+// narrow text holds them in UTF-8.
+size_t digit_group_mark(const char* s)
 {
-    if (s[0] == ' ' || s[0] == '\t')
+    if (s[0] == ' ' || s[0] == '\t' || s[0] == '\'')
         return 1;
     if (s[0] == '\xC2' && s[1] == '\xA0')
         return 2;
-    if (s[0] == '\xE2' && s[1] == '\x80' && s[2] == '\xAF')
-        return 3;
+    if (s[0] == '\xE2' && s[1] == '\x80')
+    {
+        const unsigned char third = static_cast<unsigned char>(s[2]);
+        if ((third >= 0x82 && third <= 0x8A) || third == 0x99 || third == 0xAF)
+            return 3;
+    }
     return 0;
 }
 
-size_t digit_group_blank(const wchar_t* s)
+size_t digit_group_mark(const wchar_t* s)
 {
-    return s[0] == L' ' || s[0] == L'\t' || s[0] == L'\u00A0' || s[0] == L'\u202F' ? 1 : 0;
+    const wchar_t c = s[0];
+    const bool mark = c == L' ' || c == L'\t' || c == L'\'' || c == L'\u2019' || c == L'\u00A0' ||
+                      (c >= L'\u2002' && c <= L'\u200A') || c == L'\u202F';
+    return mark ? 1 : 0;
 }
 
 // The number text the parser read ran up to end: what follows loses digits
 // of the number when it is a decimal separator and a digit ("1200,5" read
-// with a decimal point, "1200.5" with a decimal comma), or blanks and a digit
-// ("1 200", "1 200,5": a thousands blank, which would read as 1).
+// with a decimal point, "1200.5" with a decimal comma), or digit-group marks
+// and a digit ("1 200", "1'200", "1 200,5": read as 1). So are feet and
+// inches ("5'6\"", "5' 6\""), which would read as the feet alone.
 template <class C> bool drops_digits(const C* end)
 {
     if ((end[0] == C(',') || end[0] == C('.')) && is_digit(end[1]))
         return true;
     const C* after = end;
-    for (size_t n = digit_group_blank(after); n > 0; n = digit_group_blank(after))
+    for (size_t n = digit_group_mark(after); n > 0; n = digit_group_mark(after))
         after += n;
     return after != end && is_digit(*after);
+}
+
+// Reads the text before a fraction's '/', its trailing blanks removed: the
+// numerator alone ("3"), or the whole part, one or more spaces and the
+// numerator ("5 3", the text form). Each number must run to its end, the
+// whole part to the spaces and the numerator to the '/': anything else there
+// would turn the text into another number ("5-1/2" read as 5/2, "1,5 1/2" as
+// 1 1/2, "x 1/2" as 1/2, "1 200 1/2" as 1 200/2), and a tab or another blank
+// is no separator of the text form. False for such a text; the fields read
+// so far stay in m. An empty text is the numerator 0.
+template <class C> bool read_above_fraction_bar(const std::basic_string<C>& above, t_measure* m)
+{
+    const C* numerator = above.c_str();
+    if (above.find(C(' ')) != std::basic_string<C>::npos)
+    {
+        C* whole_end = nullptr;
+        m->whole = read_double(above.c_str(), &whole_end);
+        numerator = whole_end;
+        while (*numerator == C(' '))
+            ++numerator;
+        if (whole_end == above.c_str() || numerator == whole_end)
+            return false;
+    }
+    if (*numerator == C(0))
+        return true;
+    // The integer reader would skip blanks of its own before the numerator.
+    if (!is_digit(*numerator) && *numerator != C('-') && *numerator != C('+'))
+        return false;
+    C* end = nullptr;
+    m->numerator = read_integer(numerator, &end);
+    return end != numerator && *end == C(0);
 }
 
 // The parser of the text form, for char and wchar_t texts. On every verdict
@@ -115,18 +157,10 @@ template <class C> t_measure_text parse_measure(const C* text, t_measure* m)
 
         std::basic_string<C> above = rest.substr(0, slash);
         strip_trailing_dimension_blanks(&above);
-        const size_t space = above.find(C(' '));
-        std::basic_string<C> numerator_text = above;
-        if (space != std::basic_string<C>::npos)
-        {
-            m->whole = read_double(above.c_str(), nullptr);
-            numerator_text = above.substr(space + 1);
-        }
-        m->numerator = read_integer(numerator_text.c_str(), &end);
-        const bool numerator_read = numerator_text.empty() || end != numerator_text.c_str();
-        if (m->denominator == 0 || !numerator_read || drops_digits(end) || drops_digits(denominator_end))
+        const bool above_read = read_above_fraction_bar(above, m);
+        if (m->denominator == 0 || !above_read || drops_digits(denominator_end))
             verdict = t_measure_text::no_number;
-        else if (*end != C(0) || *denominator_end != C(0))
+        else if (*denominator_end != C(0))
             verdict = t_measure_text::number_then_text;
         // A zero denominator never stays: it would make the measure infinite
         // wherever it is used, and a refused text is still read by some callers.

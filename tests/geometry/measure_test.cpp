@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -26,9 +27,21 @@ std::string text_of(const t_measure& m)
     return text.get();
 }
 
+// The wide twin of a UTF-8 text (one, two and three byte characters).
 std::wstring wide_of(const std::string& s)
 {
-    return std::wstring(s.begin(), s.end());
+    std::wstring wide;
+    for (size_t i = 0; i < s.size();)
+    {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : 3;
+        wchar_t code = length == 1 ? c : length == 2 ? c & 0x1F : c & 0x0F;
+        for (size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        wide.push_back(code);
+        i += length;
+    }
+    return wide;
 }
 
 t_measure decimal(double d)
@@ -366,9 +379,39 @@ TEST(Measure, ParseTable)
         {"a thousands blank before a fraction", "1 200 1/2", false, false, 1.0, 200, 2},
         {"a tab does not part the whole from the fraction", "5\t1/2", false, false, 0.0, 5, 2},
         {"digits after a blank behind the denominator", "1/2 5", false, false, 0.0, 1, 2},
+        {"an apostrophe as the thousands mark", "1'200", false, false, 1.0, 0, 1},
+        {"a typographic apostrophe as the thousands mark", "1\u2019200", false, false, 1.0, 0, 1},
+        {"a thin space as the thousands mark", "1\u2009200", false, false, 1.0, 0, 1},
+        {"a figure space as the thousands mark", "1\u2007200", false, false, 1.0, 0, 1},
+        {"an en space, the first of the fixed-width spaces", "1\u2002200", false, false, 1.0, 0, 1},
+        {"a hair space, the last of the fixed-width spaces", "1\u200A200", false, false, 1.0, 0, 1},
+        {"feet and inches would read as the feet", "5'6\"", false, false, 5.0, 0, 1},
+        {"feet, a blank and inches", "5' 6\"", false, false, 5.0, 0, 1},
+        {"an apostrophe and digits behind the denominator", "1/2'5", false, false, 0.0, 1, 2},
+        {"feet alone read the number", "12'", false, true, 12.0, 0, 1},
+        {"inches alone read the number", "12\"", false, true, 12.0, 0, 1},
         {"a unit after a no-break space", "1200\u00A0mm", false, true, 1200.0, 0, 1},
+        {"a unit after a thin space", "1200\u2009mm", false, true, 1200.0, 0, 1},
         {"a small value and a unit", "5 mm", false, true, 5.0, 0, 1},
         {"a fraction and a unit", "5 1/2 mm", false, true, 5.0, 1, 2},
+        {"a fraction and inches", "12 1/2\"", false, true, 12.0, 1, 2},
+        {"a fraction and a unit with no blank", "12 1/2in", false, true, 12.0, 1, 2},
+        {"a hyphen between the whole part and the fraction would read as 5/2", "5-1/2", false, false, 0.0, 5,
+         2},
+        {"a decimal comma in the whole part of a fraction", "1,5 1/2", false, false, 1.0, 0, 2},
+        {"a decimal comma in a large whole part of a fraction", "1200,5 1/2", false, false, 1200.0, 0, 2},
+        {"a word for the whole part would read as 1/2", "x 1/2", false, false, 0.0, 0, 2},
+        {"words for the whole part", "abc 1/2", false, false, 0.0, 0, 2},
+        {"a sign without digits for the whole part", "- 3/4", false, false, 0.0, 0, 4},
+        {"a thin space does not part the whole from the fraction", "5\u20091/2", false, false, 0.0, 5, 2},
+        {"a tab after the spaces before the numerator", "5 \t1/2", false, false, 5.0, 0, 2},
+        {"a tab before the spaces before the numerator", "5\t 1/2", false, false, 5.0, 0, 2},
+        {"text between the numerator and the slash", "3x/4", false, false, 0.0, 3, 4},
+        {"a negative mixed value", "-5 1/2", true, true, -5.0, 1, 2},
+        {"a decimal whole part and a fraction, as printed", "1.5 1/2", true, true, 1.5, 1, 2},
+        {"a decimal whole part with a trailing zero", "1.200 1/2", true, true, 1.2, 1, 2},
+        {"an improper fraction, as printed", "0 5/2", true, true, 0.0, 5, 2},
+        {"a negative numerator, as printed", "0 -1/2", true, true, 0.0, -1, 2},
         {"no number at all", "abc", false, false, 0.0, 0, 1},
         {"a sign alone", "-", false, false, 0.0, 0, 1},
         {"fraction only", "3/16", true, true, 0.0, 3, 16},
@@ -416,6 +459,50 @@ TEST(Measure, ParseTable)
     EXPECT_TRUE(untouched.parse_stored(nullptr));
     EXPECT_EQ(untouched.whole, 4.0);
     EXPECT_EQ(t_measure(L"2 3/16").to_double(), 2.1875);
+}
+
+// What the writers print is what the readers take: every text format
+// writes reads back, strictly and as a stored size, to the fields it came
+// from. The fraction form's checks must refuse none of them.
+TEST(Measure, EveryPrintedTextReadsBackToItsFields)
+{
+    const struct
+    {
+        const char* why;
+        double whole;
+        int64_t numerator, denominator;
+    } cases[] = {
+        {"a decimal", 12.5, 0, 1},
+        {"a negative whole number", -2.0, 0, 1},
+        {"a mixed value", 2.0, 3, 16},
+        {"a proper fraction", 0.0, 3, 16},
+        {"a decimal whole part and a fraction", 1.5, 1, 2},
+        {"a decimal whole part that prints one decimal", 1.2, 1, 2},
+        {"an improper fraction", 0.0, 5, 2},
+        {"a negative whole part and a fraction", -5.0, 1, 2},
+        {"a negative numerator", 0.0, -1, 2},
+        {"a negative denominator", 0.0, 1, -2},
+        {"a whole part above 2^31", 3000000000.0, 1, 2},
+        {"a whole part printed with all its digits", -1e300, 1, 4},
+        {"the largest numerator", 1.0, INT64_MAX, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_measure printed;
+        printed.whole = c.whole;
+        printed.numerator = c.numerator;
+        printed.denominator = c.denominator;
+        const std::string text = text_of(printed);
+        for (bool stored : {false, true})
+        {
+            t_measure read;
+            EXPECT_TRUE(stored ? read.parse_stored(text.c_str()) : read.parse(text.c_str())) << text;
+            EXPECT_EQ(read.whole, c.whole) << text;
+            EXPECT_EQ(read.numerator, c.numerator) << text;
+            EXPECT_EQ(read.denominator, c.denominator) << text;
+        }
+    }
 }
 
 TEST(Measure, ClassifyWideText)

@@ -180,9 +180,12 @@ std::string parts_csv(const std::string& middle)
 // after the number ("1200mm") left the row out although such files have
 // always been read as the number; the text grinding read "abc" as 0 where the
 // XML left the row out; a row left out for a trim or grinding was counted as
-// one whose size is not a number; a thousands blank ("1 200") read as 1. A
-// zero denominator, "nan", "1200,5" or "1 200" are left out: they would read
-// as an infinite, zero or truncated size.
+// one whose size is not a number; a thousands blank ("1 200") read as 1; so
+// did other digit-group marks ("1'200", a thin space) and feet and inches
+// ("5'6\"" read as 5); a fraction's whole part was never checked ("5-1/2"
+// read as 2.5, "1,5 1/2" as 1.5, "x 1/2" as 0.5). A zero denominator, "nan",
+// "1200,5", "1 200" or "5-1/2" are left out: they would read as an infinite,
+// zero or other size.
 TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
 {
     struct Text
@@ -201,6 +204,13 @@ TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
         {"a fraction", "1/2", true, 0.5},
         {"a whole number and a fraction", "5 1/2", true, 5.5},
         {"a unit after a no-break space", "1200\u00A0mm", true, 1200.0},
+        {"a unit after a thin space", "1200\u2009mm", true, 1200.0},
+        {"a fraction and a unit", "3/4 mm", true, 0.75},
+        {"two spaces before the numerator", "5  1/2", true, 5.5},
+        {"a fraction and inches", "12 1/2\"", true, 12.5},
+        {"feet alone", "12'", true, 12.0},
+        {"a decimal whole part and a fraction, as printed", "1.5 1/2", true, 2.0},
+        {"an improper fraction, as printed", "0 5/2", true, 2.5},
         {"a decimal comma would lose the decimals", "1200,5", false, 0.0},
         {"a thousands blank would read as 1", "1 200", false, 0.0},
         {"a thousands blank and a decimal comma", "1 200,5", false, 0.0},
@@ -209,6 +219,18 @@ TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
         {"a no-break space as the thousands blank", "1\u00A0200", false, 0.0},
         {"a narrow no-break space as the thousands blank", "1\u202F200", false, 0.0},
         {"a thousands blank before a fraction", "1 200 1/2", false, 0.0},
+        {"an apostrophe as the thousands mark", "1'200", false, 0.0},
+        {"a typographic apostrophe as the thousands mark", "1\u2019200", false, 0.0},
+        {"a thin space as the thousands mark", "1\u2009200", false, 0.0},
+        {"a figure space as the thousands mark", "1\u2007200", false, 0.0},
+        {"feet and inches", "5'6\"", false, 0.0},
+        {"feet, a blank and inches", "5' 6\"", false, 0.0},
+        {"a hyphen before the fraction", "5-1/2", false, 0.0},
+        {"a decimal comma in the whole part of a fraction", "1,5 1/2", false, 0.0},
+        {"a decimal comma in a large whole part of a fraction", "1200,5 1/2", false, 0.0},
+        {"a word for the whole part of a fraction", "x 1/2", false, 0.0},
+        {"words for the whole part of a fraction", "abc 1/2", false, 0.0},
+        {"a thin space before the fraction", "5\u20091/2", false, 0.0},
         {"a zero denominator", "5 1/0", false, 0.0},
         {"nan", "nan", false, 0.0},
         {"an infinite value", "-inf", false, 0.0},

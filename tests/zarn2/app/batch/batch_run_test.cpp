@@ -530,4 +530,72 @@ TEST(BatchRun, RowsWhoseSizeIsNoNumberAreLeftOutAndCounted)
     delete_result_records<t_nest_sheet>(nests);
 }
 
+// Regression: lengths written with another digit-group mark ("1'200", a thin
+// space) or a fraction whose whole part was no number of its own ("5-1/2")
+// were optimised as parts of lengths 1, 1 and 2.5, with nothing said. They
+// are left out and counted on standard error; a mixed fraction, and one with
+// a unit after it, still read as their numbers.
+TEST(BatchRun, SizesWithOtherDigitGroupMarksOrABrokenFractionAreLeftOutAndCounted)
+{
+    const std::string work = fresh_test_folder("marks");
+    const std::string home = fresh_test_folder("home");
+    const std::string written = write_changed_sample(work, k_rectangular_sample, [](t_optimizer&) {});
+    const struct
+    {
+        const char* length;
+        const char* label;
+        double read_as; // 0 for a row left out
+    } rows[] = {
+        {"1'200", "bad", 0.0},        {"1\u2009200", "bad", 0.0},
+        {"5-1/2", "bad", 0.0},        {"5 1/2", "mixed fraction", 5.5},
+        {"12 1/2\"", "inches", 12.5},
+    };
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(written.c_str()));
+    pugi::xml_node parts_node = doc.child("data").child("parts");
+    const pugi::xml_node first = parts_node.child("row");
+    for (const auto& r : rows)
+    {
+        pugi::xml_node row = parts_node.append_copy(first);
+        row.child("length").text().set(r.length);
+        row.child("quantity").text().set("1");
+        row.child("label").text().set(r.label);
+    }
+    ASSERT_TRUE(doc.save_file(written.c_str()));
+
+    const t_program_run run = run_program({written, work + "/out.xml"}, home);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.error_text,
+              "Zarnline: Rows left out because their length or width is not a valid number: 3\n");
+    t_parts_list parts;
+    t_stock_list stock;
+    t_technical_parameters parameters;
+    t_list sheets;
+    t_list bars;
+    t_list nests;
+    t_interface_settings settings;
+    ASSERT_EQ(load_project_file((work + "/out.xml").c_str(), parts, true, stock, true, parameters, true,
+                                nullptr, false, sheets, true, bars, true, nests, true, settings, true,
+                                nullptr, nullptr),
+              1);
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.length);
+        int found = 0;
+        for (int32_t i = 0; i < parts.count; ++i)
+        {
+            if (std::string(parts.items[i].label.text) != r.label)
+                continue;
+            ++found;
+            EXPECT_EQ(parts.items[i].length.to_double(), r.read_as);
+        }
+        EXPECT_EQ(found, r.read_as == 0.0 ? 0 : 1);
+    }
+    EXPECT_GT(sheets.count, 0);
+    delete_result_records<t_sheet_result>(sheets);
+    delete_result_records<t_bar_result>(bars);
+    delete_result_records<t_nest_sheet>(nests);
+}
+
 } // namespace
