@@ -372,23 +372,67 @@ std::string write_blocks_placing_the_next(int32_t count)
     return dxf.save(path) ? path : std::string();
 }
 
+// Counts the parts group by group only: these drawings have no holes, and
+// reading tens of thousands of parts one by one through get_part_info could
+// cost more than the import itself.
+void count_parts_of_groups(void* user)
+{
+    t_import_count& count = *static_cast<t_import_count*>(user);
+    count.parts = 0;
+    count.holes = 0;
+    for (int32_t g = 0; g < count.importer->get_group_count(); ++g)
+    {
+        char name[256];
+        count.importer->get_group_name(g, name, sizeof name);
+        count.parts += count.importer->get_part_count(name);
+    }
+}
+
+void run_block_imports(benchmark::State& state, const std::string& path)
+{
+    if (path.empty())
+    {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    t_import_count count;
+    for (auto _ : state)
+    {
+        t_shape_importer importer;
+        count.importer = &importer;
+        importer.set_linking_distance(k_linking_distance);
+        importer.set_link_mode(0);
+        importer.set_allow_mix_layers(0);
+        importer.set_completion_callback(count_parts_of_groups, &count);
+        importer.import_dxf(path.c_str());
+        int32_t status = -1;
+        double gap = 0.0;
+        importer.get_status(status, gap);
+        if (status != k_import_done)
+            state.SkipWithError("the import did not end done");
+        count.importer = nullptr;
+    }
+    state.counters["parts"] = static_cast<double>(count.parts);
+    std::remove(path.c_str());
+}
+
 // range blocks of one circle, each defined among the entities right before
 // its insert.
 void BM_ImportBlocksAmongTheEntities(benchmark::State& state)
 {
-    run_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true));
+    run_block_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true));
 }
 
 // The same blocks and inserts with the blocks in the BLOCKS section.
 void BM_ImportBlocksInTheBlocksSection(benchmark::State& state)
 {
-    run_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false));
+    run_block_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false));
 }
 
 // range blocks in groups of four placing each other, among the entities.
 void BM_ImportBlocksPlacingTheNextAmongTheEntities(benchmark::State& state)
 {
-    run_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))));
+    run_block_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))));
 }
 // ---- end of the blocks defined among the entities -----------------------------
 
