@@ -115,8 +115,8 @@ class t_dxf_parser : public DL_CreationAdapter
   private:
     // dxf_parser.cpp
     uint8_t spline_kept; // the SPLINE being read opened a chain: its points go there
-    // The blocks by name for the inserts of the drawing, each block added as
-    // its definition ends (dxf_parser_insert.cpp).
+    // The blocks by name for the inserts of the drawing (dxf_parser_insert.cpp);
+    // each block joins it as its definition ends.
     t_dxf_block_nesting nesting;
     // Appends the open block, if any, to blocks and to the nesting; no block
     // is open afterwards.
