@@ -29,17 +29,57 @@ int64_t capped_sum(int64_t a, int64_t b)
 }
 } // namespace
 
-t_dxf_block_nesting::t_dxf_block_nesting(const t_list& blocks)
+int32_t t_dxf_block_nesting::entry(const char* name)
 {
-    for (const t_list_node* node = blocks.head; node != nullptr; node = node->next)
+    const auto found = index.emplace(name, static_cast<int32_t>(names.size()));
+    if (found.second)
+        names.emplace_back();
+    return found.first->second;
+}
+
+void t_dxf_block_nesting::add(const t_dxf_block* block)
+{
+    if (block == nullptr || block->name == nullptr)
+        return;
+    // Every name this block inserts has its entry before any resolving, so
+    // resolving finds one for each insert and never adds to names.
+    for (const t_list_node* node = block->inserts->head; node != nullptr; node = node->next)
     {
-        const t_dxf_block* block = static_cast<const t_dxf_block*>(node->item);
-        if (block == nullptr || block->name == nullptr)
-            continue; // a block without a name is never placed
-        const auto found = index.emplace(block->name, static_cast<int32_t>(names.size()));
-        if (found.second)
-            names.emplace_back();
-        names[static_cast<size_t>(found.first->second)].blocks.push_back(block);
+        const t_dxf_insert* insert = static_cast<const t_dxf_insert*>(node->item);
+        if (insert->name != nullptr)
+            entry(insert->name);
+    }
+    const int32_t name = entry(block->name);
+    names[static_cast<size_t>(name)].blocks.push_back(block);
+    forget(name);
+}
+
+void t_dxf_block_nesting::forget(int32_t name)
+{
+    // A name is resolved only after every name it reaches, and it stands in
+    // the placed_by list of each name it inserts: so the names whose
+    // placement changes are the resolved ones found up those lists, and the
+    // walk ends at a name that is not resolved, as nothing above it is.
+    std::vector<int32_t> forgotten(1, name);
+    while (!forgotten.empty())
+    {
+        t_placed_name& placing = names[static_cast<size_t>(forgotten.back())];
+        forgotten.pop_back();
+        placing.nested.clear();
+        placing.entities = 0;
+        placing.left_out = t_dxf_left_out();
+        placing.levels = 1;
+        placing.deepest = -1;
+        placing.state = k_not_looked_at;
+        std::vector<int32_t> above;
+        above.swap(placing.placed_by);
+        for (const int32_t up : above)
+            if (names[static_cast<size_t>(up)].state != k_not_looked_at)
+            {
+                // marked at once, so that a name reached twice is walked once
+                names[static_cast<size_t>(up)].state = k_not_looked_at;
+                forgotten.push_back(up);
+            }
     }
 }
 
@@ -48,7 +88,9 @@ int32_t t_dxf_block_nesting::find(const char* name) const
     if (name == nullptr)
         return -1;
     const auto found = index.find(name);
-    return found == index.end() ? -1 : found->second;
+    if (found == index.end() || names[static_cast<size_t>(found->second)].blocks.empty())
+        return -1;
+    return found->second;
 }
 
 int32_t t_dxf_block_nesting::resolve(int32_t name, const char** refused)
@@ -89,8 +131,15 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
         for (const t_list_node* node = block.inserts->head; node != nullptr; node = node->next)
         {
             const t_dxf_insert* insert = static_cast<const t_dxf_insert*>(node->item);
-            const int32_t inner = find(insert->name);
-            if (inner < 0)
+            const auto found = insert->name == nullptr ? index.end() : index.find(insert->name);
+            if (found == index.end())
+                continue;
+            const int32_t inner = found->second;
+            // a block of that name added later changes what this name places
+            std::vector<int32_t>& placed_by = names[static_cast<size_t>(inner)].placed_by;
+            if (placed_by.empty() || placed_by.back() != name)
+                placed_by.push_back(name);
+            if (placed(inner).blocks.empty())
                 continue;
             const int32_t outcome = resolve_at(inner, level + 1, refused);
             if (outcome != k_inserts_kept)

@@ -1,7 +1,6 @@
 #ifndef ZARN_DXF_DXF_BLOCK_NESTING_H
 #define ZARN_DXF_DXF_BLOCK_NESTING_H
 
-#include "geometry/list.h"
 #include "dxf/records/dxf_left_out.h"
 
 #include <cstddef>
@@ -57,21 +56,33 @@ struct t_placed_name
     int32_t levels = 1;
     int32_t deepest = -1; // the name that gives levels - 1 below this one; -1 when none
     uint8_t state = 0;    // 0 not looked at, 1 being resolved, 2 resolved
+    // The names whose resolving found an insert of this one, since this name
+    // was last forgotten; an index may stand more than once, and for a name
+    // forgotten since. Each must be resolved again once a block of this
+    // name is added.
+    std::vector<int32_t> placed_by;
 };
 
 // The blocks of a file defined so far, by name, and what placing each name
 // makes, worked out once per name when an insert first asks for it: nested
 // inserts are found by name among all the blocks, so that a block defined
-// after the one that inserts it is found. Points into the blocks and owns
-// none; they must outlive it and stay unchanged (a new block needs a new
-// nesting). One import on one thread. Not copyable.
+// after the one that inserts it is found. A block added later is found from
+// then on: what was worked out for its name, and for every name whose
+// placement reaches it, is forgotten and worked out again when next asked
+// for; the rest is kept, so that blocks defined among the drawing's inserts
+// are not looked at again for each insert. Points into the blocks and owns
+// none; they must outlive its use and stay unchanged once added. One import
+// on one thread. Not copyable.
 class t_dxf_block_nesting
 {
   public:
-    explicit t_dxf_block_nesting(const t_list& blocks);
+    t_dxf_block_nesting() = default;
     t_dxf_block_nesting(const t_dxf_block_nesting&) = delete;
     t_dxf_block_nesting& operator=(const t_dxf_block_nesting&) = delete;
 
+    // A block whose definition ended, placed with the others of its name
+    // from now on; a block without a name is never placed.
+    void add(const t_dxf_block* block);
     // The name's index; -1 when no block has that name (byte for byte) or
     // name is null.
     int32_t find(const char* name) const;
@@ -81,12 +92,20 @@ class t_dxf_block_nesting
     // again while it is being placed, or that would stand deeper than
     // k_most_block_levels; k_insert_scale_refused for a nested insert whose
     // scale is not uniform and whose blocks copy something (as for an insert
-    // of the drawing). After a refusal the nesting is of no further use.
+    // of the drawing). After a refusal the nesting is of no further use
+    // (blocks may still be added).
     int32_t resolve(int32_t name, const char** refused);
     // A resolved name.
     const t_placed_name& placed(int32_t name) const { return names[static_cast<size_t>(name)]; }
 
   private:
+    // The index of the name, made for it when no block or insert named it
+    // before: an insert whose block is not defined yet keeps there the names
+    // that must be resolved again once it is.
+    int32_t entry(const char* name);
+    // Forgets what placing the name makes, and what placing every name
+    // resolved through it makes, up to the inserts of the drawing.
+    void forget(int32_t name);
     // resolve for the name placed at that level.
     int32_t resolve_at(int32_t name, int32_t level, const char** refused);
     // The name of the block that a placement of name at level puts at

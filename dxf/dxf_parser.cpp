@@ -59,7 +59,6 @@ t_dxf_parser::t_dxf_parser(const t_dxf_entity_callbacks& entity_callbacks)
 
 t_dxf_parser::~t_dxf_parser()
 {
-    nesting.reset(); // it points into the blocks
     delete_items<t_dxf_line>(lines);
     delete_items<t_dxf_arc>(arcs);
     delete_items<t_dxf_circle>(circles);
@@ -130,9 +129,9 @@ void t_dxf_parser::end_open_block()
     if (open_block == nullptr)
         return;
     blocks.append(open_block);
-    open_block = nullptr;
     // the inserts to come must find this block too
-    nesting.reset();
+    nesting.add(open_block);
+    open_block = nullptr;
 }
 
 void t_dxf_parser::addBlock(const DL_BlockData& data)

@@ -10,7 +10,6 @@
 #include <dl_creationadapter.h>
 
 #include <cstdint>
-#include <memory>
 
 struct t_dxf_block;
 struct t_dxf_chain;
@@ -116,10 +115,11 @@ class t_dxf_parser : public DL_CreationAdapter
   private:
     // dxf_parser.cpp
     uint8_t spline_kept; // the SPLINE being read opened a chain: its points go there
-    // The blocks by name for the inserts of the drawing; made by the first
-    // insert after a block was added (dxf_parser_insert.cpp).
-    std::unique_ptr<t_dxf_block_nesting> nesting;
-    // Appends the open block, if any, to blocks; no block is open afterwards.
+    // The blocks by name for the inserts of the drawing (dxf_parser_insert.cpp);
+    // each block joins it as its definition ends.
+    t_dxf_block_nesting nesting;
+    // Appends the open block, if any, to blocks and to the nesting; no block
+    // is open afterwards.
     void end_open_block();
     // A new copy of the current entity's layer name.
     char* copy_entity_layer();

@@ -129,7 +129,7 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
             const t_dxf_insert& insert = *nested.insert;
             const t_insert_transform inner = transform.then_inner(
                 uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation, insert.x, insert.y);
-            place_blocks(nesting->placed(nested.name), inner, layer);
+            place_blocks(nesting.placed(nested.name), inner, layer);
         }
     }
 }
@@ -144,14 +144,12 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
         keep_insert_in_block(data);
     else if (insert_refusal == k_inserts_kept)
     {
-        if (nesting == nullptr)
-            nesting.reset(new t_dxf_block_nesting(blocks));
         const t_insert_transform transform = {uniform_insert_scale(data.sx, data.sy), data.angle, data.ipx,
                                               data.ipy};
         const char* refused = data.name.c_str();
-        const int32_t name = nesting->find(data.name.c_str());
-        int32_t refusal = name < 0 ? k_inserts_kept : nesting->resolve(name, &refused);
-        const int64_t copies = name < 0 || refusal != k_inserts_kept ? 0 : nesting->placed(name).entities;
+        const int32_t name = nesting.find(data.name.c_str());
+        int32_t refusal = name < 0 ? k_inserts_kept : nesting.resolve(name, &refused);
+        const int64_t copies = name < 0 || refusal != k_inserts_kept ? 0 : nesting.placed(name).entities;
         if (refusal == k_inserts_kept && copies > 0 && transform.scale == 0.0)
         {
             refusal = k_insert_scale_refused;
@@ -171,7 +169,7 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
         {
             // every block of that name defined so far is placed; the copies
             // go to the drawing's own lists, never into a block
-            const t_placed_name& placed = nesting->placed(name);
+            const t_placed_name& placed = nesting.placed(name);
             if (copies > 0)
                 place_blocks(placed, transform, layer);
             left_out.add(placed.left_out);

@@ -239,6 +239,203 @@ void BM_ImportInsertedBlock(benchmark::State& state)
     run_imports(state, write_inserted_block(200, static_cast<int32_t>(state.range(0))));
 }
 
+// ---- Blocks defined among the entities --------------------------------------
+// Some writers put each block's definition right before its first INSERT, in
+// the ENTITIES section. Every insert must then find the blocks defined so far
+// without the blocks before being looked at again, so these files import as
+// fast as the same blocks defined in the BLOCKS section.
+
+// The BLOCK line of a definition named name.
+void begin_block(t_dxf_text& dxf, const std::string& name)
+{
+    dxf.pair(0, "BLOCK");
+    dxf.pair(8, "0");
+    dxf.pair(2, name.c_str());
+    dxf.integer(70, 0);
+    dxf.real(10, 0.0);
+    dxf.real(20, 0.0);
+    dxf.real(30, 0.0);
+}
+
+void end_block(t_dxf_text& dxf)
+{
+    dxf.pair(0, "ENDBLK");
+    dxf.pair(8, "0");
+}
+
+void circle_entity(t_dxf_text& dxf, double x, double y, double radius)
+{
+    dxf.pair(0, "CIRCLE");
+    dxf.pair(8, "0");
+    dxf.real(10, x);
+    dxf.real(20, y);
+    dxf.real(30, 0.0);
+    dxf.real(40, radius);
+}
+
+void insert_entity(t_dxf_text& dxf, const std::string& name, double x, double y)
+{
+    dxf.pair(0, "INSERT");
+    dxf.pair(8, "0");
+    dxf.pair(2, name.c_str());
+    dxf.real(10, x);
+    dxf.real(20, y);
+    dxf.real(30, 0.0);
+}
+
+std::string block_name(int32_t i)
+{
+    char number[k_int_text_size];
+    format_int(number, sizeof number, i);
+    return std::string("B") + number;
+}
+
+// Where insert i of count goes: a square grid on a pitch of 25.
+void grid_point(int32_t i, int32_t count, double& x, double& y)
+{
+    const int32_t per_row = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(count))));
+    x = 25.0 * (i % per_row);
+    y = 25.0 * (i / per_row);
+}
+
+// Blocks B0 to Bcount-1 of one circle each, every one inserted once on the
+// grid: each definition followed by its insert among the entities, or all
+// definitions in the BLOCKS section and the inserts in the same order after.
+std::string write_one_circle_blocks(int32_t count, bool among_entities)
+{
+    t_dxf_text dxf;
+    if (!among_entities)
+    {
+        dxf.pair(0, "SECTION");
+        dxf.pair(2, "BLOCKS");
+        for (int32_t i = 0; i < count; ++i)
+        {
+            begin_block(dxf, block_name(i));
+            circle_entity(dxf, 0.0, 0.0, 5.0);
+            end_block(dxf);
+        }
+        dxf.pair(0, "ENDSEC");
+    }
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (among_entities)
+        {
+            begin_block(dxf, block_name(i));
+            circle_entity(dxf, 0.0, 0.0, 5.0);
+            end_block(dxf);
+        }
+        double x = 0.0;
+        double y = 0.0;
+        grid_point(i, count, x, y);
+        insert_entity(dxf, block_name(i), x, y);
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path(among_entities ? "among_entities.dxf" : "blocks_section.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// Blocks in groups of four among the entities, each defined and then
+// inserted: a block of one circle that also inserts the next block of its
+// group, 3 units to the right, before that block is defined (so its insert
+// finds it only later). At the end of each group its first block is inserted
+// again and places the group's four circles.
+std::string write_blocks_placing_the_next(int32_t count)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    const int32_t inserts = count + count / 4;
+    int32_t placed = 0;
+    double x = 0.0;
+    double y = 0.0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        begin_block(dxf, block_name(i));
+        circle_entity(dxf, 0.0, 0.0, 1.0);
+        if (i % 4 != 3 && i + 1 < count)
+            insert_entity(dxf, block_name(i + 1), 3.0, 0.0);
+        end_block(dxf);
+        grid_point(placed++, inserts, x, y);
+        insert_entity(dxf, block_name(i), x, y);
+        if (i % 4 == 3)
+        {
+            grid_point(placed++, inserts, x, y);
+            insert_entity(dxf, block_name(i - 3), x, y);
+        }
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("placing_the_next.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// Counts the parts group by group only: these drawings have no holes, and
+// reading tens of thousands of parts one by one through get_part_info could
+// cost more than the import itself.
+void count_parts_of_groups(void* user)
+{
+    t_import_count& count = *static_cast<t_import_count*>(user);
+    count.parts = 0;
+    count.holes = 0;
+    for (int32_t g = 0; g < count.importer->get_group_count(); ++g)
+    {
+        char name[256];
+        count.importer->get_group_name(g, name, sizeof name);
+        count.parts += count.importer->get_part_count(name);
+    }
+}
+
+void run_block_imports(benchmark::State& state, const std::string& path)
+{
+    if (path.empty())
+    {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    t_import_count count;
+    for (auto _ : state)
+    {
+        t_shape_importer importer;
+        count.importer = &importer;
+        importer.set_linking_distance(k_linking_distance);
+        importer.set_link_mode(0);
+        importer.set_allow_mix_layers(0);
+        importer.set_completion_callback(count_parts_of_groups, &count);
+        importer.import_dxf(path.c_str());
+        int32_t status = -1;
+        double gap = 0.0;
+        importer.get_status(status, gap);
+        if (status != k_import_done)
+            state.SkipWithError("the import did not end done");
+        count.importer = nullptr;
+    }
+    state.counters["parts"] = static_cast<double>(count.parts);
+    std::remove(path.c_str());
+}
+
+// range blocks of one circle, each defined among the entities right before
+// its insert.
+void BM_ImportBlocksAmongTheEntities(benchmark::State& state)
+{
+    run_block_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true));
+}
+
+// The same blocks and inserts with the blocks in the BLOCKS section.
+void BM_ImportBlocksInTheBlocksSection(benchmark::State& state)
+{
+    run_block_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false));
+}
+
+// range blocks in groups of four placing each other, among the entities.
+void BM_ImportBlocksPlacingTheNextAmongTheEntities(benchmark::State& state)
+{
+    run_block_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))));
+}
+// ---- end of the blocks defined among the entities -----------------------------
+
 } // namespace
 
 BENCHMARK(BM_ImportPerforatedPlate)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -246,5 +443,22 @@ BENCHMARK(BM_ImportInsertedBlock)
     ->Arg(100)
     ->Arg(400)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Blocks defined among the entities.
+BENCHMARK(BM_ImportBlocksAmongTheEntities)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportBlocksInTheBlocksSection)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportBlocksPlacingTheNextAmongTheEntities)
+    ->Arg(5000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

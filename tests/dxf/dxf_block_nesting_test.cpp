@@ -1,0 +1,184 @@
+#include "dxf/records/dxf_circle.h"
+#include "dxf/dxf_block_nesting.h"
+#include "dxf/dxf_file_reading.h"
+#include "dxf/dxf_parser.h"
+#include "dxf_test_files.h"
+#include "written_dxf_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The DXF text of a drawing given as steps among the entities, separated by
+// ';': "B name" (BLOCK), "E" (ENDBLK), "C x y r" (CIRCLE), "O" (an ELLIPSE,
+// which the import leaves out), "I name x y [scale_x scale_y]" (INSERT).
+std::string entities_text(const std::string& steps)
+{
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    auto pair = [&text](const char* code, const std::string& value)
+    { text += std::string(code) + "\n" + value + "\n"; };
+    std::istringstream all(steps);
+    std::string step;
+    while (std::getline(all, step, ';'))
+    {
+        std::istringstream words(step);
+        std::string kind;
+        std::vector<std::string> args;
+        words >> kind;
+        for (std::string word; words >> word;)
+            args.push_back(word);
+        if (kind == "B")
+        {
+            pair("0", "BLOCK");
+            pair("8", "0");
+            pair("2", args.at(0));
+            pair("70", "0");
+            pair("10", "0");
+            pair("20", "0");
+            pair("30", "0");
+        }
+        else if (kind == "E")
+        {
+            pair("0", "ENDBLK");
+            pair("8", "0");
+        }
+        else if (kind == "C")
+        {
+            pair("0", "CIRCLE");
+            pair("8", "0");
+            pair("10", args.at(0));
+            pair("20", args.at(1));
+            pair("30", "0");
+            pair("40", args.at(2));
+        }
+        else if (kind == "O")
+        {
+            pair("0", "ELLIPSE");
+            pair("8", "0");
+            for (const char* code : {"10", "20", "30", "21", "31", "41"})
+                pair(code, "0");
+            pair("11", "1");
+            pair("40", "0.5");
+            pair("42", "6.283185307179586");
+        }
+        else if (kind == "I")
+        {
+            pair("0", "INSERT");
+            pair("8", "0");
+            pair("2", args.at(0));
+            pair("10", args.at(1));
+            pair("20", args.at(2));
+            pair("30", "0");
+            if (args.size() == 5)
+            {
+                pair("41", args.at(3));
+                pair("42", args.at(4));
+            }
+        }
+        else
+            ADD_FAILURE() << "unknown step " << step;
+    }
+    return text + "0\nENDSEC\n0\nEOF\n";
+}
+
+std::string circles_text(const t_list& circles)
+{
+    std::string text;
+    for (const t_list_node* node = circles.head; node != nullptr; node = node->next)
+    {
+        const t_circle& c = static_cast<const t_dxf_circle*>(node->item)->circle;
+        text += (text.empty() ? "" : " | ") + std::string("c") + point_text(c.centre.x, c.centre.y) + " r" +
+                number_text(c.radius);
+    }
+    return text;
+}
+
+// Blocks L1 to L16 among the entities, each placing the next at (1, 0); the
+// last holds a unit circle and also places L17, which is not defined yet.
+std::string sixteen_levels_placing_l17()
+{
+    std::string steps;
+    for (int level = 1; level <= 16; ++level)
+    {
+        steps += "B L" + std::to_string(level) + ";";
+        if (level == 16)
+            steps += "C 0 0 1;";
+        steps += "I L" + std::to_string(level + 1) + " 1 0;E;";
+    }
+    return steps;
+}
+
+// Blocks may be defined among the drawing's entities, each right before its
+// inserts. An insert places every block of its name defined so far, with
+// the blocks they place found among all the blocks defined so far: a block
+// defined between two inserts changes what the second one places, also when
+// it stands levels below the block inserted, and it must not cost a look at
+// every block defined before it.
+TEST(DxfBlockNesting, BlocksDefinedBetweenInsertsCountFromTheNextInsertOn)
+{
+    struct t_case
+    {
+        const char* why;
+        std::string steps;
+        const char* circles;
+        int32_t refusal;
+        const char* refused_block; // null when none
+        int64_t ellipses;
+    };
+    const std::vector<t_case> cases = {
+        {"each block followed by its insert; a block inserted again after another was defined",
+         "B P0;C 0 0 1;E;I P0 0 0;B P1;C 0 0 2;E;I P1 10 0;I P0 20 0", "c(0,0) r1 | c(10,0) r2 | c(20,0) r1",
+         k_inserts_kept, nullptr, 0},
+        {"an insert before its block places nothing, a block after the last insert is never placed",
+         "I P 0 0;B P;C 0 0 1;E", "", k_inserts_kept, nullptr, 0},
+        {"a second block of an inserted name is placed with the first by the inserts after it",
+         "B P;C 0 0 1;E;I P 10 0;B P;C 0 0 2;E;I P 20 0", "c(10,0) r1 | c(20,0) r1 | c(20,0) r2",
+         k_inserts_kept, nullptr, 0},
+        {"a block placing one not defined yet places it from the insert after its definition on",
+         "B P;C 0 0 1;I S 5 0;E;I P 10 0;B S;C 0 0 2;E;I P 20 0", "c(10,0) r1 | c(20,0) r1 | c(25,0) r2",
+         k_inserts_kept, nullptr, 0},
+        {"a block two levels below the inserted one, defined after it was placed, comes with it",
+         "B A;C 0 0 1;I M 5 0;E;B M;C 0 0 2;I H 1 0;E;I A 0 0;B H;C 0 0 3;E;I A 100 0",
+         "c(0,0) r1 | c(5,0) r2 | c(100,0) r1 | c(105,0) r2 | c(106,0) r3", k_inserts_kept, nullptr, 0},
+        {"a second block of a name placed one level down joins the first",
+         "B A;C 0 0 1;I M 5 0;E;B M;C 0 0 2;E;I A 0 0;B M;C 0 0 3;E;I A 100 0",
+         "c(0,0) r1 | c(5,0) r2 | c(100,0) r1 | c(105,0) r2 | c(105,0) r3", k_inserts_kept, nullptr, 0},
+        {"an ellipse in a block defined later is left out by each insert after it",
+         "B A;C 0 0 1;I OVAL 0 0;E;I A 0 0;B OVAL;O;E;I A 10 0;I A 20 0",
+         "c(0,0) r1 | c(10,0) r1 | c(20,0) r1", k_inserts_kept, nullptr, 2},
+        {"a later block that closes a loop refuses the next insert, naming the block met again",
+         "B A;C 0 0 1;I B 5 0;E;I A 0 0;B B;I A 5 0;E;I A 100 0", "c(0,0) r1", k_insert_nesting_refused, "A",
+         0},
+        {"a later block that makes a nested scale place something refuses the next insert, naming it",
+         "B A;C 0 0 1;I S 5 0 2 1;E;I A 0 0;B S;C 0 0 1;E;I A 10 0", "c(0,0) r1", k_insert_scale_refused, "S",
+         0},
+        {"16 levels load; the block at level 17, defined after, refuses the next insert naming it",
+         sixteen_levels_placing_l17() + "I L1 0 0;B L17;C 0 0 1;E;I L1 100 0", "c(15,0) r1",
+         k_insert_nesting_refused, "L17", 0},
+    };
+    const std::string folder = written_dxf_folder();
+    for (size_t k = 0; k < cases.size(); ++k)
+    {
+        const t_case& c = cases[k];
+        SCOPED_TRACE(c.why);
+        const std::string path = folder + "/case_" + std::to_string(k) + ".dxf";
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << entities_text(c.steps);
+        }
+        t_dxf_parser parser;
+        ASSERT_TRUE(read_dxf_file(path.c_str(), parser));
+        EXPECT_EQ(circles_text(parser.circles), c.circles);
+        EXPECT_EQ(parser.insert_refusal, c.refusal);
+        EXPECT_STREQ(parser.refused_block, c.refused_block);
+        EXPECT_EQ(parser.left_out.ellipses, c.ellipses);
+    }
+}
+
+} // namespace
