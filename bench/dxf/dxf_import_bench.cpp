@@ -239,6 +239,100 @@ void BM_ImportInsertedBlock(benchmark::State& state)
     run_imports(state, write_inserted_block(200, static_cast<int32_t>(state.range(0))));
 }
 
+// Many separate circles: a row of them, and one circle placed by blocks nested
+// ten levels deep, each block placing the one below four times. Every circle
+// is a part of its own; the sort into outlines and holes must not test every
+// circle against every other.
+
+void circle(t_dxf_text& dxf, double x, double y, double radius)
+{
+    dxf.pair(0, "CIRCLE");
+    dxf.pair(8, "0");
+    dxf.real(10, x);
+    dxf.real(20, y);
+    dxf.real(30, 0.0);
+    dxf.real(40, radius);
+}
+
+// count circles of radius 1 on a pitch of 3 along x.
+std::string write_circles_in_a_row(int32_t count)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    for (int32_t i = 0; i < count; ++i)
+        circle(dxf, 3.0 * i, 0.0, 1.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("circle_row.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// Block C0 holds one circle of radius 0.4; block Ck places C(k-1) four times,
+// at x = 0, 1, 2 and 3, so that most of the 4^(levels-1) circles lie on top of
+// others (28 places for ten levels) and none inside another. The drawing
+// places the last block once.
+std::string write_nested_circle_blocks(int32_t levels)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "BLOCKS");
+    for (int32_t level = 0; level < levels; ++level)
+    {
+        char name[k_int_text_size + 1] = "C";
+        format_int(name + 1, sizeof name - 1, level);
+        dxf.pair(0, "BLOCK");
+        dxf.pair(8, "0");
+        dxf.pair(2, name);
+        dxf.integer(70, 0);
+        dxf.real(10, 0.0);
+        dxf.real(20, 0.0);
+        dxf.real(30, 0.0);
+        if (level == 0)
+            circle(dxf, 0.0, 0.0, 0.4);
+        char below[k_int_text_size + 1] = "C";
+        format_int(below + 1, sizeof below - 1, level - 1);
+        for (int32_t k = 0; level > 0 && k < 4; ++k)
+        {
+            dxf.pair(0, "INSERT");
+            dxf.pair(8, "0");
+            dxf.pair(2, below);
+            dxf.real(10, k);
+            dxf.real(20, 0.0);
+            dxf.real(30, 0.0);
+        }
+        dxf.pair(0, "ENDBLK");
+        dxf.pair(8, "0");
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    char last[k_int_text_size + 1] = "C";
+    format_int(last + 1, sizeof last - 1, levels - 1);
+    dxf.pair(0, "INSERT");
+    dxf.pair(8, "0");
+    dxf.pair(2, last);
+    dxf.real(10, 0.0);
+    dxf.real(20, 0.0);
+    dxf.real(30, 0.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("nested_circles.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// range circles in one row.
+void BM_ImportCirclesInARow(benchmark::State& state)
+{
+    run_imports(state, write_circles_in_a_row(static_cast<int32_t>(state.range(0))));
+}
+
+// One circle through range levels of blocks: 4^(range-1) circles.
+void BM_ImportNestedCircleBlocks(benchmark::State& state)
+{
+    run_imports(state, write_nested_circle_blocks(static_cast<int32_t>(state.range(0))));
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportPerforatedPlate)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -248,3 +342,12 @@ BENCHMARK(BM_ImportInsertedBlock)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Many separate circles.
+BENCHMARK(BM_ImportCirclesInARow)
+    ->Arg(65536)
+    ->Arg(131072)
+    ->Arg(262144)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportNestedCircleBlocks)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
