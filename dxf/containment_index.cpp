@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -17,11 +18,13 @@ constexpr double k_reach_slack = 1e-5;
 constexpr double k_reach_slack_per_unit = 1e-9;
 // The distance slack of the tests against a circle's radius.
 constexpr double k_radius_tolerance = 1e-6;
-// Up to this many cells per side (about one item per cell).
-constexpr int64_t k_most_cells_per_side = 1024;
+// At most this many cells per located item, so that the grid stays linear in
+// the drawing however thin or long it is.
+constexpr int64_t k_most_cells_per_located_item = 4;
 // An item whose reach spans more cells than this is looked at by every
 // search instead of being listed in each cell.
 constexpr int64_t k_most_cells_per_item = 256;
+constexpr double k_infinity = std::numeric_limits<double>::infinity();
 
 bool finite_box(const t_bounding_box& box)
 {
@@ -102,7 +105,7 @@ bool vertex_box(const t_dxf_chain& contour, t_bounding_box& box)
 t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contours,
                                          const std::vector<t_dxf_circle*>& circles)
     : contour_count(static_cast<int32_t>(contours.size())), columns(0), rows(0), cell_length(0.0),
-      cell_width(0.0), search(0)
+      cell_width(0.0), search(0), looked(0)
 {
     items.resize(contours.size() + circles.size());
     for (size_t i = 0; i < contours.size(); ++i)
@@ -136,55 +139,130 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
 
 void t_containment_index::locate_in_grid()
 {
-    bool any = false;
+    int64_t located = 0;
     for (const t_item& item : items)
     {
         if (item.located == 0)
             continue;
-        if (!any)
+        if (located == 0)
             extent = item.reach;
         widen(extent, item.reach.min.x, item.reach.min.y);
         widen(extent, item.reach.max.x, item.reach.max.y);
-        any = true;
+        ++located;
     }
-    if (!any)
+    if (located == 0)
     {
+        // no box to look up: every search looks at every item
         for (int32_t i = 0; i < item_count(); ++i)
             everywhere.push_back(i);
+        columns = 1;
+        rows = 1;
+        cell_starts.assign(2, 0);
         return;
     }
-    const int64_t side = std::min(
-        k_most_cells_per_side, static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(items.size())))));
-    const double length = extent.max.x - extent.min.x;
-    const double width = extent.max.y - extent.min.y;
-    columns = length > 0.0 && std::isfinite(length) ? std::max<int64_t>(side, 1) : 1;
-    rows = width > 0.0 && std::isfinite(width) ? std::max<int64_t>(side, 1) : 1;
-    cell_length = columns > 1 ? length / static_cast<double>(columns) : 0.0;
-    cell_width = rows > 1 ? width / static_cast<double>(rows) : 0.0;
-    cells.assign(static_cast<size_t>(columns * rows), std::vector<int32_t>());
+    size_grid(located);
+    std::vector<int32_t> listed;
+    listed.reserve(static_cast<size_t>(located));
     for (int32_t i = 0; i < item_count(); ++i)
     {
         const t_item& item = items[static_cast<size_t>(i)];
-        if (item.located == 0)
-        {
-            everywhere.push_back(i);
-            continue;
-        }
         int64_t first_column = 0;
         int64_t first_row = 0;
         int64_t last_column = 0;
         int64_t last_row = 0;
-        cell_of(item.reach.min, first_column, first_row);
-        cell_of(item.reach.max, last_column, last_row);
-        if ((last_column - first_column + 1) * (last_row - first_row + 1) > k_most_cells_per_item)
-        {
+        if (item.located != 0)
+            cells_of(item, first_column, first_row, last_column, last_row);
+        if (item.located == 0 ||
+            (last_column - first_column + 1) * (last_row - first_row + 1) > k_most_cells_per_item)
             everywhere.push_back(i);
-            continue;
-        }
+        else
+            listed.push_back(i);
+    }
+    // Listed in this order, every cell holds its contours first and then its
+    // circles from the largest down.
+    std::stable_sort(listed.begin(), listed.end(),
+                     [this](int32_t a, int32_t b) { return listed_radius(a) > listed_radius(b); });
+    // Counted first, then filled, so that all cells share two arrays.
+    cell_starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
+    for (int32_t i : listed)
+    {
+        int64_t first_column = 0;
+        int64_t first_row = 0;
+        int64_t last_column = 0;
+        int64_t last_row = 0;
+        cells_of(items[static_cast<size_t>(i)], first_column, first_row, last_column, last_row);
         for (int64_t row = first_row; row <= last_row; ++row)
             for (int64_t column = first_column; column <= last_column; ++column)
-                cells[static_cast<size_t>(row * columns + column)].push_back(i);
+                ++cell_starts[static_cast<size_t>(row * columns + column) + 1];
     }
+    for (size_t c = 1; c < cell_starts.size(); ++c)
+        cell_starts[c] += cell_starts[c - 1];
+    cell_items.resize(cell_starts.back());
+    cell_radii.resize(cell_starts.back());
+    std::vector<size_t> next(cell_starts.begin(), cell_starts.end() - 1);
+    for (int32_t i : listed)
+    {
+        int64_t first_column = 0;
+        int64_t first_row = 0;
+        int64_t last_column = 0;
+        int64_t last_row = 0;
+        cells_of(items[static_cast<size_t>(i)], first_column, first_row, last_column, last_row);
+        const double radius = listed_radius(i);
+        for (int64_t row = first_row; row <= last_row; ++row)
+            for (int64_t column = first_column; column <= last_column; ++column)
+            {
+                size_t& at = next[static_cast<size_t>(row * columns + column)];
+                cell_items[at] = i;
+                cell_radii[at] = radius;
+                ++at;
+            }
+    }
+}
+
+void t_containment_index::size_grid(int64_t located)
+{
+    const double length = extent.max.x - extent.min.x;
+    const double width = extent.max.y - extent.min.y;
+    // The usual item: the median of the longer sides of the located items'
+    // reach.
+    std::vector<double> sides;
+    sides.reserve(static_cast<size_t>(located));
+    for (const t_item& item : items)
+        if (item.located != 0)
+            sides.push_back(
+                std::max(item.reach.max.x - item.reach.min.x, item.reach.max.y - item.reach.min.y));
+    const auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+    std::nth_element(sides.begin(), middle, sides.end());
+    // Square cells of about one item each over the extent, but none smaller
+    // than the usual item: smaller cells would list each item in many.
+    const double shared = std::sqrt(length / static_cast<double>(located)) * std::sqrt(width);
+    const double side = std::max(shared, *middle);
+    const double most = static_cast<double>(k_most_cells_per_located_item * located);
+    // Computed as reals and clamped first: a long extent over small cells
+    // must not overflow the conversion.
+    const auto cells_along = [side](double span, double limit) -> int64_t
+    {
+        if (!(span > 0.0) || !std::isfinite(span) || !(side > 0.0) || !std::isfinite(side))
+            return 1;
+        return static_cast<int64_t>(std::min(std::max(std::ceil(span / side), 1.0), limit));
+    };
+    columns = cells_along(length, most);
+    rows = cells_along(width, std::max(1.0, std::floor(most / static_cast<double>(columns))));
+    cell_length = columns > 1 ? length / static_cast<double>(columns) : 0.0;
+    cell_width = rows > 1 ? width / static_cast<double>(rows) : 0.0;
+}
+
+void t_containment_index::cells_of(const t_item& item, int64_t& first_column, int64_t& first_row,
+                                   int64_t& last_column, int64_t& last_row) const
+{
+    cell_of(item.reach.min, first_column, first_row);
+    cell_of(item.reach.max, last_column, last_row);
+}
+
+double t_containment_index::listed_radius(int32_t item) const
+{
+    const t_item& it = items[static_cast<size_t>(item)];
+    return it.circle != nullptr ? it.circle->circle.radius : k_infinity;
 }
 
 void t_containment_index::cell_of(const t_point& p, int64_t& column, int64_t& row) const
@@ -227,6 +305,7 @@ bool t_containment_index::inside_any_on_layer(int32_t item, t_place place) const
     const char* layer = layer_of(item);
     const auto test = [&](int32_t other)
     {
+        ++looked;
         return other != item && items[static_cast<size_t>(other)].place == place &&
                same_dxf_layer(layer_of(other), layer) && inside(item, other);
     };
@@ -242,8 +321,12 @@ bool t_containment_index::inside_any_on_layer(int32_t item, t_place place) const
     int64_t column = 0;
     int64_t row = 0;
     cell_of(it.probe.min, column, row);
-    for (int32_t other : cells[static_cast<size_t>(row * columns + column)])
-        if (test(other))
+    const size_t cell = static_cast<size_t>(row * columns + column);
+    // A circle lies only in a larger circle: the cell's list ends where its
+    // circles are no larger than this one (a contour looks at them all).
+    const double radius = it.circle != nullptr ? it.circle->circle.radius : -k_infinity;
+    for (size_t k = cell_starts[cell]; k < cell_starts[cell + 1] && cell_radii[k] > radius; ++k)
+        if (test(cell_items[k]))
             return true;
     for (int32_t other : everywhere)
         if (test(other))
@@ -257,6 +340,7 @@ void t_containment_index::candidates_inside(int32_t outer, t_place place, std::v
     const t_item& o = items[static_cast<size_t>(outer)];
     const auto take = [&](int32_t i)
     {
+        ++looked;
         if (seen[static_cast<size_t>(i)] == search)
             return;
         seen[static_cast<size_t>(i)] = search;
@@ -280,12 +364,35 @@ void t_containment_index::candidates_inside(int32_t outer, t_place place, std::v
     int64_t first_row = 0;
     int64_t last_column = 0;
     int64_t last_row = 0;
-    cell_of(o.reach.min, first_column, first_row);
-    cell_of(o.reach.max, last_column, last_row);
+    cells_of(o, first_column, first_row, last_column, last_row);
+    const double* radii = cell_radii.data();
     for (int64_t row = first_row; row <= last_row; ++row)
         for (int64_t column = first_column; column <= last_column; ++column)
-            for (int32_t i : cells[static_cast<size_t>(row * columns + column)])
-                take(i);
+        {
+            const size_t cell = static_cast<size_t>(row * columns + column);
+            const size_t first = cell_starts[cell];
+            const size_t end = cell_starts[cell + 1];
+            // In a circle only contours and smaller circles may lie: the
+            // cell's circles at least as large as it are passed over.
+            size_t skip_from = end;
+            size_t skip_to = end;
+            if (o.circle != nullptr)
+            {
+                const double radius = o.circle->circle.radius;
+                skip_from =
+                    static_cast<size_t>(std::partition_point(radii + first, radii + end,
+                                                             [](double r) { return r == k_infinity; }) -
+                                        radii);
+                skip_to =
+                    static_cast<size_t>(std::partition_point(radii + skip_from, radii + end,
+                                                             [radius](double r) { return r >= radius; }) -
+                                        radii);
+            }
+            for (size_t k = first; k < skip_from; ++k)
+                take(cell_items[k]);
+            for (size_t k = skip_to; k < end; ++k)
+                take(cell_items[k]);
+        }
     for (int32_t i : everywhere)
         take(i);
     std::sort(out.begin(), out.end());

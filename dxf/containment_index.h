@@ -17,9 +17,15 @@ struct t_dxf_circle;
 // boxes that rule out a pair before any point test (a contour's vertices, or
 // a circle's centre, must lie in the other item's reach), and a grid of cells
 // over the drawing listing the items whose reach touches each cell, so that a
-// test looks only at the items near the tested one. An item whose numbers are
-// not all finite, or a contour without vertices, is tested against every
-// item, as the plain list tests do.
+// test looks only at the items near the tested one. The cells follow the
+// drawing's shape (a long row of items gets a long row of cells) and are no
+// smaller than the usual item, so that items in a row or lying on top of each
+// other are listed in a cell or two each. A circle lies only in a larger
+// circle, so each cell lists its circles from the largest down and a circle's
+// tests stop where the circles are no larger than it: equal circles, however
+// many lie on top of each other, are never tested against each other. An item
+// whose numbers are not all finite, or a contour without vertices, is tested
+// against every item, as the plain list tests do.
 //
 // Items are numbered contours first, in list order, then circles. Each item
 // is in one place: still to sort, taken as a hole of the outline being built,
@@ -58,6 +64,9 @@ class t_containment_index
     // The items of that place that may lie inside outer (the others do not),
     // outer itself left out, in rising number.
     void candidates_inside(int32_t outer, t_place place, std::vector<int32_t>& out) const;
+    // The work of the two searches above so far: every item a search looked
+    // at, once for each time it was reached.
+    int64_t looked_at() const { return looked; }
 
   private:
     struct t_item
@@ -75,10 +84,19 @@ class t_containment_index
     };
 
     void locate_in_grid();
+    // The number of columns and rows of the grid over extent, and their sizes,
+    // for that many located items (at least one).
+    void size_grid(int64_t located);
+    // The cells that item's reach touches, clamped to the grid.
+    void cells_of(const t_item& item, int64_t& first_column, int64_t& first_row, int64_t& last_column,
+                  int64_t& last_row) const;
     // The cell that holds p, clamped to the grid.
     void cell_of(const t_point& p, int64_t& column, int64_t& row) const;
     // Whether item lies in other's reach (always when either is not located).
     bool may_lie_in(const t_item& item, const t_item& other) const;
+    // The size by which a cell orders its items: a circle's radius, +infinity
+    // for a contour.
+    double listed_radius(int32_t item) const;
 
     std::vector<t_item> items;
     int32_t contour_count;
@@ -88,13 +106,20 @@ class t_containment_index
     int64_t rows;
     double cell_length;
     double cell_width;
-    std::vector<std::vector<int32_t>> cells; // row by row
+    // The items listed in each cell, row by row: cell c lists cell_items from
+    // cell_starts[c] up to cell_starts[c + 1], the contours first (in rising
+    // number), then the circles from the largest radius down (equal ones in
+    // rising number). cell_radii holds each listed item's listed_radius.
+    std::vector<size_t> cell_starts;
+    std::vector<int32_t> cell_items;
+    std::vector<double> cell_radii;
     // Located items whose reach spans too many cells, and items not located:
     // every search looks at them.
     std::vector<int32_t> everywhere;
     // Marks of one search, so that an item listed in several cells counts once.
     mutable std::vector<uint32_t> seen;
     mutable uint32_t search;
+    mutable int64_t looked;
 };
 
 #endif

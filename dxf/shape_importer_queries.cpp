@@ -161,7 +161,10 @@ const TNestPart* t_shape_importer::find_part(const char* group, int32_t part) co
     const t_shape_group* found = find_dxf_block<t_shape_group>(groups, group);
     if (found == nullptr || part < 0 || part >= found->parts.count)
         return nullptr;
-    return static_cast<const TNestPart*>(found->parts.item_at(part));
+    // A caller reads every part in turn: walking the list from its head each
+    // time would make that quadratic in the parts.
+    const t_list_node* node = found->read_cursor.seek(found->parts, part);
+    return node != nullptr ? static_cast<const TNestPart*>(node->item) : nullptr;
 }
 
 void t_shape_importer::build_items(t_shape_list& list) const

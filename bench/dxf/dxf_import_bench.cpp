@@ -283,11 +283,12 @@ void insert_entity(t_dxf_text& dxf, const std::string& name, double x, double y)
     dxf.real(30, 0.0);
 }
 
-std::string block_name(int32_t i)
+// The name of block i: the prefix and the number.
+std::string block_name(int32_t i, const char* prefix = "B")
 {
     char number[k_int_text_size];
     format_int(number, sizeof number, i);
-    return std::string("B") + number;
+    return std::string(prefix) + number;
 }
 
 // Where insert i of count goes: a square grid on a pitch of 25.
@@ -372,69 +373,84 @@ std::string write_blocks_placing_the_next(int32_t count)
     return dxf.save(path) ? path : std::string();
 }
 
-// Counts the parts group by group only: these drawings have no holes, and
-// reading tens of thousands of parts one by one through get_part_info could
-// cost more than the import itself.
-void count_parts_of_groups(void* user)
-{
-    t_import_count& count = *static_cast<t_import_count*>(user);
-    count.parts = 0;
-    count.holes = 0;
-    for (int32_t g = 0; g < count.importer->get_group_count(); ++g)
-    {
-        char name[256];
-        count.importer->get_group_name(g, name, sizeof name);
-        count.parts += count.importer->get_part_count(name);
-    }
-}
-
-void run_block_imports(benchmark::State& state, const std::string& path)
-{
-    if (path.empty())
-    {
-        state.SkipWithError("the drawing could not be written");
-        return;
-    }
-    t_import_count count;
-    for (auto _ : state)
-    {
-        t_shape_importer importer;
-        count.importer = &importer;
-        importer.set_linking_distance(k_linking_distance);
-        importer.set_link_mode(0);
-        importer.set_allow_mix_layers(0);
-        importer.set_completion_callback(count_parts_of_groups, &count);
-        importer.import_dxf(path.c_str());
-        int32_t status = -1;
-        double gap = 0.0;
-        importer.get_status(status, gap);
-        if (status != k_import_done)
-            state.SkipWithError("the import did not end done");
-        count.importer = nullptr;
-    }
-    state.counters["parts"] = static_cast<double>(count.parts);
-    std::remove(path.c_str());
-}
-
 // range blocks of one circle, each defined among the entities right before
 // its insert.
 void BM_ImportBlocksAmongTheEntities(benchmark::State& state)
 {
-    run_block_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true));
+    run_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true));
 }
 
 // The same blocks and inserts with the blocks in the BLOCKS section.
 void BM_ImportBlocksInTheBlocksSection(benchmark::State& state)
 {
-    run_block_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false));
+    run_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false));
 }
 
 // range blocks in groups of four placing each other, among the entities.
 void BM_ImportBlocksPlacingTheNextAmongTheEntities(benchmark::State& state)
 {
-    run_block_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))));
+    run_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))));
 }
 // ---- end of the blocks defined among the entities -----------------------------
+
+// Many separate circles: a row of them, and one circle placed by blocks nested
+// ten levels deep, each block placing the one below four times. Every circle
+// is a part of its own; the sort into outlines and holes must not test every
+// circle against every other.
+
+// count circles of radius 1 on a pitch of 3 along x.
+std::string write_circles_in_a_row(int32_t count)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    for (int32_t i = 0; i < count; ++i)
+        circle_entity(dxf, 3.0 * i, 0.0, 1.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("circle_row.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// Block C0 holds one circle of radius 0.4; block Ck places C(k-1) four times,
+// at x = 0, 1, 2 and 3, so that most of the 4^(levels-1) circles lie on top of
+// others (28 places for ten levels) and none inside another. The drawing
+// places the last block once.
+std::string write_nested_circle_blocks(int32_t levels)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "BLOCKS");
+    for (int32_t level = 0; level < levels; ++level)
+    {
+        begin_block(dxf, block_name(level, "C"));
+        if (level == 0)
+            circle_entity(dxf, 0.0, 0.0, 0.4);
+        for (int32_t k = 0; level > 0 && k < 4; ++k)
+            insert_entity(dxf, block_name(level - 1, "C"), k, 0.0);
+        end_block(dxf);
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    insert_entity(dxf, block_name(levels - 1, "C"), 0.0, 0.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path("nested_circles.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// range circles in one row.
+void BM_ImportCirclesInARow(benchmark::State& state)
+{
+    run_imports(state, write_circles_in_a_row(static_cast<int32_t>(state.range(0))));
+}
+
+// One circle through range levels of blocks: 4^(range-1) circles.
+void BM_ImportNestedCircleBlocks(benchmark::State& state)
+{
+    run_imports(state, write_nested_circle_blocks(static_cast<int32_t>(state.range(0))));
+}
 
 } // namespace
 
@@ -462,3 +478,12 @@ BENCHMARK(BM_ImportBlocksPlacingTheNextAmongTheEntities)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Many separate circles.
+BENCHMARK(BM_ImportCirclesInARow)
+    ->Arg(65536)
+    ->Arg(131072)
+    ->Arg(262144)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportNestedCircleBlocks)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);

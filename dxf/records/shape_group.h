@@ -10,6 +10,10 @@ struct t_shape_group
 {
     char* name;
     t_list parts; // of TNestPart
+    // Where the getters of the import last read parts, so that reading them
+    // by rising index takes constant steps. Parts are only ever appended,
+    // which leaves it valid.
+    mutable t_list_cursor read_cursor;
 
     // No name, no parts.
     t_shape_group();

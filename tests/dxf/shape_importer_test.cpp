@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -483,6 +484,74 @@ TEST(ShapeImporter, GettersAnswerForExistingOutlinesOnlyAndLeaveOutputsOtherwise
                     importer.get_group_name(1, name, 4);
                     EXPECT_STREQ(name, "Def") << "a name is cut to the buffer";
                 });
+}
+
+// Reading a group's parts one after the other takes constant steps: the
+// getters keep their place in each group. Any other order, the other group
+// and the next import must still find the part asked for.
+TEST(ShapeImporter, GettersFindThePartAskedForInAnyOrderAcrossGroupsAndImports)
+{
+    struct Read
+    {
+        const char* group;
+        int32_t part;
+    };
+    struct OrderCase
+    {
+        const char* why;
+        std::vector<Read> reads;
+    };
+    const std::vector<OrderCase> cases = {
+        {"every part in turn, one group after the other",
+         {{"0", 0},
+          {"0", 1},
+          {"0", 2},
+          {"0", 3},
+          {"0", 4},
+          {"0", 5},
+          {"A", 0},
+          {"A", 1},
+          {"A", 2},
+          {"A", 3}}},
+        {"backwards", {{"0", 5}, {"0", 4}, {"0", 3}, {"0", 0}, {"A", 5}, {"A", 2}}},
+        {"the same part again, then a step back and forwards",
+         {{"A", 3}, {"A", 3}, {"A", 1}, {"A", 2}, {"A", 4}}},
+        {"the two groups in turn", {{"0", 1}, {"A", 1}, {"0", 2}, {"A", 2}, {"0", 3}, {"A", 0}}},
+        {"past the end, then the last", {{"0", 6}, {"0", 5}, {"A", 7}, {"A", 5}}},
+    };
+    t_shape_importer importer;
+    const OrderCase* current = nullptr;
+    int32_t calls = 0;
+    std::function<void()> read_parts = [&]()
+    {
+        ++calls;
+        for (const Read& r : current->reads)
+        {
+            SCOPED_TRACE(std::string(r.group) + " " + std::to_string(r.part));
+            t_imported_outline part;
+            const bool found = importer.get_part_info(r.group, r.part, part);
+            ASSERT_EQ(found, r.part < 6);
+            if (!found)
+                continue;
+            // Part p of layer 0 is circle 2p of the drawing, of layer A circle 2p + 1.
+            const int32_t circle = 2 * r.part + (std::string(r.group) == "A" ? 1 : 0);
+            EXPECT_EQ(part.type, k_imported_circle);
+            EXPECT_DOUBLE_EQ(part.centre_x, 10.0 * circle);
+            EXPECT_DOUBLE_EQ(part.radius, 1.0 + circle % 3);
+        }
+    };
+    importer.set_completion_callback([](void* user) { (*static_cast<std::function<void()>*>(user))(); },
+                                     &read_parts);
+    importer.set_linking_distance(k_default_linking);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        current = &c;
+        // Twice with one store: the second import must not read where the first left off.
+        for (int32_t import = 0; import < 2; ++import)
+            importer.import_dxf(fixture_path("circles_on_two_layers.dxf").c_str());
+    }
+    EXPECT_EQ(calls, 2 * static_cast<int32_t>(cases.size()));
 }
 
 TEST(ShapeImporter, ShortVertexGettersGivePositionAndArcWithoutAngles)

@@ -421,6 +421,15 @@ def mixed_layers():
     msp.add_line((0, 10), (0, 0), dxfattribs={"layer": "A"})
     save("mixed_layers.dxf", doc)
 
+    # Twelve separate circles of radii 1, 2 and 3 in turn, 10 apart along x,
+    # alternately on layers 0 and A: each a part of its own, in drawing order.
+    doc = new_doc()
+    doc.layers.add("A")
+    msp = doc.modelspace()
+    for k in range(12):
+        msp.add_circle((10 * k, 0), 1 + k % 3, dxfattribs={"layer": "0" if k % 2 == 0 else "A"})
+    save("circles_on_two_layers.dxf", doc)
+
 
 def circles_in_inches():
     doc = new_doc()
