@@ -3,14 +3,14 @@
 
 // The window manager works through what the program sends the X server in
 // its own time, some way behind it on a busy machine. A top-level window
-// that is hidden and shown again before the manager has taken up the first
-// show can be lost for good: the manager frames and maps the window for the
-// first show, drops it again for the hide and, in doing so, unmaps it once
-// more, and it takes that unmapping for a reason to refuse the second show.
-// The window stays unmapped while the toolkit takes it for shown, and
+// hidden and shown again before the manager has taken up its first show can
+// be lost for good: the manager maps the window for the first show only
+// after the program has hidden it again (an unmapping that found nothing to
+// unmap), so the program's second show finds the window mapped and asks for
+// nothing; then the manager comes to the notice of the hide and unmaps the
+// window. It stays unmapped while the toolkit takes it for shown, and
 // nothing of it is ever drawn. A test that ends a modal dialog in its first
-// events and shows it again (a dialog that refills on every show) does just
-// that.
+// events and then shows it again does just that.
 
 // Waits until the window manager has handled every request the GUI library
 // has sent the X server so far: asks it, on a connection of its own, for the
