@@ -71,11 +71,6 @@ Window x_window_of(const wxWindow* top_level)
     return window != nullptr ? window_xid(window) : None;
 }
 
-} // namespace
-
-namespace
-{
-
 const char* map_state_text(int state)
 {
     return state == IsViewable     ? "viewable"
