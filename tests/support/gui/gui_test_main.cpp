@@ -1,9 +1,11 @@
 #include "tests/support/gui/painted_window.h"
 #include "tests/support/gui/test_display.h"
+#include "tests/support/gui/window_manager_sync.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/init.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -24,14 +26,27 @@ void settle_events()
     wxTheApp->ProcessPendingEvents();
 }
 
+// A failed check of the GUI library fails the running case with its place
+// and message. The library's own handler would show a message box and wait
+// for an answer nobody gives, holding the whole shard until CTest's limit.
+void fail_on_library_check(const wxString& file, int line, const wxString& function,
+                           const wxString& condition, const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "a check of the GUI library failed in " << function.utf8_string() << ": "
+        << condition.utf8_string() << (message.empty() ? "" : " (" + message.utf8_string() + ")");
+}
+
 // Gives every case of a process the empty screen a case of its own would
 // find: a case that leaves a top-level window behind, shown or hidden, would
 // stand in the next case's pictures and in its walks over the top-level
 // windows. Before each case but the first, the windows left are deleted at
 // once, before any event reaches them, as the process end deletes them: such a
 // window may still point into the finished case's fixture. The program's
-// dialogs clear their own global pointers when deleted. A process that runs
-// one case is left as it was.
+// dialogs clear their own global pointers when deleted. Then the case waits
+// until the window manager has handled what the one before sent it, as it
+// has when a case starts a display of its own. A process that runs one case
+// is left as it was.
 class t_window_sweeper : public ::testing::EmptyTestEventListener
 {
   public:
@@ -60,6 +75,9 @@ class t_window_sweeper : public ::testing::EmptyTestEventListener
             std::fprintf(stderr, "gui_test_main: %s left %zu top-level window(s), deleted before this case\n",
                          previous.c_str(), deleted);
         settle_events();
+        if (!wait_for_window_manager())
+            std::fprintf(stderr, "gui_test_main: the window manager did not answer after %s\n",
+                         previous.c_str());
     }
 
     // The first top-level window that no one has destroyed yet.
@@ -105,9 +123,13 @@ int main(int argc, char** argv)
     {
         return 1;
     }
+    wxSetAssertHandler(fail_on_library_check);
     // From the first window on, so that a capture knows whether what it
     // shows has painted.
     watch_window_paints();
+    // A window hidden and shown again at once would be lost to the window
+    // manager when it is behind.
+    wait_for_window_manager_after_hides();
     // Owned by GoogleTest's listener list from here on.
     ::testing::UnitTest::GetInstance()->listeners().Append(new t_window_sweeper());
     const int result = RUN_ALL_TESTS();

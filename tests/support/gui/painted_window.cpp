@@ -313,6 +313,9 @@ t_settling settle(wxWindow* window, unsigned long after, bool read, wxImage* pic
         why << ")";
     if (read)
         why << ", two reads of the screen in a row alike " << yes_no(reached.alike);
+    // Tells a window the window manager never put on the screen from one
+    // the toolkit did not draw.
+    why << "; " << server_state(window);
     ADD_FAILURE() << why.str();
     return reached;
 }

@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <string>
+
 wxImage grab_screen_area(const wxRect& wanted)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -69,7 +71,37 @@ Window x_window_of(const wxWindow* top_level)
     return window != nullptr ? window_xid(window) : None;
 }
 
+const char* map_state_text(int state)
+{
+    return state == IsViewable     ? "viewable"
+           : state == IsUnviewable ? "mapped in an unmapped window"
+                                   : "unmapped";
+}
+
 } // namespace
+
+std::string server_state(const wxWindow* window)
+{
+    const wxWindow* top_level =
+        window != nullptr ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+    Display* display = static_cast<Display*>(wxGetDisplay());
+    const Window x_window = top_level != nullptr && display != nullptr ? x_window_of(top_level) : None;
+    XWindowAttributes attributes;
+    if (x_window == None || XGetWindowAttributes(display, x_window, &attributes) == 0)
+        return "no X window";
+    std::string text = std::string("the X server has its window ") + map_state_text(attributes.map_state);
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, x_window, &root, &parent, &children, &count) != 0)
+    {
+        if (children != nullptr)
+            XFree(children);
+        text += parent == root ? ", not framed by the window manager" : ", in a frame of the window manager";
+    }
+    return text;
+}
 
 bool shown_by_server(const wxWindow* window)
 {

@@ -4,6 +4,8 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <string>
+
 class wxWindow;
 
 // What the X server shows in that screen rectangle now, clipped to the
@@ -18,5 +20,10 @@ wxImage grab_screen_area(const wxRect& wanted);
 // into a window before that is lost; the server asks for it again once it
 // shows the window. Asks the server on the GUI library's own connection.
 bool shown_by_server(const wxWindow* window);
+
+// What the X server does with window's top-level window, for a failure
+// message: whether it maps it and shows it, and whether the window manager
+// has put it into a frame of its own.
+std::string server_state(const wxWindow* window);
 
 #endif

@@ -389,13 +389,17 @@ TEST_F(StatisticsWindowTest, TablesShowBothKindsInTheirOrder)
     EXPECT_EQ(pages->GetPageText(k_statistics_disposed_scrap_page), "Disposed scrap (Rectangular)");
     EXPECT_EQ(pages->GetPageText(k_statistics_parts_page), "Utilized parts");
 
-    // The window as the user sees it, with results.
-    run_window({[](wxDialog* d)
+    // The window as the user sees it, with results. A capture that did not
+    // come about has failed the case with its message; the window closes
+    // either way.
+    wxImage picture;
+    run_window({[&picture](wxDialog* d)
                 {
-                    const wxImage picture = capture_window(d, "statistics_window");
-                    EXPECT_GT(colour_count(picture), 2u);
+                    picture = capture_window(d, "statistics_window");
                     d->EndModal(wxID_CANCEL);
                 }});
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_GT(colour_count(picture), 2u);
 }
 
 TEST_F(StatisticsWindowTest, ShapeCellsHoldTheirOwnCopyOfTheRowsShape)
