@@ -12,7 +12,8 @@ fi
 # Fonts: DejaVu covers Latin, Greek, Cyrillic and Arabic; the others bring Thai,
 # Devanagari, Chinese and Korean, so that every language the program speaks renders.
 # The icon theme (with its SVG loader) gives the buttons their pictures.
-packages=(cmake g++ ninja-build pkg-config ccache libwxgtk3.2-dev libpugixml-dev libdxflib-dev
+# The busy cursor is set through the X input extension (libxi-dev).
+packages=(cmake g++ ninja-build pkg-config ccache libwxgtk3.2-dev libxi-dev libpugixml-dev libdxflib-dev
           fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum
           adwaita-icon-theme librsvg2-common)
 # One query for all of them: a query per package took over a second.

@@ -8,9 +8,12 @@ cd "$(dirname "$0")"
 # window manager (openbox), as a desktop would have one.
 # The fonts give every language the program speaks a face that renders it
 # (Latin, Greek, Cyrillic, Arabic, Thai, Devanagari, Chinese, Korean); the
-# icon theme (with its SVG loader) gives the buttons their pictures.
+# icon theme (with its SVG loader) gives the buttons their pictures. The
+# program sets its busy cursor through the X input extension (libxi-dev); the
+# GUI tests read the cursor shown through XFixes (libxfixes-dev).
 packages=(cmake g++ make ninja-build pkg-config ccache libgtest-dev libgmock-dev
-          libwxgtk3.2-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth openbox locales
+          libwxgtk3.2-dev libxi-dev libxfixes-dev libpugixml-dev libdxflib-dev libbenchmark-dev nlohmann-json3-dev
+          xvfb xauth openbox locales
           clang-format git python3 python3-ezdxf
           fonts-dejavu-core fonts-thai-tlwg fonts-lohit-deva fonts-wqy-microhei fonts-nanum
           adwaita-icon-theme librsvg2-common)

@@ -8,6 +8,7 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/app_paths.h"
+#include "zarn2/app/busy_cursor.h"
 #include "zarn2/app/list_file_names.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/run_outcome_message.h"
@@ -119,7 +120,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
     {
         // The pointer shows the wait while the file is read, and again while
         // the grid is filled; not over the messages between.
-        const wxBusyCursor busy;
+        const t_busy_cursor busy;
         redraw_without_chooser(*this, *load_parts_dialog);
         try
         {
@@ -153,7 +154,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
     report_rows_left_out({parts.rows_left_out, parts.rows_left_out_for_allowance, 0});
     g_app_paths.parts_file = path;
     {
-        const wxBusyCursor busy;
+        const t_busy_cursor busy;
         parts_grid->clear_rows();
         parts_grid->load_list(parts);
     }
@@ -282,7 +283,7 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     int32_t read = 0;
     bool out_of_memory = false;
     {
-        const wxBusyCursor busy;
+        const t_busy_cursor busy;
         redraw_without_chooser(*this, *import_stock_dialog);
         try
         {
@@ -303,7 +304,7 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     if (read != 0)
         report_rows_left_out({stock.rows_left_out, stock.rows_left_out_for_allowance, 0});
     {
-        const wxBusyCursor busy;
+        const t_busy_cursor busy;
         stock_grid->clear_rows();
         stock_grid->load_list(stock);
     }

@@ -8,6 +8,7 @@
 #include "texts/ui_text_table.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
+#include "zarn2/app/busy_cursor.h"
 #include "zarn2/prompts/file_choice.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
@@ -118,28 +119,32 @@ void t_main_zarn_window::load_project()
         return;
 
     clear_results();
-    SetCursor(*wxHOURGLASS_CURSOR);
     int32_t results_without_row = 0;
     int32_t loaded = 0;
     bool no_memory = false;
-    try
     {
-        loaded = read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
+        // The wait shows while the file is read and again while the grids
+        // are filled; not over the messages between.
+        const t_busy_cursor busy;
+        try
+        {
+            loaded =
+                read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
+        }
+        catch (const std::bad_alloc&)
+        {
+            // The reader swaps in what it read only at its end: the lists and
+            // parameters are as they were.
+            no_memory = true;
+        }
     }
-    catch (const std::bad_alloc&)
-    {
-        // The reader swaps in what it read only at its end: the lists and
-        // parameters are as they were.
-        no_memory = true;
-    }
-    SetCursor(*wxSTANDARD_CURSOR);
     if (no_memory)
         report_no_memory_to_load(path.utf8_str().data());
 
     if (loaded != 0)
     {
         report_rows_left_out(rows_left_out_by_read(sections, *g_optimizer, results_without_row));
-        SetCursor(*wxHOURGLASS_CURSOR);
+        const t_busy_cursor busy;
         limit_thread_counts(*g_optimizer->parameters);
         g_optimizer->summarize_true_shape_results();
         g_optimizer->summarize_rectangular_results();
@@ -197,7 +202,6 @@ void t_main_zarn_window::load_project()
             update_accept_button();
             g_layout_view.results_from_file = 1;
         }
-        SetCursor(*wxSTANDARD_CURSOR);
     }
     update_result_controls();
 }

@@ -199,6 +199,10 @@ bool t_test_display::start_server(const t_screen_size& size)
     if (number.empty())
         return false;
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    // Cursors without animation: a test that reads the shown cursor from the
+    // server finds the busy one by its name, which its animation's frames
+    // do not carry.
+    setenv("XCURSOR_ANIM", "false", 1);
     return true;
 }
 
