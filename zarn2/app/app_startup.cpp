@@ -28,6 +28,7 @@
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
 
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -62,20 +63,23 @@ void choose_first_language()
 struct t_start_notices
 {
     wxString stock_library_without_memory; // the library's path when it could not get its memory
-    wxString project_without_memory;       // the project's path likewise
+    wxString stock_library_not_loaded;     // its path when it exists but did not read for another cause
+    wxString project_without_memory;       // the project's path when it could not get its memory
     t_rows_left_out left_out;              // what the project's read left out
 };
 
 bool has_notices(const t_start_notices& notices)
 {
-    return !notices.stock_library_without_memory.empty() || !notices.project_without_memory.empty() ||
-           !rows_left_out_lines(notices.left_out).empty();
+    return !notices.stock_library_without_memory.empty() || !notices.stock_library_not_loaded.empty() ||
+           !notices.project_without_memory.empty() || !rows_left_out_lines(notices.left_out).empty();
 }
 
 void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
 {
     if (!notices.stock_library_without_memory.empty())
         report_no_memory_to_load(notices.stock_library_without_memory.utf8_str().data(), parent);
+    if (!notices.stock_library_not_loaded.empty())
+        report_file_not_loaded(notices.stock_library_not_loaded.utf8_str().data(), parent);
     if (!notices.project_without_memory.empty())
         report_no_memory_to_load(notices.project_without_memory.utf8_str().data(), parent);
     report_rows_left_out(notices.left_out, parent);
@@ -100,20 +104,30 @@ void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
                 });
 }
 
-// Reads the stock library into the controller's stock list; a file that
-// does not read keeps the list as it was. For want of memory the list stays
-// as it was too, the window never writes the library, and the user is told.
+// Reads the stock library, a file that exists, into the controller's stock
+// list. A library that does not read, whatever the cause (it does not open,
+// was cut short, is no XML, holds no stock, cannot get its memory), leaves
+// the list as it was and is told, and the window never writes it in this
+// session: the user's file may still hold the stock the list lacks. An
+// empty file is such a library too: the program writes even an empty list
+// as a library that reads, so an empty file is a damaged one.
 void read_stock_library(const wxString& path, t_start_notices& notices)
 {
+    int32_t read = 0;
     try
     {
-        read_stock_file(*g_optimizer->stock, path.utf8_str());
+        read = read_stock_file(*g_optimizer->stock, path.utf8_str());
     }
     catch (const std::bad_alloc&)
     {
         g_main_window->stock_library_unread = true;
         notices.stock_library_without_memory = path;
+        return;
     }
+    if (read != 0)
+        return;
+    g_main_window->stock_library_unread = true;
+    notices.stock_library_not_loaded = path;
 }
 
 // The project named on the command line, read as the Project command reads

@@ -35,6 +35,10 @@
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -474,6 +478,158 @@ TEST(StartUp, AProjectArgumentThatLeftRowsOutSaysSoOverTheShownWindow)
     // Then only the close's question about the loaded parts.
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[1].text, "Do you want to save the parts?");
+}
+
+// A stock library as the program writes it: two items.
+std::string stock_library_text()
+{
+    const std::string path = fresh_test_folder("library_text") + "/stock.xml";
+    t_stock_list stock;
+    for (int length : {2500, 3000})
+    {
+        t_stock_item item;
+        item.length = t_measure(length);
+        item.width = t_measure(1250);
+        stock.append(item);
+    }
+    EXPECT_TRUE(write_stock_file(stock, path.c_str()));
+    return bytes_of(path);
+}
+
+// The lengths of the stock list's items.
+std::vector<double> stock_lengths(const t_stock_list& stock)
+{
+    std::vector<double> lengths;
+    for (int i = 0; i < stock.count; ++i)
+        lengths.push_back(stock.items[i].length.to_double());
+    return lengths;
+}
+
+bool is_symbolic_link(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// A stock library that was there but did not read (a file cut short by a
+// crash, a hand edit's mistake) left the list empty with no word, and the
+// close wrote the empty list over it: the user's whole library was gone. Now
+// every library that exists but does not read is told once over the shown
+// window, the list stays empty, and the close leaves the file as it was. A
+// missing library, or one that reads (even with no items), is no fault:
+// nothing is told and the close writes the grid's stock to it.
+TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
+{
+    enum t_library
+    {
+        k_missing,
+        k_text,
+        k_unreadable_file,
+        k_failing_read,
+    };
+    struct Case
+    {
+        const char* why;
+        t_library library;
+        std::string text;
+        bool told;
+        std::vector<double> read; // the stock list's lengths after the start
+    };
+    const std::string whole = stock_library_text();
+    const size_t second_row = whole.find("<row>", whole.find("<row>") + 1);
+    ASSERT_NE(second_row, std::string::npos);
+    const std::vector<Case> cases = {
+        {"a library cut short in its second record", k_text, whole.substr(0, second_row + 20), true, {}},
+        {"a library cut short after its first record", k_text, whole.substr(0, second_row), true, {}},
+        {"an empty file", k_text, "", true, {}},
+        {"a file of blanks", k_text, "\n  \n", true, {}},
+        {"a hand edit whose closing tag does not match",
+         k_text,
+         "<data><stock><row><length>2500</lenght><width>1250</width></row></stock></data>",
+         true,
+         {}},
+        {"well-formed XML that holds no stock", k_text, "<data><parts><row/></parts></data>", true, {}},
+        {"a file the reader may not open", k_unreadable_file, whole, true, {}},
+        {"a file whose read fails", k_failing_read, "", true, {}},
+        {"no library: the defaults", k_missing, "", false, {}},
+        {"the library as the program writes it", k_text, whole, false, {2500, 3000}},
+        {"a library of no items", k_text, "<data><stock/></data>", false, {}},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        use_fresh_home("unreadable_library" + std::to_string(index++));
+        const Folders folders;
+        wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const std::string library = folders.product + "/stock.xml";
+        if (c.library == k_text || c.library == k_unreadable_file)
+            std::ofstream(library, std::ios::binary) << c.text;
+        if (c.library == k_unreadable_file)
+        {
+            chmod(library.c_str(), 0);
+            // Whoever may read every file (the superuser) cannot make this
+            // case; the failing read below stands for it.
+            if (access(library.c_str(), R_OK) == 0)
+                continue;
+        }
+        // A file that opens and whose every read fails: the memory of the
+        // process, read from its start, which is never mapped.
+        if (c.library == k_failing_read)
+        {
+            ASSERT_EQ(symlink("/proc/self/mem", library.c_str()), 0);
+        }
+        const std::string library_bytes = c.library == k_failing_read ? std::string() : bytes_of(library);
+        g_interface_store.first_start = 0;
+        t_boxes_over_window boxes;
+        t_modal_script dialogs({});
+
+        start_common();
+        start_interactive(nullptr);
+        if (g_main_window != nullptr)
+            wait_until_maximised(g_main_window);
+        ASSERT_NE(g_main_window, nullptr);
+        if (c.told)
+        {
+            EXPECT_TRUE(run_events_until([]() { return !t_boxes_over_window::boxes().empty(); }))
+                << "the failed read is told";
+        }
+        pump_events();
+        EXPECT_EQ(stock_lengths(*g_optimizer->stock), c.read);
+        g_main_window->Close();
+        pump_events();
+        EXPECT_EQ(g_main_window, nullptr);
+        shut_down(false);
+
+        if (c.told)
+        {
+            ASSERT_EQ(boxes.boxes().size(), 1u) << "told once";
+            EXPECT_EQ(boxes.boxes()[0].text, "Error loading file. " + wxString::FromUTF8(library.c_str()));
+            EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+            EXPECT_TRUE(boxes.boxes()[0].over_shown_window);
+            if (c.library == k_failing_read)
+            {
+                EXPECT_TRUE(is_symbolic_link(library)) << "the link stays";
+            }
+            else
+            {
+                EXPECT_TRUE(bytes_of(library) == library_bytes) << "the library is as it was";
+            }
+            if (c.library == k_unreadable_file)
+            {
+                struct stat info;
+                EXPECT_EQ(stat(library.c_str(), &info), 0);
+                EXPECT_EQ(info.st_mode & 0777, 0u) << "not replaced";
+            }
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.boxes().empty()) << "nothing is told";
+            t_stock_list written;
+            EXPECT_EQ(read_stock_file(written, library.c_str()), 1) << "written at close";
+            EXPECT_EQ(stock_lengths(written), c.read);
+        }
+    }
 }
 
 // A stock library too large for the memory the program can get ended the
