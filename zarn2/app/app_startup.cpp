@@ -85,22 +85,46 @@ void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
     report_rows_left_out(notices.left_out, parent);
 }
 
-// The notices come over the main window once its first show event has been
-// handled: a box opened before the window manager has put the frame on
-// screen could end up behind it.
+// The notices come over the main window once it has been shown and the
+// toolkit has given it a client area of its own. The first show event comes
+// while the frame may still have its placeholder of a pixel or two, before
+// the window manager has mapped it and handed it its maximised size: a box
+// opened then is centred on that placeholder, at the screen's top-left
+// corner, or may end up behind the frame. The frame's first size event with
+// room comes once the window manager has placed it (or with the show event
+// itself, when the toolkit sized the frame before showing it).
 void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
 {
     if (!has_notices(notices))
         return;
-    const std::shared_ptr<bool> told = std::make_shared<bool>(false);
+    struct t_progress
+    {
+        bool shown = false;
+        bool told = false;
+    };
+    const std::shared_ptr<t_progress> progress = std::make_shared<t_progress>();
+    const auto tell_once_placed = [&window, notices, progress]()
+    {
+        if (!progress->shown || progress->told || !window.has_room_of_its_own())
+            return;
+        progress->told = true;
+        // After the event: the frame lays itself out in its new size first.
+        window.CallAfter([&window, notices]() { tell_start_notices(notices, &window); });
+    };
     window.Bind(wxEVT_SHOW,
-                [&window, notices, told](wxShowEvent& event)
+                [progress, tell_once_placed](wxShowEvent& event)
                 {
                     event.Skip();
-                    if (!event.IsShown() || *told)
+                    if (!event.IsShown())
                         return;
-                    *told = true;
-                    window.CallAfter([&window, notices]() { tell_start_notices(notices, &window); });
+                    progress->shown = true;
+                    tell_once_placed();
+                });
+    window.Bind(wxEVT_SIZE,
+                [tell_once_placed](wxSizeEvent& event)
+                {
+                    event.Skip();
+                    tell_once_placed();
                 });
 }
 
