@@ -12,46 +12,13 @@
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 
-#include <X11/Xlib.h>
 #include <dlfcn.h>
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-// The place of a top-level window's client area on the screen as the X
-// server has it (a window manager's frame around it left out); an empty
-// rectangle when the server does not show it. The toolkit's calls from the
-// window's widget to its X window are looked up in the loaded toolkit: the
-// test programs are built without the toolkit's headers.
-inline wxRect client_rect_by_server(const wxWindow* top_level)
-{
-    typedef void* (*t_widget_window)(void*);
-    typedef unsigned long (*t_window_xid)(void*);
-    static const t_widget_window widget_window =
-        reinterpret_cast<t_widget_window>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const t_window_xid window_xid =
-        reinterpret_cast<t_window_xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-    Display* display = static_cast<Display*>(wxGetDisplay());
-    if (widget_window == nullptr || window_xid == nullptr || display == nullptr || top_level == nullptr ||
-        top_level->GetHandle() == nullptr || !shown_by_server(top_level))
-        return wxRect();
-    void* gdk_window = widget_window(top_level->GetHandle());
-    if (gdk_window == nullptr)
-        return wxRect();
-    const Window window = window_xid(gdk_window);
-    XWindowAttributes attributes;
-    int x = 0;
-    int y = 0;
-    Window child = None;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
-        !XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child))
-        return wxRect();
-    return wxRect(x, y, attributes.width, attributes.height);
-}
 
 // Lets the GUI library's own message boxes show while it lives, as the user
 // sees them. Each box, once the X server shows it at one place over a few
