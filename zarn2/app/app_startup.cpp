@@ -28,6 +28,7 @@
 #include <wx/radiobox.h>
 #include <wx/stdpaths.h>
 
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -62,58 +63,95 @@ void choose_first_language()
 struct t_start_notices
 {
     wxString stock_library_without_memory; // the library's path when it could not get its memory
-    wxString project_without_memory;       // the project's path likewise
+    wxString stock_library_not_loaded;     // its path when it exists but did not read for another cause
+    wxString project_without_memory;       // the project's path when it could not get its memory
     t_rows_left_out left_out;              // what the project's read left out
 };
 
 bool has_notices(const t_start_notices& notices)
 {
-    return !notices.stock_library_without_memory.empty() || !notices.project_without_memory.empty() ||
-           !rows_left_out_lines(notices.left_out).empty();
+    return !notices.stock_library_without_memory.empty() || !notices.stock_library_not_loaded.empty() ||
+           !notices.project_without_memory.empty() || !rows_left_out_lines(notices.left_out).empty();
 }
 
 void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
 {
     if (!notices.stock_library_without_memory.empty())
         report_no_memory_to_load(notices.stock_library_without_memory.utf8_str().data(), parent);
+    if (!notices.stock_library_not_loaded.empty())
+        report_file_not_loaded(notices.stock_library_not_loaded.utf8_str().data(), parent);
     if (!notices.project_without_memory.empty())
         report_no_memory_to_load(notices.project_without_memory.utf8_str().data(), parent);
     report_rows_left_out(notices.left_out, parent);
 }
 
-// The notices come over the main window once its first show event has been
-// handled: a box opened before the window manager has put the frame on
-// screen could end up behind it.
+// The notices come over the main window once it has been shown and the
+// toolkit has given it a client area of its own. The first show event comes
+// while the frame may still have its placeholder of a pixel or two, before
+// the window manager has mapped it and handed it its maximised size: a box
+// opened then is centred on that placeholder, at the screen's top-left
+// corner, or may end up behind the frame. The frame's first size event with
+// room comes once the window manager has placed it (or with the show event
+// itself, when the toolkit sized the frame before showing it).
 void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
 {
     if (!has_notices(notices))
         return;
-    const std::shared_ptr<bool> told = std::make_shared<bool>(false);
+    struct t_progress
+    {
+        bool shown = false;
+        bool told = false;
+    };
+    const std::shared_ptr<t_progress> progress = std::make_shared<t_progress>();
+    const auto tell_once_placed = [&window, notices, progress]()
+    {
+        if (!progress->shown || progress->told || !window.has_room_of_its_own())
+            return;
+        progress->told = true;
+        // After the event: the frame lays itself out in its new size first.
+        window.CallAfter([&window, notices]() { tell_start_notices(notices, &window); });
+    };
     window.Bind(wxEVT_SHOW,
-                [&window, notices, told](wxShowEvent& event)
+                [progress, tell_once_placed](wxShowEvent& event)
                 {
                     event.Skip();
-                    if (!event.IsShown() || *told)
+                    if (!event.IsShown())
                         return;
-                    *told = true;
-                    window.CallAfter([&window, notices]() { tell_start_notices(notices, &window); });
+                    progress->shown = true;
+                    tell_once_placed();
+                });
+    window.Bind(wxEVT_SIZE,
+                [tell_once_placed](wxSizeEvent& event)
+                {
+                    event.Skip();
+                    tell_once_placed();
                 });
 }
 
-// Reads the stock library into the controller's stock list; a file that
-// does not read keeps the list as it was. For want of memory the list stays
-// as it was too, the window never writes the library, and the user is told.
+// Reads the stock library, a file that exists, into the controller's stock
+// list. A library that does not read, whatever the cause (it does not open,
+// was cut short, is no XML, holds no stock, cannot get its memory), leaves
+// the list as it was and is told, and the window never writes it in this
+// session: the user's file may still hold the stock the list lacks. An
+// empty file is such a library too: the program writes even an empty list
+// as a library that reads, so an empty file is a damaged one.
 void read_stock_library(const wxString& path, t_start_notices& notices)
 {
+    int32_t read = 0;
     try
     {
-        read_stock_file(*g_optimizer->stock, path.utf8_str());
+        read = read_stock_file(*g_optimizer->stock, path.utf8_str());
     }
     catch (const std::bad_alloc&)
     {
         g_main_window->stock_library_unread = true;
         notices.stock_library_without_memory = path;
+        return;
     }
+    if (read != 0)
+        return;
+    g_main_window->stock_library_unread = true;
+    notices.stock_library_not_loaded = path;
 }
 
 // The project named on the command line, read as the Project command reads

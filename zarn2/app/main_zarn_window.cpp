@@ -214,6 +214,11 @@ bool t_main_zarn_window::fills_work_area() const
     return size.GetWidth() >= area.GetWidth() && size.GetHeight() >= area.GetHeight();
 }
 
+bool t_main_zarn_window::has_room_of_its_own() const
+{
+    return has_room(GetClientSize());
+}
+
 void t_main_zarn_window::on_show(wxShowEvent& event)
 {
     event.Skip();

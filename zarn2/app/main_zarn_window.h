@@ -144,6 +144,10 @@ class t_main_zarn_window : public wxFrame
     void lay_out_frame(bool whole);
     // True when the frame is as large as the work area of its screen.
     bool fills_work_area() const;
+    // True once the toolkit has given the frame a client area with room to
+    // lay out in, instead of its placeholder of a pixel or two while the
+    // window manager maps it.
+    bool has_room_of_its_own() const;
     void on_show(wxShowEvent& event);
     void on_exit_command(wxCommandEvent& event);
     // Enables the parts Save button exactly when the parts grid is marked modified.
@@ -174,8 +178,9 @@ class t_main_zarn_window : public wxFrame
     // stock_library_unread is set.
     void save_stock_library();
     // Set by the start-up when the stock library exists but could not be
-    // read for want of memory: the session never writes it, so that the
-    // user's library is not replaced by the list without its rows.
+    // read (for want of memory, or as a file that did not open or parse):
+    // the session never writes it, so that the user's library is not
+    // replaced by the list without its rows.
     bool stock_library_unread = false;
 
     // ---- layout, results strip and diagram panel (main_window_layout.cpp,

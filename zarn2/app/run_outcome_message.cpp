@@ -45,3 +45,9 @@ void report_no_memory_to_load(const std::string& path, wxWindow* parent)
     const std::string text = std::string(g_txt_not_enough_memory_to_load) + ": " + path;
     show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, parent);
 }
+
+void report_file_not_loaded(const std::string& path, wxWindow* parent)
+{
+    const std::string text = std::string(g_txt_error_loading_file) + " " + path;
+    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, parent);
+}

@@ -36,4 +36,9 @@ void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent = nu
 // unchanged.
 void report_no_memory_to_load(const std::string& path, wxWindow* parent = nullptr);
 
+// Shows that a file exists but could not be loaded: it did not open, did
+// not read whole or is not the file expected ("Error" box over parent,
+// "Error loading file.", a blank and the path).
+void report_file_not_loaded(const std::string& path, wxWindow* parent = nullptr);
+
 #endif

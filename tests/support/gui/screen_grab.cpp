@@ -115,3 +115,19 @@ bool shown_by_server(const wxWindow* window)
     return x_window != None && XGetWindowAttributes(display, x_window, &attributes) != 0 &&
            attributes.map_state == IsViewable;
 }
+
+wxRect client_rect_by_server(const wxWindow* window)
+{
+    if (!shown_by_server(window))
+        return wxRect();
+    const Window x_window = x_window_of(wxGetTopLevelParent(const_cast<wxWindow*>(window)));
+    Display* display = static_cast<Display*>(wxGetDisplay());
+    XWindowAttributes attributes;
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (XGetWindowAttributes(display, x_window, &attributes) == 0 ||
+        !XTranslateCoordinates(display, x_window, attributes.root, 0, 0, &x, &y, &child))
+        return wxRect();
+    return wxRect(x, y, attributes.width, attributes.height);
+}

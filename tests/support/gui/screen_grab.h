@@ -26,4 +26,10 @@ bool shown_by_server(const wxWindow* window);
 // has put it into a frame of its own.
 std::string server_state(const wxWindow* window);
 
+// Where the X server shows the client area of window's top-level window:
+// its place on the screen and its size, the frame a window manager put
+// around it left out; an empty rectangle when the server does not show it.
+// Asks the server on the GUI library's own connection.
+wxRect client_rect_by_server(const wxWindow* window);
+
 #endif

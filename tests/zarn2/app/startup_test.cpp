@@ -25,6 +25,7 @@
 
 #include "address_space_limit.h"
 #include "app_test_support.h"
+#include "message_boxes_on_screen.h"
 #include "title_bar.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
 
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -474,6 +481,307 @@ TEST(StartUp, AProjectArgumentThatLeftRowsOutSaysSoOverTheShownWindow)
     // Then only the close's question about the loaded parts.
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[1].text, "Do you want to save the parts?");
+}
+
+// A stock library as the program writes it: two items.
+std::string stock_library_text()
+{
+    const std::string path = fresh_test_folder("library_text") + "/stock.xml";
+    t_stock_list stock;
+    for (int length : {2500, 3000})
+    {
+        t_stock_item item;
+        item.length = t_measure(length);
+        item.width = t_measure(1250);
+        stock.append(item);
+    }
+    EXPECT_TRUE(write_stock_file(stock, path.c_str()));
+    return bytes_of(path);
+}
+
+// The lengths of the stock list's items.
+std::vector<double> stock_lengths(const t_stock_list& stock)
+{
+    std::vector<double> lengths;
+    for (int i = 0; i < stock.count; ++i)
+        lengths.push_back(stock.items[i].length.to_double());
+    return lengths;
+}
+
+bool is_symbolic_link(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// A stock library that was there but did not read (a file cut short by a
+// crash, a hand edit's mistake) left the list empty with no word, and the
+// close wrote the empty list over it: the user's whole library was gone. Now
+// every library that exists but does not read is told once over the shown
+// window, the list stays empty, and the close leaves the file as it was. A
+// missing library, or one that reads (even with no items), is no fault:
+// nothing is told and the close writes the grid's stock to it.
+TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
+{
+    enum t_library
+    {
+        k_missing,
+        k_text,
+        k_unreadable_file,
+        k_failing_read,
+    };
+    struct Case
+    {
+        const char* why;
+        t_library library;
+        std::string text;
+        bool told;
+        std::vector<double> read; // the stock list's lengths after the start
+    };
+    const std::string whole = stock_library_text();
+    const size_t second_row = whole.find("<row>", whole.find("<row>") + 1);
+    ASSERT_NE(second_row, std::string::npos);
+    const std::vector<Case> cases = {
+        {"a library cut short in its second record", k_text, whole.substr(0, second_row + 20), true, {}},
+        {"a library cut short after its first record", k_text, whole.substr(0, second_row), true, {}},
+        {"an empty file", k_text, "", true, {}},
+        {"a file of blanks", k_text, "\n  \n", true, {}},
+        {"a hand edit whose closing tag does not match",
+         k_text,
+         "<data><stock><row><length>2500</lenght><width>1250</width></row></stock></data>",
+         true,
+         {}},
+        {"well-formed XML that holds no stock", k_text, "<data><parts><row/></parts></data>", true, {}},
+        {"a file the reader may not open", k_unreadable_file, whole, true, {}},
+        {"a file whose read fails", k_failing_read, "", true, {}},
+        {"no library: the defaults", k_missing, "", false, {}},
+        {"the library as the program writes it", k_text, whole, false, {2500, 3000}},
+        {"a library of no items", k_text, "<data><stock/></data>", false, {}},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        use_fresh_home("unreadable_library" + std::to_string(index++));
+        const Folders folders;
+        wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const std::string library = folders.product + "/stock.xml";
+        if (c.library == k_text || c.library == k_unreadable_file)
+            std::ofstream(library, std::ios::binary) << c.text;
+        if (c.library == k_unreadable_file)
+        {
+            chmod(library.c_str(), 0);
+            // Whoever may read every file (the superuser) cannot make this
+            // case; the failing read below stands for it.
+            if (access(library.c_str(), R_OK) == 0)
+                continue;
+        }
+        // A file that opens and whose every read fails: the memory of the
+        // process, read from its start, which is never mapped.
+        if (c.library == k_failing_read)
+        {
+            ASSERT_EQ(symlink("/proc/self/mem", library.c_str()), 0);
+        }
+        const std::string library_bytes = c.library == k_failing_read ? std::string() : bytes_of(library);
+        g_interface_store.first_start = 0;
+        t_boxes_over_window boxes;
+        t_modal_script dialogs({});
+
+        start_common();
+        start_interactive(nullptr);
+        if (g_main_window != nullptr)
+            wait_until_maximised(g_main_window);
+        ASSERT_NE(g_main_window, nullptr);
+        if (c.told)
+        {
+            EXPECT_TRUE(run_events_until([]() { return !t_boxes_over_window::boxes().empty(); }))
+                << "the failed read is told";
+        }
+        pump_events();
+        EXPECT_EQ(stock_lengths(*g_optimizer->stock), c.read);
+        g_main_window->Close();
+        pump_events();
+        EXPECT_EQ(g_main_window, nullptr);
+        shut_down(false);
+
+        if (c.told)
+        {
+            ASSERT_EQ(boxes.boxes().size(), 1u) << "told once";
+            EXPECT_EQ(boxes.boxes()[0].text, "Error loading file. " + wxString::FromUTF8(library.c_str()));
+            EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+            EXPECT_TRUE(boxes.boxes()[0].over_shown_window);
+            if (c.library == k_failing_read)
+            {
+                EXPECT_TRUE(is_symbolic_link(library)) << "the link stays";
+            }
+            else
+            {
+                EXPECT_TRUE(bytes_of(library) == library_bytes) << "the library is as it was";
+            }
+            if (c.library == k_unreadable_file)
+            {
+                struct stat info;
+                EXPECT_EQ(stat(library.c_str(), &info), 0);
+                EXPECT_EQ(info.st_mode & 0777, 0u) << "not replaced";
+            }
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.boxes().empty()) << "nothing is told";
+            t_stock_list written;
+            EXPECT_EQ(read_stock_file(written, library.c_str()), 1) << "written at close";
+            EXPECT_EQ(stock_lengths(written), c.read);
+        }
+    }
+}
+
+// The process of the window manager that this test program started for its
+// display (a child of it named openbox); -1 when there is none.
+pid_t window_manager_process()
+{
+    DIR* processes = opendir("/proc");
+    if (processes == nullptr)
+        return -1;
+    pid_t found = -1;
+    while (const dirent* entry = readdir(processes))
+    {
+        std::ifstream status(std::string("/proc/") + entry->d_name + "/stat");
+        long pid = 0;
+        std::string name;
+        char state = 0;
+        long parent = 0;
+        if (status >> pid >> name >> state >> parent && name == "(openbox)" && parent == getpid())
+            found = static_cast<pid_t>(pid);
+    }
+    closedir(processes);
+    return found;
+}
+
+// Holds the window manager off, once, from hold() to release(): its process
+// is stopped, so that the frame waits to be mapped and given its maximised
+// size until release, as on a machine where the window manager answers late.
+// So a test sees what the program does in the moments before the window
+// manager answers, however fast it answers on this machine. A second hold
+// does nothing; without a window manager of the test program's own nothing
+// is held.
+class t_window_manager_held
+{
+  public:
+    t_window_manager_held() = default;
+    ~t_window_manager_held() { release(); }
+    t_window_manager_held(const t_window_manager_held&) = delete;
+    t_window_manager_held& operator=(const t_window_manager_held&) = delete;
+
+    void hold()
+    {
+        if (was_held)
+            return;
+        was_held = true;
+        process = window_manager_process();
+        if (process > 0)
+            kill(process, SIGSTOP);
+    }
+    void release()
+    {
+        if (process > 0)
+            kill(process, SIGCONT);
+        process = -1;
+    }
+    bool held_once() const { return was_held; }
+
+  private:
+    pid_t process = -1;
+    bool was_held = false;
+};
+
+// A box the start-up tells, and what makes the start-up tell it.
+struct t_start_box
+{
+    const char* capture;
+    bool project; // a project argument that leaves a row out
+    bool library_cut_short;
+    const char* caption;
+};
+
+// Starts the program so that it tells that box, and checks that the box,
+// shown as the user sees it, stands centred over the shown, maximised main
+// window. The window manager is held off from the frame's first size event
+// after the start-up until a box opens or a second and more of events have
+// run, as on a machine where it answers late: the program's own main loop
+// runs the events queued at the frame's first show before the window
+// manager's answer comes in. Only the first frame of a process waits for the
+// window manager before its first show, as the program's main window does,
+// so each box has a test, and so a process, of its own.
+void check_start_box_centred(const t_start_box& c)
+{
+    use_fresh_home("home");
+    const Folders folders;
+    const std::string folder = fresh_test_folder("files");
+    const wxString project = wxString::FromUTF8(write_project_with_a_row_left_out(folder).c_str());
+    const std::string whole = stock_library_text();
+    wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::ofstream(folders.product + "/stock.xml", std::ios::binary)
+        << (c.library_cut_short ? whole.substr(0, whole.size() / 2) : whole);
+    g_interface_store.first_start = 0;
+
+    {
+        t_window_manager_held window_manager;
+        t_message_boxes_on_screen boxes([]() { return g_main_window; }, c.capture,
+                                        [&window_manager]() { window_manager.release(); });
+        start_common();
+        start_interactive(c.project ? &project : nullptr);
+        ASSERT_NE(g_main_window, nullptr);
+        // For the first frame of a process, the first size event after the
+        // start-up is the toolkit's own, before it asks the server to show
+        // the frame.
+        g_main_window->Bind(wxEVT_SIZE,
+                            [&window_manager](wxSizeEvent& event)
+                            {
+                                event.Skip();
+                                window_manager.hold();
+                            });
+        EXPECT_TRUE(run_events_until([&window_manager]() { return window_manager.held_once(); }));
+        // A second and more of events with the window manager held: a box
+        // opened meanwhile releases it.
+        constexpr int k_held_rounds = 100;
+        for (int round = 0; round < k_held_rounds && boxes.boxes.empty(); ++round)
+            run_events_once();
+        window_manager.release();
+        wait_until_maximised(g_main_window);
+        EXPECT_TRUE(run_events_until([&boxes]() { return !boxes.boxes.empty(); })) << "the box is shown";
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        const t_message_boxes_on_screen::t_box& box = boxes.boxes[0];
+        EXPECT_EQ(box.caption, c.caption);
+        const wxRect window = client_rect_by_server(g_main_window);
+        EXPECT_EQ(box.main_window, window) << "the window stood where it stands, maximised";
+        ASSERT_FALSE(box.place.IsEmpty());
+        const wxPoint box_centre(box.place.x + box.place.width / 2, box.place.y + box.place.height / 2);
+        const wxPoint window_centre(window.x + window.width / 2, window.y + window.height / 2);
+        EXPECT_NEAR(box_centre.x, window_centre.x, 4) << "centred across the window";
+        // Within a title bar's height: the window manager's frames.
+        EXPECT_NEAR(box_centre.y, window_centre.y, 30) << "centred down the window";
+    }
+
+    // The close's question on the loaded parts is answered without being shown.
+    t_message_script messages({});
+    g_main_window->Close();
+    pump_events();
+    shut_down(false);
+}
+
+// The start-up's boxes stood at the main window's top-left corner, over its
+// tool buttons, while Project Open's box of the same rows stands in the
+// middle of the window: they were opened at the frame's first show event,
+// before the window manager had given the frame its size, and the toolkit
+// centred them on the frame's placeholder of a pixel or two.
+TEST(StartUp, TheBoxOfRowsLeftOutOfAProjectArgumentStandsCentredOverTheShownWindow)
+{
+    check_start_box_centred({"start_box_rows_left_out", true, false, "Info"});
+}
+
+TEST(StartUp, TheBoxOfAStockLibraryThatCouldNotBeReadStandsCentredOverTheShownWindow)
+{
+    check_start_box_centred({"start_box_library_not_loaded", false, true, "Error"});
 }
 
 // A stock library too large for the memory the program can get ended the
