@@ -146,8 +146,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
     if (loaded == 0)
     {
         parts.saved = saved;
-        show_message_box(wxString::FromUTF8(g_txt_error_loading_file) + " " + path, "Error",
-                         wxOK | wxICON_ERROR, nullptr);
+        report_file_not_loaded(path.utf8_str().data(), nullptr);
         return;
     }
 
