@@ -1,14 +1,14 @@
 // The parts grid filled from an imported parts text, as the window's Load
 // does once the file is read: the grid emptied and filled from the list
 // (clear_rows, load_list) and its visible part painted. The rows are parts
-// of one line each ("1200;600;2;steel;1;door 17;...;90;0;255"), their labels
-// numbered; the file is written once per case into the temporary folder and
-// read before the timing starts. CPU time of the fill; the counter "rows"
-// is the number of rows filled, "heights" the number of row heights that
-// are not the grid's default afterwards.
+// of one line each (parts_rows_file.h), their labels numbered; the file is
+// written once per case into the temporary folder and read before the timing
+// starts. CPU time of the fill; the counter "rows" is the number of rows
+// filled, "heights" the number of row heights that are not the grid's
+// default afterwards.
 //
-// The program starts an X server with a window manager of its own (Xvfb and
-// Openbox, as the GUI tests do) and shows the grid in a frame there:
+// The program shows the grid in a frame on its own X server
+// (bench_display_main.cpp):
 //   zarn2_entry_bench --benchmark_filter=PartsGridFill
 // A case of a million rows takes about a minute; its peak memory, the
 // import's included, comes from /usr/bin/time -v with
@@ -16,23 +16,19 @@
 // A Release build (-DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_BENCH=ON, no
 // sanitizers) gives the figures.
 
-#include "geometry/xml_text.h"
+#include "bench/zarn2_entry/parts_rows_file.h"
 #include "project/files/parts_text.h"
 #include "project/job/parts_list.h"
 #include "project/settings/interface_layout.h"
 #include "project/settings/interface_store.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/init_texts.h"
-#include "tests/support/gui/test_display.h"
 #include "zarn2/entry/parts_grid.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -56,31 +52,10 @@ struct t_bench_settings
     }
 };
 
-// The parts text of n rows labelled word and a number, written once for
-// each n.
-std::string parts_file(int64_t n, const char* word)
-{
-    char number[k_int_text_size];
-    format_int(number, sizeof number, n);
-    char pid[k_int_text_size];
-    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
-    const std::string path = std::string("/tmp/zarn_grid_fill_bench_") + pid + "_" + number + ".csv";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return std::string();
-    for (int64_t i = 0; i < n; ++i)
-    {
-        char label[k_int_text_size];
-        format_int(label, sizeof label, i + 1);
-        std::fprintf(file, "1200;600;2;steel;1;%s %s;;;;;;;;;customer;90;0;255\n", word, label);
-    }
-    return std::fclose(file) == 0 ? path : std::string();
-}
-
 void fill_parts_grid(benchmark::State& state, const char* word)
 {
     const int64_t n = state.range(0);
-    const std::string path = parts_file(n, word);
+    const std::string path = write_parts_rows_file(n, word, "zarn_grid_fill_bench");
     t_parts_list parts;
     if (path.empty() || import_parts_text(parts, path.c_str(), ';') == 0 || parts.count != n)
     {
@@ -140,23 +115,3 @@ BENCHMARK(PartsGridFillCyrillicLabels)
     ->MeasureProcessCPUTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    t_test_display display;
-    if (!display.start(test_screen_size(argc, argv)))
-    {
-        std::fprintf(stderr, "zarn2_entry_bench: %s\n", display.failure().c_str());
-        return 1;
-    }
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    display.stop();
-    return 0;
-}

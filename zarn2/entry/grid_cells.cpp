@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 namespace
@@ -157,8 +156,12 @@ void report_invalid_cell(wxGrid& grid, int row, int col, const char* list_name, 
 
 wxString dimension_text(const t_measure& value)
 {
-    std::unique_ptr<wchar_t[]> text(value.to_wide_text());
-    return wxString(text.get());
+    // On the stack: a fill writes two of these a row, and a buffer of the
+    // text's full room from the heap each time is a request the allocator
+    // answers only after sorting its lists of freed blocks.
+    char text[k_measure_text_size];
+    const int length = value.format(text);
+    return wxString::FromAscii(text, static_cast<size_t>(length));
 }
 
 wxString utf8_text(const char* text)

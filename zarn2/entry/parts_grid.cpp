@@ -16,6 +16,7 @@
 #include "zarn2/entry/grid_widths.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
+#include "zarn2/print/row_look_table.h"
 #include "zarn2/render/gui_font.h"
 
 #include <wx/settings.h>
@@ -62,7 +63,10 @@ void t_parts_grid::set_up_columns()
     SetWindowVariant(wxWINDOW_VARIANT_LARGE);
     SetDefaultColSize(k_default_col_width, false);
     const int columns = layout.PartsColsWidth.count > 1 ? layout.PartsColsWidth.count - 1 : 0;
-    CreateGrid(k_start_rows, columns, wxGridSelectCells);
+    // A string table whose rows keep their text and background colours once
+    // each: a list of a million rows would otherwise hold eleven million
+    // cell attributes for two or three colours.
+    SetTable(new t_row_look_table(k_start_rows, columns), true, wxGridSelectCells);
 
     const auto valid = [columns](int col) { return col >= 0 && col < columns; };
     for (int col : {c.Label, c.Customer})
@@ -262,10 +266,8 @@ void t_parts_grid::clear_rows()
     for (int row = 0; row < GetNumberRows(); ++row)
     {
         for (int col = 0; col < GetNumberCols(); ++col)
-        {
             SetCellValue(row, col, wxString());
-            SetCellBackgroundColour(row, col, *wxWHITE);
-        }
+        set_row_background_colour(this, row, *wxWHITE);
         set_row_text_colour(this, row, text);
         if (c.Shape >= 0 && c.Shape < GetNumberCols())
             put_shape_renderer(*this, row, c.Shape, nullptr);
@@ -282,9 +284,7 @@ void t_parts_grid::update_row_colours()
     for (int row = 0; row < GetNumberRows(); ++row)
     {
         const wxColour& colour = is_switch_on(stripped_cell_text(*this, row, c.use_it)) ? normal : grey;
-        for (int col = 0; col < GetNumberCols(); ++col)
-            if (col != c.Color)
-                SetCellTextColour(row, col, colour);
+        set_row_text_colour(this, row, colour, c.Color);
     }
     ForceRefresh();
 }
@@ -322,9 +322,7 @@ void t_parts_grid::mark_unplaced_rows(const t_list& nest_results, const t_list& 
         if (!has_both_sizes(*this, row, c.Length, c.Width))
             continue;
         if (wanted[static_cast<size_t>(k)] >= 1)
-            for (int col = 0; col < GetNumberCols(); ++col)
-                if (col != c.Color)
-                    SetCellTextColour(row, col, *wxRED);
+            set_row_text_colour(this, row, *wxRED, c.Color);
         ++k;
     }
     ForceRefresh();

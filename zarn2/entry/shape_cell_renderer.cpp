@@ -4,6 +4,7 @@
 #include "drawing/drawing.h"
 #include "drawing/fit_scale.h"
 #include "drawing/shape_drawing.h"
+#include "zarn2/print/grid_rows.h"
 #include "zarn2/render/drawing_painter.h"
 
 #include <cmath>
@@ -14,6 +15,20 @@ namespace
 // The thumbnail keeps one pixel free on every side of the cell.
 constexpr int32_t k_thumbnail_margin = 1;
 constexpr double k_screen_font_factor = 1.0;
+
+// Whether the column of (row, col) has a shape renderer without shape of its
+// own, which a cell without a renderer of its own then draws with.
+bool column_draws_no_shape(wxGrid& grid, int row, int col)
+{
+    if (grid.GetTable() == nullptr)
+        return false;
+    const wxGridCellAttrPtr column = grid.GetTable()->GetAttrPtr(row, col, wxGridCellAttr::Col);
+    if (!column || !column->HasRenderer())
+        return false;
+    const wxGridCellRendererPtr renderer = column->GetRendererPtr(&grid, row, col);
+    const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer.get());
+    return shape_renderer != nullptr && shape_renderer->shape == nullptr;
+}
 } // namespace
 
 MyGridCellRenderer::MyGridCellRenderer() : shape(nullptr) {}
@@ -74,12 +89,25 @@ bool copy_cell_shape(wxGrid& grid, int row, int col, t_shape_ref& out)
 
 void put_shape_renderer(wxGrid& grid, int row, int col, const t_shape_ref* source)
 {
-    MyGridCellRenderer* renderer =
-        source != nullptr ? new MyGridCellRenderer(*source) : new MyGridCellRenderer();
     // The grid keeps the attribute it last looked up for a cell; a renderer
     // set while that is still kept lands on the kept attribute and the cell
     // goes on with its old shape. Reading the shape just before (copy_cell_shape)
     // is exactly such a look-up.
     grid.RefreshAttr(row, col);
+    if ((source == nullptr || source->shape == nullptr) && column_draws_no_shape(grid, row, col))
+    {
+        // The column's renderer is one without shape, so the cell shows
+        // that without one of its own: a renderer and an attribute less per
+        // row of a long list.
+        const wxGridCellAttrPtr own = grid.GetTable()->GetAttrPtr(row, col, wxGridCellAttr::Cell);
+        if (own && own->HasRenderer())
+        {
+            own->SetRenderer(nullptr);
+            drop_empty_cell_attr(grid, row, col);
+        }
+        return;
+    }
+    MyGridCellRenderer* renderer =
+        source != nullptr ? new MyGridCellRenderer(*source) : new MyGridCellRenderer();
     grid.SetCellRenderer(row, col, renderer); // the cell takes the renderer's reference
 }

@@ -35,7 +35,10 @@ class MyGridCellRenderer : public wxGridCellStringRenderer
 bool copy_cell_shape(wxGrid& grid, int row, int col, t_shape_ref& out);
 
 // Puts a new shape renderer on (row, col): with a deep copy of source when it
-// has a shape, else without shape. The renderer it replaces is released.
+// has a shape, else without shape. The renderer it replaces is released. A
+// cell without shape in a column whose own renderer is a shape renderer
+// without shape (the parts and stock grids) keeps no renderer of its own and
+// draws with the column's.
 void put_shape_renderer(wxGrid& grid, int row, int col, const t_shape_ref* source);
 
 #endif

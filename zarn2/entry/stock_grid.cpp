@@ -13,6 +13,7 @@
 #include "zarn2/entry/grid_widths.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
+#include "zarn2/print/row_look_table.h"
 #include "zarn2/render/gui_font.h"
 
 #include <wx/settings.h>
@@ -55,7 +56,8 @@ void t_stock_grid::set_up_columns()
     t_interface_layout& layout = *store.layout;
     SetDefaultColSize(k_default_col_width, false);
     const int columns = layout.StockColsWidth.count > 1 ? layout.StockColsWidth.count - 1 : 0;
-    CreateGrid(k_start_rows, columns, wxGridSelectCells);
+    // As in the parts grid: rows keep their colours once each.
+    SetTable(new t_row_look_table(k_start_rows, columns), true, wxGridSelectCells);
 
     const auto valid = [columns](int col) { return col >= 0 && col < columns; };
     for (int col : {c.Label, c.Price})
@@ -181,7 +183,6 @@ void t_stock_grid::fill_row(const t_stock_item& item, int row)
     set_cell_text(*this, row, c.Material, utf8_text(item.material.text));
     format_number(number, item.price);
     set_cell_text(*this, row, c.Price, wxString::FromUTF8(number));
-    MyGridCellRenderer* renderer = new MyGridCellRenderer(item.shape);
     if (c.use_it >= 0 && c.use_it < GetNumberCols())
     {
         const bool on = item.use_it != 0;
@@ -193,9 +194,7 @@ void t_stock_grid::fill_row(const t_stock_item& item, int row)
             wxSystemSettings::GetColour(item.takes_part() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
     }
     if (c.Shape >= 0 && c.Shape < GetNumberCols())
-        SetCellRenderer(row, c.Shape, renderer); // the cell takes the renderer's reference
-    else
-        renderer->DecRef();
+        put_shape_renderer(*this, row, c.Shape, &item.shape);
 }
 
 void t_stock_grid::load_list(const t_stock_list& list)

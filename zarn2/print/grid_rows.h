@@ -15,8 +15,17 @@ class wxGrid;
 // empty rows.
 bool is_grid_row_empty(wxGrid* grid, int32_t row);
 
-// Sets the text colour of every cell of row, over the columns the grid has
-// on entry.
-void set_row_text_colour(wxGrid* grid, int32_t row, const wxColour& colour);
+// Sets the text colour of every cell of row but the cell of kept_column
+// (-1: none), over the columns the grid has on entry; the background colour
+// of every cell of row. A grid whose table is a t_row_look_table keeps the
+// colour once for the row (row_look_table.h), any other grid in each cell.
+void set_row_text_colour(wxGrid* grid, int32_t row, const wxColour& colour, int kept_column = -1);
+void set_row_background_colour(wxGrid* grid, int32_t row, const wxColour& colour);
+
+// Removes the cell's own attribute once nothing is left in it (no colour,
+// font, alignment, renderer, editor, read-only mode, overflow or span): a
+// long list would otherwise keep an empty one for every cell that once held
+// something.
+void drop_empty_cell_attr(wxGrid& grid, int32_t row, int col);
 
 #endif

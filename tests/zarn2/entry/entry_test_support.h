@@ -1,6 +1,9 @@
 #ifndef ZARN_TESTS_ZARN2_ENTRY_ENTRY_TEST_SUPPORT_H
 #define ZARN_TESTS_ZARN2_ENTRY_ENTRY_TEST_SUPPORT_H
 
+#include "drawing/result_sheets.h"
+#include "project/job/shape_ref.h"
+#include "project/job/shape_with_holes.h"
 #include "project/settings/interface_layout.h"
 #include "project/settings/interface_store.h"
 #include "project/settings/technical_parameters.h"
@@ -37,6 +40,15 @@ struct t_entry_settings
         store.layout = &layout;
     }
 };
+
+// A shape of one rectangle outline from (x, y), length by width.
+inline t_shape_ref rectangle_ref(double x, double y, double length, double width)
+{
+    t_shape_ref ref;
+    ref.shape = new t_shape_with_holes();
+    *ref.shape->main_shape = rectangle_shape(x, y, length, width);
+    return ref;
+}
 
 // One message box as shown: its text and caption.
 struct t_shown_message

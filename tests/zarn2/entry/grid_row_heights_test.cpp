@@ -29,14 +29,6 @@ struct FrameDeleter
     void operator()(wxFrame* frame) const { delete frame; }
 };
 
-t_shape_ref rectangle_ref(double length, double width)
-{
-    t_shape_ref ref;
-    ref.shape = new t_shape_with_holes();
-    *ref.shape->main_shape = rectangle_shape(0, 0, length, width);
-    return ref;
-}
-
 // The rows of a list: labels taken in turn, a rectangle shape on every row
 // whose index is a multiple of shape_every (0: none).
 struct t_rows
@@ -58,7 +50,7 @@ t_parts_list parts_of(const t_rows& rows)
         part.label = rows.labels[static_cast<size_t>(i) % rows.labels.size()].c_str();
         part.material = "steel";
         if (rows.shape_every > 0 && i % rows.shape_every == 0)
-            part.shape = rectangle_ref(1200, 600);
+            part.shape = rectangle_ref(0, 0, 1200, 600);
         list.append(part);
     }
     return list;
@@ -75,7 +67,7 @@ t_stock_list stock_of(const t_rows& rows)
         item.quantity = 4;
         item.label = rows.labels[static_cast<size_t>(i) % rows.labels.size()].c_str();
         if (rows.shape_every > 0 && i % rows.shape_every == 0)
-            item.shape = rectangle_ref(2800, 2070);
+            item.shape = rectangle_ref(0, 0, 2800, 2070);
         list.append(item);
     }
     return list;

@@ -1,5 +1,6 @@
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
+#include "zarn2/entry/shape_cell_renderer.h"
 
 #include "geometry/list.h"
 #include "project/results/nest_sheet.h"
@@ -19,6 +20,7 @@
 #include <wx/utils.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -384,6 +386,93 @@ TEST_F(GridsTest, FillAndAddRows)
     parts->SetCellValue(4, P_LENGTH, "  ");
     parts->SetCellValue(4, P_WIDTH, "");
     EXPECT_EQ(parts->add_part_row(part), 4) << "the first row without sizes is reused";
+}
+
+// The Open's fill: every record shows in its row, its texts, switches,
+// colours and shape as the record holds them, over rows that held other
+// parts before. The rows keep their text colours once each: a cell keeps an
+// attribute of its own only where it differs from its row (the Color cell's
+// background, the Shape cell of a row with a shape); one per cell made a
+// list of a million rows hold eleven million.
+TEST_F(GridsTest, LoadedRowsShowTheirRecordsWithoutAColourAttributePerCell)
+{
+    struct Row
+    {
+        const char* why;
+        int32_t quantity;
+        uint8_t use_it;
+        uint8_t mirror;
+        int32_t colour; // 0x00BBGGRR
+        bool shape;
+    };
+    const std::vector<Row> rows = {
+        {"a used row", 2, 1, 0, 0x00ffffff, false},
+        {"an unused row with a shape", 3, 0, 1, 0x000000ff, true},
+        {"a row without pieces", 0, 1, 0, 0x0000ff00, false},
+        {"a used row with a shape", 1, 1, 1, 0x00ff0000, true},
+    };
+    constexpr int k_list_rows = 120;
+    t_parts_list list;
+    for (int i = 0; i < k_list_rows; ++i)
+    {
+        const Row& r = rows[static_cast<size_t>(i) % rows.size()];
+        t_part part;
+        part.length.parse("1200");
+        part.width.parse("600 1/2");
+        part.quantity = r.quantity;
+        part.use_it = r.use_it;
+        part.allow_mirror = r.mirror;
+        part.color = r.colour;
+        part.rotation_step = 90.0;
+        part.label = ("door " + std::to_string(i)).c_str();
+        part.material = "steel";
+        part.customer = "Nordholz";
+        if (r.shape)
+            part.shape = rectangle_ref(0, 0, 1200, 600);
+        list.append(part);
+    }
+    // Rows that held a shape, a red mark and another colour before.
+    t_part before;
+    before.shape = rectangle_ref(0, 0, 10, 5);
+    before.color = 0x00123456;
+    for (int row = 0; row < 50; ++row)
+        parts->fill_row(before, row);
+    parts->SetCellTextColour(1, P_LENGTH, *wxRED);
+
+    parts->clear_rows();
+    parts->load_list(list);
+    ASSERT_EQ(parts->GetNumberRows(), k_list_rows);
+    const wxColour normal = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    int own_attributes = 0;
+    for (int row = 0; row < k_list_rows; ++row)
+    {
+        const Row& r = rows[static_cast<size_t>(row) % rows.size()];
+        SCOPED_TRACE(std::string(r.why) + ", row " + std::to_string(row));
+        EXPECT_EQ(parts->GetCellValue(row, P_LENGTH), "1200");
+        EXPECT_EQ(parts->GetCellValue(row, P_WIDTH), "600 1/2");
+        EXPECT_EQ(parts->GetCellValue(row, P_QUANTITY), std::to_string(r.quantity));
+        EXPECT_EQ(parts->GetCellValue(row, P_LABEL), "door " + std::to_string(row));
+        EXPECT_EQ(parts->GetCellValue(row, P_MIRROR), r.mirror != 0 ? "1" : "");
+        EXPECT_EQ(parts->GetCellValue(row, P_USE_IT), r.use_it != 0 ? "1" : "");
+        const wxColour& text = r.use_it != 0 && r.quantity > 0 ? normal : grey;
+        for (int col = 0; col < parts->GetNumberCols(); ++col)
+            EXPECT_EQ(parts->GetCellTextColour(row, col), text) << "column " << col;
+        EXPECT_EQ(parts->GetCellBackgroundColour(row, P_COLOR),
+                  wxColour(r.colour & 0xff, (r.colour >> 8) & 0xff, (r.colour >> 16) & 0xff));
+        EXPECT_EQ(parts->GetCellBackgroundColour(row, P_LENGTH), *wxWHITE);
+        t_shape_ref shape;
+        EXPECT_EQ(copy_cell_shape(*parts, row, P_SHAPE, shape), r.shape);
+        const wxGridCellRendererPtr renderer(parts->GetCellRenderer(row, P_SHAPE));
+        EXPECT_NE(dynamic_cast<MyGridCellRenderer*>(renderer.get()), nullptr)
+            << "every Shape cell draws a thumbnail";
+        for (int col = 0; col < parts->GetNumberCols(); ++col)
+            if (parts->GetTable()->GetAttrPtr(row, col, wxGridCellAttr::Cell))
+                ++own_attributes;
+    }
+    const int with_shape = k_list_rows / static_cast<int>(rows.size()) * 2;
+    EXPECT_EQ(own_attributes, k_list_rows + with_shape)
+        << "the Color cells, and the Shape cells with a shape";
 }
 
 // A row whose quantity is 0 or less takes no part in a run: it is shown as

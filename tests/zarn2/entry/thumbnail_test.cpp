@@ -24,14 +24,6 @@ struct FrameDeleter
     void operator()(wxFrame* frame) const { frame->Destroy(); }
 };
 
-t_shape_ref rectangle_ref(double x, double y, double length, double width)
-{
-    t_shape_ref ref;
-    ref.shape = new t_shape_with_holes();
-    *ref.shape->main_shape = rectangle_shape(x, y, length, width);
-    return ref;
-}
-
 bool is_black(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) < 64 && image.GetGreen(x, y) < 64 && image.GetBlue(x, y) < 64;
