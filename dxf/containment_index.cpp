@@ -182,9 +182,8 @@ void t_containment_index::locate_in_grid()
     // circles from the largest down.
     std::stable_sort(listed.begin(), listed.end(),
                      [this](int32_t a, int32_t b) { return listed_radius(a) > listed_radius(b); });
-    // Counted first, then filled, so that all cells share two arrays.
-    cell_starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
-    for (int32_t i : listed)
+    // Calls visit(cell) for every cell that item i reaches.
+    const auto for_cells_of = [this](int32_t i, const auto& visit)
     {
         int64_t first_column = 0;
         int64_t first_row = 0;
@@ -193,8 +192,12 @@ void t_containment_index::locate_in_grid()
         cells_of(items[static_cast<size_t>(i)], first_column, first_row, last_column, last_row);
         for (int64_t row = first_row; row <= last_row; ++row)
             for (int64_t column = first_column; column <= last_column; ++column)
-                ++cell_starts[static_cast<size_t>(row * columns + column) + 1];
-    }
+                visit(static_cast<size_t>(row * columns + column));
+    };
+    // Counted first, then filled, so that all cells share two arrays.
+    cell_starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
+    for (int32_t i : listed)
+        for_cells_of(i, [this](size_t cell) { ++cell_starts[cell + 1]; });
     for (size_t c = 1; c < cell_starts.size(); ++c)
         cell_starts[c] += cell_starts[c - 1];
     cell_items.resize(cell_starts.back());
@@ -202,20 +205,15 @@ void t_containment_index::locate_in_grid()
     std::vector<size_t> next(cell_starts.begin(), cell_starts.end() - 1);
     for (int32_t i : listed)
     {
-        int64_t first_column = 0;
-        int64_t first_row = 0;
-        int64_t last_column = 0;
-        int64_t last_row = 0;
-        cells_of(items[static_cast<size_t>(i)], first_column, first_row, last_column, last_row);
         const double radius = listed_radius(i);
-        for (int64_t row = first_row; row <= last_row; ++row)
-            for (int64_t column = first_column; column <= last_column; ++column)
-            {
-                size_t& at = next[static_cast<size_t>(row * columns + column)];
-                cell_items[at] = i;
-                cell_radii[at] = radius;
-                ++at;
-            }
+        for_cells_of(i,
+                     [&](size_t cell)
+                     {
+                         size_t& at = next[cell];
+                         cell_items[at] = i;
+                         cell_radii[at] = radius;
+                         ++at;
+                     });
     }
 }
 

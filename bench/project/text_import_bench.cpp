@@ -6,6 +6,7 @@
 // and the memory the list holds afterwards, both in MiB, and their ratio.
 // Ten million parts need about 6.5 GB, ten million stock items 3.2 GB.
 
+#include "tests/support/process_status.h"
 #include "geometry/xml_text.h"
 #include "project/files/parts_text.h"
 #include "project/files/stock_text.h"
@@ -26,18 +27,6 @@ namespace
 {
 
 constexpr double k_mib = 1024.0 * 1024.0;
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 when absent.
-long status_bytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::atol(line.c_str() + key.size()) * 1024L;
-    return -1;
-}
 
 size_t heap_in_use()
 {

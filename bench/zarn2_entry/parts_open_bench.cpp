@@ -20,6 +20,7 @@
 // Language dialog, no sample, no stock library), in a window maximised on
 // the bench's own screen (1600 x 1000 unless --screen= says otherwise).
 
+#include "tests/support/process_status.h"
 #include "bench/zarn2_entry/parts_rows_file.h"
 #include "controller/optimizer.h"
 #include "project/job/parts_list.h"
@@ -54,18 +55,6 @@ constexpr double k_mib = 1024.0 * 1024.0;
 constexpr int k_wait_rounds = 6000;
 // Rounds of events at one size after which a window counts as laid out.
 constexpr int k_steady_rounds = 5;
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 when absent.
-long status_bytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::atol(line.c_str() + key.size()) * 1024L;
-    return -1;
-}
 
 // The chooser's answer: the file written for the case.
 wxString g_chosen_path;

@@ -110,17 +110,6 @@ t_german_locale::~t_german_locale()
     std::setlocale(LC_ALL, m_previous.c_str());
 }
 
-long status_bytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size())) * 1024L;
-    return -1;
-}
-
 int in_child(const std::function<int()>& body)
 {
     const pid_t child = fork();

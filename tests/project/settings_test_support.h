@@ -1,6 +1,8 @@
 #ifndef ZARN_TESTS_PROJECT_SETTINGS_TEST_SUPPORT_H
 #define ZARN_TESTS_PROJECT_SETTINGS_TEST_SUPPORT_H
 
+#include "tests/support/process_status.h"
+
 #include <pugixml.hpp>
 
 #include <sys/resource.h>
@@ -60,9 +62,6 @@ class t_file_size_limit
     void (*m_old_handler)(int);
     bool m_ok;
 };
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM", "VmSize"); -1 when absent.
-long status_bytes(const char* field);
 
 // Runs body in a child process and returns its exit status (-1 when it died).
 int in_child(const std::function<int()>& body);

@@ -31,6 +31,36 @@ namespace
 
 const std::string k_error_file_text = "2021.12.16.0.beta\nERROR: Cannot open input file!\n";
 
+// A project file written by a run, read whole; its result records are freed
+// with it.
+struct t_written_project
+{
+    t_parts_list parts;
+    t_stock_list stock;
+    t_technical_parameters parameters;
+    t_list sheets;
+    t_list bars;
+    t_list nests;
+    t_interface_settings settings;
+
+    t_written_project() = default;
+    t_written_project(const t_written_project&) = delete;
+    t_written_project& operator=(const t_written_project&) = delete;
+    ~t_written_project()
+    {
+        delete_result_records<t_sheet_result>(sheets);
+        delete_result_records<t_bar_result>(bars);
+        delete_result_records<t_nest_sheet>(nests);
+    }
+
+    // The loader's result: 1 when the file was read.
+    int read(const std::string& path)
+    {
+        return load_project_file(path.c_str(), parts, true, stock, true, parameters, true, nullptr, false,
+                                 sheets, true, bars, true, nests, true, settings, true, nullptr, nullptr);
+    }
+};
+
 // A project without parts or stock: it loads, and a run of it finds nothing.
 std::string write_empty_project(const std::string& folder)
 {
@@ -184,20 +214,8 @@ TEST(BatchRun, OutputsAreWrittenAndFailuresNamedOnStandardError)
         EXPECT_TRUE(folder_entries(home).empty());
         if (expected.count("out.xml") != 0)
         {
-            t_parts_list parts;
-            t_stock_list stock;
-            t_technical_parameters parameters;
-            t_list sheets;
-            t_list bars;
-            t_list nests;
-            t_interface_settings settings;
-            EXPECT_EQ(load_project_file((work + "/out.xml").c_str(), parts, true, stock, true, parameters,
-                                        true, nullptr, false, sheets, true, bars, true, nests, true, settings,
-                                        true, nullptr, nullptr),
-                      1);
-            delete_result_records<t_sheet_result>(sheets);
-            delete_result_records<t_bar_result>(bars);
-            delete_result_records<t_nest_sheet>(nests);
+            t_written_project written;
+            EXPECT_EQ(written.read(work + "/out.xml"), 1);
         }
     }
 }
@@ -322,22 +340,13 @@ TEST(BatchRun, TheSamplesRunToResultsDrawingsAndPictures)
         const std::string result = work + "/result.xml";
         EXPECT_EQ(project_sections(result),
                   (std::vector<std::string>{"parts", "stock", "technical_parameters", "results"}));
-        t_parts_list parts;
-        t_stock_list stock;
-        t_technical_parameters parameters;
-        t_list sheets;
-        t_list bars;
-        t_list nests;
-        t_interface_settings settings;
-        ASSERT_EQ(load_project_file(result.c_str(), parts, true, stock, true, parameters, true, nullptr,
-                                    false, sheets, true, bars, true, nests, true, settings, true, nullptr,
-                                    nullptr),
-                  1);
-        EXPECT_GT(c.true_shape ? nests.count : sheets.count, 0);
-        const int sheet_count = nests.count + sheets.count;
-        delete_result_records<t_sheet_result>(sheets);
-        delete_result_records<t_bar_result>(bars);
-        delete_result_records<t_nest_sheet>(nests);
+        int sheet_count = 0;
+        {
+            t_written_project project;
+            ASSERT_EQ(project.read(result), 1);
+            EXPECT_GT(c.true_shape ? project.nests.count : project.sheets.count, 0);
+            sheet_count = project.nests.count + project.sheets.count;
+        }
 
         for (int n = 1; n <= sheet_count; ++n)
         {
@@ -510,24 +519,13 @@ TEST(BatchRun, RowsWhoseSizeIsNoNumberAreLeftOutAndCounted)
     EXPECT_EQ(run.error_text,
               "Zarnline: Rows left out because their length or width is not a valid number: 1\n"
               "Zarnline: Rows left out because a trim or grinding is not a valid number: 1\n");
-    t_parts_list parts;
-    t_stock_list stock;
-    t_technical_parameters parameters;
-    t_list sheets;
-    t_list bars;
-    t_list nests;
-    t_interface_settings settings;
-    ASSERT_EQ(load_project_file((work + "/out.xml").c_str(), parts, true, stock, true, parameters, true,
-                                nullptr, false, sheets, true, bars, true, nests, true, settings, true,
-                                nullptr, nullptr),
-              1);
+    t_written_project out;
+    ASSERT_EQ(out.read(work + "/out.xml"), 1);
+    const t_parts_list& parts = out.parts;
     EXPECT_GT(parts.count, 0);
     for (int32_t i = 0; i < parts.count; ++i)
         EXPECT_STRNE(parts.items[i].label.text, "bad");
-    EXPECT_GT(sheets.count, 0);
-    delete_result_records<t_sheet_result>(sheets);
-    delete_result_records<t_bar_result>(bars);
-    delete_result_records<t_nest_sheet>(nests);
+    EXPECT_GT(out.sheets.count, 0);
 }
 
 // Regression: lengths written with another digit-group mark ("1'200", a thin
@@ -568,17 +566,9 @@ TEST(BatchRun, SizesWithOtherDigitGroupMarksOrABrokenFractionAreLeftOutAndCounte
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.error_text,
               "Zarnline: Rows left out because their length or width is not a valid number: 3\n");
-    t_parts_list parts;
-    t_stock_list stock;
-    t_technical_parameters parameters;
-    t_list sheets;
-    t_list bars;
-    t_list nests;
-    t_interface_settings settings;
-    ASSERT_EQ(load_project_file((work + "/out.xml").c_str(), parts, true, stock, true, parameters, true,
-                                nullptr, false, sheets, true, bars, true, nests, true, settings, true,
-                                nullptr, nullptr),
-              1);
+    t_written_project out;
+    ASSERT_EQ(out.read(work + "/out.xml"), 1);
+    const t_parts_list& parts = out.parts;
     for (const auto& r : rows)
     {
         SCOPED_TRACE(r.length);
@@ -592,10 +582,7 @@ TEST(BatchRun, SizesWithOtherDigitGroupMarksOrABrokenFractionAreLeftOutAndCounte
         }
         EXPECT_EQ(found, r.read_as == 0.0 ? 0 : 1);
     }
-    EXPECT_GT(sheets.count, 0);
-    delete_result_records<t_sheet_result>(sheets);
-    delete_result_records<t_bar_result>(bars);
-    delete_result_records<t_nest_sheet>(nests);
+    EXPECT_GT(out.sheets.count, 0);
 }
 
 } // namespace
