@@ -115,6 +115,9 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
         item.circle = nullptr;
         item.split.reset(new t_split_contour(*contours[i]));
         item.reach = with_slack(item.split->reach);
+        item.top = -k_infinity;
+        for (const t_point& p : item.split->points)
+            item.top = std::max(item.top, p.y);
         item.located =
             vertex_box(*contours[i], item.probe) && finite_split(*item.split) && finite_box(item.reach) ? 1
                                                                                                         : 0;
@@ -131,6 +134,7 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
         item.reach = with_slack(t_bounding_box(2.0 * r, 2.0 * r, circle.centre.x - r, circle.centre.y - r,
                                                circle.centre.x + r, circle.centre.y + r));
         item.located = finite_box(item.probe) && finite_box(item.reach) ? 1 : 0;
+        item.top = k_infinity;
         item.place = k_to_sort;
     }
     seen.assign(items.size(), 0);
@@ -158,6 +162,7 @@ void t_containment_index::locate_in_grid()
         columns = 1;
         rows = 1;
         cell_starts.assign(2, 0);
+        low_starts.assign(2, 0);
         return;
     }
     size_grid(located);
@@ -178,10 +183,18 @@ void t_containment_index::locate_in_grid()
         else
             listed.push_back(i);
     }
-    // Listed in this order, every cell holds its contours first and then its
-    // circles from the largest down.
+    // Listed in this order, every cell holds its contours first, from the
+    // highest top down, and then its circles from the largest down.
     std::stable_sort(listed.begin(), listed.end(),
-                     [this](int32_t a, int32_t b) { return listed_radius(a) > listed_radius(b); });
+                     [this](int32_t a, int32_t b)
+                     {
+                         const double radius_a = listed_radius(a);
+                         const double radius_b = listed_radius(b);
+                         if (radius_a != radius_b)
+                             return radius_a > radius_b;
+                         return is_contour(a) && is_contour(b) &&
+                                items[static_cast<size_t>(a)].top > items[static_cast<size_t>(b)].top;
+                     });
     // Calls visit(cell) for every cell that item i reaches.
     const auto for_cells_of = [this](int32_t i, const auto& visit)
     {
@@ -202,16 +215,48 @@ void t_containment_index::locate_in_grid()
         cell_starts[c] += cell_starts[c - 1];
     cell_items.resize(cell_starts.back());
     cell_radii.resize(cell_starts.back());
+    cell_tops.resize(cell_starts.back());
     std::vector<size_t> next(cell_starts.begin(), cell_starts.end() - 1);
     for (int32_t i : listed)
     {
         const double radius = listed_radius(i);
+        const double top = items[static_cast<size_t>(i)].top;
         for_cells_of(i,
                      [&](size_t cell)
                      {
                          size_t& at = next[cell];
                          cell_items[at] = i;
                          cell_radii[at] = radius;
+                         cell_tops[at] = top;
+                         ++at;
+                     });
+    }
+    // The contours once more, from the lowest highest vertex up.
+    std::vector<int32_t> low;
+    for (int32_t i : listed)
+        if (is_contour(i))
+            low.push_back(i);
+    std::stable_sort(
+        low.begin(), low.end(),
+        [this](int32_t a, int32_t b)
+        { return items[static_cast<size_t>(a)].probe.max.y < items[static_cast<size_t>(b)].probe.max.y; });
+    low_starts.assign(cell_starts.size(), 0);
+    for (int32_t i : low)
+        for_cells_of(i, [this](size_t cell) { ++low_starts[cell + 1]; });
+    for (size_t c = 1; c < low_starts.size(); ++c)
+        low_starts[c] += low_starts[c - 1];
+    low_items.resize(low_starts.back());
+    low_heights.resize(low_starts.back());
+    next.assign(low_starts.begin(), low_starts.end() - 1);
+    for (int32_t i : low)
+    {
+        const double height = items[static_cast<size_t>(i)].probe.max.y;
+        for_cells_of(i,
+                     [&](size_t cell)
+                     {
+                         size_t& at = next[cell];
+                         low_items[at] = i;
+                         low_heights[at] = height;
                          ++at;
                      });
     }
@@ -320,10 +365,21 @@ bool t_containment_index::inside_any_on_layer(int32_t item, t_place place) const
     int64_t row = 0;
     cell_of(it.probe.min, column, row);
     const size_t cell = static_cast<size_t>(row * columns + column);
-    // A circle lies only in a larger circle: the cell's list ends where its
-    // circles are no larger than this one (a contour looks at them all).
+    const size_t first = cell_starts[cell];
+    const size_t end = cell_starts[cell + 1];
+    const double* radii = cell_radii.data();
+    const size_t circles_from = static_cast<size_t>(
+        std::partition_point(radii + first, radii + end, [](double r) { return r == k_infinity; }) - radii);
+    // A contour holds it only when its top is higher than the item's highest
+    // point: the contours end there.
+    const double height = it.probe.max.y;
+    for (size_t k = first; k < circles_from && cell_tops[k] > height; ++k)
+        if (test(cell_items[k]))
+            return true;
+    // A circle lies only in a larger circle: the cell's circles end where they
+    // are no larger than this one (a contour looks at them all).
     const double radius = it.circle != nullptr ? it.circle->circle.radius : -k_infinity;
-    for (size_t k = cell_starts[cell]; k < cell_starts[cell + 1] && cell_radii[k] > radius; ++k)
+    for (size_t k = circles_from; k < end && cell_radii[k] > radius; ++k)
         if (test(cell_items[k]))
             return true;
     for (int32_t other : everywhere)
@@ -370,25 +426,31 @@ void t_containment_index::candidates_inside(int32_t outer, t_place place, std::v
             const size_t cell = static_cast<size_t>(row * columns + column);
             const size_t first = cell_starts[cell];
             const size_t end = cell_starts[cell + 1];
-            // In a circle only contours and smaller circles may lie: the
-            // cell's circles at least as large as it are passed over.
-            size_t skip_from = end;
-            size_t skip_to = end;
+            const size_t circles_from = static_cast<size_t>(
+                std::partition_point(radii + first, radii + end, [](double r) { return r == k_infinity; }) -
+                radii);
+            size_t circles_to = circles_from;
             if (o.circle != nullptr)
             {
+                // In a circle every contour may lie, and only smaller circles:
+                // the cell's circles at least as large as it are passed over.
                 const double radius = o.circle->circle.radius;
-                skip_from =
-                    static_cast<size_t>(std::partition_point(radii + first, radii + end,
-                                                             [](double r) { return r == k_infinity; }) -
-                                        radii);
-                skip_to =
-                    static_cast<size_t>(std::partition_point(radii + skip_from, radii + end,
+                for (size_t k = first; k < circles_from; ++k)
+                    take(cell_items[k]);
+                circles_to =
+                    static_cast<size_t>(std::partition_point(radii + circles_from, radii + end,
                                                              [radius](double r) { return r >= radius; }) -
                                         radii);
             }
-            for (size_t k = first; k < skip_from; ++k)
-                take(cell_items[k]);
-            for (size_t k = skip_to; k < end; ++k)
+            else
+            {
+                // In a contour only contours whose highest vertex is lower
+                // than its top may lie.
+                const size_t low_end = low_starts[cell + 1];
+                for (size_t k = low_starts[cell]; k < low_end && low_heights[k] < o.top; ++k)
+                    take(low_items[k]);
+            }
+            for (size_t k = circles_to; k < end; ++k)
                 take(cell_items[k]);
         }
     for (int32_t i : everywhere)

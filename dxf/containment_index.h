@@ -23,7 +23,12 @@ struct t_dxf_circle;
 // other are listed in a cell or two each. A circle lies only in a larger
 // circle, so each cell lists its circles from the largest down and a circle's
 // tests stop where the circles are no larger than it: equal circles, however
-// many lie on top of each other, are never tested against each other. An item
+// many lie on top of each other, are never tested against each other. Nothing
+// lies in a contour unless its highest vertex or centre is lower than the
+// contour's top (the point test counts no point at the height of an edge's
+// higher end), so each cell lists its contours from the highest top down,
+// and once more by their highest vertex from the lowest up: equal contours
+// on top of each other are not tested against each other either. An item
 // whose numbers are not all finite, or a contour without vertices, is tested
 // against every item, as the plain list tests do.
 //
@@ -79,6 +84,9 @@ class t_containment_index
         t_bounding_box probe;
         // No point outside it is inside this item, slack included.
         t_bounding_box reach;
+        // No point at this height or above is inside this item: a contour's
+        // highest cut point, +infinity for a circle.
+        double top;
         uint8_t located; // probe and reach finite and not empty: the boxes and the grid apply
         t_place place;
     };
@@ -107,12 +115,21 @@ class t_containment_index
     double cell_length;
     double cell_width;
     // The items listed in each cell, row by row: cell c lists cell_items from
-    // cell_starts[c] up to cell_starts[c + 1], the contours first (in rising
-    // number), then the circles from the largest radius down (equal ones in
-    // rising number). cell_radii holds each listed item's listed_radius.
+    // cell_starts[c] up to cell_starts[c + 1], the contours first from the
+    // highest top down, then the circles from the largest radius down (equal
+    // ones in rising number). cell_radii holds each listed item's
+    // listed_radius, cell_tops its top.
     std::vector<size_t> cell_starts;
     std::vector<int32_t> cell_items;
     std::vector<double> cell_radii;
+    std::vector<double> cell_tops;
+    // The contours of each cell again, from the lowest highest vertex up
+    // (equal ones in rising number): cell c lists low_items from
+    // low_starts[c] up to low_starts[c + 1]; low_heights holds each one's
+    // highest vertex.
+    std::vector<size_t> low_starts;
+    std::vector<int32_t> low_items;
+    std::vector<double> low_heights;
     // Located items whose reach spans too many cells, and items not located:
     // every search looks at them.
     std::vector<int32_t> everywhere;

@@ -412,11 +412,11 @@ std::string write_circles_in_a_row(int32_t count)
     return dxf.save(path) ? path : std::string();
 }
 
-// Block C0 holds one circle of radius 0.4; block Ck places C(k-1) four times,
-// at x = 0, 1, 2 and 3, so that most of the 4^(levels-1) circles lie on top of
-// others (28 places for ten levels) and none inside another. The drawing
-// places the last block once.
-std::string write_nested_circle_blocks(int32_t levels)
+// Block C0 holds one circle of radius 0.4 (with squares, one square of side
+// 0.8); block Ck places C(k-1) four times, at x = 0, 1, 2 and 3, so that most
+// of the 4^(levels-1) circles lie on top of others (28 places for ten levels)
+// and none inside another. The drawing places the last block once.
+std::string write_nested_blocks(int32_t levels, bool squares)
 {
     t_dxf_text dxf;
     dxf.pair(0, "SECTION");
@@ -424,7 +424,9 @@ std::string write_nested_circle_blocks(int32_t levels)
     for (int32_t level = 0; level < levels; ++level)
     {
         begin_block(dxf, block_name(level, "C"));
-        if (level == 0)
+        if (level == 0 && squares)
+            dxf.closed_square(-0.4, -0.4, 0.8);
+        else if (level == 0)
             circle_entity(dxf, 0.0, 0.0, 0.4);
         for (int32_t k = 0; level > 0 && k < 4; ++k)
             insert_entity(dxf, block_name(level - 1, "C"), k, 0.0);
@@ -436,7 +438,7 @@ std::string write_nested_circle_blocks(int32_t levels)
     insert_entity(dxf, block_name(levels - 1, "C"), 0.0, 0.0);
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path("nested_circles.dxf");
+    const std::string path = temporary_path(squares ? "nested_squares.dxf" : "nested_circles.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -449,7 +451,14 @@ void BM_ImportCirclesInARow(benchmark::State& state)
 // One circle through range levels of blocks: 4^(range-1) circles.
 void BM_ImportNestedCircleBlocks(benchmark::State& state)
 {
-    run_imports(state, write_nested_circle_blocks(static_cast<int32_t>(state.range(0))));
+    run_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), false));
+}
+
+// One square through range levels of blocks: 4^(range-1) squares, most of
+// them on top of others.
+void BM_ImportNestedSquareBlocks(benchmark::State& state)
+{
+    run_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), true));
 }
 
 } // namespace
@@ -487,3 +496,4 @@ BENCHMARK(BM_ImportCirclesInARow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_ImportNestedCircleBlocks)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportNestedSquareBlocks)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -60,6 +60,48 @@ struct Drawing
         chain->flags = 1;
         contours.push_back(chain);
     }
+    // The triangle of base 2 about (x, y) whose apex lies height above it
+    // (below it when height is negative).
+    void triangle(double x, double y, double height, const char* layer = "0")
+    {
+        t_dxf_chain* chain = new t_dxf_chain();
+        chain->layer = text_buffer::new_copy(layer);
+        const double corners[3][2] = {{x - 1.0, y}, {x + 1.0, y}, {x, y + height}};
+        for (const auto& corner : corners)
+        {
+            t_dxf_vertex* v = new t_dxf_vertex();
+            v->x = corner[0];
+            v->y = corner[1];
+            chain->vertices.append(v);
+        }
+        chain->flags = 1;
+        contours.push_back(chain);
+    }
+    // The half disc of radius r over (x, y): an arc edge counter-clockwise
+    // from (x + r, y) over the top to (x - r, y), then straight back. Its
+    // highest point is the arc's top, above both vertices.
+    void half_disc(double x, double y, double r, const char* layer = "0")
+    {
+        t_dxf_chain* chain = new t_dxf_chain();
+        chain->layer = text_buffer::new_copy(layer);
+        t_dxf_vertex* right = new t_dxf_vertex();
+        right->x = x + r;
+        right->y = y;
+        right->is_arc = 1;
+        right->centre_x = x;
+        right->centre_y = y;
+        right->radius = r;
+        right->start_angle = 0.0;
+        right->end_angle = 180.0;
+        right->sweep = 180.0;
+        chain->vertices.append(right);
+        t_dxf_vertex* left = new t_dxf_vertex();
+        left->x = x - r;
+        left->y = y;
+        chain->vertices.append(left);
+        chain->flags = 1;
+        contours.push_back(chain);
+    }
 };
 
 // Whether item lies in another item of that place on its own layer, by the
@@ -121,6 +163,34 @@ TEST(ContainmentIndex, SearchesFindWhatATestOfEveryPairFinds)
                  d.square(x, 0.0, 2.0, "A");
              }
          }},
+        {"equal squares on top of each other, with smaller squares and circles in them and at their top",
+         [](Drawing& d)
+         {
+             for (int32_t copy = 0; copy < 3; ++copy)
+             {
+                 d.square(0.0, 0.0, 2.0);
+                 d.square(0.0, 1.0, 1.0);
+                 d.square(0.0, 0.5, 1.0);
+                 d.circle(0.0, 2.0, 0.5);
+                 d.circle(0.0, 1.9, 0.05);
+                 d.square(0.0, 0.0, 2.0, "A");
+             }
+         }},
+        {"half discs, whose top is above their vertices, around squares and circles higher than the vertices",
+         [](Drawing& d)
+         {
+             for (int32_t place = 0; place < 4; ++place)
+             {
+                 const double x = 10.0 * place;
+                 d.half_disc(x, 0.0, 4.0);
+                 d.square(x, 2.0, 0.5);
+                 d.circle(x, 3.0, 0.5);
+                 d.square(x, 3.9, 0.05);
+                 d.square(x, 4.0, 0.05);
+                 d.half_disc(x, 0.0, 4.0);
+                 d.half_disc(x, 1.0, 2.0);
+             }
+         }},
         {"a circle whose radius is not a number is tested against every item",
          [](Drawing& d)
          {
@@ -166,8 +236,8 @@ TEST(ContainmentIndex, SearchesFindWhatATestOfEveryPairFinds)
 }
 
 // A row of circles made every circle span the grid's whole height, so each
-// was looked at by every search; circles on top of each other all shared one
-// cell.
+// was looked at by every search; circles, and then contours, on top of each
+// other all shared one cell and were tested against each other.
 TEST(ContainmentIndex, ManySeparateCirclesAreNotEachComparedWithAllOthers)
 {
     constexpr int32_t k_count = 4096;
@@ -195,6 +265,18 @@ TEST(ContainmentIndex, ManySeparateCirclesAreNotEachComparedWithAllOthers)
          {
              for (int32_t i = 0; i < k_count; ++i)
                  d.square(3.0 * i, 0.0, 0.5);
+         }},
+        {"equal squares on top of each other",
+         [](Drawing& d)
+         {
+             for (int32_t i = 0; i < k_count; ++i)
+                 d.square(0.0, 0.0, 0.5);
+         }},
+        {"equal triangles on top of each other, their apex down",
+         [](Drawing& d)
+         {
+             for (int32_t i = 0; i < k_count; ++i)
+                 d.triangle(0.0, 0.0, -1.0);
          }},
         {"equal squares in a square",
          [](Drawing& d)
