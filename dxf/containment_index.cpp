@@ -207,30 +207,36 @@ void t_containment_index::locate_in_grid()
             for (int64_t column = first_column; column <= last_column; ++column)
                 visit(static_cast<size_t>(row * columns + column));
     };
-    // Counted first, then filled, so that all cells share two arrays.
-    cell_starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
-    for (int32_t i : listed)
-        for_cells_of(i, [this](size_t cell) { ++cell_starts[cell + 1]; });
-    for (size_t c = 1; c < cell_starts.size(); ++c)
-        cell_starts[c] += cell_starts[c - 1];
-    cell_items.resize(cell_starts.back());
-    cell_radii.resize(cell_starts.back());
-    cell_tops.resize(cell_starts.back());
-    std::vector<size_t> next(cell_starts.begin(), cell_starts.end() - 1);
-    for (int32_t i : listed)
+    // Lists the items of order in every cell they reach, in that order:
+    // counted first (make_room(count) then sizes the arrays), then put(at, i)
+    // for each listing, so that all cells share their arrays.
+    const auto list_in_cells = [&](const std::vector<int32_t>& order, std::vector<size_t>& starts,
+                                   const auto& make_room, const auto& put)
     {
-        const double radius = listed_radius(i);
-        const double top = items[static_cast<size_t>(i)].top;
-        for_cells_of(i,
-                     [&](size_t cell)
-                     {
-                         size_t& at = next[cell];
-                         cell_items[at] = i;
-                         cell_radii[at] = radius;
-                         cell_tops[at] = top;
-                         ++at;
-                     });
-    }
+        starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
+        for (int32_t i : order)
+            for_cells_of(i, [&starts](size_t cell) { ++starts[cell + 1]; });
+        for (size_t c = 1; c < starts.size(); ++c)
+            starts[c] += starts[c - 1];
+        make_room(starts.back());
+        std::vector<size_t> next(starts.begin(), starts.end() - 1);
+        for (int32_t i : order)
+            for_cells_of(i, [&](size_t cell) { put(next[cell]++, i); });
+    };
+    list_in_cells(
+        listed, cell_starts,
+        [this](size_t count)
+        {
+            cell_items.resize(count);
+            cell_radii.resize(count);
+            cell_tops.resize(count);
+        },
+        [this](size_t at, int32_t i)
+        {
+            cell_items[at] = i;
+            cell_radii[at] = listed_radius(i);
+            cell_tops[at] = items[static_cast<size_t>(i)].top;
+        });
     // The contours once more, from the lowest highest vertex up.
     std::vector<int32_t> low;
     for (int32_t i : listed)
@@ -240,26 +246,18 @@ void t_containment_index::locate_in_grid()
         low.begin(), low.end(),
         [this](int32_t a, int32_t b)
         { return items[static_cast<size_t>(a)].probe.max.y < items[static_cast<size_t>(b)].probe.max.y; });
-    low_starts.assign(cell_starts.size(), 0);
-    for (int32_t i : low)
-        for_cells_of(i, [this](size_t cell) { ++low_starts[cell + 1]; });
-    for (size_t c = 1; c < low_starts.size(); ++c)
-        low_starts[c] += low_starts[c - 1];
-    low_items.resize(low_starts.back());
-    low_heights.resize(low_starts.back());
-    next.assign(low_starts.begin(), low_starts.end() - 1);
-    for (int32_t i : low)
-    {
-        const double height = items[static_cast<size_t>(i)].probe.max.y;
-        for_cells_of(i,
-                     [&](size_t cell)
-                     {
-                         size_t& at = next[cell];
-                         low_items[at] = i;
-                         low_heights[at] = height;
-                         ++at;
-                     });
-    }
+    list_in_cells(
+        low, low_starts,
+        [this](size_t count)
+        {
+            low_items.resize(count);
+            low_heights.resize(count);
+        },
+        [this](size_t at, int32_t i)
+        {
+            low_items[at] = i;
+            low_heights[at] = items[static_cast<size_t>(i)].probe.max.y;
+        });
 }
 
 void t_containment_index::size_grid(int64_t located)
