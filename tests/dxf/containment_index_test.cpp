@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -43,39 +45,32 @@ struct Drawing
         c->layer = text_buffer::new_copy(layer);
         circles.push_back(c);
     }
-    // The square of side 2 half about (x, y).
-    void square(double x, double y, double half, const char* layer = "0")
+    // The closed straight-edged contour through corners.
+    void polygon(std::initializer_list<std::pair<double, double>> corners, const char* layer)
     {
         t_dxf_chain* chain = new t_dxf_chain();
         chain->layer = text_buffer::new_copy(layer);
-        const double corners[4][2] = {
-            {x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}};
         for (const auto& corner : corners)
         {
             t_dxf_vertex* v = new t_dxf_vertex();
-            v->x = corner[0];
-            v->y = corner[1];
+            v->x = corner.first;
+            v->y = corner.second;
             chain->vertices.append(v);
         }
         chain->flags = 1;
         contours.push_back(chain);
     }
+    // The square of side 2 half about (x, y).
+    void square(double x, double y, double half, const char* layer = "0")
+    {
+        polygon({{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}},
+                layer);
+    }
     // The triangle of base 2 about (x, y) whose apex lies height above it
     // (below it when height is negative).
     void triangle(double x, double y, double height, const char* layer = "0")
     {
-        t_dxf_chain* chain = new t_dxf_chain();
-        chain->layer = text_buffer::new_copy(layer);
-        const double corners[3][2] = {{x - 1.0, y}, {x + 1.0, y}, {x, y + height}};
-        for (const auto& corner : corners)
-        {
-            t_dxf_vertex* v = new t_dxf_vertex();
-            v->x = corner[0];
-            v->y = corner[1];
-            chain->vertices.append(v);
-        }
-        chain->flags = 1;
-        contours.push_back(chain);
+        polygon({{x - 1.0, y}, {x + 1.0, y}, {x, y + height}}, layer);
     }
     // The half disc of radius r over (x, y): an arc edge counter-clockwise
     // from (x + r, y) over the top to (x - r, y), then straight back. Its
