@@ -86,13 +86,15 @@ void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
 }
 
 // The notices come over the main window once it has been shown and the
-// toolkit has given it a client area of its own. The first show event comes
-// while the frame may still have its placeholder of a pixel or two, before
-// the window manager has mapped it and handed it its maximised size: a box
-// opened then is centred on that placeholder, at the screen's top-left
-// corner, or may end up behind the frame. The frame's first size event with
-// room comes once the window manager has placed it (or with the show event
-// itself, when the toolkit sized the frame before showing it).
+// toolkit has laid it out in the size the window manager gave it. The first
+// show event comes while the toolkit may still have the frame's placeholder
+// of a pixel or two: the window manager has mapped and maximised the frame,
+// but its news of the frame's size has not yet come in (or, for the first
+// frame of a process, the frame is not even mapped). A box opened then is
+// centred on that placeholder, at the screen's top-left corner, or may end up
+// behind the frame. The frame's own client size is no sign: it is the size
+// asked for. The toolkit's size is looked at after each round of events
+// (the news of a new size may leave the frame's client size as it was).
 void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
 {
     if (!has_notices(notices))
@@ -120,8 +122,8 @@ void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
                     progress->shown = true;
                     tell_once_placed();
                 });
-    window.Bind(wxEVT_SIZE,
-                [tell_once_placed](wxSizeEvent& event)
+    window.Bind(wxEVT_IDLE,
+                [tell_once_placed](wxIdleEvent& event)
                 {
                     event.Skip();
                     tell_once_placed();

@@ -6,6 +6,7 @@
 #include "project/settings/interface_store.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "zarn2/app/app_globals.h"
+#include "zarn2/app/toolkit_allocation.h"
 #include "zarn2/app/window_icon.h"
 #include "drawing/drawing_text.h"
 #include "drawing/layout_display_state.h"
@@ -216,7 +217,7 @@ bool t_main_zarn_window::fills_work_area() const
 
 bool t_main_zarn_window::has_room_of_its_own() const
 {
-    return has_room(GetClientSize());
+    return has_room(toolkit_allocation(*this));
 }
 
 void t_main_zarn_window::on_show(wxShowEvent& event)

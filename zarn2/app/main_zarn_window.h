@@ -144,9 +144,10 @@ class t_main_zarn_window : public wxFrame
     void lay_out_frame(bool whole);
     // True when the frame is as large as the work area of its screen.
     bool fills_work_area() const;
-    // True once the toolkit has given the frame a client area with room to
-    // lay out in, instead of its placeholder of a pixel or two while the
-    // window manager maps it.
+    // True once the toolkit has laid the frame out in a size with room, the
+    // size the X server gave it, instead of its placeholder of a pixel or
+    // two while the window manager maps it. The frame's client size has room
+    // before that: it is the size asked for.
     bool has_room_of_its_own() const;
     void on_show(wxShowEvent& event);
     void on_exit_command(wxCommandEvent& event);

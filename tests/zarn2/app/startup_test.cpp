@@ -24,6 +24,7 @@
 #include "tests/support/failing_xml_blocks.h"
 
 #include "address_space_limit.h"
+#include "frame_configure_held.h"
 #include "app_test_support.h"
 #include "message_boxes_on_screen.h"
 #include "title_bar.h"
@@ -709,9 +710,13 @@ struct t_start_box
 // after the start-up until a box opens or a second and more of events have
 // run, as on a machine where it answers late: the program's own main loop
 // runs the events queued at the frame's first show before the window
-// manager's answer comes in. Only the first frame of a process waits for the
-// window manager before its first show, as the program's main window does,
-// so each box has a test, and so a process, of its own.
+// manager's answer comes in. Then, once the window manager has mapped and
+// maximised the frame, its news of the frame's size is kept from the toolkit
+// as long again, as when that news comes in late: the frame is shown and
+// maximised while the toolkit still takes it for its placeholder. Only the
+// first frame of a process waits for the window manager before its first
+// show, as the program's main window does, so each box has a test, and so a
+// process, of its own.
 void check_start_box_centred(const t_start_box& c)
 {
     use_fresh_home("home");
@@ -726,8 +731,13 @@ void check_start_box_centred(const t_start_box& c)
 
     {
         t_window_manager_held window_manager;
+        t_frame_configure_held configure([]() -> wxWindow* { return g_main_window; });
         t_message_boxes_on_screen boxes([]() { return g_main_window; }, c.capture,
-                                        [&window_manager]() { window_manager.release(); });
+                                        [&window_manager, &configure]()
+                                        {
+                                            window_manager.release();
+                                            configure.release();
+                                        });
         start_common();
         start_interactive(c.project ? &project : nullptr);
         ASSERT_NE(g_main_window, nullptr);
@@ -740,13 +750,28 @@ void check_start_box_centred(const t_start_box& c)
                                 event.Skip();
                                 window_manager.hold();
                             });
+        bool shown = false;
+        g_main_window->Bind(wxEVT_SHOW,
+                            [&shown](wxShowEvent& event)
+                            {
+                                event.Skip();
+                                shown = shown || event.IsShown();
+                            });
         EXPECT_TRUE(run_events_until([&window_manager]() { return window_manager.held_once(); }));
-        // A second and more of events with the window manager held: a box
-        // opened meanwhile releases it.
+        // A second and more of events with the window manager held, and as
+        // many once it has mapped and maximised the frame while its news of
+        // the frame's size is still kept from the toolkit: a box opened
+        // meanwhile releases both.
         constexpr int k_held_rounds = 100;
         for (int round = 0; round < k_held_rounds && boxes.boxes.empty(); ++round)
             run_events_once();
         window_manager.release();
+        run_events_until([&shown, &boxes]() { return shown || !boxes.boxes.empty(); });
+        for (int round = 0; round < k_held_rounds && boxes.boxes.empty(); ++round)
+            run_events_once();
+        EXPECT_TRUE(boxes.boxes.empty() && configure.held_count() > 0)
+            << "the frame was shown with its size held back and no box yet";
+        configure.release();
         wait_until_maximised(g_main_window);
         EXPECT_TRUE(run_events_until([&boxes]() { return !boxes.boxes.empty(); })) << "the box is shown";
         ASSERT_EQ(boxes.boxes.size(), 1u);
