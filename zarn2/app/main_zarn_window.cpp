@@ -141,35 +141,43 @@ void t_main_zarn_window::on_size(wxSizeEvent& event)
                 lay_out_frame(true);
             });
     }
+    apply_stored_sashes();
+    event.Skip();
+}
+
+void t_main_zarn_window::apply_stored_sashes()
+{
     // The stored sash positions are applied once the maximised frame has its
     // final size; later sizes keep what the user dragged. Under a window
     // manager the frame reports itself maximised while it still has its size
     // from before, and a splitter too small for a stored position would clamp
     // it: the positions count as applied only once both splitters hold them,
     // or once the frame fills the screen's work area and cannot grow further.
-    if (IsMaximized() && g_sashes_applied == 0 && g_interface_layout != nullptr)
+    // The first frame of a process may get its size events at that size
+    // before its first show: the width stored is raised to what the panels'
+    // controls need only once they have the captions they show.
+    if (!captions_given || !IsMaximized() || g_sashes_applied != 0 || g_interface_layout == nullptr ||
+        !has_room(GetClientSize()))
+        return;
+    // The splitters get the new size first, so that they can hold what is
+    // asked of them.
+    Layout();
+    bool held = true;
+    if (data_splitter != nullptr)
     {
-        // The splitters get the new size first, so that they can hold what
-        // is asked of them.
-        Layout();
-        bool held = true;
-        if (data_splitter != nullptr)
-        {
-            data_splitter->SetSashPosition(g_interface_layout->PartsPanelHeight, true);
-            held = data_splitter->GetSashPosition() == g_interface_layout->PartsPanelHeight;
-        }
-        // The panels have their captions now: a stored width too narrow for
-        // them is raised in either arrangement.
-        const int data_width = stored_data_width();
-        if (g_interface_layout->two_panels == 0 && main_splitter != nullptr)
-        {
-            main_splitter->SetSashPosition(data_width, true);
-            held = held && main_splitter->GetSashPosition() == data_width;
-        }
-        if (held || fills_work_area())
-            g_sashes_applied = 1;
+        data_splitter->SetSashPosition(g_interface_layout->PartsPanelHeight, true);
+        held = data_splitter->GetSashPosition() == g_interface_layout->PartsPanelHeight;
     }
-    event.Skip();
+    // A stored width too narrow for the panels' captions is raised in
+    // either arrangement.
+    const int data_width = stored_data_width();
+    if (g_interface_layout->two_panels == 0 && main_splitter != nullptr)
+    {
+        main_splitter->SetSashPosition(data_width, true);
+        held = held && main_splitter->GetSashPosition() == data_width;
+    }
+    if (held || fills_work_area())
+        g_sashes_applied = 1;
 }
 
 void t_main_zarn_window::lay_out_frame(bool whole)
@@ -270,6 +278,9 @@ void t_main_zarn_window::on_show(wxShowEvent& event)
     update_accept_button();
     update_result_controls();
     enable_save_parts_button();
+
+    captions_given = true;
+    apply_stored_sashes();
 }
 
 void t_main_zarn_window::on_exit_command(wxCommandEvent&)

@@ -465,6 +465,11 @@ class t_main_zarn_window : public wxFrame
     bool layout_waiting = false;
     // Set while that layout is queued to run after the size event.
     bool layout_queued = false;
+    // Set once the first show has given the controls their captions.
+    bool captions_given = false;
+    // Gives the splitters the stored sash positions, once, when the frame
+    // is maximised and its controls have their captions.
+    void apply_stored_sashes();
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();
     // Deletes the popup menus, the drag outline, the image list and the file dialogs.

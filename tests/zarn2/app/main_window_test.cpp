@@ -173,17 +173,16 @@ wxSplitterWindow* make_split(wxWindow* parent, bool vertical)
     return splitter;
 }
 
-TEST_F(MainWindowTest, StoredSashesAreAppliedOnceAtTheFirstSizeOfTheMaximisedFrame)
+TEST_F(MainWindowTest, StoredSashesAreAppliedOnceTheMaximisedFrameHasBeenShown)
 {
     struct Case
     {
         const char* why;
         uint8_t two_panels;
-        int expected_width_sash;
     };
     const std::vector<Case> cases = {
-        {"side by side: both sashes", 0, 420},
-        {"tabbed: the data side's width is left alone", 1, 50},
+        {"side by side: both sashes", 0},
+        {"tabbed: the data side's width is left alone", 1},
     };
     for (const Case& c : cases)
     {
@@ -197,11 +196,27 @@ TEST_F(MainWindowTest, StoredSashesAreAppliedOnceAtTheFirstSizeOfTheMaximisedFra
         window->main_splitter = make_split(window, true);
         window->data_splitter = make_split(window, false);
 
+        // Before the first show has given the controls their captions, a
+        // size applies nothing: a width raised to what the controls need
+        // would be raised for the wrong captions.
+        wxSizeEvent before_show(wxSize(900, 700));
+        before_show.SetEventObject(window);
+        window->ProcessWindowEvent(before_show);
+        EXPECT_EQ(window->data_splitter->GetSashPosition(), 50);
+        EXPECT_EQ(g_sashes_applied, 0);
+
+        wxShowEvent shown(window->GetId(), true);
+        shown.SetEventObject(window);
+        window->ProcessWindowEvent(shown);
         wxSizeEvent first_size(wxSize(900, 700));
         first_size.SetEventObject(window);
         window->ProcessWindowEvent(first_size);
         EXPECT_EQ(window->data_splitter->GetSashPosition(), 310);
-        EXPECT_EQ(window->main_splitter->GetSashPosition(), c.expected_width_sash);
+        if (c.two_panels == 0)
+            EXPECT_EQ(window->main_splitter->GetSashPosition(), 420);
+        else
+            EXPECT_FALSE(window->main_splitter->IsSplit()) << "the panels are in tabs";
+        EXPECT_EQ(g_interface_layout->BasicDataWidth, 420);
         EXPECT_EQ(g_sashes_applied, 1);
 
         // What the user drags afterwards stays.

@@ -7,6 +7,7 @@
 #include "zarn2/app/main_zarn_window.h"
 
 #include "app_test_support.h"
+#include "frame_events_held.h"
 #include "standard_error_complaints.h"
 #include "tests/support/gui/captured_stderr.h"
 #include "tests/support/gui/input_waits.h"
@@ -76,6 +77,39 @@ t_main_zarn_window* start_program()
     start_interactive(nullptr);
     if (g_main_window != nullptr)
         wait_until_maximised(g_main_window);
+    return g_main_window;
+}
+
+// As start_program(), with the X server's news of the frame's size kept
+// from the toolkit until the frame has been shown and a few rounds of events
+// more, as when that news comes in late on a busy machine: the first frame
+// of a process, which waits for the window manager before it is shown, then
+// has its size events at the size asked for, maximised, before its first
+// show event, which gives its controls their captions. Later frames of a
+// process are shown at once.
+t_main_zarn_window* start_program_size_told_late()
+{
+    g_sashes_applied = 0;
+    t_frame_events_held configure_held([]() -> wxWindow* { return g_main_window; },
+                                       t_frame_events_held::k_configure_notify);
+    bool shown = false;
+    start_common();
+    start_interactive(nullptr);
+    if (g_main_window == nullptr)
+        return nullptr;
+    g_main_window->Bind(wxEVT_SHOW,
+                        [&shown](wxShowEvent& event)
+                        {
+                            event.Skip();
+                            shown = shown || event.IsShown();
+                        });
+    EXPECT_TRUE(run_events_until([&shown]() { return shown; })) << "the frame is shown";
+    constexpr int k_rounds = 20;
+    for (int round = 0; round < k_rounds; ++round)
+        run_events_once();
+    EXPECT_GT(configure_held.held_count(), 0u) << "the news of the frame's size was held back";
+    configure_held.release();
+    wait_until_maximised(g_main_window);
     return g_main_window;
 }
 
@@ -237,6 +271,58 @@ TEST(StoredLayout, ClosedInTabsTheDataWidthOfTheSettingsOrOfTheLastSideBySideIsS
     }
 }
 
+// A stored width of the data side, and whether the start must raise it.
+struct t_narrow_width
+{
+    const char* why;
+    uint8_t two_panels;
+    int stored_width;
+    bool raised;
+};
+
+// Starts the program with that width stored, checks the width it shows
+// and keeps, with nothing written on standard error, and closes it; the
+// captures' names end in capture_suffix.
+void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(), const std::string& capture_suffix)
+{
+    SCOPED_TRACE(c.why);
+    use_fresh_home("narrow_width");
+    init_grid_columns(g_interface_store);
+    write_stored_sashes(c.stored_width, 400, c.two_panels);
+    std::vector<std::string> complaints;
+    int least = 0;
+    {
+        t_captured_stderr captured(fresh_test_folder("stderr") + "/stderr.txt");
+        t_main_zarn_window* w = start();
+        ASSERT_NE(w, nullptr);
+        least = w->least_data_width();
+        EXPECT_GT(least, 100) << "the captions and buttons of the panels need more than the splitter's least";
+        EXPECT_LT(least, 500);
+        const int expected = c.raised ? least : c.stored_width;
+        EXPECT_EQ(g_interface_layout->BasicDataWidth, expected);
+        if (c.two_panels == 0)
+        {
+            EXPECT_EQ(shown_data_width(w), expected);
+            const std::string name =
+                (c.raised ? "narrow_width_side_by_side_raised" : "narrow_width_side_by_side") + capture_suffix;
+            capture_window(w, name.c_str());
+        }
+        else
+        {
+            EXPECT_FALSE(w->main_splitter->IsSplit());
+            const std::string name = (c.raised ? "narrow_width_tabs_raised" : "narrow_width_tabs") + capture_suffix;
+            capture_window(w, name.c_str());
+        }
+        close_program();
+        complaints = complaints_in(captured.text());
+    }
+    EXPECT_TRUE(complaints.empty()) << "standard error:" << listed_complaints(complaints);
+    int stored_width = 0;
+    int stored_height = 0;
+    read_stored_sashes(stored_width, stored_height);
+    EXPECT_EQ(stored_width, c.raised ? least : c.stored_width);
+}
+
 // A width stored below the least the data side's controls need (the 100 an
 // earlier close in tabs wrote, 0, a negative one) is raised to that least
 // when read, in either arrangement, and the start writes nothing on
@@ -244,14 +330,7 @@ TEST(StoredLayout, ClosedInTabsTheDataWidthOfTheSettingsOrOfTheLastSideBySideIsS
 // ten toolkit criticals); a width above it is kept.
 TEST(StoredLayout, ADataWidthTooNarrowForThePanelsIsRaisedToTheirLeastAndStartsQuietly)
 {
-    struct Case
-    {
-        const char* why;
-        uint8_t two_panels;
-        int stored_width;
-        bool raised;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<t_narrow_width> cases = {
         {"tabs, the 100 of an earlier close in tabs", 1, 100, true},
         {"tabs, 0", 1, 0, true},
         {"tabs, negative", 1, -5, true},
@@ -261,44 +340,23 @@ TEST(StoredLayout, ADataWidthTooNarrowForThePanelsIsRaisedToTheirLeastAndStartsQ
         {"side by side, negative", 0, -5, true},
         {"side by side, an ordinary width", 0, 500, false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.why);
-        use_fresh_home("narrow_width");
-        init_grid_columns(g_interface_store);
-        write_stored_sashes(c.stored_width, 400, c.two_panels);
-        std::vector<std::string> complaints;
-        int least = 0;
-        {
-            t_captured_stderr captured(fresh_test_folder("stderr") + "/stderr.txt");
-            t_main_zarn_window* w = start_program();
-            ASSERT_NE(w, nullptr);
-            least = w->least_data_width();
-            EXPECT_GT(least, 100)
-                << "the captions and buttons of the panels need more than the splitter's least";
-            EXPECT_LT(least, 500);
-            const int expected = c.raised ? least : c.stored_width;
-            EXPECT_EQ(g_interface_layout->BasicDataWidth, expected);
-            if (c.two_panels == 0)
-            {
-                EXPECT_EQ(shown_data_width(w), expected);
-                capture_window(w,
-                               c.raised ? "narrow_width_side_by_side_raised" : "narrow_width_side_by_side");
-            }
-            else
-            {
-                EXPECT_FALSE(w->main_splitter->IsSplit());
-                capture_window(w, c.raised ? "narrow_width_tabs_raised" : "narrow_width_tabs");
-            }
-            close_program();
-            complaints = complaints_in(captured.text());
-        }
-        EXPECT_TRUE(complaints.empty()) << "standard error:" << listed_complaints(complaints);
-        int stored_width = 0;
-        int stored_height = 0;
-        read_stored_sashes(stored_width, stored_height);
-        EXPECT_EQ(stored_width, c.raised ? least : c.stored_width);
-    }
+    for (const t_narrow_width& c : cases)
+        check_narrow_width(c, &start_program, "");
+}
+
+// The width was raised to the least of the panels' controls with the
+// captions the builder gave them, when the first frame of a process had its
+// size events at its maximised size before its first show: tabs stored it
+// too narrow for the captions shown, side by side squeezed them. Each case
+// is the first frame of its process.
+TEST(StoredLayout, ADataWidthTooNarrowIsRaisedForTheShownCaptionsInTabsWhenTheFrameIsSizedBeforeItIsShown)
+{
+    check_narrow_width({"tabs, 100", 1, 100, true}, &start_program_size_told_late, "_size_told_late");
+}
+
+TEST(StoredLayout, ADataWidthTooNarrowIsRaisedForTheShownCaptionsSideBySideWhenTheFrameIsSizedBeforeItIsShown)
+{
+    check_narrow_width({"side by side, 100", 0, 100, true}, &start_program_size_told_late, "_size_told_late");
 }
 
 } // namespace

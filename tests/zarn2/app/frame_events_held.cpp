@@ -1,4 +1,4 @@
-#include "frame_configure_held.h"
+#include "frame_events_held.h"
 
 #include <wx/utils.h>
 
@@ -17,20 +17,40 @@ extern "C"
     Window gdk_x11_window_get_xid(void* window);
 }
 
+static_assert(t_frame_events_held::k_map_notify == MapNotify, "MapNotify");
+static_assert(t_frame_events_held::k_configure_notify == ConfigureNotify, "ConfigureNotify");
 static_assert(sizeof(XEvent) <= sizeof(long[24]), "an X event fits the copy kept of it");
 
-t_frame_configure_held::t_frame_configure_held(std::function<wxWindow*()> window) : frame(std::move(window))
+namespace
 {
-    gdk_window_add_filter(nullptr, &t_frame_configure_held::filter, this);
+// The window an event of a held kind tells of.
+Window about(const XEvent& event)
+{
+    switch (event.type)
+    {
+    case MapNotify:
+        return event.xmap.window;
+    case ConfigureNotify:
+        return event.xconfigure.window;
+    default:
+        return event.xany.window;
+    }
+}
+} // namespace
+
+t_frame_events_held::t_frame_events_held(std::function<wxWindow*()> window, int x_event_type)
+    : frame(std::move(window)), type(x_event_type)
+{
+    gdk_window_add_filter(nullptr, &t_frame_events_held::filter, this);
 }
 
-t_frame_configure_held::~t_frame_configure_held()
+t_frame_events_held::~t_frame_events_held()
 {
     release();
-    gdk_window_remove_filter(nullptr, &t_frame_configure_held::filter, this);
+    gdk_window_remove_filter(nullptr, &t_frame_events_held::filter, this);
 }
 
-void t_frame_configure_held::release()
+void t_frame_events_held::release()
 {
     if (!holding)
         return;
@@ -49,18 +69,18 @@ void t_frame_configure_held::release()
     held.clear();
 }
 
-int t_frame_configure_held::filter(void* x_event, void*, void* data)
+int t_frame_events_held::filter(void* x_event, void*, void* data)
 {
     constexpr int k_continue = 0;
     constexpr int k_remove = 2;
-    t_frame_configure_held& self = *static_cast<t_frame_configure_held*>(data);
+    t_frame_events_held& self = *static_cast<t_frame_events_held*>(data);
     const XEvent& event = *static_cast<const XEvent*>(x_event);
-    if (!self.holding || event.type != ConfigureNotify)
+    if (!self.holding || event.type != self.type)
         return k_continue;
     wxWindow* window = self.frame();
     void* native =
         window != nullptr && window->GetHandle() != nullptr ? gtk_widget_get_window(window->GetHandle()) : nullptr;
-    if (native == nullptr || event.xconfigure.window != gdk_x11_window_get_xid(native))
+    if (native == nullptr || about(event) != gdk_x11_window_get_xid(native))
         return k_continue;
     t_event kept{};
     std::memcpy(kept.words, &event, sizeof event);
