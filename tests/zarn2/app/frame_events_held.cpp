@@ -78,8 +78,9 @@ int t_frame_events_held::filter(void* x_event, void*, void* data)
     if (!self.holding || event.type != self.type)
         return k_continue;
     wxWindow* window = self.frame();
-    void* native =
-        window != nullptr && window->GetHandle() != nullptr ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+    void* native = window != nullptr && window->GetHandle() != nullptr
+                       ? gtk_widget_get_window(window->GetHandle())
+                       : nullptr;
     if (native == nullptr || about(event) != gdk_x11_window_get_xid(native))
         return k_continue;
     t_event kept{};

@@ -283,7 +283,8 @@ struct t_narrow_width
 // Starts the program with that width stored, checks the width it shows
 // and keeps, with nothing written on standard error, and closes it; the
 // captures' names end in capture_suffix.
-void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(), const std::string& capture_suffix)
+void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(),
+                        const std::string& capture_suffix)
 {
     SCOPED_TRACE(c.why);
     use_fresh_home("narrow_width");
@@ -304,13 +305,15 @@ void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(),
         {
             EXPECT_EQ(shown_data_width(w), expected);
             const std::string name =
-                (c.raised ? "narrow_width_side_by_side_raised" : "narrow_width_side_by_side") + capture_suffix;
+                (c.raised ? "narrow_width_side_by_side_raised" : "narrow_width_side_by_side") +
+                capture_suffix;
             capture_window(w, name.c_str());
         }
         else
         {
             EXPECT_FALSE(w->main_splitter->IsSplit());
-            const std::string name = (c.raised ? "narrow_width_tabs_raised" : "narrow_width_tabs") + capture_suffix;
+            const std::string name =
+                (c.raised ? "narrow_width_tabs_raised" : "narrow_width_tabs") + capture_suffix;
             capture_window(w, name.c_str());
         }
         close_program();
