@@ -59,7 +59,16 @@ namespace
 typedef void* (*t_widget_window)(void*);
 typedef unsigned long (*t_window_xid)(void*);
 
-Window x_window_of(const wxWindow* top_level)
+const char* map_state_text(int state)
+{
+    return state == IsViewable     ? "viewable"
+           : state == IsUnviewable ? "mapped in an unmapped window"
+                                   : "unmapped";
+}
+
+} // namespace
+
+unsigned long x_window_of(const wxWindow* top_level)
 {
     static const t_widget_window widget_window =
         reinterpret_cast<t_widget_window>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
@@ -70,15 +79,6 @@ Window x_window_of(const wxWindow* top_level)
     void* window = widget_window(top_level->GetHandle());
     return window != nullptr ? window_xid(window) : None;
 }
-
-const char* map_state_text(int state)
-{
-    return state == IsViewable     ? "viewable"
-           : state == IsUnviewable ? "mapped in an unmapped window"
-                                   : "unmapped";
-}
-
-} // namespace
 
 std::string server_state(const wxWindow* window)
 {

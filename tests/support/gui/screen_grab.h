@@ -21,6 +21,9 @@ wxImage grab_screen_area(const wxRect& wanted);
 // shows the window. Asks the server on the GUI library's own connection.
 bool shown_by_server(const wxWindow* window);
 
+// The X window of a top-level window, 0 while it has none.
+unsigned long x_window_of(const wxWindow* top_level);
+
 // What the X server does with window's top-level window, for a failure
 // message: whether it maps it and shows it, and whether the window manager
 // has put it into a frame of its own.

@@ -24,7 +24,7 @@
 #include "tests/support/failing_xml_blocks.h"
 
 #include "address_space_limit.h"
-#include "frame_events_held.h"
+#include "frame_configure_held.h"
 #include "app_test_support.h"
 #include "message_boxes_on_screen.h"
 #include "title_bar.h"
@@ -731,8 +731,7 @@ void check_start_box_centred(const t_start_box& c)
 
     {
         t_window_manager_held window_manager;
-        t_frame_events_held configure([]() -> wxWindow* { return g_main_window; },
-                                      t_frame_events_held::k_configure_notify);
+        t_frame_configure_held configure([]() -> wxWindow* { return g_main_window; });
         t_message_boxes_on_screen boxes([]() { return g_main_window; }, c.capture,
                                         [&window_manager, &configure]()
                                         {

@@ -7,7 +7,7 @@
 #include "zarn2/app/main_zarn_window.h"
 
 #include "app_test_support.h"
-#include "frame_events_held.h"
+#include "frame_configure_held.h"
 #include "standard_error_complaints.h"
 #include "tests/support/gui/captured_stderr.h"
 #include "tests/support/gui/input_waits.h"
@@ -90,8 +90,7 @@ t_main_zarn_window* start_program()
 t_main_zarn_window* start_program_size_told_late()
 {
     g_sashes_applied = 0;
-    t_frame_events_held configure_held([]() -> wxWindow* { return g_main_window; },
-                                       t_frame_events_held::k_configure_notify);
+    t_frame_configure_held configure_held([]() -> wxWindow* { return g_main_window; });
     bool shown = false;
     start_common();
     start_interactive(nullptr);
