@@ -5,6 +5,7 @@
 #include "project/settings/interface_store.h"
 #include "project/files/project_sections.h"
 #include "project/files/stock_file.h"
+#include "project/job/stock_list.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
 #include "texts/wx/choose_lang_window.h"
@@ -62,15 +63,18 @@ void choose_first_language()
 // What the start-up tells the user once the main window is on screen.
 struct t_start_notices
 {
-    wxString stock_library_without_memory; // the library's path when it could not get its memory
-    wxString stock_library_not_loaded;     // its path when it exists but did not read for another cause
-    wxString project_without_memory;       // the project's path when it could not get its memory
-    t_rows_left_out left_out;              // what the project's read left out
+    wxString stock_library_without_memory;  // the library's path when it could not get its memory
+    wxString stock_library_not_loaded;      // its path when it exists but did not read for another cause
+    wxString stock_library_read_in_part;    // its path when it read with rows left out
+    t_rows_left_out stock_library_left_out; // what the library's read left out
+    wxString project_without_memory;        // the project's path when it could not get its memory
+    t_rows_left_out left_out;               // what the project's read left out
 };
 
 bool has_notices(const t_start_notices& notices)
 {
     return !notices.stock_library_without_memory.empty() || !notices.stock_library_not_loaded.empty() ||
+           !rows_left_out_lines(notices.stock_library_left_out).empty() ||
            !notices.project_without_memory.empty() || !rows_left_out_lines(notices.left_out).empty();
 }
 
@@ -80,6 +84,9 @@ void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
         report_no_memory_to_load(notices.stock_library_without_memory.utf8_str().data(), parent);
     if (!notices.stock_library_not_loaded.empty())
         report_file_not_loaded(notices.stock_library_not_loaded.utf8_str().data(), parent);
+    // The user named no file: the box names the library the rows were left out of.
+    report_rows_left_out_of(notices.stock_library_read_in_part.utf8_str().data(),
+                            notices.stock_library_left_out, parent);
     if (!notices.project_without_memory.empty())
         report_no_memory_to_load(notices.project_without_memory.utf8_str().data(), parent);
     report_rows_left_out(notices.left_out, parent);
@@ -136,7 +143,11 @@ void tell_once_shown(t_main_zarn_window& window, const t_start_notices& notices)
 // the list as it was and is told, and the window never writes it in this
 // session: the user's file may still hold the stock the list lacks. An
 // empty file is such a library too: the program writes even an empty list
-// as a library that reads, so an empty file is a damaged one.
+// as a library that reads, so an empty file is a damaged one. A library
+// that reads with rows left out (a size, trim or grinding that is no
+// number: a library kept by hand or by another program) is told with their
+// count and never written in this session either, so that the user can mend
+// those rows in the file.
 void read_stock_library(const wxString& path, t_start_notices& notices)
 {
     int32_t read = 0;
@@ -150,10 +161,19 @@ void read_stock_library(const wxString& path, t_start_notices& notices)
         notices.stock_library_without_memory = path;
         return;
     }
-    if (read != 0)
+    if (read == 0)
+    {
+        g_main_window->stock_library_unread = true;
+        notices.stock_library_not_loaded = path;
+        return;
+    }
+    const t_stock_list& stock = *g_optimizer->stock;
+    const t_rows_left_out left_out = {stock.rows_left_out, stock.rows_left_out_for_allowance, 0};
+    if (rows_left_out_lines(left_out).empty())
         return;
     g_main_window->stock_library_unread = true;
-    notices.stock_library_not_loaded = path;
+    notices.stock_library_read_in_part = path;
+    notices.stock_library_left_out = left_out;
 }
 
 // The project named on the command line, read as the Project command reads

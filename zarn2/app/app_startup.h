@@ -25,11 +25,12 @@ void start_batch(const std::vector<std::string>& arguments);
 // project_file when not null (its parts, stock, technical parameters and
 // true-shape and rectangular results), and the main window shown maximised.
 // Rows the project left out, a project that could not get its memory (the
-// lists left as they were) and a stock library that exists but could not be
+// lists left as they were), a stock library that exists but could not be
 // read, for want of memory or any other cause (the stock list left as it
-// was; such a library is never written in this session), are told over the
-// main window once it is on screen. A missing library is no fault: the
-// list keeps its defaults, and nothing is told.
+// was), and rows the stock library left out (its other rows read) are told
+// over the main window once it is on screen; a library not read whole is
+// never written in this session. A missing library is no fault: the list
+// keeps its defaults, and nothing is told.
 void start_interactive(const wxString* project_file);
 
 // After the event loop: without batch_mode the two settings files are

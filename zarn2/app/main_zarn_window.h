@@ -179,9 +179,9 @@ class t_main_zarn_window : public wxFrame
     // stock_library_unread is set.
     void save_stock_library();
     // Set by the start-up when the stock library exists but could not be
-    // read (for want of memory, or as a file that did not open or parse):
-    // the session never writes it, so that the user's library is not
-    // replaced by the list without its rows.
+    // read (for want of memory, or as a file that did not open or parse), or
+    // read with rows left out: the session never writes it, so that the
+    // user's library is not replaced by the list without its rows.
     bool stock_library_unread = false;
 
     // ---- layout, results strip and diagram panel (main_window_layout.cpp,

@@ -31,13 +31,32 @@ std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out)
     return lines;
 }
 
+namespace
+{
+
+// The lines below heading (no heading when it is empty), in an "Info" box;
+// nothing when nothing was left out.
+void show_rows_left_out(const std::string& heading, const t_rows_left_out& left_out, wxWindow* parent)
+{
+    const std::vector<std::string> lines = rows_left_out_lines(left_out);
+    if (lines.empty())
+        return;
+    std::string text = heading;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    show_message_box(wxString::FromUTF8(text.c_str()), "Info", wxOK | wxICON_INFORMATION, parent);
+}
+
+} // namespace
+
 void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent)
 {
-    std::string text;
-    for (const std::string& line : rows_left_out_lines(left_out))
-        text += (text.empty() ? "" : "\n") + line;
-    if (!text.empty())
-        show_message_box(wxString::FromUTF8(text.c_str()), "Info", wxOK | wxICON_INFORMATION, parent);
+    show_rows_left_out(std::string(), left_out, parent);
+}
+
+void report_rows_left_out_of(const std::string& path, const t_rows_left_out& left_out, wxWindow* parent)
+{
+    show_rows_left_out(path, left_out, parent);
 }
 
 void report_no_memory_to_load(const std::string& path, wxWindow* parent)

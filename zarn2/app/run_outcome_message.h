@@ -31,6 +31,12 @@ std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out);
 // without parent) when something was left out.
 void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent = nullptr);
 
+// The same box with the path of the file read on a line of its own above the
+// lines, for a file the user did not name just then (the stock library the
+// start-up reads).
+void report_rows_left_out_of(const std::string& path, const t_rows_left_out& left_out,
+                             wxWindow* parent = nullptr);
+
 // Shows that a file could not be loaded for want of memory ("Error" box over
 // parent, the message, ": " and the path); the list it was read into is
 // unchanged.

@@ -496,6 +496,67 @@ TEST_F(ListFilesTest, ImportSavesTheLibraryBeforeAndAfterWithTwoBackups)
     }
 }
 
+// Stock Import tells the rows a stock file left out as Parts Open tells
+// those of a parts file: one "Info" box, a line per cause with its count, and
+// the grid filled with the rows read. A file whose every row reads is told
+// nothing.
+TEST_F(ListFilesTest, ImportAndOpenTellTheRowsTheFileLeftOut)
+{
+    struct Case
+    {
+        const char* why;
+        void (t_main_zarn_window::*command)(wxCommandEvent&);
+        const char* file;
+        std::string text;
+        const char* told; // "" when nothing is told
+        const char* first_length;
+    };
+    const char* size_told = "Rows left out because their length or width is not a valid number: 1";
+    const std::vector<Case> cases = {
+        {"stock imported with a Swiss-form length", &t_main_zarn_window::on_import_stock, "/stock_in.xml",
+         "<data><stock><row><length>2'800</length><width>1250</width></row>"
+         "<row><length>3000</length><width>1500</width></row></stock></data>",
+         size_told, "3000"},
+        {"stock imported with a size and a trim that are no number", &t_main_zarn_window::on_import_stock,
+         "/stock_in.xml",
+         "<data><stock><row><length>abc</length><width>1250</width></row>"
+         "<row><length>2000</length><width>1000</width><trim><left_thick>x</left_thick></trim></row>"
+         "<row><length>2500</length><width>1250</width></row></stock></data>",
+         "Rows left out because their length or width is not a valid number: 1\n"
+         "Rows left out because a trim or grinding is not a valid number: 1",
+         "2500"},
+        {"stock imported whole", &t_main_zarn_window::on_import_stock, "/stock_in.xml",
+         "<data><stock><row><length>2800mm</length><width>1250</width></row></stock></data>", "", "2800"},
+        {"parts opened with a Swiss-form length", &t_main_zarn_window::on_load_parts, "/parts_in.xml",
+         "<data><parts><row><length>1'200</length><width>80</width></row>"
+         "<row><length>300</length><width>80</width></row></parts></data>",
+         size_told, "300"},
+    };
+    make_window();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string path = folder + c.file;
+        write_text(path, c.text);
+        window->parts_grid->modified = 0;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_script messages({});
+
+        click(c.command);
+
+        const bool told = *c.told != 0;
+        ASSERT_EQ(messages.messages().size(), told ? 1u : 0u);
+        if (told)
+        {
+            EXPECT_EQ(messages.messages()[0].text, wxString::FromUTF8(c.told));
+            EXPECT_EQ(messages.messages()[0].caption, "Info");
+        }
+        const bool stock = c.command == &t_main_zarn_window::on_import_stock;
+        EXPECT_EQ(stock ? stock_cell(0, &t_stock_columns::Length) : parts_cell(0, &t_parts_columns::Length),
+                  c.first_length);
+    }
+}
+
 TEST_F(ListFilesTest, ALibraryThatCannotBeWrittenIsReported)
 {
     make_window();

@@ -40,6 +40,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -515,55 +516,54 @@ bool is_symbolic_link(const std::string& path)
     return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-// A stock library that was there but did not read (a file cut short by a
-// crash, a hand edit's mistake) left the list empty with no word, and the
-// close wrote the empty list over it: the user's whole library was gone. Now
-// every library that exists but does not read is told once over the shown
-// window, the list stays empty, and the close leaves the file as it was. A
-// missing library, or one that reads (even with no items), is no fault:
-// nothing is told and the close writes the grid's stock to it.
-TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
+// How a stock library is there at the start.
+enum t_library
 {
-    enum t_library
-    {
-        k_missing,
-        k_text,
-        k_unreadable_file,
-        k_failing_read,
-    };
-    struct Case
-    {
-        const char* why;
-        t_library library;
-        std::string text;
-        bool told;
-        std::vector<double> read; // the stock list's lengths after the start
-    };
-    const std::string whole = stock_library_text();
-    const size_t second_row = whole.find("<row>", whole.find("<row>") + 1);
-    ASSERT_NE(second_row, std::string::npos);
-    const std::vector<Case> cases = {
-        {"a library cut short in its second record", k_text, whole.substr(0, second_row + 20), true, {}},
-        {"a library cut short after its first record", k_text, whole.substr(0, second_row), true, {}},
-        {"an empty file", k_text, "", true, {}},
-        {"a file of blanks", k_text, "\n  \n", true, {}},
-        {"a hand edit whose closing tag does not match",
-         k_text,
-         "<data><stock><row><length>2500</lenght><width>1250</width></row></stock></data>",
-         true,
-         {}},
-        {"well-formed XML that holds no stock", k_text, "<data><parts><row/></parts></data>", true, {}},
-        {"a file the reader may not open", k_unreadable_file, whole, true, {}},
-        {"a file whose read fails", k_failing_read, "", true, {}},
-        {"no library: the defaults", k_missing, "", false, {}},
-        {"the library as the program writes it", k_text, whole, false, {2500, 3000}},
-        {"a library of no items", k_text, "<data><stock/></data>", false, {}},
-    };
+    k_missing,
+    k_text,
+    k_unreadable_file,
+    k_failing_read,
+};
+
+// A start with a stock library and what comes of it.
+struct t_library_start
+{
+    const char* why;
+    t_library library;
+    std::string text;
+    // The one box told, its "{library}" standing for the library's path;
+    // null when nothing is told. A library that is told is left byte for byte
+    // by the close; one that is not is written by it.
+    const char* told;
+    const char* caption;
+    std::vector<double> read; // the stock list's lengths after the start
+};
+
+// A time long before any test runs, in seconds since 1970.
+constexpr time_t k_long_ago = 1000000000;
+
+void set_modified_at(const std::string& path, time_t when)
+{
+    const struct timeval times[2] = {{when, 0}, {when, 0}};
+    EXPECT_EQ(utimes(path.c_str(), times), 0);
+}
+
+// The file's modification time; 0 when it is missing.
+time_t modified_at(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
+}
+
+// Starts the program with each library as its own user, closes it, and
+// checks the box told, the stock read and the library after the close.
+void check_library_starts(const std::vector<t_library_start>& cases)
+{
     int index = 0;
-    for (const Case& c : cases)
+    for (const t_library_start& c : cases)
     {
         SCOPED_TRACE(c.why);
-        use_fresh_home("unreadable_library" + std::to_string(index++));
+        use_fresh_home("library_start" + std::to_string(index++));
         const Folders folders;
         wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         const std::string library = folders.product + "/stock.xml";
@@ -573,7 +573,7 @@ TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
         {
             chmod(library.c_str(), 0);
             // Whoever may read every file (the superuser) cannot make this
-            // case; the failing read below stands for it.
+            // case; the failing read stands for it.
             if (access(library.c_str(), R_OK) == 0)
                 continue;
         }
@@ -584,6 +584,10 @@ TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
             ASSERT_EQ(symlink("/proc/self/mem", library.c_str()), 0);
         }
         const std::string library_bytes = c.library == k_failing_read ? std::string() : bytes_of(library);
+        // A library written again at close, even with the same bytes, shows
+        // in its time.
+        if (c.library == k_text)
+            set_modified_at(library, k_long_ago);
         g_interface_store.first_start = 0;
         t_boxes_over_window boxes;
         t_modal_script dialogs({});
@@ -593,10 +597,10 @@ TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
         if (g_main_window != nullptr)
             wait_until_maximised(g_main_window);
         ASSERT_NE(g_main_window, nullptr);
-        if (c.told)
+        if (c.told != nullptr)
         {
             EXPECT_TRUE(run_events_until([]() { return !t_boxes_over_window::boxes().empty(); }))
-                << "the failed read is told";
+                << "the library is told";
         }
         pump_events();
         EXPECT_EQ(stock_lengths(*g_optimizer->stock), c.read);
@@ -605,11 +609,13 @@ TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
         EXPECT_EQ(g_main_window, nullptr);
         shut_down(false);
 
-        if (c.told)
+        if (c.told != nullptr)
         {
+            wxString told = wxString::FromUTF8(c.told);
+            told.Replace("{library}", wxString::FromUTF8(library.c_str()));
             ASSERT_EQ(boxes.boxes().size(), 1u) << "told once";
-            EXPECT_EQ(boxes.boxes()[0].text, "Error loading file. " + wxString::FromUTF8(library.c_str()));
-            EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+            EXPECT_EQ(boxes.boxes()[0].text, told);
+            EXPECT_EQ(boxes.boxes()[0].caption, c.caption);
             EXPECT_TRUE(boxes.boxes()[0].over_shown_window);
             if (c.library == k_failing_read)
             {
@@ -632,8 +638,116 @@ TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
             t_stock_list written;
             EXPECT_EQ(read_stock_file(written, library.c_str()), 1) << "written at close";
             EXPECT_EQ(stock_lengths(written), c.read);
+            EXPECT_NE(modified_at(library), k_long_ago) << "written at close";
         }
     }
+}
+
+constexpr const char* k_not_loaded = "Error loading file. {library}";
+
+// A stock library that was there but did not read (a file cut short by a
+// crash, a hand edit's mistake) left the list empty with no word, and the
+// close wrote the empty list over it: the user's whole library was gone. Now
+// every library that exists but does not read is told once over the shown
+// window, the list stays empty, and the close leaves the file as it was. A
+// missing library, or one that reads (even with no items), is no fault:
+// nothing is told and the close writes the grid's stock to it.
+TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
+{
+    const std::string whole = stock_library_text();
+    const size_t second_row = whole.find("<row>", whole.find("<row>") + 1);
+    ASSERT_NE(second_row, std::string::npos);
+    check_library_starts({
+        {"a library cut short in its second record",
+         k_text,
+         whole.substr(0, second_row + 20),
+         k_not_loaded,
+         "Error",
+         {}},
+        {"a library cut short after its first record",
+         k_text,
+         whole.substr(0, second_row),
+         k_not_loaded,
+         "Error",
+         {}},
+        {"an empty file", k_text, "", k_not_loaded, "Error", {}},
+        {"a file of blanks", k_text, "\n  \n", k_not_loaded, "Error", {}},
+        {"a hand edit whose closing tag does not match",
+         k_text,
+         "<data><stock><row><length>2500</lenght><width>1250</width></row></stock></data>",
+         k_not_loaded,
+         "Error",
+         {}},
+        {"well-formed XML that holds no stock",
+         k_text,
+         "<data><parts><row/></parts></data>",
+         k_not_loaded,
+         "Error",
+         {}},
+        {"a file the reader may not open", k_unreadable_file, whole, k_not_loaded, "Error", {}},
+        {"a file whose read fails", k_failing_read, "", k_not_loaded, "Error", {}},
+        {"no library: the defaults", k_missing, "", nullptr, nullptr, {}},
+        {"the library as the program writes it", k_text, whole, nullptr, nullptr, {2500, 3000}},
+        {"a library of no items", k_text, "<data><stock/></data>", nullptr, nullptr, {}},
+    });
+}
+
+// A stock library kept by hand, one "row" a line.
+std::string hand_kept_library(const std::vector<std::string>& rows)
+{
+    std::string text = "<data>\n<stock>\n";
+    for (const std::string& row : rows)
+        text += "<row>" + row + "</row>\n";
+    return text + "</stock>\n</data>\n";
+}
+
+// A stock library whose rows held a size that reads as no number ("2'800",
+// the thousands mark of a hand-kept list) lost those rows in silence at the
+// start, and the close wrote the library without them: a library of only
+// such rows was emptied. Now the rows left out are told once over the shown
+// window, with the library's path, the other rows are read, and the session
+// never writes the library, so that the user can mend the rows in the file.
+// A library whose every row reads is told nothing and written at close.
+TEST(StartUp, AStockLibraryWithRowsLeftOutIsToldAndLeftAsItIs)
+{
+    const std::string good = "<length>2500</length><width>1250</width>";
+    const std::string swiss = "<length>2'800</length><width>1250</width>";
+    const std::string last = "<length>3000</length><width>1500</width>";
+    const std::string no_trim =
+        "<length>2000</length><width>1000</width><trim><top_thick>x</top_thick></trim>";
+    check_library_starts({
+        {"one row of a Swiss-form length among good rows",
+         k_text,
+         hand_kept_library({good, swiss, last}),
+         "{library}\nRows left out because their length or width is not a valid number: 1",
+         "Info",
+         {2500, 3000}},
+        {"only rows of such sizes",
+         k_text,
+         hand_kept_library({swiss, "<length>1250</length><width>2'070</width>", swiss}),
+         "{library}\nRows left out because their length or width is not a valid number: 3",
+         "Info",
+         {}},
+        {"a size and a trim that are no number",
+         k_text,
+         hand_kept_library({swiss, good, no_trim}),
+         "{library}\nRows left out because their length or width is not a valid number: 1\n"
+         "Rows left out because a trim or grinding is not a valid number: 1",
+         "Info",
+         {2500}},
+        {"a hand-kept library whose every row reads",
+         k_text,
+         hand_kept_library({good, "<length>2800mm</length><width>1250</width>", last}),
+         nullptr,
+         nullptr,
+         {2500, 2800, 3000}},
+        {"the library as the program writes it",
+         k_text,
+         stock_library_text(),
+         nullptr,
+         nullptr,
+         {2500, 3000}},
+    });
 }
 
 // The process of the window manager that this test program started for its
@@ -695,12 +809,20 @@ class t_window_manager_held
     bool was_held = false;
 };
 
+// The stock library of a start that tells a box.
+enum t_start_library
+{
+    k_library_whole,
+    k_library_cut_short,
+    k_library_with_a_row_left_out,
+};
+
 // A box the start-up tells, and what makes the start-up tell it.
 struct t_start_box
 {
     const char* capture;
     bool project; // a project argument that leaves a row out
-    bool library_cut_short;
+    t_start_library library;
     const char* caption;
 };
 
@@ -725,8 +847,15 @@ void check_start_box_centred(const t_start_box& c)
     const wxString project = wxString::FromUTF8(write_project_with_a_row_left_out(folder).c_str());
     const std::string whole = stock_library_text();
     wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::ofstream(folders.product + "/stock.xml", std::ios::binary)
-        << (c.library_cut_short ? whole.substr(0, whole.size() / 2) : whole);
+    std::ofstream library(folders.product + "/stock.xml", std::ios::binary);
+    if (c.library == k_library_cut_short)
+        library << whole.substr(0, whole.size() / 2);
+    else if (c.library == k_library_with_a_row_left_out)
+        library << hand_kept_library(
+            {"<length>2'800</length><width>1250</width>", "<length>3000</length><width>1500</width>"});
+    else
+        library << whole;
+    library.close();
     g_interface_store.first_start = 0;
 
     {
@@ -801,12 +930,18 @@ void check_start_box_centred(const t_start_box& c)
 // centred them on the frame's placeholder of a pixel or two.
 TEST(StartUp, TheBoxOfRowsLeftOutOfAProjectArgumentStandsCentredOverTheShownWindow)
 {
-    check_start_box_centred({"start_box_rows_left_out", true, false, "Info"});
+    check_start_box_centred({"start_box_rows_left_out", true, k_library_whole, "Info"});
 }
 
 TEST(StartUp, TheBoxOfAStockLibraryThatCouldNotBeReadStandsCentredOverTheShownWindow)
 {
-    check_start_box_centred({"start_box_library_not_loaded", false, true, "Error"});
+    check_start_box_centred({"start_box_library_not_loaded", false, k_library_cut_short, "Error"});
+}
+
+TEST(StartUp, TheBoxOfRowsLeftOutOfTheStockLibraryStandsCentredOverTheShownWindow)
+{
+    check_start_box_centred(
+        {"start_box_library_rows_left_out", false, k_library_with_a_row_left_out, "Info"});
 }
 
 // A stock library too large for the memory the program can get ended the
