@@ -133,10 +133,13 @@ struct t_measure
     // text follows ("1200mm", "1200 mm" and "5 mm" read 1200 and 5, as such
     // files have always been read). False only when no finite number starts
     // the text: none at all ("abc"), a zero denominator, a non-finite value,
-    // or a number followed by a decimal separator and a digit ("1200,5") or
-    // by digit-group marks and a digit, whose digits would be lost: blanks,
-    // apostrophes and the fixed-width spaces ("1 200", "1200 5", "1'200",
-    // "5'6\""). In a fraction only spaces part the whole part from the
+    // or a number after which a digit of any script or another number
+    // character (a vulgar fraction, a superscript, the fraction slash) stands
+    // before the first letter, whose digits would be lost whatever marks
+    // stand between: a decimal separator ("1200,5"), digit-group marks of
+    // any kind ("1 200", "1200 5", "1'200", an ideographic space, the Arabic
+    // thousands mark), feet and inches ("5'6\"", the primes), "5" and a
+    // vulgar fraction. In a fraction only spaces part the whole part from the
     // numerator ("5 1/2", the text form's own), and both run to their ends:
     // "5-1/2", "x 1/2", "1,5 1/2" and "1 200 1/2" are refused by parse and
     // parse_stored alike. The measure holds what parse leaves.

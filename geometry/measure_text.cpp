@@ -1,5 +1,6 @@
 #include "geometry/measure.h"
 
+#include "geometry/code_point.h"
 #include "geometry/dimension_text.h"
 #include "geometry/string_type.h"
 #include "geometry/tolerance.h"
@@ -10,6 +11,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -43,7 +45,7 @@ enum class t_measure_text
 {
     whole,            // the text is a measure (or empty: the measure untouched)
     number_then_text, // a finite number starts it and other text follows ("12.5mm")
-    no_number         // no finite number starts it, or its decimals would be lost
+    no_number         // no finite number starts it, or digits follow it before any letter
 };
 
 template <class C> bool is_digit(C c)
@@ -51,48 +53,54 @@ template <class C> bool is_digit(C c)
     return c >= C('0') && c <= C('9');
 }
 
-// Length of the mark at s that may stand between the groups of a number's
-// digits, 0 when s holds none: a space, a tab, an apostrophe (the Swiss
-// "1'200") or its typographic form U+2019, a no-break space (U+00A0), the
-// spaces of fixed widths U+2002 to U+200A (the figure space U+2007 and the
-// thin space U+2009 among them) or the narrow no-break space (U+202F); the
-// narrow text holds them in UTF-8.
-size_t digit_group_mark(const char* s)
+// The next character of a narrow (UTF-8) or wide text, s not at its end:
+// its code point and its length in the text's units.
+size_t next_code_point(const char* s, uint32_t* code_point)
 {
-    if (s[0] == ' ' || s[0] == '\t' || s[0] == '\'')
-        return 1;
-    if (s[0] == '\xC2' && s[1] == '\xA0')
-        return 2;
-    if (s[0] == '\xE2' && s[1] == '\x80')
+    return decode_utf8(s, code_point);
+}
+
+size_t next_code_point(const wchar_t* s, uint32_t* code_point)
+{
+    *code_point = static_cast<uint32_t>(s[0]);
+    return 1;
+}
+
+// The number text the parser read ran up to end: true when a digit of any
+// script or another number character stands after it before the first
+// letter. The number would lose digits there, whatever marks part them from
+// it: a decimal separator ("1200,5" read with a decimal point, "1200.5" with
+// a decimal comma, the Arabic U+066B), a mark between digit groups ("1 200",
+// "1'200", the Arabic U+066C, an ideographic space, a prime, an underscore),
+// feet and inches ("5'6\"", U+2032 and U+2033), a vulgar fraction (U+00BD
+// after "5") or the fraction slash U+2044 ("5", U+2044, "8"). A letter
+// starts a unit or other words, whose digits are none of the number's
+// ("1200 mm", "12 1/2in", "1200 x 600"). Plain ASCII takes no table look-up.
+template <class C> bool number_before_letter(const C* end)
+{
+    const C* s = end;
+    for (;;)
     {
-        const unsigned char third = static_cast<unsigned char>(s[2]);
-        if ((third >= 0x82 && third <= 0x8A) || third == 0x99 || third == 0xAF)
-            return 3;
+        const uint32_t c = static_cast<uint32_t>(static_cast<typename std::make_unsigned<C>::type>(*s));
+        if (c == 0)
+            return false;
+        if (c < 0x80)
+        {
+            if (c >= '0' && c <= '9')
+                return true;
+            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')
+                return false;
+            ++s;
+            continue;
+        }
+        uint32_t code_point = 0;
+        s += next_code_point(s, &code_point);
+        const t_code_point_kind kind = code_point_kind(code_point);
+        if (kind == t_code_point_kind::number)
+            return true;
+        if (kind == t_code_point_kind::letter)
+            return false;
     }
-    return 0;
-}
-
-size_t digit_group_mark(const wchar_t* s)
-{
-    const wchar_t c = s[0];
-    const bool mark = c == L' ' || c == L'\t' || c == L'\'' || c == L'\u2019' || c == L'\u00A0' ||
-                      (c >= L'\u2002' && c <= L'\u200A') || c == L'\u202F';
-    return mark ? 1 : 0;
-}
-
-// The number text the parser read ran up to end: what follows loses digits
-// of the number when it is a decimal separator and a digit ("1200,5" read
-// with a decimal point, "1200.5" with a decimal comma), or digit-group marks
-// and a digit ("1 200", "1'200", "1 200,5": read as 1). So are feet and
-// inches ("5'6\"", "5' 6\""), which would read as the feet alone.
-template <class C> bool drops_digits(const C* end)
-{
-    if ((end[0] == C(',') || end[0] == C('.')) && is_digit(end[1]))
-        return true;
-    const C* after = end;
-    for (size_t n = digit_group_mark(after); n > 0; n = digit_group_mark(after))
-        after += n;
-    return after != end && is_digit(*after);
 }
 
 // Reads the text before a fraction's '/', its trailing blanks removed: the
@@ -143,7 +151,7 @@ template <class C> t_measure_text parse_measure(const C* text, t_measure* m)
     {
         C* end = nullptr;
         m->whole = read_double(rest.c_str(), &end);
-        if (end == rest.c_str() || drops_digits(end))
+        if (end == rest.c_str() || number_before_letter(end))
             verdict = t_measure_text::no_number;
         else if (*end != C(0))
             verdict = t_measure_text::number_then_text;
@@ -158,7 +166,7 @@ template <class C> t_measure_text parse_measure(const C* text, t_measure* m)
         std::basic_string<C> above = rest.substr(0, slash);
         strip_trailing_dimension_blanks(&above);
         const bool above_read = read_above_fraction_bar(above, m);
-        if (m->denominator == 0 || !above_read || drops_digits(denominator_end))
+        if (m->denominator == 0 || !above_read || number_before_letter(denominator_end))
             verdict = t_measure_text::no_number;
         else if (*denominator_end != C(0))
             verdict = t_measure_text::number_then_text;

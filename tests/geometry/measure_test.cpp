@@ -27,15 +27,15 @@ std::string text_of(const t_measure& m)
     return text.get();
 }
 
-// The wide twin of a UTF-8 text (one, two and three byte characters).
+// The wide twin of a UTF-8 text (characters of one to four bytes).
 std::wstring wide_of(const std::string& s)
 {
     std::wstring wide;
     for (size_t i = 0; i < s.size();)
     {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : 3;
-        wchar_t code = length == 1 ? c : length == 2 ? c & 0x1F : c & 0x0F;
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        wchar_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
         for (size_t k = 1; k < length; ++k)
             code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         wide.push_back(code);
@@ -368,7 +368,9 @@ TEST(Measure, ParseTable)
         {"a decimal comma would lose the decimals", "1200,5", false, false, 1200.0, 0, 1},
         {"a second decimal point would lose the decimals", "1.2.5", false, false, 1.2, 0, 1},
         {"a comma after a denominator", "1/2,5", false, false, 0.0, 1, 2},
-        {"a comma not followed by a digit is other text", "1200, 5", false, true, 1200.0, 0, 1},
+        {"a comma not followed by a digit still parts the number from digits", "1200, 5", false, false,
+         1200.0, 0, 1},
+        {"a comma and a word is other text", "1200, cut", false, true, 1200.0, 0, 1},
         {"a thousands blank would read as 1", "1 200", false, false, 1.0, 0, 1},
         {"a thousands blank and a decimal comma", "1 200,5", false, false, 1.0, 0, 1},
         {"digits after a blank", "1200 5", false, false, 1200.0, 0, 1},
@@ -386,9 +388,46 @@ TEST(Measure, ParseTable)
         {"an en space, the first of the fixed-width spaces", "1\u2002200", false, false, 1.0, 0, 1},
         {"a hair space, the last of the fixed-width spaces", "1\u200A200", false, false, 1.0, 0, 1},
         {"feet and inches would read as the feet", "5'6\"", false, false, 5.0, 0, 1},
+        {"typographic feet and inches would read as the feet", "5\u2032 6\u2033", false, false, 5.0, 0, 1},
+        {"a prime as the thousands mark", "1\u2032200", false, false, 1.0, 0, 1},
+        {"an ideographic space as the thousands blank", "1\u3000200", false, false, 1.0, 0, 1},
+        {"a medium mathematical space as the thousands blank", "1\u205F200", false, false, 1.0, 0, 1},
+        {"an ogham space mark as the thousands blank", "1\u1680200", false, false, 1.0, 0, 1},
+        {"the Arabic thousands mark", "1\u066C200", false, false, 1.0, 0, 1},
+        {"the Arabic decimal mark would lose the decimals", "1\u066B5", false, false, 1.0, 0, 1},
+        {"a middle dot as the thousands mark", "1\u00B7200", false, false, 1.0, 0, 1},
+        {"a left quotation mark as the thousands mark", "1\u2018200", false, false, 1.0, 0, 1},
+        {"a grave accent as the thousands mark", "1`200", false, false, 1.0, 0, 1},
+        {"an underscore as the thousands mark", "1_200", false, false, 1.0, 0, 1},
+        {"a zero-width space between digit groups", "1\u200B200", false, false, 1.0, 0, 1},
+        {"a zero-width no-break space between digit groups", "1\uFEFF200", false, false, 1.0, 0, 1},
+        {"a modifier letter, no letter of a word, as the thousands mark", "1\u02C8200", false, false, 1.0, 0,
+         1},
+        {"a modifier letter apostrophe as the thousands mark", "1\u02BC200", false, false, 1.0, 0, 1},
+        {"an ordinal indicator stands as a mark, not a letter", "1\u00BA200", false, false, 1.0, 0, 1},
+        {"a vulgar fraction after the number would be lost", "5\u00BD", false, false, 5.0, 0, 1},
+        {"a vulgar fraction of the number forms after a blank", "5 \u215B", false, false, 5.0, 0, 1},
+        {"the fraction slash would read the numerator alone", "5\u20448", false, false, 5.0, 0, 1},
+        {"a superscript digit after the number", "5\u00B2", false, false, 5.0, 0, 1},
+        {"a subscript digit after the number", "5\u2082", false, false, 5.0, 0, 1},
+        {"Arabic-Indic digits after a blank", "1 \u0662\u0660\u0660", false, false, 1.0, 0, 1},
+        {"fullwidth digits after the number", "1\uFF12\uFF10\uFF10", false, false, 1.0, 0, 1},
+        {"a digit beyond the basic plane", "1 \U0001D7CE", false, false, 1.0, 0, 1},
+        {"a fullwidth digit behind a denominator", "1/2\uFF15", false, false, 0.0, 1, 2},
+        {"a vulgar fraction behind a mixed value", "5 1/2\u00BD", false, false, 5.0, 1, 2},
+        {"digits after a hyphen", "1200-600", false, false, 1200.0, 0, 1},
+        {"a sign after the number is other text", "5-", false, true, 5.0, 0, 1},
+        {"a second size after a word is other text", "1200 x 600", false, true, 1200.0, 0, 1},
+        {"a letter of another script starts a unit word", "1200 \u043C\u043C", false, true, 1200.0, 0, 1},
+        {"digits after a unit word of another script", "1200\u043C\u043C 600", false, true, 1200.0, 0, 1},
+        {"a superscript after a unit word", "600 m\u00B2", false, true, 600.0, 0, 1},
+        {"a micro sign starts a unit word", "1200 \u00B5m", false, true, 1200.0, 0, 1},
+        {"a prime alone after the number", "12\u2032", false, true, 12.0, 0, 1},
+        {"a decimal point ends the number", "1200.", true, true, 1200.0, 0, 1},
         {"feet, a blank and inches", "5' 6\"", false, false, 5.0, 0, 1},
         {"an apostrophe and digits behind the denominator", "1/2'5", false, false, 0.0, 1, 2},
         {"feet alone read the number", "12'", false, true, 12.0, 0, 1},
+        {"inches as two apostrophes read the number", "12''", false, true, 12.0, 0, 1},
         {"inches alone read the number", "12\"", false, true, 12.0, 0, 1},
         {"a unit after a no-break space", "1200\u00A0mm", false, true, 1200.0, 0, 1},
         {"a unit after a thin space", "1200\u2009mm", false, true, 1200.0, 0, 1},
@@ -454,6 +493,13 @@ TEST(Measure, ParseTable)
         }
     }
     EXPECT_NEAR(parsed("1/-2").to_double(), -0.5, 1e-12);
+    // A malformed UTF-8 byte is no letter: the digits after it are lost.
+    t_measure malformed;
+    EXPECT_FALSE(malformed.parse_stored("1\xE2\x80"
+                                        "200"));
+    EXPECT_TRUE(malformed.parse_stored("1200\xFF"
+                                       "mm"));
+    EXPECT_EQ(malformed.whole, 1200.0);
     t_measure untouched = decimal(4.0);
     EXPECT_TRUE(untouched.parse(static_cast<const char*>(nullptr)));
     EXPECT_TRUE(untouched.parse_stored(nullptr));

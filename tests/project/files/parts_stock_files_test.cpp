@@ -182,10 +182,14 @@ std::string parts_csv(const std::string& middle)
 // XML left the row out; a row left out for a trim or grinding was counted as
 // one whose size is not a number; a thousands blank ("1 200") read as 1; so
 // did other digit-group marks ("1'200", a thin space) and feet and inches
-// ("5'6\"" read as 5); a fraction's whole part was never checked ("5-1/2"
-// read as 2.5, "1,5 1/2" as 1.5, "x 1/2" as 0.5). A zero denominator, "nan",
-// "1200,5", "1 200" or "5-1/2" are left out: they would read as an infinite,
-// zero or other size.
+// ("5'6\"" read as 5); marks outside that list still did (the typographic
+// feet and inches, an ideographic space, the Arabic thousands and decimal
+// marks, an underscore read as 1 or 5), and so did a vulgar fraction or the
+// fraction slash after the number ("5" and one half read as 5); a fraction's
+// whole part was never checked ("5-1/2" read as 2.5, "1,5 1/2" as 1.5, "x
+// 1/2" as 0.5). A zero denominator, "nan", "1200,5", "1 200", "5-1/2" or any
+// digit between the number and a unit word are left out: they would read as
+// an infinite, zero or other size.
 TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
 {
     struct Text
@@ -211,6 +215,17 @@ TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
         {"feet alone", "12'", true, 12.0},
         {"a decimal whole part and a fraction, as printed", "1.5 1/2", true, 2.0},
         {"an improper fraction, as printed", "0 5/2", true, 2.5},
+        {"a whole number", "1200", true, 1200.0},
+        {"a decimal", "1200.5", true, 1200.5},
+        {"inches", "12\"", true, 12.0},
+        {"inches as two apostrophes", "12''", true, 12.0},
+        {"a fraction and a unit word", "5 1/2 in", true, 5.5},
+        {"a fraction and a unit with no blank", "12 1/2in", true, 12.5},
+        {"a negative mixed value", "-5 1/2", true, -5.5},
+        {"a sign after the number", "5-", true, 5.0},
+        {"a second size after a word reads the first", "1200 x 600", true, 1200.0},
+        {"a unit word of another script", "1200 \u043C\u043C", true, 1200.0},
+        {"a prime alone after the number", "12\u2032", true, 12.0},
         {"a decimal comma would lose the decimals", "1200,5", false, 0.0},
         {"a thousands blank would read as 1", "1 200", false, 0.0},
         {"a thousands blank and a decimal comma", "1 200,5", false, 0.0},
@@ -225,6 +240,25 @@ TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
         {"a figure space as the thousands mark", "1\u2007200", false, 0.0},
         {"feet and inches", "5'6\"", false, 0.0},
         {"feet, a blank and inches", "5' 6\"", false, 0.0},
+        {"typographic feet and inches", "5\u2032 6\u2033", false, 0.0},
+        {"a prime as the thousands mark", "1\u2032200", false, 0.0},
+        {"an ideographic space as the thousands blank", "1\u3000200", false, 0.0},
+        {"a medium mathematical space as the thousands blank", "1\u205F200", false, 0.0},
+        {"an ogham space mark as the thousands blank", "1\u1680200", false, 0.0},
+        {"the Arabic thousands mark", "1\u066C200", false, 0.0},
+        {"the Arabic decimal mark", "1\u066B5", false, 0.0},
+        {"a middle dot as the thousands mark", "1\u00B7200", false, 0.0},
+        {"a left quotation mark as the thousands mark", "1\u2018200", false, 0.0},
+        {"a grave accent as the thousands mark", "1`200", false, 0.0},
+        {"an underscore as the thousands mark", "1_200", false, 0.0},
+        {"a zero-width space between digit groups", "1\u200B200", false, 0.0},
+        {"a zero-width no-break space between digit groups", "1\uFEFF200", false, 0.0},
+        {"a modifier letter as the thousands mark", "1\u02C8200", false, 0.0},
+        {"a vulgar fraction after the number", "5\u00BD", false, 0.0},
+        {"the fraction slash", "5\u20448", false, 0.0},
+        {"a superscript digit after the number", "5\u00B2", false, 0.0},
+        {"digits of another script after a blank", "1 \u0662\u0660\u0660", false, 0.0},
+        {"digits after a hyphen", "1200-600", false, 0.0},
         {"a hyphen before the fraction", "5-1/2", false, 0.0},
         {"a decimal comma in the whole part of a fraction", "1,5 1/2", false, 0.0},
         {"a decimal comma in a large whole part of a fraction", "1200,5 1/2", false, 0.0},
