@@ -16,6 +16,12 @@ bool is_continuation(unsigned char byte)
 
 t_code_point_kind code_point_kind(uint32_t code_point)
 {
+    if (code_point < 0x10000)
+    {
+        const uint8_t* const block = k_bmp_kinds[k_bmp_block_of[code_point >> 8]];
+        const uint32_t bits = block[(code_point & 0xFF) >> 2] >> (2 * (code_point & 3));
+        return static_cast<t_code_point_kind>(bits & 3);
+    }
     if (code_point > 0x10FFFF)
         return t_code_point_kind::other;
     const t_code_point_run* const end = k_code_point_runs + k_code_point_run_count;

@@ -14,6 +14,10 @@ Kinds, as the readers of numbers need them:
           texts as marks (a degree, "n.o");
   other:  everything else, the modifier letters (Lm: U+02B9 to U+02BC, the
           primes and apostrophes among them) included.
+
+The table holds the kinds twice: as runs of code points over all planes,
+and for the basic plane, where a look-up must be quick, two bits a code
+point in shared blocks of 256.
 """
 
 import re
@@ -24,6 +28,7 @@ LETTER_CATEGORIES = {"Lu", "Ll", "Lt", "Lo"}
 NOT_LETTERS = {0x00AA, 0x00BA}
 KIND_NAMES = {0: "other", 1: "letter", 2: "number"}
 RUNS_PER_LINE = 5
+BYTES_PER_LINE = 16
 
 
 def read_categories(path):
@@ -94,6 +99,39 @@ def main():
     out.write("};\n")
     out.write("// clang-format on\n\n")
     out.write("const size_t k_code_point_run_count = sizeof k_code_point_runs / sizeof k_code_point_runs[0];\n")
+    write_bmp_blocks(out, categories)
+
+
+def write_bmp_blocks(out, categories):
+    """The same kinds for the basic plane, two bits a code point, in blocks of
+    256 code points, each distinct block written once."""
+    blocks = []
+    block_of = []
+    for first in range(0, 0x10000, 256):
+        packed = []
+        for at in range(first, first + 256, 4):
+            byte = 0
+            for k in range(4):
+                byte |= kind_of(at + k, categories) << (2 * k)
+            packed.append(byte)
+        packed = tuple(packed)
+        if packed not in blocks:
+            blocks.append(packed)
+        block_of.append(blocks.index(packed))
+    out.write("\n// clang-format off\n")
+    out.write("const uint8_t k_bmp_block_of[256] = {\n")
+    for at in range(0, 256, BYTES_PER_LINE):
+        out.write("    " + ", ".join("%d" % b for b in block_of[at:at + BYTES_PER_LINE]) + ",\n")
+    out.write("};\n\n")
+    out.write("const uint8_t k_bmp_kinds[][64] = {\n")
+    for block in blocks:
+        out.write("    {\n")
+        for at in range(0, 64, BYTES_PER_LINE):
+            out.write("        " + ", ".join("0x%02X" % b for b in block[at:at + BYTES_PER_LINE]) + ",\n")
+        out.write("    },\n")
+    out.write("};\n")
+    out.write("// clang-format on\n\n")
+    out.write("const size_t k_bmp_block_count = sizeof k_bmp_kinds / sizeof k_bmp_kinds[0];\n")
 
 
 if __name__ == "__main__":

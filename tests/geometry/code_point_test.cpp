@@ -32,6 +32,21 @@ TEST(CodePoint, TableRunsAreSortedAndAgreeWithTheAsciiRule)
     }
 }
 
+// The basic plane is looked up in its own blocks; they must say what the
+// runs say for every code point.
+TEST(CodePoint, BasicPlaneBlocksAgreeWithTheRuns)
+{
+    for (uint32_t b = 0; b < 256; ++b)
+        ASSERT_LT(k_bmp_block_of[b], k_bmp_block_count) << b;
+    size_t run = 0;
+    for (uint32_t c = 0; c < 0x10000; ++c)
+    {
+        while (run + 1 < k_code_point_run_count && k_code_point_runs[run + 1].first <= c)
+            ++run;
+        ASSERT_EQ(uint32_t(code_point_kind(c)), k_code_point_runs[run].kind) << c;
+    }
+}
+
 TEST(CodePoint, KindTable)
 {
     using k = t_code_point_kind;
