@@ -69,6 +69,16 @@ std::string with_windows_line_ends(const uint8_t* data, size_t size)
     return text;
 }
 
+const std::string k_byte_order_mark = "\xEF\xBB\xBF";
+
+// Whether the file of text reads otherwise than read, the reading of another
+// form of the same file.
+bool reads_otherwise(const std::string& text, char separator, const std::string& read)
+{
+    const t_fuzz_file file(reinterpret_cast<const uint8_t*>(text.data()), text.size(), ".txt");
+    return !file.name().empty() && all_imports(file.name().c_str(), separator) != read;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -96,11 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t_stock_list stock;
     import_stock_text_short(stock, path, separator);
     check_sizes(stock);
+    const std::string read = all_imports(path, separator);
+    const std::string text = fuzz_text(data + 1, size - 1);
     // The same file with Windows line ends reads into the same lists.
-    const std::string windows = with_windows_line_ends(data + 1, size - 1);
-    const t_fuzz_file windows_file(reinterpret_cast<const uint8_t*>(windows.data()), windows.size(), ".txt");
-    if (!windows_file.name().empty() &&
-        all_imports(windows_file.name().c_str(), separator) != all_imports(path, separator))
+    if (reads_otherwise(with_windows_line_ends(data + 1, size - 1), separator, read))
         fuzz_fault(k_target, "a file with Windows line ends reads otherwise than with line feeds");
+    // So does the file with a line feed after its last line, or without one.
+    const bool ends_in_line_feed = !text.empty() && text.back() == '\n';
+    if (reads_otherwise(ends_in_line_feed ? text.substr(0, text.size() - 1) : text + '\n', separator, read))
+        fuzz_fault(k_target, "a file reads otherwise with or without a line feed after its last line");
+    // And the file after a byte-order mark, unless it starts with one itself.
+    if (text.compare(0, k_byte_order_mark.size(), k_byte_order_mark) != 0 &&
+        reads_otherwise(k_byte_order_mark + text, separator, read))
+        fuzz_fault(k_target, "a file reads otherwise after a byte-order mark");
     return 0;
 }

@@ -20,12 +20,14 @@ struct t_parts_list;
 int32_t export_parts_text(const t_parts_list& parts, const char* path, char separator);
 
 // Reads the columns above by position: one part per line of at least 5
-// bytes, in lines read in pieces of at most 9,999 bytes; a line ending in a
-// carriage return and a line feed reads as one ending in the line feed, so
-// no last field holds the carriage return (text_lines.h). allow_rotation is 1
-// when its number is above 0, else 0. Sizes and grindings are read as every
-// file reader reads them (t_measure::parse_stored): a line in which one
-// holds no number is left out, counted in rows_left_out for a size and in
+// bytes. The file reads the same with or without a byte-order mark, with or
+// without a line feed after its last line, and with Windows line ends (no
+// last field holds the carriage return); a line of more than 9,998 bytes
+// before its line end is left out and counted in rows_left_out
+// (text_lines.h). allow_rotation is 1 when its number is above 0, else 0.
+// Sizes and grindings are read as every file reader reads them
+// (t_measure::parse_stored): a line in which one holds no number is left
+// out, counted in rows_left_out for a size and in
 // rows_left_out_for_allowance for a grinding. Another field that does not
 // parse leaves what the parser leaves (0 for an integer). The last three
 // columns are read only when present and not empty, so the older

@@ -24,9 +24,11 @@ int32_t export_stock_text(const t_stock_list& stock, const char* path, char sepa
 int32_t export_stock_text_linear(const t_stock_list& stock, const char* path, char separator);
 
 // Lines of exactly three fields: length, width, quantity, one item per line
-// of at least 5 bytes (a carriage return right before the line feed is no
-// part of the line, as in every text import); a line whose size holds no
-// number (t_measure::parse_stored) is left out and counted in rows_left_out.
+// of at least 5 bytes, read as every text import reads its lines
+// (parts_text.h: a byte-order mark, the last line's line feed and a carriage
+// return right before a line feed make no difference); a line whose size
+// holds no number (t_measure::parse_stored), or that is too long to read, is
+// left out and counted in rows_left_out.
 // 0 when the file cannot be opened (the list untouched) or a line has another
 // number of fields (the items before it kept); else 1. The saved byte is left
 // alone; memory that cannot be had throws std::bad_alloc with the list as it

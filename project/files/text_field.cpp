@@ -9,9 +9,10 @@ int32_t next_text_field(const char* position, char separator, char* field, size_
     size_t n = 0;
     for (;; ++n)
     {
-        // kept: a last field that no separator or line feed closes is no
-        // field, so a file's last line without line feed loses it. The NUL
-        // is tested first: it never counts as a separator.
+        // The line reader ends every line in a line feed, so the NUL comes
+        // right after it and closes no field of its own: a line "a;b\n"
+        // holds two fields, not a third empty one. The NUL is tested first:
+        // it never counts as a separator.
         if (position[n] == '\0')
             return 0;
         if (position[n] == separator || position[n] == '\n')

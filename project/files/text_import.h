@@ -41,7 +41,7 @@ inline t_text_record text_record_of(t_row_read read)
 // What one pass over the record lines of a text file gave.
 struct t_text_pass
 {
-    int64_t lines = 0; // record lines handed to the reader, the refused one included
+    int64_t lines = 0; // record lines read, the refused one and those too long to read included
     int64_t taken = 0;
     int64_t left_out = 0;
     int64_t left_out_for_allowance = 0;
@@ -54,20 +54,31 @@ struct t_text_pass
     }
 };
 
-// Hands up to max_lines record lines (every one for a negative max_lines) to
+// Reads up to max_lines record lines (every one for a negative max_lines)
+// from the start of file, after a byte-order mark, and hands them to
 // read_record, the records taken going into block one after the other while
 // it has room and the others into a record of its own; stops after a refused
-// line. Every record it reads into and does not keep is given back its
-// defaults.
+// line. A line too long for the line buffer is left out whole and counted:
+// its pieces would read as records of nothing. Every record it reads into and
+// does not keep is given back its defaults.
 template <typename t_record, typename ReadRecord>
 t_text_pass read_text_records(FILE* file, char* line, char* field, ReadRecord& read_record, t_record* block,
                               int64_t block_size, int64_t max_lines)
 {
     t_text_pass pass;
     t_record aside;
-    while (pass.lines != max_lines && next_text_record(file, line))
+    skip_byte_order_mark(file);
+    while (pass.lines != max_lines)
     {
+        const t_text_line read = next_text_record(file, line);
+        if (read == t_text_line::end)
+            break;
         ++pass.lines;
+        if (read == t_text_line::too_long)
+        {
+            ++pass.left_out;
+            continue;
+        }
         t_record& record = pass.taken < block_size ? block[pass.taken] : aside;
         const t_text_record outcome = read_record(record, line, field);
         if (&record == &aside || outcome != t_text_record::taken)
@@ -94,7 +105,8 @@ t_text_pass read_text_records(FILE* file, char* line, char* field, ReadRecord& r
 // t_stock_list): the file is opened as text (0 when it cannot be opened or
 // read, the list untouched); each record line is handed to
 // read_record(record, line, field), with record a default record and field a
-// buffer as large as the line's. The lines are read twice: once to count the
+// buffer as large as the line's; a line too long for that buffer is left out
+// and counted in rows_left_out. The lines are read twice: once to count the
 // records they give, then into one block of exactly that many records, so
 // that the import takes the records' own memory and no more (a block that
 // grows makes records ahead and copies them). The list's records are then

@@ -59,7 +59,9 @@ TEST(TextField, SplitsAtTheSeparatorAndTheLineFeedOnly)
     const std::vector<Case> cases = {
         {"every field closed by a separator gives an empty last one", "a;b;c;\n", {"a", "b", "c", ""}},
         {"the line feed closes the last field", "a;b;c\n", {"a", "b", "c"}},
-        {"a last field without line feed is lost", "a;b;c", {"a", "b"}},
+        {"a text without line feed ends in no field: the imports' lines always end in one",
+         "a;b;c",
+         {"a", "b"}},
         {"empty fields count", ";;\n", {"", "", ""}},
         {"the splitting itself keeps a carriage return: the imports read lines without that of a CR LF end",
          "a;b\r\n",
@@ -142,18 +144,20 @@ TEST(PartsText, ImportLineEdgeCases)
         const char* why;
         std::string text;
         int32_t parts;
+        int32_t left_out;
         const char* customer_of_first; // null: not checked
     };
     const std::vector<Case> cases = {
-        {"a line shorter than 5 bytes is skipped", "1;2\n", 0, nullptr},
-        {"a line of 5 bytes without separator or line feed is a part of defaults", "abcde", 1, ""},
-        {"the last line without line feed loses its last field", "1200;600;2;MDF;1;A;;;;;;;;;B", 1, ""},
-        {"a trailing separator leaves the last three columns empty", "1200;600;2;MDF;1;A;;;;;;;;;B;\n", 1,
+        {"a line shorter than 5 bytes is skipped", "1;2\n", 0, 0, nullptr},
+        {"a last line of 5 bytes without separator or line feed reads as with its line feed: no size",
+         "abcde", 0, 1, nullptr},
+        {"the last line without line feed keeps its last field", "1200;600;2;MDF;1;A;;;;;;;;;B", 1, 0, "B"},
+        {"a trailing separator leaves the last three columns empty", "1200;600;2;MDF;1;A;;;;;;;;;B;\n", 1, 0,
          "B"},
         {"a header line after a byte-order mark holds no sizes: it is left out", "\xEF\xBB\xBFL;W;Q\n1;2;3\n",
-         1, nullptr},
-        {"a longer line comes in pieces of 9,999 bytes, each a line; the last piece's field is no size",
-         std::string(12000, 'x') + "\n", 1, ""},
+         1, 1, nullptr},
+        {"a line longer than the line buffer is left out whole, not read in pieces",
+         std::string(12000, 'x') + "\n", 0, 1, nullptr},
     };
     for (const Case& c : cases)
     {
@@ -164,6 +168,7 @@ TEST(PartsText, ImportLineEdgeCases)
         t_parts_list parts;
         ASSERT_EQ(import_parts_text(parts, path.c_str(), ';'), 1);
         EXPECT_EQ(parts.count, c.parts);
+        EXPECT_EQ(parts.rows_left_out, c.left_out);
         if (c.customer_of_first != nullptr && parts.count > 0)
         {
             EXPECT_STREQ(parts.items[0].customer.text, c.customer_of_first);
