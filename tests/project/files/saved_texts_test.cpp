@@ -1,0 +1,221 @@
+#include "geometry/string_type.h"
+#include "project/files/parts_file.h"
+#include "project/files/stock_file.h"
+#include "project/results/bar_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
+#include "project/xml_document_save.h"
+
+#include "project_fixture.h"
+#include "settings_test_support.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Texts that hold the line breaks and the tab a grid cell or a pasted
+// text can bring, each with its reason.
+struct t_text_case
+{
+    const char* why;
+    std::string text;
+};
+
+const std::vector<t_text_case>& texts_with_breaks()
+{
+    static const std::vector<t_text_case> cases = {
+        {"a carriage return at the end", "door\r"},
+        {"a carriage return alone", "\r"},
+        {"a Windows line end inside", "two\r\nlines"},
+        {"a Windows line end alone", "\r\n"},
+        {"a line feed inside", "two\nlines"},
+        {"a tab inside", "a\tb"},
+        {"carriage returns and line feeds in every order, beside markup", "<a>\r\r\n\n\r&\"'\t"},
+        {"no break at all", "plain text"},
+    };
+    return cases;
+}
+
+bool holds_carriage_return(const std::string& text)
+{
+    return text.find('\r') != std::string::npos;
+}
+
+// The bytes pugixml itself writes for doc, as the data files are saved.
+std::string as_pugixml_writes(const pugi::xml_document& doc)
+{
+    std::ostringstream out;
+    doc.save(out, "\t", pugi::format_default, pugi::encoding_auto);
+    return out.str();
+}
+
+// Every carriage return of text as a character reference.
+std::string with_references(const std::string& text)
+{
+    std::string written;
+    for (char c : text)
+        written += c == '\r' ? std::string("&#13;") : std::string(1, c);
+    return written;
+}
+
+// The data files are written by one function. A document whose texts hold
+// no carriage return is written byte for byte as pugixml writes it; in one
+// that does, each one in an element's text or an attribute is the
+// reference, and nothing else changes.
+TEST(SavedTexts, OnlyACarriageReturnIsWrittenOtherwiseThanPugixmlWritesIt)
+{
+    for (const t_text_case& c : texts_with_breaks())
+    {
+        SCOPED_TRACE(c.why);
+        pugi::xml_document doc;
+        pugi::xml_node data = doc.append_child("data");
+        data.append_child("label").text().set(c.text.c_str());
+        data.append_attribute("note").set_value(c.text.c_str());
+        data.append_child("row").append_child("length").text().set("1200");
+        t_scratch_folder folder;
+        const std::string path = folder.path("data.xml");
+        ASSERT_TRUE(save_xml_document(doc, path.c_str()));
+        const std::string pugixml = as_pugixml_writes(doc);
+        EXPECT_EQ(file_bytes(path), with_references(pugixml));
+        if (!holds_carriage_return(c.text))
+        {
+            EXPECT_EQ(file_bytes(path), pugixml) << "written byte for byte as before";
+        }
+        EXPECT_FALSE(holds_carriage_return(file_bytes(path)));
+
+        pugi::xml_document read;
+        ASSERT_TRUE(read.load_file(path.c_str()));
+        EXPECT_EQ(std::string(read.child("data").child("label").text().get()), c.text);
+        EXPECT_EQ(std::string(read.child("data").attribute("note").value()), c.text);
+    }
+}
+
+// Gives the texts of the parts, the stock, the materials, the labels and the
+// results of project each its own form of text, so that a text that moved
+// to another field shows too.
+void set_texts(t_project_records& project, const std::string& text)
+{
+    t_part& part = project.parts.items[0];
+    part.label = ("label " + text).c_str();
+    part.material = ("material " + text).c_str();
+    part.customer = ("customer " + text).c_str();
+    part.edge_band.top_name = ("band " + text).c_str();
+    part.shape.filename = (text + ".dxf").c_str();
+    t_stock_item& item = project.stock.items[0];
+    item.label = ("stock " + text).c_str();
+    item.material = ("material " + text).c_str();
+    project.materials.items[1].label = ("raw " + text).c_str();
+    project.inventory_labels.text1 = ("workshop " + text).c_str();
+    auto* layout = static_cast<t_sheet_result*>(project.sheets.item_at(0));
+    layout->sheet.label = ("sheet " + text).c_str();
+    layout->pieces[0].label = ("piece " + text).c_str();
+    layout->pieces[0].customer = ("customer " + text).c_str();
+    auto* bar = static_cast<t_bar_result*>(project.bars.item_at(0));
+    bar->label = ("bar " + text).c_str();
+    auto* nest = static_cast<t_nest_sheet*>(project.nests.item_at(0));
+    nest->material = ("material " + text).c_str();
+    nest->pieces[0].label = ("nested " + text).c_str();
+}
+
+// The texts that set_texts gave, field by field, exactly (case counts).
+void expect_same_texts(const t_project_records& expected, const t_project_records& actual)
+{
+    const t_part& p = expected.parts.items[0];
+    const t_part& q = actual.parts.items[0];
+    EXPECT_STREQ(q.label.text, p.label.text);
+    EXPECT_STREQ(q.material.text, p.material.text);
+    EXPECT_STREQ(q.customer.text, p.customer.text);
+    EXPECT_STREQ(q.edge_band.top_name.text, p.edge_band.top_name.text);
+    EXPECT_STREQ(q.shape.filename.text, p.shape.filename.text);
+    EXPECT_STREQ(actual.stock.items[0].label.text, expected.stock.items[0].label.text);
+    EXPECT_STREQ(actual.stock.items[0].material.text, expected.stock.items[0].material.text);
+    EXPECT_STREQ(actual.materials.items[1].label.text, expected.materials.items[1].label.text);
+    EXPECT_STREQ(actual.inventory_labels.text1.text, expected.inventory_labels.text1.text);
+    const auto* layout = static_cast<const t_sheet_result*>(actual.sheets.item_at(0));
+    const auto* expected_layout = static_cast<const t_sheet_result*>(expected.sheets.item_at(0));
+    EXPECT_STREQ(layout->sheet.label.text, expected_layout->sheet.label.text);
+    EXPECT_STREQ(layout->pieces[0].label.text, expected_layout->pieces[0].label.text);
+    EXPECT_STREQ(layout->pieces[0].customer.text, expected_layout->pieces[0].customer.text);
+    EXPECT_STREQ(static_cast<const t_bar_result*>(actual.bars.item_at(0))->label.text,
+                 static_cast<const t_bar_result*>(expected.bars.item_at(0))->label.text);
+    const auto* nest = static_cast<const t_nest_sheet*>(actual.nests.item_at(0));
+    const auto* expected_nest = static_cast<const t_nest_sheet*>(expected.nests.item_at(0));
+    EXPECT_STREQ(nest->material.text, expected_nest->material.text);
+    EXPECT_STREQ(nest->pieces[0].label.text, expected_nest->pieces[0].label.text);
+}
+
+// A carriage return in a text was written as the raw byte, which an XML
+// reader takes for a line end: a label "door\r" came back "door\n" after one
+// save and open, "two\r\nlines" came back "two\nlines". Every text of a
+// project, a parts file and a stock file now comes back as it was.
+TEST(SavedTexts, TextsWithLineBreaksAndTabsComeBackFromAProjectAsTheyWere)
+{
+    for (const t_text_case& c : texts_with_breaks())
+    {
+        SCOPED_TRACE(c.why);
+        t_project_records project;
+        fill_whole_project(project);
+        set_texts(project, c.text);
+        t_scratch_folder folder;
+        const std::string path = folder.path("job.xml");
+        ASSERT_TRUE(save_whole_project(project, path, true));
+        EXPECT_FALSE(holds_carriage_return(file_bytes(path)));
+
+        t_project_records read;
+        ASSERT_EQ(load_whole_project(read, path), 1);
+        expect_same_project(project, read);
+        expect_same_texts(project, read);
+
+        const std::string again = folder.path("again.xml");
+        ASSERT_TRUE(save_whole_project(read, again, true));
+        EXPECT_EQ(file_bytes(again), file_bytes(path)) << "a second save and open changes nothing more";
+    }
+}
+
+TEST(SavedTexts, TextsWithLineBreaksAndTabsComeBackFromPartsAndStockFilesAsTheyWere)
+{
+    for (const t_text_case& c : texts_with_breaks())
+    {
+        SCOPED_TRACE(c.why);
+        t_project_records project;
+        fill_whole_project(project);
+        set_texts(project, c.text);
+        t_scratch_folder folder;
+        const std::string parts_path = folder.path("parts.xml");
+        const std::string stock_path = folder.path("stock.xml");
+        ASSERT_EQ(write_parts_file(project.parts, parts_path.c_str()), 1);
+        ASSERT_EQ(write_stock_file(project.stock, stock_path.c_str()), 1);
+        EXPECT_FALSE(holds_carriage_return(file_bytes(parts_path)));
+        EXPECT_FALSE(holds_carriage_return(file_bytes(stock_path)));
+
+        t_project_records read;
+        ASSERT_EQ(read_parts_file(read.parts, parts_path.c_str()), 1);
+        ASSERT_EQ(read_stock_file(read.stock, stock_path.c_str()), 1);
+        ASSERT_EQ(read.parts.count, project.parts.count);
+        ASSERT_EQ(read.stock.count, project.stock.count);
+        for (int32_t i = 0; i < project.parts.count; ++i)
+        {
+            EXPECT_TRUE(read.parts.items[i].same_except_quantity(project.parts.items[i]));
+            EXPECT_STREQ(read.parts.items[i].label.text, project.parts.items[i].label.text);
+            EXPECT_STREQ(read.parts.items[i].material.text, project.parts.items[i].material.text);
+            EXPECT_STREQ(read.parts.items[i].customer.text, project.parts.items[i].customer.text);
+            EXPECT_STREQ(read.parts.items[i].edge_band.top_name.text,
+                         project.parts.items[i].edge_band.top_name.text);
+            EXPECT_STREQ(read.parts.items[i].shape.filename.text, project.parts.items[i].shape.filename.text);
+        }
+        for (int32_t i = 0; i < project.stock.count; ++i)
+        {
+            EXPECT_TRUE(read.stock.items[i].same_except_quantity(project.stock.items[i]));
+            EXPECT_STREQ(read.stock.items[i].label.text, project.stock.items[i].label.text);
+            EXPECT_STREQ(read.stock.items[i].material.text, project.stock.items[i].material.text);
+        }
+    }
+}
+
+} // namespace
