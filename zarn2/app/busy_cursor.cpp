@@ -7,14 +7,28 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include <vector>
+
 // The toolkit's own X11 calls. The build has the GUI library's headers but
 // not the toolkit's, whose declarations these repeat; the libraries are the
 // ones the GUI library runs on.
 extern "C"
 {
+    typedef struct _GdkDevice GdkDevice;
+    typedef struct _GdkDeviceManager GdkDeviceManager;
+    typedef struct _GdkDisplay GdkDisplay;
+
     GdkWindow* gtk_widget_get_window(GtkWidget* widget);
     Window gdk_x11_window_get_xid(GdkWindow* window);
     Cursor gdk_x11_cursor_get_xcursor(GdkCursor* cursor);
+    GdkDisplay* gdk_display_get_default();
+    GdkDeviceManager* gdk_display_get_device_manager(GdkDisplay* display);
+    GdkDevice* gdk_x11_device_manager_lookup(GdkDeviceManager* manager, int device_id);
+    GdkWindow* gdk_device_get_window_at_position(GdkDevice* device, int* x, int* y);
+    GdkWindow* gdk_window_get_toplevel(GdkWindow* window);
+    GdkWindow* gdk_window_get_parent(GdkWindow* window);
+    GdkCursor* gdk_window_get_cursor(GdkWindow* window);
+    GdkCursor* gdk_window_get_device_cursor(GdkWindow* window, GdkDevice* device);
 }
 
 namespace
@@ -30,14 +44,25 @@ Display* x11_display()
     return info.type == wxDisplayX11 ? static_cast<Display*>(info.dpy) : nullptr;
 }
 
-// Gives the native window of every top-level window cursor for every
-// pointer, or takes the cursor off with None, and sends the requests at once.
-void set_top_level_cursors(Display* display, Cursor cursor)
+// The pointers of the X server (one for each seat), by their ids.
+std::vector<int> master_pointers(Display* display)
 {
+    std::vector<int> pointers;
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display, XIAllMasterDevices, &count);
     if (devices == nullptr)
-        return;
+        return pointers;
+    for (int i = 0; i < count; ++i)
+        if (devices[i].use == XIMasterPointer)
+            pointers.push_back(devices[i].deviceid);
+    XIFreeDeviceInfo(devices);
+    return pointers;
+}
+
+// Gives the native window of every top-level window cursor for every
+// pointer, or takes the cursor off with None.
+void set_top_level_cursors(Display* display, const std::vector<int>& pointers, Cursor cursor)
+{
     for (wxWindow* top : wxTopLevelWindows)
     {
         // A window not yet realised has no native window and shows nothing.
@@ -45,18 +70,52 @@ void set_top_level_cursors(Display* display, Cursor cursor)
         if (native == nullptr)
             continue;
         const Window window = gdk_x11_window_get_xid(native);
-        for (int i = 0; i < count; ++i)
+        for (const int pointer : pointers)
         {
-            if (devices[i].use != XIMasterPointer)
-                continue;
             if (cursor != None)
-                XIDefineCursor(display, devices[i].deviceid, window, cursor);
+                XIDefineCursor(display, pointer, window, cursor);
             else
-                XIUndefineCursor(display, devices[i].deviceid, window);
+                XIUndefineCursor(display, pointer, window);
         }
     }
-    XIFreeDeviceInfo(devices);
-    XFlush(display);
+}
+
+// Gives each pointer over a window of the program the cursor of the window
+// it is over now, as the toolkit itself does once it has handled the
+// pointer's crossing into that window: the window's own, else the nearest
+// one set on a window around it, on the native top-level window. The
+// toolkit's notion of where the pointer is may be older than the wait (a
+// dialog closed under the pointer, a pointer moved meanwhile); it sets only
+// that window's cursor, and the window the pointer is over would show the
+// arrow until the pointer crossed an edge again.
+void show_cursors_under_pointers(Display* display, const std::vector<int>& pointers)
+{
+    GdkDisplay* toolkit_display = gdk_display_get_default();
+    GdkDeviceManager* manager =
+        toolkit_display != nullptr ? gdk_display_get_device_manager(toolkit_display) : nullptr;
+    if (manager == nullptr)
+        return;
+    for (const int pointer : pointers)
+    {
+        GdkDevice* device = gdk_x11_device_manager_lookup(manager, pointer);
+        // Asks the X server where the pointer is now; null over another
+        // program's window.
+        GdkWindow* under =
+            device != nullptr ? gdk_device_get_window_at_position(device, nullptr, nullptr) : nullptr;
+        if (under == nullptr)
+            continue;
+        GdkWindow* top = gdk_window_get_toplevel(under);
+        GdkCursor* cursor = nullptr;
+        for (GdkWindow* window = under; window != nullptr && cursor == nullptr;
+             window = window != top ? gdk_window_get_parent(window) : nullptr)
+        {
+            cursor = gdk_window_get_device_cursor(window, device);
+            if (cursor == nullptr)
+                cursor = gdk_window_get_cursor(window);
+        }
+        if (cursor != nullptr)
+            XIDefineCursor(display, pointer, gdk_x11_window_get_xid(top), gdk_x11_cursor_get_xcursor(cursor));
+    }
 }
 
 } // namespace
@@ -67,20 +126,27 @@ t_busy_cursor::t_busy_cursor()
     if (g_busy_scopes++ > 0)
         return;
     Display* display = x11_display();
-    if (display != nullptr)
-        set_top_level_cursors(display, gdk_x11_cursor_get_xcursor(wxHOURGLASS_CURSOR->GetCursor()));
+    if (display == nullptr)
+        return;
+    set_top_level_cursors(display, master_pointers(display),
+                          gdk_x11_cursor_get_xcursor(wxHOURGLASS_CURSOR->GetCursor()));
+    XFlush(display);
 }
 
 t_busy_cursor::~t_busy_cursor()
 {
-    // Off before the toolkit restores the cursors: where it knows the pointer
-    // to be it sets the right one again; elsewhere the window shows its
-    // parent's until the pointer's next crossing reaches the toolkit.
-    if (--g_busy_scopes == 0)
+    Display* display = --g_busy_scopes == 0 ? x11_display() : nullptr;
+    if (display == nullptr)
     {
-        Display* display = x11_display();
-        if (display != nullptr)
-            set_top_level_cursors(display, None);
+        wxEndBusyCursor();
+        return;
     }
+    // Off before the toolkit restores the windows' own cursors, which it
+    // sends to the X server only for the window where it holds the pointer
+    // to be; then each pointer gets the cursor of the window it is over.
+    const std::vector<int> pointers = master_pointers(display);
+    set_top_level_cursors(display, pointers, None);
     wxEndBusyCursor();
+    show_cursors_under_pointers(display, pointers);
+    XFlush(display);
 }

@@ -16,7 +16,11 @@
 // the busy cursor on the top-level windows on the server itself, for each
 // pointer as the toolkit sets cursors (a cursor the toolkit left there
 // earlier would otherwise win), and takes it off before the toolkit restores
-// its own. On a display that is not X11 it is a wxBusyCursor.
+// its own. At the end each pointer over a window of the program gets that
+// window's cursor (the diagram's crosshair) at once: the toolkit would send
+// it only once it had handled the pointer's crossing into the window, and
+// the arrow would show meanwhile. On a display that is not X11 it is a
+// wxBusyCursor.
 class t_busy_cursor
 {
   public:

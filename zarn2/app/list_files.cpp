@@ -10,8 +10,10 @@
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/busy_cursor.h"
 #include "zarn2/app/list_file_names.h"
+#include "zarn2/app/long_step.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/run_outcome_message.h"
+#include "zarn2/app/window_redraw.h"
 #include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
@@ -44,17 +46,6 @@ bool has_text(const wxGrid& grid, int row, int column)
     wxString text = grid.GetCellValue(row, column);
     text.Trim(true);
     return !text.empty();
-}
-
-// A long read and fill come next: the chooser leaves the screen and the
-// window is drawn again at once, without handling other events, so that the
-// chooser's picture does not stand over a frozen window meanwhile.
-void redraw_without_chooser(wxWindow& window, wxDialog& chooser)
-{
-    if (chooser.IsShown())
-        chooser.Hide();
-    window.Refresh();
-    window.Update();
 }
 
 } // namespace
@@ -121,7 +112,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
         // The pointer shows the wait while the file is read, and again while
         // the grid is filled; not over the messages between.
         const t_busy_cursor busy;
-        redraw_without_chooser(*this, *load_parts_dialog);
+        redraw_without_dialog(*this, *load_parts_dialog);
         try
         {
             if (extension == "csv")
@@ -245,6 +236,7 @@ void t_main_zarn_window::save_stock_library()
         stock_grid->transfer_to_project(stock);
         stock_grid->modified = 0;
     }
+    long_step_begins(t_long_step::stock_library_write);
     // Without the program's folders (no start-up) there is no library.
     if (stock.saved == 0 && !g_app_paths.stock_file.empty() && !stock_library_unread)
         if (write_stock_file(stock, g_app_paths.stock_file.utf8_str().data()) == 0)
@@ -272,7 +264,11 @@ void t_main_zarn_window::on_clear_stock(wxCommandEvent&)
 
 void t_main_zarn_window::on_import_stock(wxCommandEvent&)
 {
-    save_stock_library();
+    {
+        // A large library takes seconds to write.
+        const t_busy_cursor busy;
+        save_stock_library();
+    }
     if (import_stock_dialog == nullptr || stock_grid == nullptr || g_optimizer == nullptr)
         return;
     wxString path;
@@ -283,7 +279,7 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     bool out_of_memory = false;
     {
         const t_busy_cursor busy;
-        redraw_without_chooser(*this, *import_stock_dialog);
+        redraw_without_dialog(*this, *import_stock_dialog);
         try
         {
             read = read_stock_file(stock, path.utf8_str().data());
@@ -312,7 +308,12 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     g_layout_view.result_state = k_no_result_shown;
     update_accept_button();
     stock_grid->modified = 0;
-    save_stock_library();
+    {
+        // The imported rows show while the library is written.
+        const t_busy_cursor busy;
+        redraw_now(*this);
+        save_stock_library();
+    }
 }
 
 void t_main_zarn_window::delete_parts_row(int row)

@@ -9,6 +9,7 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/busy_cursor.h"
+#include "zarn2/app/long_step.h"
 #include "zarn2/prompts/file_choice.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
@@ -16,12 +17,14 @@
 #include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/thread_counts.h"
 #include "zarn2/app/window_icon.h"
+#include "zarn2/app/window_redraw.h"
 #include "zarn2/dialogs/project_save_load_options_window.h"
 #include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/render/gui_font.h"
 
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -107,6 +110,12 @@ void t_main_zarn_window::load_project()
     t_project_sections sections;
     try
     {
+        // A large file takes seconds to look through before the options can
+        // be offered: the wait shows, over the window drawn without the
+        // chooser or the question before.
+        const t_busy_cursor busy;
+        redraw_without_dialog(*this, *open_files_dialog);
+        long_step_begins(t_long_step::project_probe);
         if (!probe_project_sections(path, sections))
             return;
     }

@@ -3,11 +3,13 @@
 #include "project/files/stock_file.h"
 #include "project/job/parts_list.h"
 #include "project/job/stock_list.h"
+#include "zarn2/app/long_step.h"
 #include "zarn2/app/project_transfer.h"
 #include "zarn2/prompts/file_choice.h"
 
 #include "main_window_fixture.h"
 #include "tests/support/gui/input_waits.h"
+#include "tests/support/gui/screen_grab.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +19,14 @@
 #include <wx/sizer.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,10 +37,18 @@ namespace
 // Rows enough that reading and filling them keeps the main thread busy for
 // some seconds in the test build, while the cursor is read many times.
 constexpr int32_t k_long_list_rows = 10000;
+// Rows of a file whose step the test holds as long as it looks: more than
+// a grid shows.
+constexpr int32_t k_held_list_rows = 200;
+// How far the frame a window manager draws around a dialog reaches beyond
+// the dialog, its title bar included.
+constexpr int k_frame_room = 40;
 
 // The busy cursor of the theme by the name the X server gives it (the test
 // display shows cursors without animation, which keep their names).
 const char* const k_busy_cursor = "watch";
+// The diagram's own cursor, by the same name.
+const char* const k_diagram_cursor = "crosshair";
 
 // The name of the cursor the X server shows at the pointer, "" for one
 // without a name.
@@ -50,12 +62,28 @@ std::string shown_cursor(Display* display)
     return name;
 }
 
+// The cursor shown once the X server has handled every request the program
+// has sent: the program's cursor after its last step, before the program
+// has handled any event that came meanwhile.
+std::string cursor_after_the_program(Display* display)
+{
+    XSync(static_cast<Display*>(wxGetDisplayInfo().dpy), False);
+    return shown_cursor(display);
+}
+
+// The main window's client area as the X server shows it, on the screen.
+wxRect client_area_on_screen(wxWindow* window)
+{
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+}
+
 // Reads the shown cursor from the X server on a connection and a thread of
 // its own while the main thread runs a command without handling events.
 // Once armed (as the last dialog closes), it waits for the busy cursor where
 // the pointer was left (the dialog's place), then moves the pointer to another
-// place over the main window and waits for it there. A wait ends when the
-// busy cursor shows or once the command has ended.
+// place over the main window (over the diagram, where it stays) and waits for
+// it there. A wait ends when the busy cursor shows or once the command has
+// ended.
 class t_cursor_watch
 {
   public:
@@ -159,6 +187,9 @@ class t_stand_in_chooser : public wxDialog
     t_stand_in_chooser(wxWindow* parent, const wxString& file)
         : wxDialog(parent, wxID_ANY, "Open", wxDefaultPosition, wxSize(420, 300))
     {
+        // A colour the main window never shows: a picture that holds it
+        // holds the chooser.
+        SetBackgroundColour(k_chooser_colour);
         files = new wxListBox(this, wxID_ANY);
         files->Append(file);
         files->SetSelection(0);
@@ -174,7 +205,24 @@ class t_stand_in_chooser : public wxDialog
 
     // A child of the dialog, destroyed with it.
     wxListBox* files = nullptr;
+
+    static const wxColour k_chooser_colour;
 };
+
+const wxColour t_stand_in_chooser::k_chooser_colour(255, 0, 255);
+
+// How many pixels of picture show the stand-in chooser's colour.
+int chooser_pixels(const wxImage& picture)
+{
+    int count = 0;
+    const wxColour& colour = t_stand_in_chooser::k_chooser_colour;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (picture.GetRed(x, y) == colour.Red() && picture.GetGreen(x, y) == colour.Green() &&
+                picture.GetBlue(x, y) == colour.Blue())
+                ++count;
+    return count;
+}
 
 // Answers every file choice with the path through the stand-in chooser, or
 // at once without one.
@@ -217,17 +265,29 @@ class t_chosen_file
     t_file_dialog_runner previous;
 };
 
+// A place over the diagram that the dialog did not cover, low on its left
+// where there is one (a place inside it, else).
+wxPoint uncovered_place(const wxRect& diagram, const wxRect& covered)
+{
+    constexpr int k_step = 10;
+    for (int y = diagram.GetBottom() - k_step; y > diagram.GetTop(); y -= k_step)
+        for (int x = diagram.GetLeft() + k_step; x < diagram.GetRight(); x += k_step)
+            if (!covered.Contains(x, y))
+                return wxPoint(x, y);
+    return diagram.GetPosition() + wxPoint(k_step, k_step);
+}
+
 // Closes every modal dialog as a user does, with the pointer or a key from the
 // X server, once it is on the screen (captured as <capture>_dialog first); as
-// it closes, arms the watch with a place over the main window that the dialog
-// did not cover. Nothing here handles events after the input is sent: the
+// it closes, arms the watch, when there is one, with a place over the
+// diagram that the dialog did not cover. Nothing here handles events after the input is sent: the
 // dialog's own modal loop handles it and returns at once, as for the user,
 // and the toolkit has not yet seen where the pointer went. A dialog that the
 // input does not close within k_close_limit is cancelled and the test fails.
 class t_closed_by_user : public wxModalDialogHook
 {
   public:
-    t_closed_by_user(t_closing closing, wxWindow* main_window, t_cursor_watch& watch,
+    t_closed_by_user(t_closing closing, t_main_zarn_window* main_window, t_cursor_watch* watch,
                      const std::string& capture)
         : how(closing), window_below(main_window), cursor_watch(watch), capture_name(capture + "_dialog")
     {
@@ -240,6 +300,9 @@ class t_closed_by_user : public wxModalDialogHook
         Unregister();
     }
 
+    // Where each dialog stood on the screen when it closed, in order.
+    std::vector<wxRect> closed_places;
+
   protected:
     int Enter(wxDialog* dialog) override
     {
@@ -251,13 +314,15 @@ class t_closed_by_user : public wxModalDialogHook
     {
         give_up.Stop();
         open_dialog = nullptr;
+        closed_places.push_back(dialog->GetScreenRect());
+        if (cursor_watch == nullptr)
+            return;
         const wxRect covered = dialog->GetScreenRect();
-        const wxRect window = window_below->GetScreenRect();
-        // Low on the left, over the stock grid.
-        const wxPoint other(window.GetLeft() + window.GetWidth() / 10,
-                            window.GetBottom() - window.GetHeight() / 10);
-        EXPECT_FALSE(covered.Contains(other)) << "the second place lay under the dialog";
-        cursor_watch.arm(other);
+        ASSERT_NE(window_below->diagram_panel, nullptr);
+        const wxRect diagram = window_below->diagram_panel->GetScreenRect();
+        const wxPoint other = uncovered_place(diagram, covered);
+        EXPECT_FALSE(covered.Contains(other)) << "the whole diagram lay under the dialog";
+        cursor_watch->arm(other);
     }
 
   private:
@@ -308,8 +373,8 @@ class t_closed_by_user : public wxModalDialogHook
     static constexpr std::chrono::milliseconds k_close_limit{60000};
 
     t_closing how;
-    wxWindow* window_below;
-    t_cursor_watch& cursor_watch;
+    t_main_zarn_window* window_below;
+    t_cursor_watch* cursor_watch;
     std::string capture_name;
     wxDialog* open_dialog = nullptr;
     wxTimer give_up;
@@ -322,15 +387,76 @@ enum class t_command
     project_open,
 };
 
+// What the screen showed as a long step of the program began.
+struct t_step_look
+{
+    t_long_step step;
+    // Where the pointer was as the step began.
+    std::string cursor_in_place;
+    // The main window's client area, as the screen showed it.
+    wxImage window;
+    // After the pointer moved over the diagram, where it stays.
+    std::string cursor_over_diagram;
+};
+
+// Holds each long step of the program at its start and looks at the screen
+// meanwhile, on the main thread that the step keeps from handling events,
+// once the X server has handled what the program sent before: the cursor
+// where the pointer is, the main window's picture, and the cursor once the
+// pointer has moved over the diagram.
+class t_step_watch
+{
+  public:
+    t_step_watch(t_main_zarn_window* window, Display* display) : window(window), display(display)
+    {
+        current() = this;
+        previous = set_long_step_watcher(&t_step_watch::look);
+    }
+    ~t_step_watch()
+    {
+        set_long_step_watcher(previous);
+        current() = nullptr;
+    }
+    t_step_watch(const t_step_watch&) = delete;
+    t_step_watch& operator=(const t_step_watch&) = delete;
+
+    std::vector<t_step_look> looks;
+
+  private:
+    static t_step_watch*& current()
+    {
+        static t_step_watch* one = nullptr;
+        return one;
+    }
+    static void look(t_long_step step)
+    {
+        t_step_watch& watch = *current();
+        t_step_look look;
+        look.step = step;
+        look.cursor_in_place = cursor_after_the_program(watch.display);
+        look.window = grab_screen_area(client_area_on_screen(watch.window));
+        const wxRect diagram = watch.window->diagram_panel->GetScreenRect();
+        XWarpPointer(watch.display, None, DefaultRootWindow(watch.display), 0, 0, 0, 0,
+                     diagram.x + diagram.width / 2, diagram.y + diagram.height / 2);
+        XSync(watch.display, False);
+        look.cursor_over_diagram = shown_cursor(watch.display);
+        watch.looks.push_back(look);
+    }
+
+    t_main_zarn_window* window;
+    Display* display;
+    t_long_step_watcher previous = nullptr;
+};
+
 class BusyCursorTest : public MainWindowFixture
 {
   protected:
-    // A file of k_long_list_rows rows for command.
-    std::string write_long_file(t_command command)
+    // A file of rows rows for command.
+    std::string write_long_file(t_command command, int32_t rows = k_long_list_rows)
     {
         t_parts_list parts;
         t_stock_list stock;
-        for (int32_t row = 0; row < k_long_list_rows; ++row)
+        for (int32_t row = 0; row < rows; ++row)
         {
             t_part part;
             part.length = 100 + row % 900;
@@ -387,7 +513,9 @@ class BusyCursorTest : public MainWindowFixture
 // pointer used to leave the arrow for the whole wait: the toolkit held the
 // pointer to be in the closed dialog and sent the busy cursor nowhere. The
 // busy cursor shows where the dialog was and wherever the pointer moves over
-// the window during the wait, and the arrow is back afterwards.
+// the window during the wait. Where the pointer rests at the end, over the
+// diagram, the diagram's own cursor is back at once: it used to show the
+// arrow until the pointer crossed an edge again.
 TEST_F(BusyCursorTest, ShowsAfterTheDialogClosedUnderThePointer)
 {
     struct Case
@@ -425,7 +553,7 @@ TEST_F(BusyCursorTest, ShowsAfterTheDialogClosedUnderThePointer)
         t_chosen_file file(wxString::FromUTF8(path.c_str()), through_chooser);
         t_cursor_watch watch;
         {
-            t_closed_by_user user(c.closing, window, watch, c.capture);
+            t_closed_by_user user(c.closing, window, &watch, c.capture);
             run(c.command, window);
             watch.end_of_command();
         }
@@ -440,14 +568,204 @@ TEST_F(BusyCursorTest, ShowsAfterTheDialogClosedUnderThePointer)
         EXPECT_TRUE(watch.at_dialog_place.shows_busy_cursor())
             << "where the dialog was: " << watch.at_dialog_place.description();
         EXPECT_TRUE(watch.at_other_place.shows_busy_cursor())
-            << "the pointer moved over the window: " << watch.at_other_place.description();
-        const bool restored =
-            run_events_until([display]() { return shown_cursor(display) != k_busy_cursor; });
-        EXPECT_TRUE(restored) << "the busy cursor stayed after the command";
+            << "the pointer moved over the diagram: " << watch.at_other_place.description();
+        EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
+            << "the diagram's cursor was not back where the pointer rests";
+        pump_events();
+        EXPECT_EQ(shown_cursor(display), k_diagram_cursor) << "once the events since were handled";
         EXPECT_FALSE(wxIsBusy());
         EXPECT_TRUE(capture_window(window, (std::string(c.capture) + "_filled").c_str()));
     }
     XCloseDisplay(display);
+}
+
+// The rows of grid from first to last (those it shows) as bands of picture,
+// a picture of window's client area: a few pixels in from the lines between
+// them, where only the cells' texts draw.
+std::vector<wxRect> row_bands(wxGrid& grid, wxWindow* window, int first, int last)
+{
+    std::vector<wxRect> bands;
+    wxWindow* cells = grid.GetGridWindow();
+    const wxRect shown(cells->ClientToScreen(wxPoint(0, 0)), cells->GetClientSize());
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    for (int row = first; row <= last; ++row)
+    {
+        const wxRect cell = grid.CellToRect(row, 0);
+        const wxPoint top = cells->ClientToScreen(grid.CalcScrolledPosition(cell.GetPosition()));
+        wxRect band = wxRect(top.x, top.y + 3, shown.width, cell.height - 6).Intersect(shown);
+        band.Offset(-origin.x, -origin.y);
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+// Whether the band of picture holds the dark pixels of a text.
+bool holds_text(const wxImage& picture, const wxRect& band)
+{
+    for (int y = band.GetTop(); y <= band.GetBottom(); ++y)
+        for (int x = band.GetLeft(); x <= band.GetRight(); ++x)
+            if (x >= 0 && y >= 0 && x < picture.GetWidth() && y < picture.GetHeight() &&
+                picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) < 3 * 96)
+                return true;
+    return false;
+}
+
+bool same_pictures(const wxImage& one, const wxImage& other)
+{
+    return one.IsOk() && other.IsOk() && one.GetSize() == other.GetSize() &&
+           std::memcmp(one.GetData(), other.GetData(), 3 * one.GetWidth() * one.GetHeight()) == 0;
+}
+
+// window's client area as the X server shows it once two reads in a row
+// agree.
+wxImage settled_client_area(wxWindow* window)
+{
+    wxImage last = grab_screen_area(client_area_on_screen(window));
+    const bool settled = run_events_until(
+        [&]()
+        {
+            const wxImage now = grab_screen_area(client_area_on_screen(window));
+            const bool same = same_pictures(now, last);
+            last = now;
+            return same;
+        });
+    EXPECT_TRUE(settled) << "the window's picture kept changing";
+    return last;
+}
+
+// How many pixels of area (a screen rectangle) differ between two pictures
+// of window's client area.
+int differing_pixels(const wxImage& one, const wxImage& other, wxWindow* window, wxRect area)
+{
+    const wxPoint origin = client_area_on_screen(window).GetPosition();
+    area.Offset(-origin.x, -origin.y);
+    area.Intersect(wxRect(one.GetSize()));
+    int count = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (one.GetRed(x, y) != other.GetRed(x, y) || one.GetGreen(x, y) != other.GetGreen(x, y) ||
+                one.GetBlue(x, y) != other.GetBlue(x, y))
+                ++count;
+    return count;
+}
+
+void save_look(const t_step_look& look, const std::string& name)
+{
+    install_missing_image_handlers();
+    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(look.window.IsOk() && look.window.SaveFile("captures/" + name + ".png", wxBITMAP_TYPE_PNG));
+}
+
+// Project Open looked through the chosen file for its sections, seconds for
+// a large one, under the plain cursor and with the chooser's picture still
+// over the window. While it does (held by the test as long as it looks),
+// the busy cursor shows where the chooser was and over the diagram, and the
+// window is drawn without the chooser and its frame; the cursor shows again
+// while the stock library is written after the read. The diagram's cursor
+// is back at once where the pointer rests.
+TEST_F(BusyCursorTest, ProjectOpenShowsTheWaitOverTheWindowWithoutTheChooserWhileItProbesTheFile)
+{
+    t_main_zarn_window* window = make_window();
+    ASSERT_TRUE(wait_until_painted(window));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const std::string path = write_long_file(t_command::project_open, k_held_list_rows);
+    g_optimizer->parts->clear();
+    g_optimizer->stock->clear();
+    const wxImage before = settled_client_area(window);
+    t_message_script messages({});
+    t_chosen_file file(wxString::FromUTF8(path.c_str()), true);
+    std::vector<t_step_look> looks;
+    wxRect chooser_place;
+    {
+        t_step_watch steps(window, display);
+        t_closed_by_user user(t_closing::open_button_clicked, window, nullptr, "busy_cursor_project_probe");
+        run(t_command::project_open, window);
+        looks = steps.looks;
+        ASSERT_FALSE(user.closed_places.empty());
+        chooser_place = user.closed_places[0];
+    }
+
+    EXPECT_EQ(g_optimizer->parts->count, k_held_list_rows) << "the project was not read";
+    EXPECT_TRUE(messages.messages().empty());
+    ASSERT_EQ(looks.size(), 2u) << "the probe and the library's write after the read";
+    EXPECT_EQ(looks[0].step, t_long_step::project_probe);
+    EXPECT_EQ(looks[0].cursor_in_place, k_busy_cursor) << "the probe, where the chooser was closed";
+    EXPECT_EQ(looks[0].cursor_over_diagram, k_busy_cursor) << "the probe, over the diagram";
+    save_look(looks[0], "busy_cursor_project_probe_window");
+    EXPECT_EQ(chooser_pixels(looks[0].window), 0) << "the chooser's picture stood over the window";
+    // With the frame the window manager drew around it.
+    chooser_place.Inflate(k_frame_room, k_frame_room);
+    EXPECT_EQ(differing_pixels(before, looks[0].window, window, chooser_place), 0)
+        << "the window was not drawn where the chooser stood";
+    EXPECT_EQ(looks[1].step, t_long_step::stock_library_write);
+    EXPECT_EQ(looks[1].cursor_in_place, k_busy_cursor) << "the library's write";
+    EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
+        << "the diagram's cursor was not back where the pointer rests";
+    EXPECT_FALSE(wxIsBusy());
+    XCloseDisplay(display);
+}
+
+// Stock Import wrote the stock library before the chooser and after the fill
+// under the plain cursor, the second time with the imported rows not yet
+// drawn. Both writes show the busy cursor, and the second the imported rows
+// in the grid. The diagram's cursor is back at once where the pointer rests.
+TEST_F(BusyCursorTest, StockImportShowsTheWaitAndTheImportedRowsWhileTheLibraryIsWritten)
+{
+    t_main_zarn_window* window = make_window();
+    const wxString backup_folder = g_app_paths.backup_folder;
+    g_app_paths.backup_folder = wxString::FromUTF8((folder + "/backup").c_str());
+    wxFileName::Mkdir(g_app_paths.backup_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    // The library of one sheet that the window shows.
+    t_stock_list library;
+    t_stock_item sheet;
+    sheet.length = 2500;
+    sheet.width = 1250;
+    sheet.quantity = 1;
+    library.append(sheet);
+    window->stock_grid->clear_rows();
+    window->stock_grid->load_list(library);
+    ASSERT_TRUE(wait_until_painted(window));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const std::string path = write_long_file(t_command::stock_import, k_held_list_rows);
+    wxUIActionSimulator input;
+    // The pointer where the user clicked Import: over the stock grid.
+    ASSERT_TRUE(move_pointer(input, window->stock_grid->GetScreenRect().GetPosition() + wxPoint(40, 40)));
+    t_message_script messages({});
+    t_chosen_file file(wxString::FromUTF8(path.c_str()), true);
+    std::vector<t_step_look> looks;
+    {
+        t_step_watch steps(window, display);
+        t_closed_by_user user(t_closing::open_button_clicked, window, nullptr, "busy_cursor_stock_saves");
+        run(t_command::stock_import, window);
+        looks = steps.looks;
+    }
+
+    EXPECT_EQ(g_optimizer->stock->count, k_held_list_rows) << "the stock was not read";
+    EXPECT_TRUE(messages.messages().empty());
+    ASSERT_EQ(looks.size(), 2u) << "the library written before the chooser and after the fill";
+    const std::vector<wxRect> bands = row_bands(*window->stock_grid, window, 1, 2);
+    for (size_t i = 0; i < looks.size(); ++i)
+    {
+        SCOPED_TRACE(i == 0 ? "the write before the chooser" : "the write after the fill");
+        EXPECT_EQ(looks[i].step, t_long_step::stock_library_write);
+        EXPECT_EQ(looks[i].cursor_in_place, k_busy_cursor);
+        EXPECT_EQ(looks[i].cursor_over_diagram, k_busy_cursor);
+        save_look(looks[i], i == 0 ? "busy_cursor_stock_save_before" : "busy_cursor_stock_save_after");
+        for (const wxRect& band : bands)
+        {
+            ASSERT_FALSE(band.IsEmpty()) << "the grid shows too few rows to tell";
+            // Before, the library's one row; after, the imported ones.
+            EXPECT_EQ(holds_text(looks[i].window, band), i == 1)
+                << "the band of rows at " << band.y << " in the picture";
+        }
+    }
+    EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
+        << "the diagram's cursor was not back where the pointer rests";
+    EXPECT_FALSE(wxIsBusy());
+    XCloseDisplay(display);
+    g_app_paths.backup_folder = backup_folder;
 }
 
 } // namespace
