@@ -279,11 +279,12 @@ wxPoint uncovered_place(const wxRect& diagram, const wxRect& covered)
 
 // Closes every modal dialog as a user does, with the pointer or a key from the
 // X server, once it is on the screen (captured as <capture>_dialog first); as
-// it closes, arms the watch, when there is one, with a place over the
-// diagram that the dialog did not cover. Nothing here handles events after the input is sent: the
-// dialog's own modal loop handles it and returns at once, as for the user,
-// and the toolkit has not yet seen where the pointer went. A dialog that the
-// input does not close within k_close_limit is cancelled and the test fails.
+// it closes, notes where it stood and arms the watch, when there is one,
+// with a place over the diagram that the dialog did not cover. Nothing here
+// handles events after the input is sent: the dialog's own modal loop
+// handles it and returns at once, as for the user, and the toolkit has not
+// yet seen where the pointer went. A dialog that the input does not close
+// within k_close_limit is cancelled and the test fails.
 class t_closed_by_user : public wxModalDialogHook
 {
   public:
