@@ -23,9 +23,33 @@ int64_t own_entities(const t_dxf_block& block)
     return count;
 }
 
+// Whether copying the block itself puts anything into the drawing's lists.
+bool copies_itself(const t_dxf_block& block)
+{
+    return block.lines->count + block.arcs->count + block.circles->count + block.chains->count > 0;
+}
+
 int64_t capped_sum(int64_t a, int64_t b)
 {
     return a >= k_entities_cap - b ? k_entities_cap : a + b;
+}
+
+// Clears what was worked out for the name: nothing of its blocks is counted.
+void clear_counts(t_placed_name& placing)
+{
+    placing.nested.clear();
+    placing.copying.clear();
+    placing.walked = 0;
+    placing.entities = 0;
+    placing.left_out = t_dxf_left_out();
+    placing.levels = 1;
+    placing.deepest = -1;
+    placing.state = k_not_looked_at;
+}
+
+bool holds_counts(const t_placed_name& placing)
+{
+    return placing.state != k_not_looked_at || placing.walked > 0;
 }
 } // namespace
 
@@ -56,30 +80,40 @@ void t_dxf_block_nesting::add(const t_dxf_block* block)
 
 void t_dxf_block_nesting::forget(int32_t name)
 {
+    // The blocks of the name walked before still make what they made: what
+    // they reach is resolved and unchanged, or its forgetting would have
+    // cleared this name too. Only the new block is left to walk.
+    t_placed_name& added = names[static_cast<size_t>(name)];
+    added.state = k_not_looked_at;
     // A name is resolved only after every name it reaches, and it stands in
     // the placed_by list of each name it inserts: so the names whose
-    // placement changes are the resolved ones found up those lists, and the
-    // walk ends at a name that is not resolved, as nothing above it is.
-    std::vector<int32_t> forgotten(1, name);
+    // placement changes are the ones holding counts found up those lists,
+    // and the walk ends at a name that holds none, as nothing above it does.
+    std::vector<int32_t> forgotten;
+    take_placed_by(added, forgotten);
     while (!forgotten.empty())
     {
         t_placed_name& placing = names[static_cast<size_t>(forgotten.back())];
         forgotten.pop_back();
-        placing.nested.clear();
-        placing.entities = 0;
-        placing.left_out = t_dxf_left_out();
-        placing.levels = 1;
-        placing.deepest = -1;
-        placing.state = k_not_looked_at;
-        std::vector<int32_t> above;
-        above.swap(placing.placed_by);
-        for (const int32_t up : above)
-            if (names[static_cast<size_t>(up)].state != k_not_looked_at)
-            {
-                // marked at once, so that a name reached twice is walked once
-                names[static_cast<size_t>(up)].state = k_not_looked_at;
-                forgotten.push_back(up);
-            }
+        clear_counts(placing);
+        take_placed_by(placing, forgotten);
+    }
+}
+
+void t_dxf_block_nesting::take_placed_by(t_placed_name& placing, std::vector<int32_t>& forgotten)
+{
+    std::vector<int32_t> above;
+    above.swap(placing.placed_by);
+    for (const int32_t up : above)
+    {
+        t_placed_name& upper = names[static_cast<size_t>(up)];
+        if (holds_counts(upper))
+        {
+            // marked at once, so that a name reached twice is walked once
+            upper.state = k_not_looked_at;
+            upper.walked = 0;
+            forgotten.push_back(up);
+        }
     }
 }
 
@@ -122,10 +156,17 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
         *refused = too_deep_below(name, level);
         return k_insert_nesting_refused;
     }
+    // The blocks walked before fit at this level only when their deepest
+    // insert does; if not, they are walked again, so that the refusal names
+    // the block that the first insert too deep meets, as a first walk would.
+    if (placing.walked > 0 && level + placing.levels - 1 > k_most_block_levels)
+        clear_counts(placing);
     placing.state = k_being_resolved;
-    for (size_t b = 0; b < placing.blocks.size(); ++b)
+    for (size_t b = placing.walked; b < placing.blocks.size(); ++b)
     {
+        ++walked_block_count;
         const t_dxf_block& block = *placing.blocks[b];
+        const size_t nested_before = placing.nested.size();
         placing.entities = capped_sum(placing.entities, own_entities(block));
         placing.left_out.add(block.left_out);
         for (const t_list_node* node = block.inserts->head; node != nullptr; node = node->next)
@@ -161,7 +202,10 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
             placing.entities = capped_sum(placing.entities, below.entities);
             placing.nested.push_back({b, insert, inner});
         }
+        if (copies_itself(block) || placing.nested.size() > nested_before)
+            placing.copying.push_back(b);
     }
+    placing.walked = placing.blocks.size();
     placing.state = k_resolved;
     return k_inserts_kept;
 }

@@ -46,6 +46,16 @@ struct t_placed_name
     // Block by block, in file order. Inserts that would copy nothing are left
     // out, so that placing the name walks only what makes entities.
     std::vector<t_nested> nested;
+    // The indices in blocks of the blocks that copy something, themselves or
+    // through their nested inserts, rising: placing the name walks only
+    // these, so that empty blocks of a name cost nothing to place.
+    std::vector<size_t> copying;
+    // How many of blocks, from the first, the counts here hold. A block of
+    // this name added later leaves these counts as they are, and resolving
+    // then walks only the blocks after them: a name defined again before
+    // each of its inserts costs one walk per definition, not one walk of
+    // every definition per insert.
+    size_t walked = 0;
     // What one placement copies, counted as k_most_inserted_entities counts;
     // held at k_most_inserted_entities + 1 when it would be more.
     int64_t entities = 0;
@@ -55,7 +65,9 @@ struct t_placed_name
     // blocks finds a block.
     int32_t levels = 1;
     int32_t deepest = -1; // the name that gives levels - 1 below this one; -1 when none
-    uint8_t state = 0;    // 0 not looked at, 1 being resolved, 2 resolved
+    // 0 not looked at (the counts may still hold the first walked blocks), 1
+    // being resolved, 2 resolved (every block walked)
+    uint8_t state = 0;
     // The names whose resolving found an insert of this one, since this name
     // was last forgotten; an index may stand more than once, and for a name
     // forgotten since. Each must be resolved again once a block of this
@@ -67,12 +79,12 @@ struct t_placed_name
 // makes, worked out once per name when an insert first asks for it: nested
 // inserts are found by name among all the blocks, so that a block defined
 // after the one that inserts it is found. A block added later is found from
-// then on: what was worked out for its name, and for every name whose
-// placement reaches it, is forgotten and worked out again when next asked
-// for; the rest is kept, so that blocks defined among the drawing's inserts
-// are not looked at again for each insert. Points into the blocks and owns
-// none; they must outlive its use and stay unchanged once added. One import
-// on one thread. Not copyable.
+// then on: what was worked out for every name whose placement reaches it is
+// forgotten and worked out again when next asked for, and its own name adds
+// the new block to what it had; the rest is kept, so that blocks defined
+// among the drawing's inserts are not looked at again for each insert.
+// Points into the blocks and owns none; they must outlive its use and stay
+// unchanged once added. One import on one thread. Not copyable.
 class t_dxf_block_nesting
 {
   public:
@@ -97,15 +109,21 @@ class t_dxf_block_nesting
     int32_t resolve(int32_t name, const char** refused);
     // A resolved name.
     const t_placed_name& placed(int32_t name) const { return names[static_cast<size_t>(name)]; }
+    // How many blocks resolving has walked so far, each time it walked one.
+    int64_t walked_blocks() const { return walked_block_count; }
 
   private:
     // The index of the name, made for it when no block or insert named it
     // before: an insert whose block is not defined yet keeps there the names
     // that must be resolved again once it is.
     int32_t entry(const char* name);
-    // Forgets what placing the name makes, and what placing every name
-    // resolved through it makes, up to the inserts of the drawing.
+    // After a block of the name was added: forgets what placing every name
+    // resolved through it makes, up to the inserts of the drawing; the name
+    // itself keeps what its blocks before the new one make.
     void forget(int32_t name);
+    // Empties placing's placed_by into forgotten: each name there that still
+    // holds counts, marked as holding none so that it goes there once.
+    void take_placed_by(t_placed_name& placing, std::vector<int32_t>& forgotten);
     // resolve for the name placed at that level.
     int32_t resolve_at(int32_t name, int32_t level, const char** refused);
     // The name of the block that a placement of name at level puts at
@@ -114,6 +132,7 @@ class t_dxf_block_nesting
 
     std::unordered_map<std::string, int32_t> index;
     std::vector<t_placed_name> names;
+    int64_t walked_block_count = 0;
 };
 
 #endif

@@ -114,8 +114,10 @@ void t_dxf_parser::keep_insert_in_block(const DL_InsertData& data)
 void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_transform& transform,
                                 const char* layer)
 {
+    // blocks that copy nothing are passed over: a name defined again and
+    // again, empty, must not cost a look at each definition per insert
     size_t next_nested = 0;
-    for (size_t b = 0; b < placed.blocks.size(); ++b)
+    for (const size_t b : placed.copying)
     {
         const t_dxf_block& block = *placed.blocks[b];
         copy_circles(*block.circles, circles, transform, layer);

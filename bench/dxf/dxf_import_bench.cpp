@@ -461,6 +461,63 @@ void BM_ImportNestedSquareBlocks(benchmark::State& state)
     run_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), true));
 }
 
+// ---- One block name defined again before each of its inserts ---------------
+// A writer that puts each block's definition right before its insert may
+// reuse one name for all of them. Every insert places every block of that
+// name defined so far; blocks that copy nothing (a text only) must cost no
+// walk over the earlier definitions, or the import grows with the square of
+// the rounds while the bound on copied entities never stops it.
+
+void text_entity(t_dxf_text& dxf, double x, double y)
+{
+    dxf.pair(0, "TEXT");
+    dxf.pair(8, "0");
+    dxf.real(10, x);
+    dxf.real(20, y);
+    dxf.real(30, 0.0);
+    dxf.real(40, 1.0);
+    dxf.pair(1, "T");
+}
+
+// rounds of: block P defined among the entities, then inserted on the grid.
+// Each definition holds a text only, or the first also a circle of radius
+// 5, which every insert then places again.
+std::string write_one_name_defined_again(int32_t rounds, bool first_with_circle)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    for (int32_t i = 0; i < rounds; ++i)
+    {
+        begin_block(dxf, "P");
+        if (i == 0 && first_with_circle)
+            circle_entity(dxf, 0.0, 0.0, 5.0);
+        text_entity(dxf, 0.0, 0.0);
+        end_block(dxf);
+        double x = 0.0;
+        double y = 0.0;
+        grid_point(i, rounds, x, y);
+        insert_entity(dxf, "P", x, y);
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path(first_with_circle ? "one_name_circle.dxf" : "one_name_text.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// range rounds of one name defined again with a text only: nothing placed.
+void BM_ImportOneNameDefinedAgainBeforeEachInsert(benchmark::State& state)
+{
+    run_imports(state, write_one_name_defined_again(static_cast<int32_t>(state.range(0)), false));
+}
+
+// range rounds whose first definition also holds a circle: range circles.
+void BM_ImportOneNameDefinedAgainFirstWithACircle(benchmark::State& state)
+{
+    run_imports(state, write_one_name_defined_again(static_cast<int32_t>(state.range(0)), true));
+}
+// ---- end of one block name defined again --------------------------------------
+
 } // namespace
 
 BENCHMARK(BM_ImportPerforatedPlate)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -497,3 +554,17 @@ BENCHMARK(BM_ImportCirclesInARow)
     ->Iterations(1);
 BENCHMARK(BM_ImportNestedCircleBlocks)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImportNestedSquareBlocks)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One block name defined again before each of its inserts.
+BENCHMARK(BM_ImportOneNameDefinedAgainBeforeEachInsert)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportOneNameDefinedAgainFirstWithACircle)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -1,4 +1,6 @@
+#include "dxf/records/dxf_block.h"
 #include "dxf/records/dxf_circle.h"
+#include "dxf/records/dxf_insert.h"
 #include "dxf/dxf_block_nesting.h"
 #include "dxf/dxf_file_reading.h"
 #include "dxf/dxf_parser.h"
@@ -7,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/text_buffer.h"
+
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +119,27 @@ std::string sixteen_levels_placing_l17()
     return steps;
 }
 
+// Blocks L1 to Llevels among the entities, each placing the next at (1, 0);
+// the last places last instead. Then L1 is inserted at (100, 0).
+std::string chain_placing(int levels, const std::string& last)
+{
+    std::string steps;
+    for (int level = 1; level <= levels; ++level)
+        steps += "B L" + std::to_string(level) + ";I " +
+                 (level == levels ? last : "L" + std::to_string(level + 1)) + " 1 0;E;";
+    return steps + "I L1 100 0";
+}
+
+// count rounds of: P defined again holding an ellipse only, then inserted at
+// the origin.
+std::string ellipse_rounds(int count)
+{
+    std::string steps;
+    for (int k = 0; k < count; ++k)
+        steps += "B P;O;E;I P 0 0;";
+    return steps;
+}
+
 // Blocks may be defined among the drawing's entities, each right before its
 // inserts. An insert places every block of its name defined so far, with
 // the blocks they place found among all the blocks defined so far: a block
@@ -161,6 +187,29 @@ TEST(DxfBlockNesting, BlocksDefinedBetweenInsertsCountFromTheNextInsertOn)
         {"16 levels load; the block at level 17, defined after, refuses the next insert naming it",
          sixteen_levels_placing_l17() + "I L1 0 0;B L17;C 0 0 1;E;I L1 100 0", "c(15,0) r1",
          k_insert_nesting_refused, "L17", 0},
+        {"a block that the inserted block places, defined again, is placed with each of its blocks",
+         "B Q;C 0 0 1;E;B P;C 0 0 9;I Q 5 0;E;I P 0 0;B Q;C 0 0 2;E;I P 10 0;B Q;E;I P 20 0",
+         "c(0,0) r9 | c(5,0) r1 | c(10,0) r9 | c(15,0) r1 | c(15,0) r2 | c(20,0) r9 | c(25,0) r1 | c(25,0) "
+         "r2",
+         k_inserts_kept, nullptr, 0},
+        {"a second block of the inserted name places a block defined only after it",
+         "B P;C 0 0 1;E;I P 0 0;B P;I Q 5 0;E;I P 10 0;B Q;C 0 0 2;E;I P 20 0",
+         "c(0,0) r1 | c(10,0) r1 | c(20,0) r1 | c(25,0) r2", k_inserts_kept, nullptr, 0},
+        {"every name of a chain defined again in turn, the inserted one last",
+         "B A;I B 1 0;E;B B;I C 1 0;E;B C;C 0 0 1;E;I A 0 0;B B;C 0 0 2;E;I A 10 0;B C;C 0 0 3;E;I A 20 0;"
+         "B A;C 0 0 4;E;I A 30 0",
+         "c(2,0) r1 | c(12,0) r1 | c(11,0) r2 | c(22,0) r1 | c(22,0) r3 | c(21,0) r2 | c(32,0) r1 | c(32,0) "
+         "r3 | "
+         "c(31,0) r2 | c(30,0) r4",
+         k_inserts_kept, nullptr, 0},
+        {"a name defined again 1,000 times, each inserted: every insert leaves out every ellipse so far",
+         ellipse_rounds(1000) + "B P;C 0 0 1;E;I P 5 0", "c(5,0) r1", k_inserts_kept, nullptr, 501500},
+        {"a name two levels deep, defined again between its inserts, still loads 16 levels deep",
+         "B Q;C 0 0 1;E;B P;I Q 5 0;E;I P 0 0;B P;E;I P 10 0;B P;E;" + chain_placing(14, "P"),
+         "c(5,0) r1 | c(15,0) r1 | c(119,0) r1", k_inserts_kept, nullptr, 0},
+        {"the same name placed a level deeper refuses, naming the block at level 17",
+         "B Q;C 0 0 1;E;B P;I Q 5 0;E;I P 0 0;B P;E;I P 10 0;B P;E;" + chain_placing(15, "P"),
+         "c(5,0) r1 | c(15,0) r1", k_insert_nesting_refused, "Q", 0},
     };
     const std::string folder = written_dxf_folder();
     for (size_t k = 0; k < cases.size(); ++k)
@@ -178,6 +227,144 @@ TEST(DxfBlockNesting, BlocksDefinedBetweenInsertsCountFromTheNextInsertOn)
         EXPECT_EQ(parser.insert_refusal, c.refusal);
         EXPECT_STREQ(parser.refused_block, c.refused_block);
         EXPECT_EQ(parser.left_out.ellipses, c.ellipses);
+    }
+}
+
+// What one block of a case holds: its name, its circles, the ellipses it
+// leaves out, and the name its one insert places (null when none).
+struct t_block_spec
+{
+    const char* name;
+    int32_t circles;
+    int64_t ellipses;
+    const char* places;
+};
+
+// Blocks made for the nesting, which points into them and owns none.
+class t_made_blocks
+{
+  public:
+    const t_dxf_block* make(const t_block_spec& spec)
+    {
+        owned.push_back(std::make_unique<t_dxf_block>());
+        t_dxf_block& block = *owned.back();
+        block.name = text_buffer::new_copy(spec.name);
+        for (int32_t k = 0; k < spec.circles; ++k)
+        {
+            t_dxf_circle* circle = new t_dxf_circle();
+            circle->circle.radius = 1.0;
+            block.circles->append(circle);
+        }
+        block.left_out.ellipses = spec.ellipses;
+        if (spec.places != nullptr)
+        {
+            t_dxf_insert* insert = new t_dxf_insert();
+            insert->name = text_buffer::new_copy(spec.places);
+            block.inserts->append(insert);
+        }
+        return &block;
+    }
+
+  private:
+    std::vector<std::unique_ptr<t_dxf_block>> owned;
+};
+
+// One name defined again before each of its inserts must cost a walk of the
+// new block only, not of every block of the name so far: 100,000 rounds took
+// minutes when each insert walked them all. Blocks placed by that name and
+// defined again make the name be walked once more, whole.
+TEST(DxfBlockNesting, OneNameDefinedAgainBeforeEachInsertWalksEachBlockOnce)
+{
+    const t_block_spec none = {nullptr, 0, 0, nullptr};
+    struct t_case
+    {
+        const char* why;
+        t_block_spec before; // added before the rounds when it has a name
+        t_block_spec first;  // P's block of the first round
+        t_block_spec later;  // P's block of every later round
+        t_block_spec midway; // added before the round halfway when it has a name
+        int64_t walked;      // blocks walked by all the rounds' resolving
+        int64_t entities;    // what the last insert copies
+        int64_t ellipses;    // what it leaves out
+        int32_t levels;
+        size_t copying; // the blocks of P that copy something
+    };
+    constexpr int32_t k_rounds = 2000;
+    const std::vector<t_case> cases = {
+        {"empty blocks of one name",
+         none,
+         {"P", 0, 0, nullptr},
+         {"P", 0, 0, nullptr},
+         none,
+         k_rounds,
+         0,
+         0,
+         1,
+         0},
+        {"a first block of a circle, then blocks that only leave an ellipse out",
+         none,
+         {"P", 1, 0, nullptr},
+         {"P", 0, 1, nullptr},
+         none,
+         k_rounds,
+         1,
+         k_rounds - 1,
+         1,
+         1},
+        {"a first block placing a block of a circle, then blocks that only leave an ellipse out",
+         {"Q", 1, 0, nullptr},
+         {"P", 0, 0, "Q"},
+         {"P", 0, 1, nullptr},
+         none,
+         k_rounds + 1,
+         1,
+         k_rounds - 1,
+         2,
+         1},
+        {"the placed block defined again halfway: the name is walked whole once more",
+         {"Q", 1, 0, nullptr},
+         {"P", 0, 0, "Q"},
+         {"P", 0, 1, nullptr},
+         {"Q", 1, 0, nullptr},
+         k_rounds + 1 + k_rounds / 2 + 1,
+         2,
+         k_rounds - 1,
+         2,
+         1},
+        {"every block of the name placing the same block of a circle",
+         {"Q", 1, 0, nullptr},
+         {"P", 0, 0, "Q"},
+         {"P", 0, 0, "Q"},
+         none,
+         k_rounds + 1,
+         k_rounds,
+         0,
+         2,
+         k_rounds},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_made_blocks blocks;
+        t_dxf_block_nesting nesting;
+        if (c.before.name != nullptr)
+            nesting.add(blocks.make(c.before));
+        for (int32_t round = 0; round < k_rounds; ++round)
+        {
+            if (round == k_rounds / 2 && c.midway.name != nullptr)
+                nesting.add(blocks.make(c.midway));
+            nesting.add(blocks.make(round == 0 ? c.first : c.later));
+            const int32_t name = nesting.find("P");
+            const char* refused = nullptr;
+            ASSERT_EQ(nesting.resolve(name, &refused), k_inserts_kept);
+            ASSERT_EQ(nesting.placed(name).blocks.size(), static_cast<size_t>(round + 1));
+        }
+        const t_placed_name& placed = nesting.placed(nesting.find("P"));
+        EXPECT_EQ(nesting.walked_blocks(), c.walked);
+        EXPECT_EQ(placed.entities, c.entities);
+        EXPECT_EQ(placed.left_out.ellipses, c.ellipses);
+        EXPECT_EQ(placed.levels, c.levels);
+        EXPECT_EQ(placed.copying.size(), c.copying);
     }
 }
 
