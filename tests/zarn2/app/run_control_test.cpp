@@ -8,6 +8,7 @@
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include "tests/support/gui/input_waits.h"
+#include "held_run_window.h"
 #include "window_answers.h"
 #include "window_fixture.h"
 
@@ -226,6 +227,8 @@ size_t files_in(const std::string& folder)
 // The sample's outlines are prepared over some 240 progress reports; a run
 // stopped before then has no layout to keep.
 constexpr int k_reports_past_preparation = 400;
+// Enough reports for the gauge to show some progress.
+constexpr int k_reports_for_the_gauge = 4;
 
 class RunControlTest : public WindowFixture
 {
@@ -235,6 +238,16 @@ class RunControlTest : public WindowFixture
         WindowFixture::TearDown();
         // The progress dialog went with its parent.
         EXPECT_EQ(g_progress_dialog, nullptr);
+    }
+
+    // A window whose runs the case can hold, for the checks that need a run
+    // still going after a wait or a capture: a run of the sample, however
+    // long, may end first on a busy machine.
+    t_held_run_window* make_held_window()
+    {
+        t_held_run_window* held = new t_held_run_window();
+        set_up_window(held);
+        return held;
     }
 
     // The true-shape sample in both grids; level sets how long the search goes.
@@ -366,14 +379,17 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
 
 TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
 {
-    ASSERT_TRUE(show_painted(make_window()));
+    t_held_run_window* held = make_held_window();
+    ASSERT_TRUE(show_painted(held));
     t_run_event_counter events;
     t_message_script messages({});
+    t_run_hold hold(*held, 0);
 
     run_sample(100,
                [&](wxDialog*)
                {
-                   ASSERT_TRUE(wait_until([]() { return g_optimizer->is_running(); }));
+                   ASSERT_TRUE(wait_until([&]() { return hold.reached(); }));
+                   ASSERT_TRUE(g_optimizer->is_running());
                    window->start();
                });
 
@@ -384,7 +400,9 @@ TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
 
 // While the worker goes, its results are still being written: Accept must
 // change neither grid nor the library, whatever the result state says. The
-// progress dialog of the run is captured meanwhile.
+// progress dialog of the run is captured meanwhile. The run is held until
+// Accept has been pressed: on a loaded machine the sample's run ended while
+// the dialog was still being captured, and Accept then found no run going.
 TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
 {
     struct Case
@@ -396,17 +414,21 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
         {"as Start leaves it: nothing to accept", 0},
         {"a state that would allow it, the worker still going", 1},
     };
-    ASSERT_TRUE(show_painted(make_window()));
+    t_held_run_window* held = make_held_window();
+    ASSERT_TRUE(show_painted(held));
     t_message_script messages({});
     const std::string library = folder + "/stock.xml";
     size_t dialog_colours = 0;
     bool accept_enabled = true;
+    t_run_hold hold(*held, k_reports_for_the_gauge);
 
     run_sample(100,
                [&](wxDialog* dialog)
                {
-                   ASSERT_TRUE(wait_until([]() { return g_optimizer->is_running(); }));
-                   ASSERT_TRUE(wait_until([]() { return g_layout_view.progress_counter > 3; }));
+                   ASSERT_TRUE(wait_until([&]() { return hold.reached(); }));
+                   // The reports let through are queued by now.
+                   ASSERT_TRUE(wait_until(
+                       []() { return g_layout_view.progress_counter == k_reports_for_the_gauge; }));
                    dialog_colours = distinct_colours(capture(dialog, "progress_dialog_during_run"));
                    accept_enabled = window->accept_button->IsEnabled();
                    const std::vector<wxString> parts_before = parts_quantities();
@@ -419,7 +441,7 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
                        click.SetEventObject(window->accept_button);
                        window->accept_button->GetEventHandler()->ProcessEvent(click);
 
-                       EXPECT_TRUE(g_optimizer->is_running()) << "the run outlasted the case";
+                       EXPECT_TRUE(g_optimizer->is_running()) << "the held run went on";
                        EXPECT_EQ(g_layout_view.result_state, c.result_state);
                        EXPECT_EQ(parts_quantities(), parts_before);
                        EXPECT_EQ(stock_quantities(), stock_before);
@@ -438,15 +460,17 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
 
 TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 {
-    ASSERT_TRUE(show_painted(make_window()));
+    t_held_run_window* held = make_held_window();
+    ASSERT_TRUE(show_painted(held));
     t_run_event_counter events;
     t_message_script messages({});
+    // Held past the outlines' preparation until the Cancel stops it.
+    t_run_hold hold(*held, k_reports_past_preparation);
 
     run_sample(100,
                [&](wxDialog* dialog)
                {
-                   ASSERT_TRUE(
-                       wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
+                   ASSERT_TRUE(wait_until([&]() { return hold.reached(); }, 150000));
                    wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
                    ASSERT_NE(cancel, nullptr);
                    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
@@ -467,17 +491,19 @@ TEST_F(RunControlTest, CancelStopsEarlyAndListsTheBestResultsSoFar)
 // and list results its worker is still writing.
 TEST_F(RunControlTest, StartWhileTheFinishedEventIsQueuedOnlyStops)
 {
-    ASSERT_TRUE(show_painted(make_window()));
+    t_held_run_window* held = make_held_window();
+    ASSERT_TRUE(show_painted(held));
     t_run_event_counter events;
     t_message_script messages({});
     bool worker_ended = false;
+    // Past the outlines' preparation, so that the stopped run keeps a layout;
+    // held there until the stop below.
+    t_run_hold hold(*held, k_reports_past_preparation);
 
     run_sample(100,
                [&](wxDialog*)
                {
-                   // Past the outlines' preparation, so that the stopped run keeps a layout.
-                   ASSERT_TRUE(
-                       wait_until([&]() { return events.progress > k_reports_past_preparation; }, 150000));
+                   ASSERT_TRUE(wait_until([&]() { return hold.reached(); }, 150000));
                    // From here nothing is pumped, so the finished event stays queued.
                    g_optimizer->stop();
                    worker_ended = worker_ended_unseen();
@@ -703,15 +729,17 @@ TEST_F(RunControlTest, ARunOverBeforeTheDialogsLoopStillClosesItAndListsTheResul
 TEST_F(RunControlTest, TheProgressDialogOpensInOnePlaceWithOrWithoutALanguageChange)
 {
     // Maximised, as the program shows it.
-    make_window()->Show();
+    t_held_run_window* held = make_held_window();
+    held->Show();
     window->Maximize();
     wait_until_maximised(window);
     t_message_script messages({});
     // Where the dialog of a run shows, once shown and painted; the run is
-    // long enough to outlast the wait and is stopped then.
-    const auto shown_place = [this]()
+    // held until then and stopped.
+    const auto shown_place = [this, held]()
     {
         wxRect place;
+        t_run_hold hold(*held, 0);
         run_sample(100,
                    [&](wxDialog* dialog)
                    {

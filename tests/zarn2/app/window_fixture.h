@@ -157,7 +157,13 @@ class WindowFixture : public WindowGlobalsTest
 
     t_main_zarn_window* make_window()
     {
-        window = new t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 700));
+        return set_up_window(new t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 700)));
+    }
+    // A window the test made, of a class derived from the main window,
+    // becomes the fixture's window as make_window's would.
+    t_main_zarn_window* set_up_window(t_main_zarn_window* made)
+    {
+        window = made;
         g_main_window = window;
         if (window->parts_grid == nullptr)
         {
