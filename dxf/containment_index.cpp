@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -16,8 +18,6 @@ namespace
 // little outside may still count; these keep every such point in.
 constexpr double k_reach_slack = 1e-5;
 constexpr double k_reach_slack_per_unit = 1e-9;
-// The distance slack of the tests against a circle's radius.
-constexpr double k_radius_tolerance = 1e-6;
 // At most this many cells per located item, so that the grid stays linear in
 // the drawing however thin or long it is.
 constexpr int64_t k_most_cells_per_located_item = 4;
@@ -50,7 +50,7 @@ t_bounding_box with_slack(const t_bounding_box& box)
 {
     const double size = std::max(std::max(std::fabs(box.min.x), std::fabs(box.max.x)),
                                  std::max(std::fabs(box.min.y), std::fabs(box.max.y)));
-    const double slack = k_reach_slack + k_reach_slack_per_unit * size;
+    const double slack = t_containment_index::rounding_slack(size);
     t_bounding_box grown = box;
     grown.min.x -= slack;
     grown.min.y -= slack;
@@ -102,10 +102,15 @@ bool vertex_box(const t_dxf_chain& contour, t_bounding_box& box)
 }
 } // namespace
 
+double t_containment_index::rounding_slack(double size)
+{
+    return k_reach_slack + k_reach_slack_per_unit * size;
+}
+
 t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contours,
                                          const std::vector<t_dxf_circle*>& circles)
     : contour_count(static_cast<int32_t>(contours.size())), columns(0), rows(0), cell_length(0.0),
-      cell_width(0.0), search(0), looked(0)
+      cell_width(0.0), looked(0)
 {
     items.resize(contours.size() + circles.size());
     for (size_t i = 0; i < contours.size(); ++i)
@@ -121,7 +126,8 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
         item.located =
             vertex_box(*contours[i], item.probe) && finite_split(*item.split) && finite_box(item.reach) ? 1
                                                                                                         : 0;
-        item.place = k_to_sort;
+        item.taken = 0;
+        item.free = 0;
     }
     for (size_t k = 0; k < circles.size(); ++k)
     {
@@ -130,15 +136,33 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
         item.contour = nullptr;
         item.circle = circles[k];
         item.probe = point_box(circle.centre.x, circle.centre.y);
-        const double r = std::fabs(circle.radius) + k_radius_tolerance;
+        const double r = std::fabs(circle.radius) + k_circle_radius_tolerance;
         item.reach = with_slack(t_bounding_box(2.0 * r, 2.0 * r, circle.centre.x - r, circle.centre.y - r,
                                                circle.centre.x + r, circle.centre.y + r));
         item.located = finite_box(item.probe) && finite_box(item.reach) ? 1 : 0;
         item.top = k_infinity;
-        item.place = k_to_sort;
+        item.taken = 0;
+        item.free = 0;
     }
-    seen.assign(items.size(), 0);
+    cursors.assign(items.size(), t_cursor{0, 0, 0, 0});
+    number_layers();
     locate_in_grid();
+}
+
+void t_containment_index::number_layers()
+{
+    // Items without a layer name share none with a named one.
+    std::map<std::string, int32_t> numbers;
+    int32_t unnamed = -1;
+    int32_t next = 0;
+    for (int32_t i = 0; i < item_count(); ++i)
+    {
+        const char* layer = layer_of(i);
+        int32_t& number = layer != nullptr ? numbers.emplace(layer, -1).first->second : unnamed;
+        if (number < 0)
+            number = next++;
+        items[static_cast<size_t>(i)].layer = number;
+    }
 }
 
 void t_containment_index::locate_in_grid()
@@ -156,18 +180,14 @@ void t_containment_index::locate_in_grid()
     }
     if (located == 0)
     {
-        // no box to look up: every search looks at every item
-        for (int32_t i = 0; i < item_count(); ++i)
-            everywhere.push_back(i);
         columns = 1;
         rows = 1;
-        cell_starts.assign(2, 0);
-        low_starts.assign(2, 0);
-        return;
     }
-    size_grid(located);
-    std::vector<int32_t> listed;
-    listed.reserve(static_cast<size_t>(located));
+    else
+        size_grid(located);
+    std::vector<int32_t> contours;
+    std::vector<int32_t> circles;
+    std::vector<int32_t> unlisted;
     for (int32_t i = 0; i < item_count(); ++i)
     {
         const t_item& item = items[static_cast<size_t>(i)];
@@ -179,25 +199,62 @@ void t_containment_index::locate_in_grid()
             cells_of(item, first_column, first_row, last_column, last_row);
         if (item.located == 0 ||
             (last_column - first_column + 1) * (last_row - first_row + 1) > k_most_cells_per_item)
-            everywhere.push_back(i);
+            unlisted.push_back(i);
         else
-            listed.push_back(i);
+            (is_contour(i) ? contours : circles).push_back(i);
     }
-    // Listed in this order, every cell holds its contours first, from the
-    // highest top down, and then its circles from the largest down.
-    std::stable_sort(listed.begin(), listed.end(),
-                     [this](int32_t a, int32_t b)
-                     {
-                         const double radius_a = listed_radius(a);
-                         const double radius_b = listed_radius(b);
-                         if (radius_a != radius_b)
-                             return radius_a > radius_b;
-                         return is_contour(a) && is_contour(b) &&
-                                items[static_cast<size_t>(a)].top > items[static_cast<size_t>(b)].top;
-                     });
+    fill_listing(by_top, contours, false, [this](int32_t i) { return items[static_cast<size_t>(i)].top; });
+    fill_listing(by_radius, circles, false,
+                 [this](int32_t i) { return items[static_cast<size_t>(i)].circle->circle.radius; });
+    // The sides are looked at only by the searches of located circles.
+    const bool sides = std::any_of(items.begin() + contour_count, items.end(),
+                                   [](const t_item& item) { return item.located != 0; });
+    fill_listing(by_side[0], sides ? contours : std::vector<int32_t>(), false,
+                 [this](int32_t i) { return items[static_cast<size_t>(i)].probe.max.y; });
+    fill_listing(by_side[1], sides ? contours : std::vector<int32_t>(), false,
+                 [this](int32_t i) { return -items[static_cast<size_t>(i)].probe.min.y; });
+    fill_listing(by_side[2], sides ? contours : std::vector<int32_t>(), false,
+                 [this](int32_t i) { return items[static_cast<size_t>(i)].probe.max.x; });
+    fill_listing(by_side[3], sides ? contours : std::vector<int32_t>(), false,
+                 [this](int32_t i) { return -items[static_cast<size_t>(i)].probe.min.x; });
+    fill_listing(everywhere, unlisted, true, [](int32_t) { return 0.0; });
+    // Only the searches of items not located look at every item.
+    std::vector<int32_t> all;
+    if (static_cast<int64_t>(items.size()) > located)
+        for (int32_t i = 0; i < item_count(); ++i)
+            all.push_back(i);
+    fill_listing(every_item, all, true, [](int32_t) { return 0.0; });
+}
+
+template <typename F>
+void t_containment_index::fill_listing(t_listing& listing, std::vector<int32_t> members, bool one_cell,
+                                       const F& key_of)
+{
+    // The sort takes outer items in rising number: of equal ones the
+    // highest goes last, so a search that finds it first need not look again
+    // until that one is taken.
+    std::sort(members.begin(), members.end(),
+              [this, &key_of](int32_t a, int32_t b)
+              {
+                  const int32_t layer_a = items[static_cast<size_t>(a)].layer;
+                  const int32_t layer_b = items[static_cast<size_t>(b)].layer;
+                  if (layer_a != layer_b)
+                      return layer_a < layer_b;
+                  const double key_a = key_of(a);
+                  const double key_b = key_of(b);
+                  if (key_a != key_b)
+                      return key_a < key_b;
+                  return a > b;
+              });
+    const size_t cells = one_cell ? 1 : static_cast<size_t>(columns * rows);
     // Calls visit(cell) for every cell that item i reaches.
-    const auto for_cells_of = [this](int32_t i, const auto& visit)
+    const auto for_cells_of = [&](int32_t i, const auto& visit)
     {
+        if (one_cell)
+        {
+            visit(size_t{0});
+            return;
+        }
         int64_t first_column = 0;
         int64_t first_row = 0;
         int64_t last_column = 0;
@@ -207,57 +264,33 @@ void t_containment_index::locate_in_grid()
             for (int64_t column = first_column; column <= last_column; ++column)
                 visit(static_cast<size_t>(row * columns + column));
     };
-    // Lists the items of order in every cell they reach, in that order:
-    // counted first (make_room(count) then sizes the arrays), then put(at, i)
-    // for each listing, so that all cells share their arrays.
-    const auto list_in_cells = [&](const std::vector<int32_t>& order, std::vector<size_t>& starts,
-                                   const auto& make_room, const auto& put)
+    // Counted first, then put in place, so that all cells share the arrays.
+    listing.starts.assign(cells + 1, 0);
+    for (int32_t i : members)
+        for_cells_of(i, [&listing](size_t cell) { ++listing.starts[cell + 1]; });
+    for (size_t c = 1; c < listing.starts.size(); ++c)
+        listing.starts[c] += listing.starts[c - 1];
+    const size_t count = listing.starts.back();
+    listing.items.resize(count);
+    listing.layers.resize(count);
+    listing.keys.resize(count);
+    listing.skip.resize(count);
+    for (size_t k = 0; k < count; ++k)
+        listing.skip[k] = k;
+    std::vector<size_t> next(listing.starts.begin(), listing.starts.end() - 1);
+    for (int32_t i : members)
     {
-        starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
-        for (int32_t i : order)
-            for_cells_of(i, [&starts](size_t cell) { ++starts[cell + 1]; });
-        for (size_t c = 1; c < starts.size(); ++c)
-            starts[c] += starts[c - 1];
-        make_room(starts.back());
-        std::vector<size_t> next(starts.begin(), starts.end() - 1);
-        for (int32_t i : order)
-            for_cells_of(i, [&](size_t cell) { put(next[cell]++, i); });
-    };
-    list_in_cells(
-        listed, cell_starts,
-        [this](size_t count)
-        {
-            cell_items.resize(count);
-            cell_radii.resize(count);
-            cell_tops.resize(count);
-        },
-        [this](size_t at, int32_t i)
-        {
-            cell_items[at] = i;
-            cell_radii[at] = listed_radius(i);
-            cell_tops[at] = items[static_cast<size_t>(i)].top;
-        });
-    // The contours once more, from the lowest highest vertex up.
-    std::vector<int32_t> low;
-    for (int32_t i : listed)
-        if (is_contour(i))
-            low.push_back(i);
-    std::stable_sort(
-        low.begin(), low.end(),
-        [this](int32_t a, int32_t b)
-        { return items[static_cast<size_t>(a)].probe.max.y < items[static_cast<size_t>(b)].probe.max.y; });
-    list_in_cells(
-        low, low_starts,
-        [this](size_t count)
-        {
-            low_items.resize(count);
-            low_heights.resize(count);
-        },
-        [this](size_t at, int32_t i)
-        {
-            low_items[at] = i;
-            low_heights[at] = items[static_cast<size_t>(i)].probe.max.y;
-        });
+        const double key = key_of(i);
+        const int32_t layer = items[static_cast<size_t>(i)].layer;
+        for_cells_of(i,
+                     [&](size_t cell)
+                     {
+                         const size_t at = next[cell]++;
+                         listing.items[at] = i;
+                         listing.layers[at] = layer;
+                         listing.keys[at] = key;
+                     });
+    }
 }
 
 void t_containment_index::size_grid(int64_t located)
@@ -300,12 +333,6 @@ void t_containment_index::cells_of(const t_item& item, int64_t& first_column, in
     cell_of(item.reach.max, last_column, last_row);
 }
 
-double t_containment_index::listed_radius(int32_t item) const
-{
-    const t_item& it = items[static_cast<size_t>(item)];
-    return it.circle != nullptr ? it.circle->circle.radius : k_infinity;
-}
-
 void t_containment_index::cell_of(const t_point& p, int64_t& column, int64_t& row) const
 {
     // Computed as reals and clamped first: a point far outside the grid
@@ -340,118 +367,19 @@ bool t_containment_index::inside(int32_t item, int32_t outer) const
                                 : circle_inside_circle(a.circle->circle, b.circle->circle);
 }
 
-bool t_containment_index::inside_any_on_layer(int32_t item, t_place place) const
+size_t t_containment_index::probe_cell(int32_t item) const
 {
-    const t_item& it = items[static_cast<size_t>(item)];
-    const char* layer = layer_of(item);
-    const auto test = [&](int32_t other)
-    {
-        ++looked;
-        return other != item && items[static_cast<size_t>(other)].place == place &&
-               same_dxf_layer(layer_of(other), layer) && inside(item, other);
-    };
-    if (it.located == 0)
-    {
-        // no box to look up: every item, as the plain list test
-        for (int32_t other = 0; other < item_count(); ++other)
-            if (test(other))
-                return true;
-        return false;
-    }
-    // An item it lies in reaches over its probe's corner, so lists that cell.
     int64_t column = 0;
     int64_t row = 0;
-    cell_of(it.probe.min, column, row);
-    const size_t cell = static_cast<size_t>(row * columns + column);
-    const size_t first = cell_starts[cell];
-    const size_t end = cell_starts[cell + 1];
-    const double* radii = cell_radii.data();
-    const size_t circles_from = static_cast<size_t>(
-        std::partition_point(radii + first, radii + end, [](double r) { return r == k_infinity; }) - radii);
-    // A contour holds it only when its top is higher than the item's highest
-    // point: the contours end there.
-    const double height = it.probe.max.y;
-    for (size_t k = first; k < circles_from && cell_tops[k] > height; ++k)
-        if (test(cell_items[k]))
-            return true;
-    // A circle lies only in a larger circle: the cell's circles end where they
-    // are no larger than this one (a contour looks at them all).
-    const double radius = it.circle != nullptr ? it.circle->circle.radius : -k_infinity;
-    for (size_t k = circles_from; k < end && cell_radii[k] > radius; ++k)
-        if (test(cell_items[k]))
-            return true;
-    for (int32_t other : everywhere)
-        if (test(other))
-            return true;
-    return false;
+    cell_of(items[static_cast<size_t>(item)].probe.min, column, row);
+    return static_cast<size_t>(row * columns + column);
 }
 
-void t_containment_index::candidates_inside(int32_t outer, t_place place, std::vector<int32_t>& out) const
+void t_containment_index::take(int32_t item)
 {
-    out.clear();
-    const t_item& o = items[static_cast<size_t>(outer)];
-    const auto take = [&](int32_t i)
-    {
-        ++looked;
-        if (seen[static_cast<size_t>(i)] == search)
-            return;
-        seen[static_cast<size_t>(i)] = search;
-        const t_item& it = items[static_cast<size_t>(i)];
-        if (i != outer && it.place == place && may_lie_in(it, o))
-            out.push_back(i);
-    };
-    if (++search == 0)
-    {
-        // the marks wrapped: start them afresh
-        std::fill(seen.begin(), seen.end(), 0);
-        search = 1;
-    }
-    if (o.located == 0)
-    {
-        for (int32_t i = 0; i < item_count(); ++i)
-            take(i);
-        return;
-    }
-    int64_t first_column = 0;
-    int64_t first_row = 0;
-    int64_t last_column = 0;
-    int64_t last_row = 0;
-    cells_of(o, first_column, first_row, last_column, last_row);
-    const double* radii = cell_radii.data();
-    for (int64_t row = first_row; row <= last_row; ++row)
-        for (int64_t column = first_column; column <= last_column; ++column)
-        {
-            const size_t cell = static_cast<size_t>(row * columns + column);
-            const size_t first = cell_starts[cell];
-            const size_t end = cell_starts[cell + 1];
-            const size_t circles_from = static_cast<size_t>(
-                std::partition_point(radii + first, radii + end, [](double r) { return r == k_infinity; }) -
-                radii);
-            size_t circles_to = circles_from;
-            if (o.circle != nullptr)
-            {
-                // In a circle every contour may lie, and only smaller circles:
-                // the cell's circles at least as large as it are passed over.
-                const double radius = o.circle->circle.radius;
-                for (size_t k = first; k < circles_from; ++k)
-                    take(cell_items[k]);
-                circles_to =
-                    static_cast<size_t>(std::partition_point(radii + circles_from, radii + end,
-                                                             [radius](double r) { return r >= radius; }) -
-                                        radii);
-            }
-            else
-            {
-                // In a contour only contours whose highest vertex is lower
-                // than its top may lie.
-                const size_t low_end = low_starts[cell + 1];
-                for (size_t k = low_starts[cell]; k < low_end && low_heights[k] < o.top; ++k)
-                    take(low_items[k]);
-            }
-            for (size_t k = circles_to; k < end; ++k)
-                take(cell_items[k]);
-        }
-    for (int32_t i : everywhere)
-        take(i);
-    std::sort(out.begin(), out.end());
+    t_item& it = items[static_cast<size_t>(item)];
+    if (it.free != 0 && it.located != 0)
+        free_items.erase(free_key(item));
+    it.free = 0;
+    it.taken = 1;
 }

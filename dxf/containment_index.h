@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 struct t_dxf_chain;
@@ -17,37 +18,37 @@ struct t_dxf_circle;
 // boxes that rule out a pair before any point test (a contour's vertices, or
 // a circle's centre, must lie in the other item's reach), and a grid of cells
 // over the drawing listing the items whose reach touches each cell, so that a
-// test looks only at the items near the tested one. The cells follow the
+// search looks only at the items near the tested one. The cells follow the
 // drawing's shape (a long row of items gets a long row of cells) and are no
 // smaller than the usual item, so that items in a row or lying on top of each
-// other are listed in a cell or two each. A circle lies only in a larger
-// circle, so each cell lists its circles from the largest down and a circle's
-// tests stop where the circles are no larger than it: equal circles, however
-// many lie on top of each other, are never tested against each other. Nothing
-// lies in a contour unless its highest vertex or centre is lower than the
-// contour's top (the point test counts no point at the height of an edge's
-// higher end), so each cell lists its contours from the highest top down,
-// and once more by their highest vertex from the lowest up: equal contours
-// on top of each other are not tested against each other either. An item
-// whose numbers are not all finite, or a contour without vertices, is tested
-// against every item, as the plain list tests do.
+// other are listed in a cell or two each.
 //
-// Items are numbered contours first, in list order, then circles. Each item
-// is in one place: still to sort, taken as a hole of the outline being built,
-// or done. The index points into the contours and circles and owns none; they
-// must outlive it and stay unchanged. Drawing units; one import on one
-// thread. Not copyable.
+// Each cell lists its items in rising order of a size that an outer item
+// must exceed, so that a search starts past every item too small to hold the
+// tested one: nothing lies in a contour unless its highest vertex or centre
+// is lower than the contour's top (the point test counts no point at the
+// height of an edge's higher end); a circle lies only in a larger circle; a
+// contour lies in a circle only when the circle is at least half as wide as
+// the contour's vertices; and a circle lies in a contour only when the
+// contour has a vertex outside the square inscribed in the circle, so
+// outlines nested in each other and equal outlines on top of each other are
+// not tested against each other. An item whose numbers are not all finite,
+// or a contour without vertices, is tested against every item, as the plain
+// list tests do.
+//
+// Items are numbered contours first, in list order, then circles. Items are
+// taken out of the sort one by one and never come back; each item keeps the
+// place where its search for outer items stopped, and every search skips the
+// items taken in runs it remembers, so that no search walks the items taken
+// before it again and again. Items that lie in nothing still to sort can be
+// marked free and then looked up by place as well.
+//
+// The index points into the contours and circles and owns none; they must
+// outlive it and stay unchanged. Drawing units; one import on one thread.
+// Not copyable.
 class t_containment_index
 {
   public:
-    enum t_place : uint8_t
-    {
-        k_to_sort = 0,
-        k_hole = 1,
-        k_done = 2
-    };
-
-    // Every item starts to be sorted.
     t_containment_index(const std::vector<t_dxf_chain*>& contours, const std::vector<t_dxf_circle*>& circles);
     t_containment_index(const t_containment_index&) = delete;
     t_containment_index& operator=(const t_containment_index&) = delete;
@@ -55,8 +56,6 @@ class t_containment_index
     int32_t item_count() const { return static_cast<int32_t>(items.size()); }
     bool is_contour(int32_t item) const { return item < contour_count; }
     const char* layer_of(int32_t item) const;
-    t_place place_of(int32_t item) const { return items[static_cast<size_t>(item)].place; }
-    void set_place(int32_t item, t_place place) { items[static_cast<size_t>(item)].place = place; }
 
     // Whether item lies inside outer by the test of their two kinds: a
     // contour in a contour by its vertices, a circle in a contour by its
@@ -64,13 +63,30 @@ class t_containment_index
     // distances, a circle in a circle by the centres' distance. Layers are not
     // looked at.
     bool inside(int32_t item, int32_t outer) const;
-    // Whether item lies inside another item of that place on its own layer.
-    bool inside_any_on_layer(int32_t item, t_place place) const;
-    // The items of that place that may lie inside outer (the others do not),
-    // outer itself left out, in rising number.
-    void candidates_inside(int32_t outer, t_place place, std::vector<int32_t>& out) const;
-    // The work of the two searches above so far: every item a search looked
-    // at, once for each time it was reached.
+
+    bool taken(int32_t item) const { return items[static_cast<size_t>(item)].taken != 0; }
+    // Takes item out of the sort (and out of the free items).
+    void take(int32_t item);
+
+    // An item not taken, on item's own layer, that item lies inside; -1 when
+    // there is none. Each call goes on where the last one for item stopped:
+    // the items passed over are taken or do not hold item, and stay so. So
+    // after the item found has been taken, the next call finds another one,
+    // or -1 once item lies in nothing still to sort.
+    int32_t next_outer(int32_t item);
+
+    // Marks item, not taken, as free: looked up by free_inside until taken.
+    void set_free(int32_t item);
+    // The free items that may lie inside outer (the others do not), outer
+    // itself left out, in rising number.
+    void free_inside(int32_t outer, std::vector<int32_t>& out);
+
+    // The distance by which the containment tests may be off through rounding
+    // at coordinates of that size, with the slack of their own tolerances.
+    static double rounding_slack(double size);
+
+    // The work of the searches so far: every listed item a search looked
+    // at, and every run of taken items it skipped.
     int64_t looked_at() const { return looked; }
 
   private:
@@ -87,24 +103,80 @@ class t_containment_index
         // No point at this height or above is inside this item: a contour's
         // highest cut point, +infinity for a circle.
         double top;
+        // Items of one layer share it, from 0 up in the order of first use.
+        int32_t layer;
         uint8_t located; // probe and reach finite and not empty: the boxes and the grid apply
-        t_place place;
+        uint8_t taken;
+        uint8_t free;
     };
 
+    // Items in cells, each cell's by layer and in each layer from the lowest
+    // key up (equal keys from the highest number down, so that of equal
+    // outer items a search finds first the one the sort takes last). Cell c
+    // lists items from starts[c] up to starts[c + 1]. skip[k] > k says that
+    // the items listed from k up to skip[k] are all taken; skip[k] == k says
+    // nothing.
+    struct t_listing
+    {
+        std::vector<size_t> starts;
+        std::vector<int32_t> items;
+        std::vector<int32_t> layers;
+        std::vector<double> keys;
+        std::vector<size_t> skip;
+    };
+
+    // Where an item's search for outer items stands: in which listing of
+    // its plan, and the range of that listing's cell still to look at.
+    struct t_cursor
+    {
+        size_t at;
+        size_t end;
+        uint8_t plan;
+        uint8_t step;
+    };
+
+    // A free item in the lookup: its cell, contours (kind 0) by their
+    // highest vertex, circles (kind 1) by their radius.
+    struct t_free_key
+    {
+        size_t cell;
+        uint8_t kind;
+        double key;
+        int32_t item;
+        bool operator<(const t_free_key& other) const;
+    };
+
+    // containment_index.cpp: the items and the grid.
+    void number_layers();
     void locate_in_grid();
     // The number of columns and rows of the grid over extent, and their sizes,
     // for that many located items (at least one).
     void size_grid(int64_t located);
+    // Lists the members in every cell they reach (the one cell when
+    // one_cell), by key.
+    template <typename F>
+    void fill_listing(t_listing& listing, std::vector<int32_t> members, bool one_cell, const F& key_of);
     // The cells that item's reach touches, clamped to the grid.
     void cells_of(const t_item& item, int64_t& first_column, int64_t& first_row, int64_t& last_column,
                   int64_t& last_row) const;
     // The cell that holds p, clamped to the grid.
     void cell_of(const t_point& p, int64_t& column, int64_t& row) const;
+    // The cell that holds item's probe's lowest corner: every item that
+    // item may lie in reaches over it.
+    size_t probe_cell(int32_t item) const;
     // Whether item lies in other's reach (always when either is not located).
     bool may_lie_in(const t_item& item, const t_item& other) const;
-    // The size by which a cell orders its items: a circle's radius, +infinity
-    // for a contour.
-    double listed_radius(int32_t item) const;
+
+    // containment_index_search.cpp: the searches.
+    // Chooses the listings item's search goes through.
+    void plan_search(int32_t item, t_cursor& cursor) const;
+    // Moves cursor to its plan's next listing; false when there is none.
+    bool next_listing(int32_t item, t_cursor& cursor) const;
+    t_listing& listing_of(const t_cursor& cursor);
+    // The first place from at up to end whose item is not taken, end when
+    // there is none; remembers the runs of taken items it passed.
+    size_t first_not_taken(t_listing& listing, size_t at, size_t end);
+    t_free_key free_key(int32_t item) const;
 
     std::vector<t_item> items;
     int32_t contour_count;
@@ -114,29 +186,22 @@ class t_containment_index
     int64_t rows;
     double cell_length;
     double cell_width;
-    // The items listed in each cell, row by row: cell c lists cell_items from
-    // cell_starts[c] up to cell_starts[c + 1], the contours first from the
-    // highest top down, then the circles from the largest radius down (equal
-    // ones in rising number). cell_radii holds each listed item's
-    // listed_radius, cell_tops its top.
-    std::vector<size_t> cell_starts;
-    std::vector<int32_t> cell_items;
-    std::vector<double> cell_radii;
-    std::vector<double> cell_tops;
-    // The contours of each cell again, from the lowest highest vertex up
-    // (equal ones in rising number): cell c lists low_items from
-    // low_starts[c] up to low_starts[c + 1]; low_heights holds each one's
-    // highest vertex.
-    std::vector<size_t> low_starts;
-    std::vector<int32_t> low_items;
-    std::vector<double> low_heights;
+    // The listed contours by their top, and by the four sides of their vertex
+    // box, each side's distance outwards (highest vertex, minus the lowest,
+    // rightmost, minus the leftmost); the listed circles by their radius.
+    t_listing by_top;
+    t_listing by_side[4];
+    t_listing by_radius;
     // Located items whose reach spans too many cells, and items not located:
     // every search looks at them.
-    std::vector<int32_t> everywhere;
-    // Marks of one search, so that an item listed in several cells counts once.
-    mutable std::vector<uint32_t> seen;
-    mutable uint32_t search;
-    mutable int64_t looked;
+    t_listing everywhere;
+    // Every item, for the searches of items not located.
+    t_listing every_item;
+    std::vector<t_cursor> cursors;
+    // The free items by place, and the free items not located.
+    std::set<t_free_key> free_items;
+    std::vector<int32_t> free_anywhere;
+    int64_t looked;
 };
 
 #endif

@@ -16,8 +16,6 @@ namespace
 {
 // Tolerance of the arc splitting and of meeting an arc piece.
 constexpr double k_split_tolerance = 1e-6;
-// Slack of the distance tests against a circle's radius.
-constexpr double k_radius_tolerance = 1e-6;
 
 void widen_box(t_bounding_box& box, double x, double y)
 {
@@ -124,8 +122,9 @@ bool contour_inside_contour(const t_dxf_chain& inner, const t_split_contour& out
 
 bool contour_inside_circle(const t_dxf_chain& contour, const t_circle& circle)
 {
-    return all_vertices(contour, [&](const t_point& p)
-                        { return point_distance(p, circle.centre) <= circle.radius + k_radius_tolerance; });
+    return all_vertices(
+        contour, [&](const t_point& p)
+        { return point_distance(p, circle.centre) <= circle.radius + k_circle_radius_tolerance; });
 }
 
 bool circle_inside_circle(const t_circle& inner, const t_circle& outer)
@@ -135,9 +134,9 @@ bool circle_inside_circle(const t_circle& inner, const t_circle& outer)
 
 bool circle_inside_contour(const t_circle& circle, const t_dxf_chain& contour, const t_split_contour& split)
 {
-    const bool clear_of_vertices =
-        all_vertices(contour, [&](const t_point& p)
-                     { return !(point_distance(p, circle.centre) < circle.radius + k_radius_tolerance); });
+    const bool clear_of_vertices = all_vertices(
+        contour, [&](const t_point& p)
+        { return !(point_distance(p, circle.centre) < circle.radius + k_circle_radius_tolerance); });
     return clear_of_vertices && split.contains(circle.centre);
 }
 

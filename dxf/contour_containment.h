@@ -43,6 +43,9 @@ struct t_split_contour
     void split(const t_polygon& polygon);
 };
 
+// The slack of the distance tests against a circle's radius.
+constexpr double k_circle_radius_tolerance = 1e-6;
+
 // Every vertex of inner inside outer.
 bool contour_inside_contour(const t_dxf_chain& inner, const t_split_contour& outer);
 // Every vertex within the radius (+1e-6) of the centre.

@@ -10,7 +10,7 @@
 #include "dxf/records/dxf_lists.h"
 #include "dxf/records/shape_group.h"
 #include "dxf/containment_index.h"
-#include "dxf/dxf_layer.h"
+#include "dxf/outline_sort.h"
 
 #include <vector>
 
@@ -78,7 +78,6 @@ class t_sort_items
             delete circle;
     }
 
-    int32_t count() const { return static_cast<int32_t>(contours.size() + circles.size()); }
     bool is_contour(int32_t item) const { return static_cast<size_t>(item) < contours.size(); }
     t_dxf_chain& contour(int32_t item) const { return *contours[static_cast<size_t>(item)]; }
     t_dxf_circle& circle(int32_t item) const { return *circles[static_cast<size_t>(item) - contours.size()]; }
@@ -109,41 +108,19 @@ class t_sort_items
     std::vector<t_dxf_circle*> circles;
 };
 
-// The direct holes of outer: items still to sort that lie inside it and
-// inside nothing else still to sort nor in a hole taken before them; hole
-// contours are taken before hole circles, each kind in list order. They are
-// marked as holes and listed in the order taken.
-void collect_holes(int32_t outer, t_containment_index& index, const t_sort_items& items,
-                   uint32_t allow_mix_layers, std::vector<int32_t>& candidates, std::vector<int32_t>& holes)
-{
-    holes.clear();
-    index.candidates_inside(outer, t_containment_index::k_to_sort, candidates);
-    for (int32_t candidate : candidates)
-    {
-        const bool hole =
-            (allow_mix_layers == 1 || same_dxf_layer(items.layer(candidate), items.layer(outer))) &&
-            index.inside(candidate, outer) &&
-            !index.inside_any_on_layer(candidate, t_containment_index::k_to_sort) &&
-            !index.inside_any_on_layer(candidate, t_containment_index::k_hole);
-        if (!hole)
-            continue;
-        index.set_place(candidate, t_containment_index::k_hole);
-        holes.push_back(candidate);
-    }
-}
-
 // The hole contours first, then the hole circles, each with its box: the
-// holes as taken, contours before circles.
-void add_holes_to_nest_part(TNestPart& part, const t_sort_items& items, const std::vector<int32_t>& holes)
+// holes as taken, contours before circles, from first up to end.
+void add_holes_to_nest_part(TNestPart& part, const t_sort_items& items, const std::vector<int32_t>& holes,
+                            size_t first, size_t end)
 {
-    const int32_t count = static_cast<int32_t>(holes.size());
+    const int32_t count = static_cast<int32_t>(end - first);
     if (count == 0)
         return;
     part.holes = new t_item_shape[count];
     part.num_holes = count;
     for (int32_t i = 0; i < count; ++i)
     {
-        const int32_t hole = holes[static_cast<size_t>(i)];
+        const int32_t hole = holes[first + static_cast<size_t>(i)];
         if (items.is_contour(hole))
             part.holes[i].shape.polygon = polygon_of(items.contour(hole));
         else
@@ -170,48 +147,19 @@ t_shape_group& t_shape_importer::group_for(const char* layer)
 void t_shape_importer::build_parts(t_list& contours, t_list& circles)
 {
     t_sort_items items(contours, circles);
-    t_containment_index index(items.contours, items.circles);
-    std::vector<int32_t> candidates;
-    std::vector<int32_t> holes;
-    std::vector<int32_t> left;
-    for (;;)
+    t_outline_order order;
     {
-        left.clear();
-        for (int32_t item = 0; item < items.count(); ++item)
-            if (index.place_of(item) == t_containment_index::k_to_sort)
-                left.push_back(item);
-        if (left.empty())
-            break;
-        int32_t taken = 0;
-        // Contours first, then circles, each in list order. Taking an outline
-        // takes its holes too, from anywhere: those are skipped when reached.
-        for (int32_t item : left)
-        {
-            if (index.place_of(item) != t_containment_index::k_to_sort ||
-                index.inside_any_on_layer(item, t_containment_index::k_to_sort))
-                continue;
-            index.set_place(item, t_containment_index::k_done);
-            TNestPart* part = items.make_part(item);
-            group_for(items.layer(item)).parts.append(part);
-            collect_holes(item, index, items, allow_mix_layers, candidates, holes);
-            add_holes_to_nest_part(*part, items, holes);
-            for (int32_t hole : holes)
-            {
-                index.set_place(hole, t_containment_index::k_done);
-                items.release(hole);
-            }
-            items.release(item);
-            ++taken;
-        }
-        if (taken > 0)
-            continue;
-        // Outlines that only test as inside each other (vertices are tested,
-        // not edges) would never be taken: each becomes an outline of its own.
-        for (int32_t item : left)
-        {
-            group_for(items.layer(item)).parts.append(items.make_part(item));
-            index.set_place(item, t_containment_index::k_done);
-            items.release(item);
-        }
+        t_containment_index index(items.contours, items.circles);
+        sort_into_outlines(index, allow_mix_layers, order);
+    }
+    for (size_t k = 0; k < order.outlines.size(); ++k)
+    {
+        const int32_t outline = order.outlines[k];
+        TNestPart* part = items.make_part(outline);
+        group_for(items.layer(outline)).parts.append(part);
+        add_holes_to_nest_part(*part, items, order.holes, order.hole_starts[k], order.hole_starts[k + 1]);
+        for (size_t h = order.hole_starts[k]; h < order.hole_starts[k + 1]; ++h)
+            items.release(order.holes[h]);
+        items.release(outline);
     }
 }

@@ -198,7 +198,7 @@ void count_parts(void* user)
     }
 }
 
-void run_imports(benchmark::State& state, const std::string& path)
+void run_imports(benchmark::State& state, const std::string& path, uint32_t allow_mix_layers = 0)
 {
     if (path.empty())
     {
@@ -212,7 +212,7 @@ void run_imports(benchmark::State& state, const std::string& path)
         count.importer = &importer;
         importer.set_linking_distance(k_linking_distance);
         importer.set_link_mode(0);
-        importer.set_allow_mix_layers(0);
+        importer.set_allow_mix_layers(allow_mix_layers);
         importer.set_completion_callback(count_parts, &count);
         importer.import_dxf(path.c_str());
         int32_t status = -1;
@@ -518,6 +518,141 @@ void BM_ImportOneNameDefinedAgainFirstWithACircle(benchmark::State& state)
 }
 // ---- end of one block name defined again --------------------------------------
 
+// ---- Outlines piled up and nested in each other ---------------------------
+// Outlines of two kinds on top of each other (every circle inside every
+// square, or every square inside every circle) and rings nested in each
+// other (each pair a part with one hole). Each outline taken must not make
+// the sort look again at the outlines taken before it. These cases import
+// with layers mixed, as the shape editor does by default.
+
+// The closed square of side 2 half about the origin.
+void centred_square(t_dxf_text& dxf, double half)
+{
+    dxf.closed_square(-half, -half, 2.0 * half);
+}
+
+// Block P0 holds a square of side 2 with a circle of radius 0.5 in it (or a
+// square of side 1 in a circle of radius 1); block Pk places P(k-1) twice at
+// the origin. The drawing places the last block once: 2^(levels-1) squares
+// and as many circles, all on one place.
+std::string write_piled_pairs(int32_t levels, bool circles_in_squares)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "BLOCKS");
+    for (int32_t level = 0; level < levels; ++level)
+    {
+        begin_block(dxf, block_name(level, "P"));
+        if (level == 0 && circles_in_squares)
+        {
+            centred_square(dxf, 1.0);
+            circle_entity(dxf, 0.0, 0.0, 0.5);
+        }
+        else if (level == 0)
+        {
+            centred_square(dxf, 0.5);
+            circle_entity(dxf, 0.0, 0.0, 1.0);
+        }
+        for (int32_t k = 0; level > 0 && k < 2; ++k)
+            insert_entity(dxf, block_name(level - 1, "P"), 0.0, 0.0);
+        end_block(dxf);
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    insert_entity(dxf, block_name(levels - 1, "P"), 0.0, 0.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path =
+        temporary_path(circles_in_squares ? "piled_circles_in_squares.dxf" : "piled_squares_in_circles.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// count squares about the origin, of sides 2, 4, 6 and so on, written from
+// the largest in or from the smallest out.
+std::string write_concentric_squares(int32_t count, bool outermost_first)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    for (int32_t i = 0; i < count; ++i)
+        centred_square(dxf, outermost_first ? count - i : i + 1);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path =
+        temporary_path(outermost_first ? "squares_outermost_first.dxf" : "squares_innermost_first.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// Block R0 holds a circle of radius 1 (or a square of side 2) about the
+// origin; block Rk places R(k-1) at scale 1 and at scale 1.001^(2^(k-1)),
+// so that the last block, placed once, gives 2^(levels-1) rings of scales
+// 1.001^j, one inside the next.
+std::string write_scaled_rings(int32_t levels, bool squares)
+{
+    t_dxf_text dxf;
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "BLOCKS");
+    double step = 1.001;
+    for (int32_t level = 0; level < levels; ++level)
+    {
+        begin_block(dxf, block_name(level, "R"));
+        if (level == 0 && squares)
+            centred_square(dxf, 1.0);
+        else if (level == 0)
+            circle_entity(dxf, 0.0, 0.0, 1.0);
+        if (level > 0)
+        {
+            insert_entity(dxf, block_name(level - 1, "R"), 0.0, 0.0);
+            insert_entity(dxf, block_name(level - 1, "R"), 0.0, 0.0);
+            dxf.real(41, step);
+            dxf.real(42, step);
+            step *= step;
+        }
+        end_block(dxf);
+    }
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "ENTITIES");
+    insert_entity(dxf, block_name(levels - 1, "R"), 0.0, 0.0);
+    dxf.pair(0, "ENDSEC");
+    dxf.pair(0, "EOF");
+    const std::string path = temporary_path(squares ? "scaled_square_rings.dxf" : "scaled_circle_rings.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// 2^(range-1) circles piled up inside as many squares.
+void BM_ImportPiledCirclesInSquares(benchmark::State& state)
+{
+    run_imports(state, write_piled_pairs(static_cast<int32_t>(state.range(0)), true), 1);
+}
+
+// 2^(range-1) squares piled up inside as many circles.
+void BM_ImportPiledSquaresInCircles(benchmark::State& state)
+{
+    run_imports(state, write_piled_pairs(static_cast<int32_t>(state.range(0)), false), 1);
+}
+
+// range(0) concentric squares, the largest written first when range(1) is 1.
+void BM_ImportConcentricSquares(benchmark::State& state)
+{
+    run_imports(state, write_concentric_squares(static_cast<int32_t>(state.range(0)), state.range(1) == 1),
+                1);
+}
+
+// 2^(range-1) concentric circles from scaled blocks.
+void BM_ImportScaledCircleRings(benchmark::State& state)
+{
+    run_imports(state, write_scaled_rings(static_cast<int32_t>(state.range(0)), false), 1);
+}
+
+// 2^(range-1) concentric squares from scaled blocks.
+void BM_ImportScaledSquareRings(benchmark::State& state)
+{
+    run_imports(state, write_scaled_rings(static_cast<int32_t>(state.range(0)), true), 1);
+}
+// ---- end of the outlines piled up and nested in each other ------------------
+
 } // namespace
 
 BENCHMARK(BM_ImportPerforatedPlate)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -568,3 +703,13 @@ BENCHMARK(BM_ImportOneNameDefinedAgainFirstWithACircle)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Outlines piled up and nested in each other.
+BENCHMARK(BM_ImportPiledCirclesInSquares)->DenseRange(9, 14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportPiledSquaresInCircles)->DenseRange(9, 14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportConcentricSquares)
+    ->ArgsProduct({{1250, 2500, 5000, 10000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportScaledCircleRings)->DenseRange(10, 14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportScaledSquareRings)->DenseRange(10, 14)->Unit(benchmark::kMillisecond)->Iterations(1);

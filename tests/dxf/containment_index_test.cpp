@@ -1,9 +1,8 @@
 #include "dxf/containment_index.h"
 
-#include "geometry/text_buffer.h"
-#include "dxf/records/dxf_chain.h"
-#include "dxf/records/dxf_circle.h"
-#include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_layer.h"
+
+#include "containment_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,101 +18,13 @@
 namespace
 {
 
-// The circles and closed contours of one drawing, owned, in the order the
-// import numbers them.
-struct Drawing
+// Whether item lies in another item not taken on its own layer, by the pair
+// test run against every other item.
+bool inside_any_by_every_pair(const t_containment_index& index, int32_t item)
 {
-    std::vector<t_dxf_chain*> contours;
-    std::vector<t_dxf_circle*> circles;
-
-    Drawing() = default;
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-    ~Drawing()
-    {
-        for (t_dxf_chain* contour : contours)
-            delete_dxf_chain_with_vertices(contour);
-        for (t_dxf_circle* circle : circles)
-            delete circle;
-    }
-
-    void circle(double x, double y, double radius, const char* layer = "0")
-    {
-        t_dxf_circle* c = new t_dxf_circle();
-        c->circle.centre = t_point(x, y);
-        c->circle.radius = radius;
-        c->layer = text_buffer::new_copy(layer);
-        circles.push_back(c);
-    }
-    // The closed straight-edged contour through corners.
-    void polygon(std::initializer_list<std::pair<double, double>> corners, const char* layer)
-    {
-        t_dxf_chain* chain = new t_dxf_chain();
-        chain->layer = text_buffer::new_copy(layer);
-        for (const auto& corner : corners)
-        {
-            t_dxf_vertex* v = new t_dxf_vertex();
-            v->x = corner.first;
-            v->y = corner.second;
-            chain->vertices.append(v);
-        }
-        chain->flags = 1;
-        contours.push_back(chain);
-    }
-    // The square of side 2 half about (x, y).
-    void square(double x, double y, double half, const char* layer = "0")
-    {
-        polygon({{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}},
-                layer);
-    }
-    // The triangle of base 2 about (x, y) whose apex lies height above it
-    // (below it when height is negative).
-    void triangle(double x, double y, double height, const char* layer = "0")
-    {
-        polygon({{x - 1.0, y}, {x + 1.0, y}, {x, y + height}}, layer);
-    }
-    // The half disc of radius r over (x, y): an arc edge counter-clockwise
-    // from (x + r, y) over the top to (x - r, y), then straight back. Its
-    // highest point is the arc's top, above both vertices.
-    void half_disc(double x, double y, double r, const char* layer = "0")
-    {
-        t_dxf_chain* chain = new t_dxf_chain();
-        chain->layer = text_buffer::new_copy(layer);
-        t_dxf_vertex* right = new t_dxf_vertex();
-        right->x = x + r;
-        right->y = y;
-        right->is_arc = 1;
-        right->centre_x = x;
-        right->centre_y = y;
-        right->radius = r;
-        right->start_angle = 0.0;
-        right->end_angle = 180.0;
-        right->sweep = 180.0;
-        chain->vertices.append(right);
-        t_dxf_vertex* left = new t_dxf_vertex();
-        left->x = x - r;
-        left->y = y;
-        chain->vertices.append(left);
-        chain->flags = 1;
-        contours.push_back(chain);
-    }
-};
-
-// Whether item lies in another item of that place on its own layer, by the
-// pair test run against every other item.
-bool inside_any_by_every_pair(const t_containment_index& index, const Drawing& drawing, int32_t item,
-                              t_containment_index::t_place place)
-{
-    const auto layer = [&](int32_t i)
-    {
-        const size_t contours = drawing.contours.size();
-        return std::string(static_cast<size_t>(i) < contours
-                               ? drawing.contours[static_cast<size_t>(i)]->layer
-                               : drawing.circles[static_cast<size_t>(i) - contours]->layer);
-    };
     for (int32_t other = 0; other < index.item_count(); ++other)
-        if (other != item && index.place_of(other) == place && layer(other) == layer(item) &&
-            index.inside(item, other))
+        if (other != item && !index.taken(other) &&
+            same_dxf_layer(index.layer_of(other), index.layer_of(item)) && index.inside(item, other))
             return true;
     return false;
 }
@@ -201,29 +112,52 @@ TEST(ContainmentIndex, SearchesFindWhatATestOfEveryPairFinds)
         Drawing drawing;
         c.draw(drawing);
         t_containment_index index(drawing.contours, drawing.circles);
-        // Every item still to sort, then every third one taken as a hole.
-        for (int32_t round = 0; round < 2; ++round)
+        const int32_t count = index.item_count();
+        // What each item's search found last; the items it found nothing for
+        // are free.
+        std::vector<int32_t> found(static_cast<size_t>(count), -1);
+        const auto search = [&](int32_t item)
         {
-            if (round == 1)
-                for (int32_t item = 0; item < index.item_count(); item += 3)
-                    index.set_place(item, t_containment_index::k_hole);
-            for (int32_t item = 0; item < index.item_count(); ++item)
+            const int32_t outer = index.next_outer(item);
+            found[static_cast<size_t>(item)] = outer;
+            if (outer < 0)
+                index.set_free(item);
+        };
+        for (int32_t item = 0; item < count; ++item)
+            search(item);
+        // Items taken one at a time in a scrambled order; the items whose
+        // outer item was taken search again, as the sort does.
+        for (int32_t round = 0; round <= count; ++round)
+        {
+            if (round > 0)
             {
-                for (t_containment_index::t_place place :
-                     {t_containment_index::k_to_sort, t_containment_index::k_hole})
-                    EXPECT_EQ(index.inside_any_on_layer(item, place),
-                              inside_any_by_every_pair(index, drawing, item, place))
-                        << "item " << item << ", place " << static_cast<int>(place) << ", round " << round;
-                std::vector<int32_t> candidates;
-                index.candidates_inside(item, t_containment_index::k_to_sort, candidates);
-                EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end()));
-                for (int32_t other = 0; other < index.item_count(); ++other)
+                const int32_t taken = static_cast<int32_t>((int64_t{round} * 7919) % count);
+                index.take(taken);
+                for (int32_t item = 0; item < count; ++item)
+                    if (!index.taken(item) && found[static_cast<size_t>(item)] == taken)
+                        search(item);
+            }
+            for (int32_t item = 0; item < count; ++item)
+            {
+                if (index.taken(item))
+                    continue;
+                const int32_t outer = found[static_cast<size_t>(item)];
+                EXPECT_EQ(outer >= 0, inside_any_by_every_pair(index, item))
+                    << "item " << item << ", round " << round;
+                const bool holds = outer >= 0 && outer != item && !index.taken(outer) &&
+                                   same_dxf_layer(index.layer_of(outer), index.layer_of(item)) &&
+                                   index.inside(item, outer);
+                EXPECT_TRUE(outer < 0 || holds)
+                    << "item " << item << " found " << outer << ", round " << round;
+                std::vector<int32_t> free;
+                index.free_inside(item, free);
+                EXPECT_TRUE(std::is_sorted(free.begin(), free.end()));
+                for (int32_t other = 0; other < count; ++other)
                 {
-                    const bool lies_in = other != item &&
-                                         index.place_of(other) == t_containment_index::k_to_sort &&
-                                         index.inside(other, item);
-                    EXPECT_TRUE(!lies_in || std::binary_search(candidates.begin(), candidates.end(), other))
-                        << "item " << other << " lies in " << item << ", round " << round;
+                    const bool lies_in = other != item && !index.taken(other) &&
+                                         found[static_cast<size_t>(other)] < 0 && index.inside(other, item);
+                    EXPECT_TRUE(!lies_in || std::binary_search(free.begin(), free.end(), other))
+                        << "free item " << other << " lies in " << item << ", round " << round;
                 }
             }
         }
@@ -288,13 +222,18 @@ TEST(ContainmentIndex, ManySeparateCirclesAreNotEachComparedWithAllOthers)
         t_containment_index index(drawing.contours, drawing.circles);
         // The searches of the sort's first pass, which takes every item as an
         // outline of its own.
-        std::vector<int32_t> candidates;
+        std::vector<int32_t> free;
         for (int32_t item = 0; item < index.item_count(); ++item)
         {
-            EXPECT_FALSE(index.inside_any_on_layer(item, t_containment_index::k_to_sort));
-            index.candidates_inside(item, t_containment_index::k_to_sort, candidates);
-            for (int32_t candidate : candidates)
+            EXPECT_EQ(index.next_outer(item), -1);
+            index.set_free(item);
+        }
+        for (int32_t item = 0; item < index.item_count(); ++item)
+        {
+            index.free_inside(item, free);
+            for (int32_t candidate : free)
                 EXPECT_FALSE(index.inside(candidate, item));
+            index.take(item);
         }
         EXPECT_LE(index.looked_at(), 16 * int64_t{k_count}) << "a few neighbours for each item";
     }
