@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
@@ -146,6 +147,7 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
     }
     cursors.assign(items.size(), t_cursor{0, 0, 0, 0});
     number_layers();
+    number_shapes();
     locate_in_grid();
 }
 
@@ -162,6 +164,84 @@ void t_containment_index::number_layers()
         if (number < 0)
             number = next++;
         items[static_cast<size_t>(i)].layer = number;
+    }
+}
+
+namespace
+{
+// Orders numbers by their bits, so that equal ones, NaN included, compare
+// equal and -0 differs from 0.
+int32_t compare_bits(double a, double b)
+{
+    uint64_t bits_a = 0;
+    uint64_t bits_b = 0;
+    std::memcpy(&bits_a, &a, sizeof a);
+    std::memcpy(&bits_b, &b, sizeof b);
+    return bits_a < bits_b ? -1 : bits_a > bits_b ? 1 : 0;
+}
+
+int32_t compare_vertices(const t_dxf_vertex& a, const t_dxf_vertex& b)
+{
+    if (a.is_arc != b.is_arc)
+        return a.is_arc < b.is_arc ? -1 : 1;
+    if (a.direction != b.direction)
+        return a.direction < b.direction ? -1 : 1;
+    const double t_dxf_vertex::*const fields[] = {
+        &t_dxf_vertex::x,         &t_dxf_vertex::y,      &t_dxf_vertex::centre_x,
+        &t_dxf_vertex::centre_y,  &t_dxf_vertex::radius, &t_dxf_vertex::start_angle,
+        &t_dxf_vertex::end_angle, &t_dxf_vertex::sweep,  &t_dxf_vertex::bulge};
+    for (const auto field : fields)
+        if (const int32_t order = compare_bits(a.*field, b.*field))
+            return order;
+    return 0;
+}
+
+int32_t compare_contours(const t_dxf_chain& a, const t_dxf_chain& b)
+{
+    if (a.vertices.count != b.vertices.count)
+        return a.vertices.count < b.vertices.count ? -1 : 1;
+    const t_dlist_node* node_a = a.vertices.head;
+    const t_dlist_node* node_b = b.vertices.head;
+    for (int32_t i = 0; i < a.vertices.count && node_a != nullptr && node_b != nullptr;
+         ++i, node_a = node_a->next, node_b = node_b->next)
+        if (const int32_t order = compare_vertices(*static_cast<const t_dxf_vertex*>(node_a->item),
+                                                   *static_cast<const t_dxf_vertex*>(node_b->item)))
+            return order;
+    return 0;
+}
+
+int32_t compare_circles(const t_circle& a, const t_circle& b)
+{
+    if (const int32_t order = compare_bits(a.centre.x, b.centre.x))
+        return order;
+    if (const int32_t order = compare_bits(a.centre.y, b.centre.y))
+        return order;
+    return compare_bits(a.radius, b.radius);
+}
+} // namespace
+
+void t_containment_index::number_shapes()
+{
+    // Outlines piled up by blocks are copies, number for number.
+    const auto compare = [this](int32_t a, int32_t b)
+    {
+        const t_item& item_a = items[static_cast<size_t>(a)];
+        const t_item& item_b = items[static_cast<size_t>(b)];
+        if (is_contour(a) != is_contour(b))
+            return is_contour(a) ? -1 : 1;
+        return is_contour(a) ? compare_contours(*item_a.contour, *item_b.contour)
+                             : compare_circles(item_a.circle->circle, item_b.circle->circle);
+    };
+    std::vector<int32_t> order(items.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int32_t>(i);
+    std::sort(order.begin(), order.end(), [&compare](int32_t a, int32_t b) { return compare(a, b) < 0; });
+    int32_t shape = 0;
+    for (size_t k = 0; k < order.size(); ++k)
+    {
+        if (k > 0 && compare(order[k - 1], order[k]) != 0)
+            ++shape;
+        items[static_cast<size_t>(order[k])].shape = shape;
     }
 }
 
@@ -244,6 +324,10 @@ void t_containment_index::fill_listing(t_listing& listing, std::vector<int32_t> 
                   const double key_b = key_of(b);
                   if (key_a != key_b)
                       return key_a < key_b;
+                  const int32_t shape_a = items[static_cast<size_t>(a)].shape;
+                  const int32_t shape_b = items[static_cast<size_t>(b)].shape;
+                  if (shape_a != shape_b)
+                      return shape_a < shape_b;
                   return a > b;
               });
     const size_t cells = one_cell ? 1 : static_cast<size_t>(columns * rows);
@@ -291,6 +375,12 @@ void t_containment_index::fill_listing(t_listing& listing, std::vector<int32_t> 
                          listing.keys[at] = key;
                      });
     }
+    listing.other_shape.resize(count);
+    for (size_t k = count; k-- > 0;)
+        listing.other_shape[k] = k + 1 < count && items[static_cast<size_t>(listing.items[k])].shape ==
+                                                      items[static_cast<size_t>(listing.items[k + 1])].shape
+                                     ? listing.other_shape[k + 1]
+                                     : k + 1;
 }
 
 void t_containment_index::size_grid(int64_t located)

@@ -105,17 +105,21 @@ class t_containment_index
         double top;
         // Items of one layer share it, from 0 up in the order of first use.
         int32_t layer;
+        // Items of the same kind and the same numbers share it: the same
+        // item lies in each of them, or in none.
+        int32_t shape;
         uint8_t located; // probe and reach finite and not empty: the boxes and the grid apply
         uint8_t taken;
         uint8_t free;
     };
 
     // Items in cells, each cell's by layer and in each layer from the lowest
-    // key up (equal keys from the highest number down, so that of equal
-    // outer items a search finds first the one the sort takes last). Cell c
-    // lists items from starts[c] up to starts[c + 1]. skip[k] > k says that
-    // the items listed from k up to skip[k] are all taken; skip[k] == k says
-    // nothing.
+    // key up (equal keys by shape, and equal shapes from the highest number
+    // down, so that of equal outer items a search finds first the one the
+    // sort takes last). Cell c lists items from starts[c] up to
+    // starts[c + 1]. skip[k] > k says that the items listed from k up to
+    // skip[k] are all taken; skip[k] == k says nothing. Items from k up to
+    // other_shape[k] share their shape.
     struct t_listing
     {
         std::vector<size_t> starts;
@@ -123,6 +127,7 @@ class t_containment_index
         std::vector<int32_t> layers;
         std::vector<double> keys;
         std::vector<size_t> skip;
+        std::vector<size_t> other_shape;
     };
 
     // Where an item's search for outer items stands: in which listing of
@@ -148,6 +153,7 @@ class t_containment_index
 
     // containment_index.cpp: the items and the grid.
     void number_layers();
+    void number_shapes();
     void locate_in_grid();
     // The number of columns and rows of the grid over extent, and their sizes,
     // for that many located items (at least one).

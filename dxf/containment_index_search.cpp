@@ -200,7 +200,7 @@ int32_t t_containment_index::next_outer(int32_t item)
     t_cursor& cursor = cursors[static_cast<size_t>(item)];
     if (cursor.plan == k_plan_not_started)
         plan_search(item, cursor);
-    const char* layer = layer_of(item);
+    const int32_t layer = items[static_cast<size_t>(item)].layer;
     for (;;)
     {
         t_listing& listing = listing_of(cursor);
@@ -213,9 +213,16 @@ int32_t t_containment_index::next_outer(int32_t item)
             continue;
         }
         const int32_t other = listing.items[k];
-        if (other != item && same_dxf_layer(layer_of(other), layer) && inside(item, other))
+        if (other == item)
+        {
+            cursor.at = k + 1;
+            continue;
+        }
+        ++looked;
+        if (items[static_cast<size_t>(other)].layer == layer && inside(item, other))
             return other;
-        cursor.at = k + 1;
+        // item lies in no copy of other either
+        cursor.at = std::min(listing.other_shape[k], cursor.end);
     }
 }
 

@@ -332,7 +332,8 @@ TEST(OutlineSort, EveryDrawingSortsAsATestOfEveryPairSortsIt)
 }
 
 // Outlines nested in each other or piled up made every outline taken make
-// the sort look again at those taken before it: cubic time.
+// the sort look again at those taken before it: cubic time. Outlines piled
+// up over others they do not lie in were each tested against every copy.
 TEST(OutlineSort, NestedAndPiledOutlinesAreNotLookedAtAgainForEachOutlineTaken)
 {
     struct WorkCase
@@ -408,6 +409,16 @@ TEST(OutlineSort, NestedAndPiledOutlinesAreNotLookedAtAgainForEachOutlineTaken)
              }
          },
          1},
+        {"squares piled up over triangles piled up, crossing them: no triangle lies in a square",
+         [](Drawing& d, int32_t pairs)
+         {
+             for (int32_t i = 0; i < pairs; ++i)
+             {
+                 d.square(0.0, 0.0, 1.0);
+                 d.triangle(1.0, -0.5, 1.0);
+             }
+         },
+         0},
         {"concentric squares on two layers in turn, layers mixed",
          [](Drawing& d, int32_t pairs)
          {
