@@ -23,8 +23,9 @@ struct t_dxf_circle;
 // smaller than the usual item, so that items in a row or lying on top of each
 // other are listed in a cell or two each.
 //
-// Each cell lists its items in rising order of a size that an outer item
-// must exceed, so that a search starts past every item too small to hold the
+// Each cell lists its items by layer, since an item lies only in items of
+// its own layer, and then in rising order of a size that an outer item must
+// exceed, so that a search starts past every item too small to hold the
 // tested one: nothing lies in a contour unless its highest vertex or centre
 // is lower than the contour's top (the point test counts no point at the
 // height of an edge's higher end); a circle lies only in a larger circle; a
@@ -32,9 +33,11 @@ struct t_dxf_circle;
 // the contour's vertices; and a circle lies in a contour only when the
 // contour has a vertex outside the square inscribed in the circle, so
 // outlines nested in each other and equal outlines on top of each other are
-// not tested against each other. An item whose numbers are not all finite,
-// or a contour without vertices, is tested against every item, as the plain
-// list tests do.
+// not tested against each other. Items of equal kind and numbers (copies
+// that blocks pile up) are listed together, and a search passes over the
+// copies of an item it does not lie in. An item whose numbers are not all
+// finite, or a contour without vertices, is tested against every item of its
+// layer, as the plain list tests do.
 //
 // Items are numbered contours first, in list order, then circles. Items are
 // taken out of the sort one by one and never come back; each item keeps the

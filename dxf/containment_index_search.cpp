@@ -1,7 +1,6 @@
 #include "dxf/containment_index.h"
 
 #include "dxf/records/dxf_circle.h"
-#include "dxf/dxf_layer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +56,9 @@ void keys_from(const L& listing, size_t cell, int32_t layer, double bound, bool 
 }
 
 // The half side of the square inscribed in a circle of that radius about
-// centre, less the rounding: a contour whose vertices all lie in it has a
-// vertex nearer the centre than the radius.
+// centre, less the rounding: every vertex of a contour whose vertices all lie
+// in it is nearer the centre than the radius, so the contour does not hold
+// the circle.
 double inscribed_half_side(double radius, const t_point& centre)
 {
     const double size = std::max(std::max(std::fabs(centre.x), std::fabs(centre.y)), std::fabs(radius));
