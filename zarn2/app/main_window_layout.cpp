@@ -2,6 +2,7 @@
 #include "project/settings/interface_layout.h"
 #include "project/settings/interface_store.h"
 #include "zarn2/app/app_globals.h"
+#include "zarn2/app/classic_scrollbars.h"
 #include "zarn2/app/command_icons.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "drawing/layout_display_state.h"
@@ -235,6 +236,7 @@ void t_main_zarn_window::build_data_side()
         parts_grid->SetName("grid");
         parts_grid->SetWindowStyleFlag(parts_grid->GetWindowStyleFlag() | wxRAISED_BORDER);
         parts_grid->set_up_columns();
+        use_classic_scrollbars(parts_grid);
         parts_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_zarn_window::on_parts_cell_left_click, this);
         parts_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_zarn_window::on_parts_grid_right_click, this);
         parts_grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_zarn_window::on_parts_cell_changing, this);
@@ -285,6 +287,7 @@ void t_main_zarn_window::build_data_side()
         stock_grid->SetName("grid");
         stock_grid->SetWindowStyleFlag(stock_grid->GetWindowStyleFlag() | wxRAISED_BORDER);
         stock_grid->set_up_columns();
+        use_classic_scrollbars(stock_grid);
         stock_grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_zarn_window::on_stock_cell_changing, this);
         stock_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_zarn_window::on_stock_cell_left_click, this);
         stock_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_zarn_window::on_stock_cell_right_click, this);
