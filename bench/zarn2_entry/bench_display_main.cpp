@@ -10,6 +10,7 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarn2_entry_bench: %s\n", display.failure().c_str());
         return 1;
     }
+    // The screen's size is the bench's own option; the GUI library would
+    // refuse it.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--screen=", std::strlen("--screen=")) != 0)
+            argv[kept++] = argv[i];
+    argc = kept;
+    argv[argc] = nullptr;
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 1;
