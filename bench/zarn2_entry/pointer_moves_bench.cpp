@@ -328,21 +328,24 @@ void PointerOverPlainWindow(benchmark::State& state)
     frame->Maximize();
     frame->Show();
 
-    const t_paint_count grid_paints(parts->GetGridWindow());
-    wxSize last;
-    int steady = 0;
-    bool ready = false;
-    for (int round = 0; round < k_wait_rounds && !ready; ++round)
     {
-        run_bench_events_once();
-        steady = frame->IsMaximized() && frame->GetSize() == last ? steady + 1 : 0;
-        last = frame->GetSize();
-        ready = steady >= k_steady_rounds && grid_paints.paints > 0;
+        // Gone before the window it counts.
+        const t_paint_count grid_paints(parts->GetGridWindow());
+        wxSize last;
+        int steady = 0;
+        bool ready = false;
+        for (int round = 0; round < k_wait_rounds && !ready; ++round)
+        {
+            run_bench_events_once();
+            steady = frame->IsMaximized() && frame->GetSize() == last ? steady + 1 : 0;
+            last = frame->GetSize();
+            ready = steady >= k_steady_rounds && grid_paints.paints > 0;
+        }
+        if (!ready)
+            state.SkipWithError("the plain window was not maximised and painted");
+        else
+            move_the_pointer(state, {parts, stock, diagram});
     }
-    if (!ready)
-        state.SkipWithError("the plain window was not maximised and painted");
-    else
-        move_the_pointer(state, {parts, stock, diagram});
     frame->Destroy();
     for (int round = 0; round < k_steady_rounds; ++round)
         run_bench_events_once();
