@@ -232,7 +232,7 @@ TEST(DxfBlockNesting, BlocksDefinedBetweenInsertsCountFromTheNextInsertOn)
 
 // What one block of a case holds: its name, its circles, the ellipses it
 // leaves out, and the name its one insert places (null when none).
-struct t_block_spec
+struct t_block_contents
 {
     const char* name;
     int32_t circles;
@@ -244,22 +244,22 @@ struct t_block_spec
 class t_made_blocks
 {
   public:
-    const t_dxf_block* make(const t_block_spec& spec)
+    const t_dxf_block* make(const t_block_contents& contents)
     {
         owned.push_back(std::make_unique<t_dxf_block>());
         t_dxf_block& block = *owned.back();
-        block.name = text_buffer::new_copy(spec.name);
-        for (int32_t k = 0; k < spec.circles; ++k)
+        block.name = text_buffer::new_copy(contents.name);
+        for (int32_t k = 0; k < contents.circles; ++k)
         {
             t_dxf_circle* circle = new t_dxf_circle();
             circle->circle.radius = 1.0;
             block.circles->append(circle);
         }
-        block.left_out.ellipses = spec.ellipses;
-        if (spec.places != nullptr)
+        block.left_out.ellipses = contents.ellipses;
+        if (contents.places != nullptr)
         {
             t_dxf_insert* insert = new t_dxf_insert();
-            insert->name = text_buffer::new_copy(spec.places);
+            insert->name = text_buffer::new_copy(contents.places);
             block.inserts->append(insert);
         }
         return &block;
@@ -275,17 +275,17 @@ class t_made_blocks
 // defined again make the name be walked once more, whole.
 TEST(DxfBlockNesting, OneNameDefinedAgainBeforeEachInsertWalksEachBlockOnce)
 {
-    const t_block_spec none = {nullptr, 0, 0, nullptr};
+    const t_block_contents none = {nullptr, 0, 0, nullptr};
     struct t_case
     {
         const char* why;
-        t_block_spec before; // added before the rounds when it has a name
-        t_block_spec first;  // P's block of the first round
-        t_block_spec later;  // P's block of every later round
-        t_block_spec midway; // added before the round halfway when it has a name
-        int64_t walked;      // blocks walked by all the rounds' resolving
-        int64_t entities;    // what the last insert copies
-        int64_t ellipses;    // what it leaves out
+        t_block_contents before; // added before the rounds when it has a name
+        t_block_contents first;  // P's block of the first round
+        t_block_contents later;  // P's block of every later round
+        t_block_contents midway; // added before the round halfway when it has a name
+        int64_t walked;          // blocks walked by all the rounds' resolving
+        int64_t entities;        // what the last insert copies
+        int64_t ellipses;        // what it leaves out
         int32_t levels;
         size_t copying; // the blocks of P that copy something
     };
