@@ -153,17 +153,32 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
 
 void t_containment_index::number_layers()
 {
-    // Items without a layer name share none with a named one.
-    std::map<std::string, int32_t> numbers;
+    // Items without a layer name share none with a named one. Items of one
+    // layer mostly follow each other.
+    std::map<std::string, int32_t, std::less<>> numbers;
     int32_t unnamed = -1;
     int32_t next = 0;
+    const char* last_layer = nullptr;
+    int32_t last_number = -1;
     for (int32_t i = 0; i < item_count(); ++i)
     {
         const char* layer = layer_of(i);
-        int32_t& number = layer != nullptr ? numbers.emplace(layer, -1).first->second : unnamed;
-        if (number < 0)
-            number = next++;
-        items[static_cast<size_t>(i)].layer = number;
+        if (last_number < 0 || !same_dxf_layer(layer, last_layer))
+        {
+            int32_t* number = &unnamed;
+            if (layer != nullptr)
+            {
+                auto found = numbers.find(layer);
+                if (found == numbers.end())
+                    found = numbers.emplace(layer, -1).first;
+                number = &found->second;
+            }
+            if (*number < 0)
+                *number = next++;
+            last_layer = layer;
+            last_number = *number;
+        }
+        items[static_cast<size_t>(i)].layer = last_number;
     }
 }
 
@@ -210,6 +225,34 @@ int32_t compare_contours(const t_dxf_chain& a, const t_dxf_chain& b)
     return 0;
 }
 
+// Mixes the bits of value into hash.
+uint64_t mixed(uint64_t hash, double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    hash ^= bits + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+// Equal for items that compare equal below.
+uint64_t contour_hash(const t_dxf_chain& contour)
+{
+    uint64_t hash = static_cast<uint64_t>(contour.vertices.count);
+    const t_dlist_node* node = contour.vertices.head;
+    for (int32_t i = 0; i < contour.vertices.count && node != nullptr; ++i, node = node->next)
+    {
+        const t_dxf_vertex& v = *static_cast<const t_dxf_vertex*>(node->item);
+        hash = mixed(mixed(mixed(hash, v.x), v.y), v.radius);
+        hash = mixed(hash, static_cast<double>(v.is_arc));
+    }
+    return hash;
+}
+
+uint64_t circle_hash(const t_circle& circle)
+{
+    return mixed(mixed(mixed(1, circle.centre.x), circle.centre.y), circle.radius);
+}
+
 int32_t compare_circles(const t_circle& a, const t_circle& b)
 {
     if (const int32_t order = compare_bits(a.centre.x, b.centre.x))
@@ -232,16 +275,43 @@ void t_containment_index::number_shapes()
         return is_contour(a) ? compare_contours(*item_a.contour, *item_b.contour)
                              : compare_circles(item_a.circle->circle, item_b.circle->circle);
     };
+    // Most items differ in their hash, which is cheaper to compare.
+    std::vector<uint64_t> hashes(items.size());
     std::vector<int32_t> order(items.size());
     for (size_t i = 0; i < order.size(); ++i)
+    {
         order[i] = static_cast<int32_t>(i);
-    std::sort(order.begin(), order.end(), [&compare](int32_t a, int32_t b) { return compare(a, b) < 0; });
-    int32_t shape = 0;
+        const t_item& item = items[i];
+        hashes[i] = item.contour != nullptr ? contour_hash(*item.contour) : circle_hash(item.circle->circle);
+    }
+    std::sort(order.begin(), order.end(),
+              [&hashes](int32_t a, int32_t b)
+              {
+                  const uint64_t hash_a = hashes[static_cast<size_t>(a)];
+                  const uint64_t hash_b = hashes[static_cast<size_t>(b)];
+                  return hash_a != hash_b ? hash_a < hash_b : a < b;
+              });
+    // Items of one hash are copies of one item, or of a few.
+    std::vector<int32_t> firsts;
+    int32_t shapes = 0;
     for (size_t k = 0; k < order.size(); ++k)
     {
-        if (k > 0 && compare(order[k - 1], order[k]) != 0)
-            ++shape;
-        items[static_cast<size_t>(order[k])].shape = shape;
+        const int32_t item = order[k];
+        if (k == 0 || hashes[static_cast<size_t>(order[k - 1])] != hashes[static_cast<size_t>(item)])
+            firsts.clear();
+        int32_t& shape = items[static_cast<size_t>(item)].shape;
+        shape = -1;
+        for (int32_t first : firsts)
+            if (compare(first, item) == 0)
+            {
+                shape = items[static_cast<size_t>(first)].shape;
+                break;
+            }
+        if (shape < 0)
+        {
+            shape = shapes++;
+            firsts.push_back(item);
+        }
     }
 }
 
