@@ -202,15 +202,23 @@ bool t_main_zarn_window::write_parts_list_file(const wxString& path)
     t_parts_list& parts = *g_optimizer->parts;
     const wxString extension = lower_case_extension(path);
     int32_t written = 0;
-    if (extension == "csv")
     {
-        parts_grid->transfer_to_project(parts);
-        written = export_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
-    }
-    else if (extension == "xml")
-    {
-        parts_grid->transfer_to_project(parts);
-        written = write_parts_file(parts, path.utf8_str().data());
+        // A long list takes seconds to write: the wait shows over the window
+        // drawn without the chooser.
+        const t_busy_cursor busy;
+        if (save_parts_dialog != nullptr)
+            redraw_without_dialog(*this, *save_parts_dialog);
+        long_step_begins(t_long_step::parts_list_write);
+        if (extension == "csv")
+        {
+            parts_grid->transfer_to_project(parts);
+            written = export_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+        }
+        else if (extension == "xml")
+        {
+            parts_grid->transfer_to_project(parts);
+            written = write_parts_file(parts, path.utf8_str().data());
+        }
     }
     // The changes are not saved while nothing was written: the mark stays.
     if (written == 0)
@@ -236,6 +244,8 @@ void t_main_zarn_window::save_stock_library()
         stock_grid->transfer_to_project(stock);
         stock_grid->modified = 0;
     }
+    // A large library takes seconds to write, whichever command writes it.
+    const t_busy_cursor busy;
     long_step_begins(t_long_step::stock_library_write);
     // Without the program's folders (no start-up) there is no library.
     if (stock.saved == 0 && !g_app_paths.stock_file.empty() && !stock_library_unread)
@@ -264,11 +274,7 @@ void t_main_zarn_window::on_clear_stock(wxCommandEvent&)
 
 void t_main_zarn_window::on_import_stock(wxCommandEvent&)
 {
-    {
-        // A large library takes seconds to write.
-        const t_busy_cursor busy;
-        save_stock_library();
-    }
+    save_stock_library();
     if (import_stock_dialog == nullptr || stock_grid == nullptr || g_optimizer == nullptr)
         return;
     wxString path;
@@ -308,12 +314,9 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     g_layout_view.result_state = k_no_result_shown;
     update_accept_button();
     stock_grid->modified = 0;
-    {
-        // The imported rows show while the library is written.
-        const t_busy_cursor busy;
-        redraw_now(*this);
-        save_stock_library();
-    }
+    // The imported rows show while the library is written.
+    redraw_now(*this);
+    save_stock_library();
 }
 
 void t_main_zarn_window::delete_parts_row(int row)

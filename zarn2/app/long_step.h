@@ -12,6 +12,10 @@ enum class t_long_step
     project_probe,
     // The stock library written to its file and its backup copy.
     stock_library_write,
+    // The parts list written to its file (Save, Save as, the close).
+    parts_list_write,
+    // A project written to its file.
+    project_write,
 };
 
 // Called with the step that begins; it may hold the step as long as it likes.

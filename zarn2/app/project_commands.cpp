@@ -64,25 +64,31 @@ void save_project_sections(t_main_zarn_window& window, const t_project_sections&
         return;
     path = with_project_extension(path);
 
-    g_optimizer->stock->clear();
-    if (window.stock_grid != nullptr)
-        window.stock_grid->transfer_to_project(*g_optimizer->stock);
-    g_optimizer->parts->clear();
-    if (window.parts_grid != nullptr)
-        window.parts_grid->transfer_to_project(*g_optimizer->parts);
-
-    t_project_info info;
-    if (everything)
+    bool written = false;
     {
-        info.demand_file_name = t_string(g_app_paths.parts_file.utf8_str());
-        info.inventory_file_name = t_string(g_app_paths.stock_file.utf8_str());
-        info.version = g_interface_store.version;
-    }
+        // A large project takes seconds to gather from the grids and write:
+        // the wait shows over every window of the program, drawn without the
+        // chooser.
+        const t_busy_cursor busy;
+        redraw_without_dialog(window, *window.save_files_dialog);
+        g_optimizer->stock->clear();
+        if (window.stock_grid != nullptr)
+            window.stock_grid->transfer_to_project(*g_optimizer->stock);
+        g_optimizer->parts->clear();
+        if (window.parts_grid != nullptr)
+            window.parts_grid->transfer_to_project(*g_optimizer->parts);
 
-    window.SetCursor(*wxHOURGLASS_CURSOR);
-    const bool written = write_project(path, sections, *g_optimizer, everything ? &info : nullptr,
-                                       everything ? &g_interface_store.settings : nullptr);
-    window.SetCursor(*wxSTANDARD_CURSOR);
+        t_project_info info;
+        if (everything)
+        {
+            info.demand_file_name = t_string(g_app_paths.parts_file.utf8_str());
+            info.inventory_file_name = t_string(g_app_paths.stock_file.utf8_str());
+            info.version = g_interface_store.version;
+        }
+        long_step_begins(t_long_step::project_write);
+        written = write_project(path, sections, *g_optimizer, everything ? &info : nullptr,
+                                everything ? &g_interface_store.settings : nullptr);
+    }
     // A save that did not happen must not pass for one: the user would
     // leave believing the project kept.
     if (!written)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/sizer.h>
@@ -767,6 +768,70 @@ TEST_F(BusyCursorTest, StockImportShowsTheWaitAndTheImportedRowsWhileTheLibraryI
     EXPECT_FALSE(wxIsBusy());
     XCloseDisplay(display);
     g_app_paths.backup_folder = backup_folder;
+}
+
+// The saves wrote under the plain cursor, Project Save under the main
+// window's own cursor, which the toolkit did not send to the screen after a
+// chooser closed under the pointer, and Save as with the chooser's picture
+// still over the window; the stock library's write after Accept, Undo Accept
+// or at the close showed no wait at all. Each write, held by the test as
+// long as it looks, shows the busy cursor where the pointer is and over the
+// diagram, over a window drawn without the chooser, and the diagram's cursor
+// is back at once where the pointer rests.
+struct t_save_case
+{
+    const char* why;
+    const char* file; // the chosen file, none for the library
+    t_long_step step; // the write the command holds
+    void (*command)(t_main_zarn_window& window);
+};
+
+TEST_F(BusyCursorTest, SavesShowTheWaitOverTheWindowWithoutTheChooser)
+{
+    const std::vector<t_save_case> cases = {
+        {"the parts list saved under a new name", "parts.xml", t_long_step::parts_list_write,
+         [](t_main_zarn_window& window) { window.save_parts_under_new_name(); }},
+        {"a project saved with everything", "job.xml", t_long_step::project_write,
+         [](t_main_zarn_window& window) { window.save_project_everything(); }},
+        {"the stock library written as Accept, Undo Accept and the close write it", nullptr,
+         t_long_step::stock_library_write, [](t_main_zarn_window& window) { window.save_stock_library(); }},
+    };
+    t_main_zarn_window* window = make_window();
+    write_long_file(t_command::parts_open, k_held_list_rows);
+    ASSERT_TRUE(wait_until_painted(window));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    for (const t_save_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string path = c.file != nullptr ? folder + "/" + c.file : std::string();
+        wxUIActionSimulator input;
+        // Where the user clicked the command: over the parts grid.
+        ASSERT_TRUE(move_pointer(input, window->parts_grid->GetScreenRect().GetPosition() + wxPoint(40, 40)));
+        t_message_script messages({});
+        t_chosen_file file(wxString::FromUTF8(path.c_str()), c.file != nullptr);
+        std::vector<t_step_look> looks;
+        {
+            t_step_watch steps(window, display);
+            t_closed_by_user user(t_closing::open_button_clicked, window, nullptr, "busy_cursor_save");
+            c.command(*window);
+            looks = steps.looks;
+        }
+        EXPECT_TRUE(messages.messages().empty());
+        ASSERT_EQ(looks.size(), 1u);
+        EXPECT_EQ(looks[0].step, c.step);
+        EXPECT_EQ(looks[0].cursor_in_place, k_busy_cursor) << "where the pointer was";
+        EXPECT_EQ(looks[0].cursor_over_diagram, k_busy_cursor) << "over the diagram";
+        EXPECT_EQ(chooser_pixels(looks[0].window), 0) << "the chooser's picture stood over the window";
+        save_look(looks[0],
+                  std::string("busy_cursor_save_") + (c.file != nullptr ? c.file : "stock_library"));
+        const bool written = c.file == nullptr || wxFileExists(wxString::FromUTF8(path.c_str()));
+        EXPECT_TRUE(written) << "nothing was written";
+        EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
+            << "the diagram's cursor was not back where the pointer rests";
+        EXPECT_FALSE(wxIsBusy());
+    }
+    XCloseDisplay(display);
 }
 
 } // namespace
