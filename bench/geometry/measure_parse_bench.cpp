@@ -11,6 +11,7 @@
 // the verdict, the whole part's bits, numerator and denominator), so that two
 // builds that read the same texts the same way show the same label.
 
+#include "geometry/code_point.h"
 #include "geometry/measure.h"
 
 #include <benchmark/benchmark.h>
@@ -110,13 +111,9 @@ std::vector<std::wstring> wide_pool_of(const std::vector<std::string>& pool)
         std::wstring w;
         for (size_t i = 0; i < s.size();)
         {
-            const unsigned char c = static_cast<unsigned char>(s[i]);
-            const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-            uint32_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-            for (size_t k = 1; k < length; ++k)
-                code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            uint32_t code = 0;
+            i += decode_utf8(s.c_str() + i, &code);
             w.push_back(static_cast<wchar_t>(code));
-            i += length;
         }
         wide.push_back(w);
     }
