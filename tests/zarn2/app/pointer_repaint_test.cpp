@@ -8,6 +8,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "app_test_support.h"
+#include "stored_interface.h"
 #include "tests/support/gui/input_waits.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +37,9 @@ constexpr int k_moves_inside = 40;
 // The program has started before: no Language dialog, no sample project.
 void write_started_before()
 {
-    const std::string folder = std::string(wxStandardPaths::Get().GetDocumentsDir().utf8_str().data()) +
-                               "/velcoria/zarnline/settings";
-    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     t_interface_layout layout;
     init_interface_layout_defaults(layout, g_interface_store.columns);
-    g_interface_store.layout = &layout;
-    g_interface_store.first_start = 0;
-    const bool written =
-        write_interface_file(g_interface_store, (folder + "/interface.xml").c_str(), false, true, true);
-    g_interface_store.layout = nullptr;
-    ASSERT_TRUE(written);
+    ASSERT_TRUE(write_stored_interface(layout));
 }
 
 // Counts the paints and the pointer's motions of each window it watches.

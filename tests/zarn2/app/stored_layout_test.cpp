@@ -8,6 +8,7 @@
 
 #include "app_test_support.h"
 #include "frame_configure_held.h"
+#include "stored_interface.h"
 #include "standard_error_complaints.h"
 #include "tests/support/gui/captured_stderr.h"
 #include "tests/support/gui/input_waits.h"
@@ -33,30 +34,16 @@ namespace
 // end point (the grab point inside the sash).
 constexpr int k_drag_tolerance = 4;
 
-// The program's settings folder below the documents folder of the current HOME.
-std::string settings_folder()
-{
-    const std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_str().data();
-    return documents + "/velcoria/zarnline/settings";
-}
-
 // An "interface.xml" of a program that has started before, with the sizes
 // of its two panes, in tabs or side by side.
 void write_stored_sashes(int data_width, int parts_height, uint8_t two_panels = 0)
 {
-    const std::string folder = settings_folder();
-    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     t_interface_layout layout;
     init_interface_layout_defaults(layout, g_interface_store.columns);
     layout.BasicDataWidth = data_width;
     layout.PartsPanelHeight = parts_height;
     layout.two_panels = two_panels;
-    g_interface_store.layout = &layout;
-    g_interface_store.first_start = 0;
-    const bool written =
-        write_interface_file(g_interface_store, (folder + "/interface.xml").c_str(), false, true, true);
-    g_interface_store.layout = nullptr;
-    ASSERT_TRUE(written);
+    ASSERT_TRUE(write_stored_interface(layout));
 }
 
 // The two pane sizes that "interface.xml" holds.
