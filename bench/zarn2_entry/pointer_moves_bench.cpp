@@ -23,8 +23,12 @@
 // fade in and out over a grid for some seconds) is done at the pace the
 // program would do it. After the last move of each part the loop runs until
 // no watched window (each grid's cells, labels and corner, the diagram) has
-// painted for two seconds. Counters: crossing_ms, the process's processor
-// time per crossing (all its threads, the loop's own work included);
+// painted for two seconds. Counters: rest_ms, the process's processor time
+// (all its threads) per second of the loop with the pointer at rest on the
+// diagram, measured first over as many seconds as there are crossings;
+// crossing_ms, the processor time per crossing, its second of the loop
+// included; crossing_net_ms, crossing_ms less rest_ms, what the crossing
+// itself costs;
 // event_ms, per motion event; crossing_paints and motion_paints, the paints
 // the grids' windows received in each part; motions, the motion events that
 // reached the parts grid's cells.
@@ -211,6 +215,7 @@ void move_the_pointer(benchmark::State& state, const t_pointer_places& places)
     bool moved = move_to(mouse, on_diagram);
     run_until_quiet(paints);
 
+    double rest_ms = 0.0;
     double crossing_ms = 0.0;
     double event_ms = 0.0;
     int crossing_paints = 0;
@@ -218,8 +223,19 @@ void move_the_pointer(benchmark::State& state, const t_pointer_places& places)
     int motions_seen = 0;
     for (auto _ : state)
     {
-        int before = paints.grid_paints();
+        // The same loop with the pointer at rest on the diagram: what the
+        // window spends while nothing moves, for as long as the crossings'
+        // loop runs after each move.
         double start = process_cpu_ms();
+        for (int i = 0; i < k_crossings && moved; ++i)
+        {
+            moved = move_to(mouse, on_diagram);
+            run_loop_for(k_after_crossing_ms);
+        }
+        rest_ms = (process_cpu_ms() - start) / k_crossings;
+
+        int before = paints.grid_paints();
+        start = process_cpu_ms();
         for (int i = 0; i < k_crossings && moved; ++i)
         {
             const bool into_grid = i % 2 == 0;
@@ -250,7 +266,9 @@ void move_the_pointer(benchmark::State& state, const t_pointer_places& places)
     }
     if (!moved)
         state.SkipWithError("the pointer did not reach where it was moved");
+    state.counters["rest_ms"] = rest_ms;
     state.counters["crossing_ms"] = crossing_ms;
+    state.counters["crossing_net_ms"] = crossing_ms - rest_ms;
     state.counters["event_ms"] = event_ms;
     state.counters["crossing_paints"] = crossing_paints;
     state.counters["motion_paints"] = motion_paints;
