@@ -244,18 +244,24 @@ void t_main_zarn_window::save_stock_library()
         stock_grid->transfer_to_project(stock);
         stock_grid->modified = 0;
     }
-    // A large library takes seconds to write, whichever command writes it.
-    const t_busy_cursor busy;
-    long_step_begins(t_long_step::stock_library_write);
-    // Without the program's folders (no start-up) there is no library.
-    if (stock.saved == 0 && !g_app_paths.stock_file.empty() && !stock_library_unread)
-        if (write_stock_file(stock, g_app_paths.stock_file.utf8_str().data()) == 0)
-            show_cannot_save(g_app_paths.stock_file);
-    if (g_app_paths.backup_folder.empty())
-        return;
-    const wxString backup =
-        wxFileName(g_app_paths.backup_folder, stock_backup_file_name(app_local_time())).GetFullPath();
-    write_stock_file(stock, backup.utf8_str().data());
+    bool written = true;
+    {
+        // A large library takes seconds to write, whichever command writes
+        // it; a failure is told once the wait is over.
+        const t_busy_cursor busy;
+        long_step_begins(t_long_step::stock_library_write);
+        // Without the program's folders (no start-up) there is no library.
+        if (stock.saved == 0 && !g_app_paths.stock_file.empty() && !stock_library_unread)
+            written = write_stock_file(stock, g_app_paths.stock_file.utf8_str().data()) != 0;
+        if (!g_app_paths.backup_folder.empty())
+        {
+            const wxString backup =
+                wxFileName(g_app_paths.backup_folder, stock_backup_file_name(app_local_time())).GetFullPath();
+            write_stock_file(stock, backup.utf8_str().data());
+        }
+    }
+    if (!written)
+        show_cannot_save(g_app_paths.stock_file);
 }
 
 void t_main_zarn_window::on_clear_stock(wxCommandEvent&)

@@ -182,6 +182,8 @@ class t_message_script
         wxString text;
         wxString caption;
         long style;
+        // Whether the busy cursor was on while the box waited for the user.
+        bool busy;
     };
 
     explicit t_message_script(std::vector<int> replies)
@@ -207,7 +209,7 @@ class t_message_script
     static int answer(const wxString& text, const wxString& caption, long style, wxWindow*)
     {
         const size_t index = messages().size();
-        messages().push_back({text, caption, style});
+        messages().push_back({text, caption, style, wxIsBusy()});
         return index < answers().size() ? answers()[index] : wxOK;
     }
 

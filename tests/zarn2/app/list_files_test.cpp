@@ -570,6 +570,8 @@ TEST_F(ListFilesTest, ALibraryThatCannotBeWrittenIsReported)
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, "Cannot save the file: " + g_app_paths.stock_file);
     EXPECT_EQ(messages.messages()[0].caption, "Error");
+    EXPECT_FALSE(messages.messages()[0].busy) << "the box waited for the user under the busy cursor";
+    EXPECT_FALSE(wxIsBusy());
 }
 
 TEST_F(ListFilesTest, DeletePartsRowTakesOnlyRowsWithBothSizes)
