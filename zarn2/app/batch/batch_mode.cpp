@@ -1,6 +1,7 @@
 #include "zarn2/app/batch/batch_mode.h"
 
 #include "controller/optimizer.h"
+#include "controller/run_outcome.h"
 #include "project/settings/interface_store.h"
 #include "project/files/project_file.h"
 #include "project/settings/technical_parameters.h"
@@ -8,6 +9,7 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/batch/batch_arguments.h"
+#include "zarn2/app/batch/batch_outcome_message.h"
 #include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/thread_counts.h"
 #include "dxf/results_dxf_export.h"
@@ -139,17 +141,21 @@ void run_batch_job(const std::vector<std::string>& arguments)
     limit_thread_counts(*optimizer.parameters);
     number_rows(optimizer);
 
-    // Whatever results exist are written; a run refused with nothing made
-    // (a count or a value too large, no memory) leaves its error text in the
-    // first output instead, and every refusal is named on standard error.
+    // Every refusal, and pieces left over, are named on standard error as
+    // the window names them. Whatever results exist are written, and a run
+    // that left pieces over writes its outputs all the same; a run refused
+    // with nothing made (a count or a value too large, decimal and
+    // fractional values mixed, no memory) leaves its error text in the
+    // first output instead.
     const t_run_outcome outcome = optimizer.run(batch_stop_check);
-    const std::string refused = refused_run_message(outcome);
-    if (!refused.empty())
+    const std::string message =
+        batch_outcome_message(outcome, optimizer.parts->count, optimizer.stock->count);
+    if (!message.empty())
     {
-        report_error(refused);
-        if (!has_results(optimizer))
+        report_error(message);
+        if (outcome.code != k_outcome_not_placed && !has_results(optimizer))
         {
-            write_error_file(arguments[k_first_output_argument], refused);
+            write_error_file(arguments[k_first_output_argument], message);
             return;
         }
     }

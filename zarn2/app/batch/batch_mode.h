@@ -17,10 +17,13 @@
 // project with its results, the DXF drawings and the pictures that were
 // asked for, in that order. Every output that could not be written gets one
 // line on standard error naming its path. Rows of the project left out for a
-// size that is not a valid number, and a run refused (a count or value too
-// large for the engines, no memory), get a line on standard error too; a
+// size that is not a valid number, a run refused (a count or value too large
+// for the engines, decimal and fractional values mixed, no memory) and a run
+// that left pieces over or found no stock for a material get a line on
+// standard error too, in the window's words (batch_outcome_message.h); a
 // refused run that made nothing writes the version text and "ERROR: " with
-// its message into arguments[2] instead of the outputs. Nothing it meets
+// its message into arguments[2] instead of the outputs, while a run with
+// pieces left over writes its outputs with the results made. Nothing it meets
 // escapes as an exception. Needs g_optimizer and the English texts; shows
 // nothing. With fewer than three arguments it does nothing.
 void run_batch_mode(const std::vector<std::string>& arguments);

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -489,6 +490,98 @@ TEST(BatchRun, HostileProjectsEndWithTheirMessageAndStatusZero)
         EXPECT_EQ(bytes_of(work + "/out.xml"), "2021.12.16.0.beta\nERROR: " + message + "\n");
         EXPECT_EQ(folder_entries(work), (std::set<std::string>{"project.xml", "out.xml"}))
             << "a refused run writes nothing else";
+    }
+}
+
+// The pieces of each label on the rectangular layouts of a written project,
+// each layout counted as many times as the sheets it stands for.
+std::map<std::string, int> placed_pieces_by_label(const t_written_project& project)
+{
+    std::map<std::string, int> placed;
+    for (const t_list_node* node = project.sheets.head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& sheet = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < sheet.num_pieces; ++i)
+            placed[sheet.pieces[i].label.text] += sheet.quantity;
+    }
+    return placed;
+}
+
+// Regression: a project that mixed decimal and fractional sizes made no
+// layout, wrote its outputs with empty results and said nothing; one whose
+// pieces were not all placed wrote the results without them, also in
+// silence. Both are named on standard error in the window's words. The
+// refused run makes nothing, so its text goes into the first output as for
+// any refused run; a run with pieces left over writes its outputs with what
+// it placed. Sizes of one kind, and a part as large as the largest sheet,
+// run with nothing said.
+TEST(BatchRun, ARunThatEndsShortIsNamedOnStandardErrorInTheWindowsWords)
+{
+    const std::string mixed = "You cannot mix fractional values with real values! "
+                              "PIECES row # 1=1200.500000 PIECES row # 2=5 1/2";
+    const std::string not_all =
+        "Not all pieces have been optimized. Possible causes: There are not enough pieces in the Stock. "
+        "Pieces are not enabled. Material of the pieces and Stock are different. Other parameters have "
+        "been incorrectly set.";
+    struct Case
+    {
+        const char* why;
+        const char* project;               // in tests/data/batch
+        std::string message;               // on standard error; "" for nothing
+        bool refused;                      // only the error file is written
+        std::map<std::string, int> placed; // pieces by label; the other parts are left over
+    };
+    const std::vector<Case> cases = {
+        {"decimal and fractional sizes mixed are refused",
+         "mixed_decimal_and_fractional_sizes.xml",
+         mixed,
+         true,
+         {}},
+        {"a part larger than every sheet is left over, the others are written",
+         "part_larger_than_every_stock.xml",
+         not_all,
+         false,
+         {{"fits", 2}}},
+        {"a material without stock is left over, the others are written",
+         "material_without_stock.xml",
+         not_all,
+         false,
+         {{"fits", 2}}},
+        {"decimal sizes alone run", "decimal_sizes.xml", "", false, {{"decimal", 4}}},
+        {"fractional sizes alone run", "fractional_sizes.xml", "", false, {{"fractional", 4}}},
+        {"a part as large as the largest sheet is placed",
+         "part_as_large_as_the_largest_stock.xml",
+         "",
+         false,
+         {{"fits", 2}, {"as_large", 1}}},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("work" + std::to_string(index));
+        const std::string home = fresh_test_folder("home" + std::to_string(index++));
+        const std::string project = std::string(TEST_DATA_DIR) + "/batch/" + c.project;
+
+        const t_program_run run = run_program({project, work + "/out.xml", work + "/out.dxf"}, home);
+
+        EXPECT_EQ(run.status, 0) << run.error_text;
+        EXPECT_EQ(run.error_text, c.message.empty() ? "" : "Zarnline: " + c.message + "\n");
+        EXPECT_TRUE(folder_entries(home).empty());
+        if (c.refused)
+        {
+            EXPECT_EQ(bytes_of(work + "/out.xml"), "2021.12.16.0.beta\nERROR: " + c.message + "\n");
+            EXPECT_EQ(folder_entries(work), (std::set<std::string>{"out.xml"}))
+                << "a refused run writes nothing else";
+            continue;
+        }
+        t_written_project out;
+        ASSERT_EQ(out.read(work + "/out.xml"), 1);
+        EXPECT_EQ(project_sections(work + "/out.xml"),
+                  (std::vector<std::string>{"parts", "stock", "technical_parameters", "results"}));
+        EXPECT_EQ(placed_pieces_by_label(out), c.placed);
+        EXPECT_GT(out.sheets.count, 0);
+        EXPECT_TRUE(exists(work + "/out_1.dxf"));
     }
 }
 
