@@ -4,6 +4,7 @@
 #include "geometry/dimension_text.h"
 #include "geometry/string_type.h"
 #include "geometry/tolerance.h"
+#include "geometry/windows_1252.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,10 +55,17 @@ template <class C> bool is_digit(C c)
 }
 
 // The next character of a narrow (UTF-8) or wide text, s not at its end:
-// its code point and its length in the text's units.
+// its code point and its length in the text's units. A byte of a narrow text
+// that is not part of a UTF-8 character stands for its Windows-1252
+// character, the code page a spreadsheet on Windows saves its plain text
+// files in: "5" 0xBD there is "5½", "1200" 0xA0 "mm" is "1200", a no-break
+// space and "mm". A byte that code page leaves undefined stays no character.
 size_t next_code_point(const char* s, uint32_t* code_point)
 {
-    return decode_utf8(s, code_point);
+    const size_t length = decode_utf8(s, code_point);
+    if (*code_point == k_no_code_point)
+        *code_point = windows_1252_code_point(static_cast<unsigned char>(s[0]));
+    return length;
 }
 
 size_t next_code_point(const wchar_t* s, uint32_t* code_point)

@@ -493,13 +493,81 @@ TEST(Measure, ParseTable)
         }
     }
     EXPECT_NEAR(parsed("1/-2").to_double(), -0.5, 1e-12);
-    // A malformed UTF-8 byte is no letter: the digits after it are lost.
-    t_measure malformed;
-    EXPECT_FALSE(malformed.parse_stored("1\xE2\x80"
-                                        "200"));
-    EXPECT_TRUE(malformed.parse_stored("1200\xFF"
-                                       "mm"));
-    EXPECT_EQ(malformed.whole, 1200.0);
+
+    // Texts from a file saved in the Windows-1252 code page, as a spreadsheet
+    // on Windows saves plain text: a byte that is no part of a UTF-8
+    // character stands for its character there, so the text reads as its
+    // UTF-8 twin. A byte the code page leaves undefined is no character: a
+    // mark, neither a digit nor a letter.
+    const struct
+    {
+        const char* why;
+        const char* text;
+        const char* twin; // null for a byte the code page leaves undefined
+        bool stored;
+        double whole;
+    } code_page[] = {
+        {"a vulgar one half after the number", "5\xBD", "5\u00BD", false, 5.0},
+        {"a vulgar one half after a blank", "5 \xBD", "5 \u00BD", false, 5.0},
+        {"a vulgar one quarter", "5\xBC", "5\u00BC", false, 5.0},
+        {"a vulgar three quarters", "5\xBE", "5\u00BE", false, 5.0},
+        {"a vulgar one half before a unit", "5\xBD mm", "5\u00BD mm", false, 5.0},
+        {"a superscript two", "12\xB2", "12\u00B2", false, 12.0},
+        {"a superscript three", "12\xB3", "12\u00B3", false, 12.0},
+        {"a superscript one", "12\xB9", "12\u00B9", false, 12.0},
+        {"a vulgar one half behind a denominator", "5 1/2\xBD", "5 1/2\u00BD", false, 5.0},
+        {"a middle dot between digit groups",
+         "1\xB7"
+         "200",
+         "1\u00B7200", false, 1.0},
+        {"a right quotation mark of the code page's own range between digit groups",
+         "1\x92"
+         "200",
+         "1\u2019200", false, 1.0},
+        {"a no-break space before a unit", "1200\xA0mm", "1200\u00A0mm", true, 1200.0},
+        {"a micro sign starts a unit word", "1200\xB5m", "1200\u00B5m", true, 1200.0},
+        {"a letter of the code page's own range starts a word",
+         "1200 \x8A"
+         "2",
+         "1200 \u01602", true, 1200.0},
+        {"a small letter y with diaeresis starts a word", "1200\xFFmm", "1200\u00FFmm", true, 1200.0},
+        {"a UTF-8 sequence cut short is its bytes' characters, a letter first",
+         "1\xE2\x80"
+         "200",
+         "1\u00E2\u20AC200", true, 1.0},
+        {"a whole UTF-8 character is never read byte by byte", "5\xC2\xBD", "5\u00BD", false, 5.0},
+        {"undefined 0x81 between digit groups",
+         "1\x81"
+         "200",
+         nullptr, false, 1.0},
+        {"undefined 0x8D between digit groups",
+         "1\x8D"
+         "200",
+         nullptr, false, 1.0},
+        {"undefined 0x8F before a unit", "1200\x8Fmm", nullptr, true, 1200.0},
+        {"undefined 0x90 before a vulgar fraction", "5\x90\xBD", nullptr, false, 5.0},
+        {"undefined 0x9D between digit groups",
+         "1\x9D"
+         "200",
+         nullptr, false, 1.0},
+    };
+    for (const auto& c : code_page)
+    {
+        SCOPED_TRACE(c.why);
+        t_measure stored;
+        EXPECT_EQ(stored.parse_stored(c.text), c.stored);
+        EXPECT_EQ(stored.whole, c.whole);
+        t_measure strict;
+        EXPECT_FALSE(strict.parse(c.text)) << "the grid refuses every such text";
+        EXPECT_EQ(strict.whole, c.whole);
+        if (c.twin == nullptr)
+            continue;
+        t_measure twin;
+        EXPECT_EQ(twin.parse_stored(c.twin), c.stored) << "reads as its UTF-8 twin";
+        EXPECT_EQ(twin.whole, stored.whole);
+        EXPECT_EQ(twin.numerator, stored.numerator);
+        EXPECT_EQ(twin.denominator, stored.denominator);
+    }
     t_measure untouched = decimal(4.0);
     EXPECT_TRUE(untouched.parse(static_cast<const char*>(nullptr)));
     EXPECT_TRUE(untouched.parse_stored(nullptr));

@@ -187,7 +187,9 @@ std::string parts_csv(const std::string& middle)
 // marks, an underscore read as 1 or 5), and so did a vulgar fraction or the
 // fraction slash after the number ("5" and one half read as 5); a fraction's
 // whole part was never checked ("5-1/2" read as 2.5, "1,5 1/2" as 1.5, "x
-// 1/2" as 0.5). A zero denominator, "nan", "1200,5", "1 200", "5-1/2" or any
+// 1/2" as 0.5); a vulgar fraction or a superscript saved in the Windows-1252
+// code page, a byte that is no UTF-8, still read as the number ("5" 0xBD as
+// 5, "12" 0xB2 as 12). A zero denominator, "nan", "1200,5", "1 200", "5-1/2" or any
 // digit between the number and a unit word are left out: they would read as
 // an infinite, zero or other size.
 TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
@@ -269,6 +271,22 @@ TEST(PartsAndStockFiles, OneRuleReadsEverySizeTrimAndGrinding)
         {"nan", "nan", false, 0.0},
         {"an infinite value", "-inf", false, 0.0},
         {"no number at all", "abc", false, 0.0},
+        // A file saved in the Windows-1252 code page reads as its UTF-8 twin.
+        {"a vulgar one half in the Windows-1252 code page", "5\xBD", false, 0.0},
+        {"a vulgar one half after a blank, Windows-1252", "5 \xBD", false, 0.0},
+        {"a vulgar one quarter, Windows-1252", "5\xBC", false, 0.0},
+        {"a vulgar three quarters, Windows-1252", "5\xBE", false, 0.0},
+        {"a vulgar one half before a unit, Windows-1252", "5\xBD mm", false, 0.0},
+        {"a superscript two, Windows-1252", "12\xB2", false, 0.0},
+        {"a superscript three, Windows-1252", "12\xB3", false, 0.0},
+        {"a superscript one, Windows-1252", "12\xB9", false, 0.0},
+        {"a unit after a no-break space, Windows-1252", "1200\xA0mm", true, 1200.0},
+        {"a micro sign starts a unit word, Windows-1252", "1200\xB5m", true, 1200.0},
+        {"a byte Windows-1252 leaves undefined between digit groups",
+         "1\x81"
+         "200",
+         false, 0.0},
+        {"a byte Windows-1252 leaves undefined before a unit", "1200\x9Dmm", true, 1200.0},
     };
     const std::vector<t_field_form> forms = {
         {"parts file length",
