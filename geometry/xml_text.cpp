@@ -130,9 +130,36 @@ void append_real_child(pugi::xml_node node, const char* name, double value)
     append_pcdata(node, name, text);
 }
 
+namespace
+{
+
+// A text that the files' reader would drop: not empty and made only of
+// blanks, tabs and line feeds. A text that also holds a carriage return is
+// kept: the save writes that as a reference (project/xml_document_save.cpp).
+bool only_blanks(const char* text)
+{
+    if (*text == '\0')
+        return false;
+    for (; *text != '\0'; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\n')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void append_text_child(pugi::xml_node node, const char* name, const char* text)
 {
-    append_pcdata(node, name, text ? text : "");
+    const char* const value = text ? text : "";
+    // pugixml, reading with its default options as every data file is read,
+    // drops an element's text that is only blanks, tabs and line feeds: a
+    // label " " came back empty after a save and open. A CDATA section it
+    // keeps whole, so such a text is written as one; every other text is
+    // written as it always was.
+    if (only_blanks(value))
+        node.append_child(name).append_child(pugi::node_cdata).set_value(value);
+    else
+        append_pcdata(node, name, value);
 }
 
 bool text_to_real_prefix(const char* text, double* value, const char** end)

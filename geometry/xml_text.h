@@ -36,6 +36,10 @@ int format_int(char* destination, size_t size, int64_t v);
 // Appends <name>value</name> below node.
 void append_int_child(pugi::xml_node node, const char* name, int64_t value);
 void append_real_child(pugi::xml_node node, const char* name, double value);
+// Every text of the data files is written here. A text made only of blanks,
+// tabs and line feeds (" ", "\t", "\n", "  \t\n") goes into a CDATA section,
+// <name><![CDATA[ ]]></name>, which the files' reader keeps: their text
+// would be dropped. A null text is an empty one.
 void append_text_child(pugi::xml_node node, const char* name, const char* text);
 
 // ---- Reading ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,56 @@ TEST_P(XmlTextLocale, AppendedChildrenHoldTheFormattedText)
     EXPECT_STREQ(node.child("i").child_value(), "-42");
     EXPECT_TRUE(node.child("t")) << "a null text still makes the child";
     EXPECT_STREQ(node.child("t").child_value(), "");
+}
+
+// Every text of the data files goes through append_text_child. pugixml's
+// reader, with the default options every data file is read with, dropped a
+// text of blanks, tabs and line feeds alone: a label " " came back empty.
+// Such a text is written in a CDATA section now and comes back whole; every
+// other text is written as an element's text, as it always was.
+TEST(XmlText, EveryAppendedTextReadsBackAsItWas)
+{
+    const struct
+    {
+        const char* why;
+        const char* text;
+        const char* written; // how the element is written
+    } cases[] = {
+        {"a blank", " ", "<t><![CDATA[ ]]></t>"},
+        {"a tab", "\t", "<t><![CDATA[\t]]></t>"},
+        {"a line feed", "\n", "<t><![CDATA[\n]]></t>"},
+        {"blanks, a tab and a line feed", "  \t\n", "<t><![CDATA[  \t\n]]></t>"},
+        {"nothing", "", "<t></t>"},
+        {"a word", "door", "<t>door</t>"},
+        {"a word between blanks", " door\n", "<t> door\n</t>"},
+        {"a blank and a character that needs escaping", " <", "<t> &lt;</t>"},
+        {"a blank and a text that closes a CDATA section", " ]]>", "<t> ]]&gt;</t>"},
+        {"a no-break space is no blank to the reader", "\u00A0", "<t>\u00A0</t>"},
+        {"a number", "1200", "<t>1200</t>"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        pugi::xml_document doc;
+        append_text_child(doc.append_child("row"), "t", c.text);
+        std::ostringstream written;
+        doc.child("row").child("t").print(written, "", pugi::format_raw);
+        EXPECT_EQ(written.str(), c.written);
+        if (c.text[0] != '\0' && std::string(c.text).find_first_not_of(" \t\n") != std::string::npos)
+        {
+            pugi::xml_document before;
+            before.append_child("t").append_child(pugi::node_pcdata).set_value(c.text);
+            std::ostringstream as_before;
+            before.print(as_before, "", pugi::format_raw);
+            EXPECT_EQ(written.str(), as_before.str()) << "written as before";
+        }
+
+        std::ostringstream file;
+        doc.save(file, "\t", pugi::format_default);
+        pugi::xml_document read;
+        ASSERT_TRUE(read.load_string(file.str().c_str()));
+        EXPECT_STREQ(read_text_or_empty(read.child("row"), "t"), c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, XmlTextLocale, ::testing::Values("C", "de_DE.UTF-8"),

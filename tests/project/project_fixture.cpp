@@ -217,13 +217,14 @@ void fill_whole_project(t_project_records& project)
     project.nests.append(new_nest_sheet());
 }
 
-bool save_whole_project(const t_project_records& project, const std::string& path, bool with_info)
+bool save_whole_project(const t_project_records& project, const std::string& path, bool with_info,
+                        const char* comments)
 {
     t_project_info info;
     info.demand_file_name = "parts.xml";
     info.inventory_file_name = "stock.xml";
     info.version = "2021.12.16.0";
-    info.comments = "night shift";
+    info.comments = comments;
     info.creation_time.clear();
     info.creation_time.year = 121;
     return save_project_file(path.c_str(), project.parts, true, project.stock, true, project.parameters, true,

@@ -39,8 +39,9 @@ struct t_project_records
 void fill_whole_project(t_project_records& project);
 
 // Saves every section of project to path, with or without the information
-// keys of a fixed record.
-bool save_whole_project(const t_project_records& project, const std::string& path, bool with_info);
+// keys of a fixed record holding comments.
+bool save_whole_project(const t_project_records& project, const std::string& path, bool with_info,
+                        const char* comments = "night shift");
 // Loads every section of path into project.
 int32_t load_whole_project(t_project_records& project, const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "geometry/string_type.h"
 #include "project/files/parts_file.h"
+#include "project/files/project_file.h"
 #include "project/files/stock_file.h"
 #include "project/results/bar_result.h"
 #include "project/results/nest_sheet.h"
@@ -25,6 +26,7 @@ struct t_text_case
 {
     const char* why;
     std::string text;
+    bool alone = false; // the whole text of each field, with no word before it
 };
 
 const std::vector<t_text_case>& texts_with_breaks()
@@ -39,6 +41,37 @@ const std::vector<t_text_case>& texts_with_breaks()
         {"carriage returns and line feeds in every order, beside markup", "<a>\r\r\n\n\r&\"'\t"},
         {"no break at all", "plain text"},
     };
+    return cases;
+}
+
+// Texts made only of blanks, tabs and line feeds, each a field's whole text:
+// the reader drops such a text from an element, so they came back empty.
+// Their neighbours, a carriage return among blanks and a word between
+// blanks, came back already.
+const std::vector<t_text_case>& texts_of_blanks()
+{
+    static const std::vector<t_text_case> cases = {
+        {"a blank alone", " ", true},
+        {"a tab alone", "\t", true},
+        {"a line feed alone", "\n", true},
+        {"blanks, a tab and a line feed", "  \t\n", true},
+        {"a line feed before a blank and a tab", "\n \t", true},
+        {"blanks and a Windows line end", " \r\n", true},
+        {"a word between blanks", " door\t", true},
+    };
+    return cases;
+}
+
+bool only_blanks(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of(" \t\n") == std::string::npos;
+}
+
+// Every text the saves must bring back.
+std::vector<t_text_case> texts_to_save()
+{
+    std::vector<t_text_case> cases = texts_with_breaks();
+    cases.insert(cases.end(), texts_of_blanks().begin(), texts_of_blanks().end());
     return cases;
 }
 
@@ -96,31 +129,48 @@ TEST(SavedTexts, OnlyACarriageReturnIsWrittenOtherwiseThanPugixmlWritesIt)
     }
 }
 
+// The text of one field: the case's text after the field's own word, so
+// that a text that moved to another field shows too, or the case's text
+// alone.
+std::string field_text(const t_text_case& c, const char* word)
+{
+    return c.alone ? c.text : word + (" " + c.text);
+}
+
 // Gives the texts of the parts, the stock, the materials, the labels and the
-// results of project each its own form of text, so that a text that moved
-// to another field shows too.
-void set_texts(t_project_records& project, const std::string& text)
+// results of project each its form of the case's text.
+void set_texts(t_project_records& project, const t_text_case& c)
 {
     t_part& part = project.parts.items[0];
-    part.label = ("label " + text).c_str();
-    part.material = ("material " + text).c_str();
-    part.customer = ("customer " + text).c_str();
-    part.edge_band.top_name = ("band " + text).c_str();
-    part.shape.filename = (text + ".dxf").c_str();
+    part.label = field_text(c, "label").c_str();
+    part.material = field_text(c, "material").c_str();
+    part.customer = field_text(c, "customer").c_str();
+    part.edge_band.top_name = field_text(c, "band").c_str();
+    part.shape.filename = (c.alone ? c.text : c.text + ".dxf").c_str();
     t_stock_item& item = project.stock.items[0];
-    item.label = ("stock " + text).c_str();
-    item.material = ("material " + text).c_str();
-    project.materials.items[1].label = ("raw " + text).c_str();
-    project.inventory_labels.text1 = ("workshop " + text).c_str();
+    item.label = field_text(c, "stock").c_str();
+    item.material = field_text(c, "material").c_str();
+    project.materials.items[1].label = field_text(c, "raw").c_str();
+    project.inventory_labels.text1 = field_text(c, "workshop").c_str();
     auto* layout = static_cast<t_sheet_result*>(project.sheets.item_at(0));
-    layout->sheet.label = ("sheet " + text).c_str();
-    layout->pieces[0].label = ("piece " + text).c_str();
-    layout->pieces[0].customer = ("customer " + text).c_str();
+    layout->sheet.label = field_text(c, "sheet").c_str();
+    layout->pieces[0].label = field_text(c, "piece").c_str();
+    layout->pieces[0].customer = field_text(c, "customer").c_str();
     auto* bar = static_cast<t_bar_result*>(project.bars.item_at(0));
-    bar->label = ("bar " + text).c_str();
+    bar->label = field_text(c, "bar").c_str();
     auto* nest = static_cast<t_nest_sheet*>(project.nests.item_at(0));
-    nest->material = ("material " + text).c_str();
-    nest->pieces[0].label = ("nested " + text).c_str();
+    nest->material = field_text(c, "material").c_str();
+    nest->pieces[0].label = field_text(c, "nested").c_str();
+}
+
+// A text of blanks is written in a CDATA section; a file without one is
+// written as before, every text as pugixml writes an element's text.
+void expect_written_form(const std::string& bytes, const t_text_case& c)
+{
+    if (only_blanks(c.text))
+        EXPECT_NE(bytes.find("<label><![CDATA[" + c.text + "]]></label>"), std::string::npos);
+    else
+        EXPECT_EQ(bytes.find("<![CDATA["), std::string::npos) << "written as before";
 }
 
 // The texts that set_texts gave, field by field, exactly (case counts).
@@ -152,40 +202,49 @@ void expect_same_texts(const t_project_records& expected, const t_project_record
 
 // A carriage return in a text was written as the raw byte, which an XML
 // reader takes for a line end: a label "door\r" came back "door\n" after one
-// save and open, "two\r\nlines" came back "two\nlines". Every text of a
+// save and open, "two\r\nlines" came back "two\nlines". A text of blanks,
+// tabs and line feeds alone (" ", "\t") came back empty. Every text of a
 // project, a parts file and a stock file now comes back as it was.
 TEST(SavedTexts, TextsWithLineBreaksAndTabsComeBackFromAProjectAsTheyWere)
 {
-    for (const t_text_case& c : texts_with_breaks())
+    for (const t_text_case& c : texts_to_save())
     {
         SCOPED_TRACE(c.why);
         t_project_records project;
         fill_whole_project(project);
-        set_texts(project, c.text);
+        set_texts(project, c);
         t_scratch_folder folder;
         const std::string path = folder.path("job.xml");
-        ASSERT_TRUE(save_whole_project(project, path, true));
+        const std::string comments = field_text(c, "comment");
+        ASSERT_TRUE(save_whole_project(project, path, true, comments.c_str()));
         EXPECT_FALSE(holds_carriage_return(file_bytes(path)));
+        expect_written_form(file_bytes(path), c);
 
         t_project_records read;
         ASSERT_EQ(load_whole_project(read, path), 1);
         expect_same_project(project, read);
         expect_same_texts(project, read);
+        uint8_t sections[9] = {};
+        t_string probed;
+        ASSERT_EQ(probe_project_file(path.c_str(), sections[0], sections[1], sections[2], sections[3],
+                                     sections[4], sections[5], sections[6], sections[7], sections[8], probed),
+                  1);
+        EXPECT_EQ(std::string(probed.text), comments) << "the project's comment";
 
         const std::string again = folder.path("again.xml");
-        ASSERT_TRUE(save_whole_project(read, again, true));
+        ASSERT_TRUE(save_whole_project(read, again, true, comments.c_str()));
         EXPECT_EQ(file_bytes(again), file_bytes(path)) << "a second save and open changes nothing more";
     }
 }
 
 TEST(SavedTexts, TextsWithLineBreaksAndTabsComeBackFromPartsAndStockFilesAsTheyWere)
 {
-    for (const t_text_case& c : texts_with_breaks())
+    for (const t_text_case& c : texts_to_save())
     {
         SCOPED_TRACE(c.why);
         t_project_records project;
         fill_whole_project(project);
-        set_texts(project, c.text);
+        set_texts(project, c);
         t_scratch_folder folder;
         const std::string parts_path = folder.path("parts.xml");
         const std::string stock_path = folder.path("stock.xml");
@@ -193,6 +252,8 @@ TEST(SavedTexts, TextsWithLineBreaksAndTabsComeBackFromPartsAndStockFilesAsTheyW
         ASSERT_EQ(write_stock_file(project.stock, stock_path.c_str()), 1);
         EXPECT_FALSE(holds_carriage_return(file_bytes(parts_path)));
         EXPECT_FALSE(holds_carriage_return(file_bytes(stock_path)));
+        expect_written_form(file_bytes(parts_path), c);
+        expect_written_form(file_bytes(stock_path), c);
 
         t_project_records read;
         ASSERT_EQ(read_parts_file(read.parts, parts_path.c_str()), 1);
