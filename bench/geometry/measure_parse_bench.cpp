@@ -6,7 +6,11 @@
 //    "1200 x 600", blanks around), every one in plain ASCII;
 //  - marked: sizes with marks beyond ASCII (a no-break or thin space before a
 //    unit, a Cyrillic unit word, an ideographic space, the Arabic marks,
-//    primes, a vulgar fraction, the fraction slash, digits of other scripts).
+//    primes, a vulgar fraction, the fraction slash, digits of other scripts);
+//  - code page: the same kind of marks saved in Windows-1252, bytes that are
+//    no UTF-8 (a vulgar fraction, a superscript, a no-break space or a micro
+//    sign before a unit, the code page's own quotes and dashes, a byte it
+//    leaves undefined).
 // The label is a digest of every verdict and every field read (FNV-1a over
 // the verdict, the whole part's bits, numerator and denominator), so that two
 // builds that read the same texts the same way show the same label.
@@ -87,6 +91,17 @@ std::string marked_text(t_draw& draw)
     static const char* const marks[] = {
         "\u00A0mm", "\u2009mm", " \u043C\u043C", "\u3000",  "\u066C", "\u066B", "\u2032", "\u2019",
         "\u00BD",   "\u2044",   "\u00B2",        " \u0662", "\u200B", "\uFEFF", "\u00B7", "\u02C8",
+    };
+    const std::string whole = number(1 + draw.next(3000));
+    const char* const mark = marks[draw.next(sizeof marks / sizeof marks[0])];
+    return whole + mark + (draw.next(2) == 0 ? number(draw.next(1000)) : std::string());
+}
+
+std::string code_page_text(t_draw& draw)
+{
+    static const char* const marks[] = {
+        "\xBD", "\xBC", "\xBE", "\xB2", "\xB3",  "\xB9", "\xA0mm", "\xB5m",
+        "\xB7", "\x92", "\x96", "\xD7", " \xE9", "\x81", "\x9D",   " \xBD mm",
     };
     const std::string whole = number(1 + draw.next(3000));
     const char* const mark = marks[draw.next(sizeof marks / sizeof marks[0])];
@@ -201,9 +216,16 @@ void BM_ParseStoredMarkedSizes(benchmark::State& state)
     run_parses(state, pool, [](t_measure& m, const char* text) { return m.parse_stored(text); });
 }
 
+void BM_ParseStoredCodePageSizes(benchmark::State& state)
+{
+    static const std::vector<std::string> pool = pool_of(code_page_text);
+    run_parses(state, pool, [](t_measure& m, const char* text) { return m.parse_stored(text); });
+}
+
 } // namespace
 
 BENCHMARK(BM_ParseStoredMixedSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseTypedMixedSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseTypedWideMixedSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseStoredMarkedSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseStoredCodePageSizes)->Unit(benchmark::kMillisecond);
