@@ -279,4 +279,50 @@ TEST(SavedTexts, TextsWithLineBreaksAndTabsComeBackFromPartsAndStockFilesAsTheyW
     }
 }
 
+// A text of blanks is kept by writing it otherwise, not by reading
+// otherwise: a blank number or flag of a hand-written file reads as the empty
+// element, as it always has (a blank grain kept as text would read as grain
+// 0, a blank use_it as no use).
+TEST(SavedTexts, BlankNumbersAndFlagsOfAHandWrittenFileReadAsEmptyOnes)
+{
+    const char* const elements[] = {"length",       "width", "quantity",      "grain", "allow_rotation",
+                                    "allow_mirror", "color", "rotation_step", "id",    "use_it"};
+    for (const char* element : elements)
+    {
+        SCOPED_TRACE(element);
+        const auto file_with = [&](const std::string& text)
+        {
+            return "<data><parts><row><length>1200</length><width>600</width><quantity>3</quantity>"
+                   "<useit>0</useit><" +
+                   std::string(element) + ">" + text + "</" + element + "></row></parts></data>";
+        };
+        t_scratch_folder folder;
+        const std::string blank = folder.path("blank.xml");
+        const std::string empty = folder.path("empty.xml");
+        ASSERT_TRUE(write_bytes(blank, file_with(" \t\n ")));
+        ASSERT_TRUE(write_bytes(empty, file_with("")));
+        t_parts_list from_blank;
+        t_parts_list from_empty;
+        ASSERT_EQ(read_parts_file(from_blank, blank.c_str()), 1);
+        ASSERT_EQ(read_parts_file(from_empty, empty.c_str()), 1);
+        t_project_records project_from_blank;
+        ASSERT_EQ(load_whole_project(project_from_blank, blank), 1);
+        for (const t_parts_list* read : {&from_blank, &project_from_blank.parts})
+        {
+            ASSERT_EQ(read->count, from_empty.count);
+            for (int32_t i = 0; i < from_empty.count; ++i)
+            {
+                const t_part& p = read->items[i];
+                const t_part& q = from_empty.items[i];
+                EXPECT_TRUE(p.same_except_quantity(q));
+                EXPECT_EQ(p.quantity, q.quantity);
+                EXPECT_EQ(p.id, q.id);
+                EXPECT_EQ(p.grain, q.grain);
+                EXPECT_EQ(p.allow_rotation, q.allow_rotation);
+                EXPECT_EQ(p.use_it, q.use_it);
+            }
+        }
+    }
+}
+
 } // namespace
