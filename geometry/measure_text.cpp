@@ -62,10 +62,7 @@ template <class C> bool is_digit(C c)
 // space and "mm". A byte that code page leaves undefined stays no character.
 size_t next_code_point(const char* s, uint32_t* code_point)
 {
-    const size_t length = decode_utf8(s, code_point);
-    if (*code_point == k_no_code_point)
-        *code_point = windows_1252_code_point(static_cast<unsigned char>(s[0]));
-    return length;
+    return decode_utf8_or_windows_1252(s, code_point);
 }
 
 size_t next_code_point(const wchar_t* s, uint32_t* code_point)

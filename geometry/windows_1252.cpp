@@ -21,3 +21,11 @@ uint32_t windows_1252_code_point(unsigned char byte)
     const uint32_t c = k_bytes_80_to_9f[byte - 0x80];
     return c != 0 ? c : k_no_code_point;
 }
+
+size_t decode_utf8_or_windows_1252(const char* s, uint32_t* code_point)
+{
+    const size_t length = decode_utf8(s, code_point);
+    if (*code_point == k_no_code_point)
+        *code_point = windows_1252_code_point(static_cast<unsigned char>(s[0]));
+    return length;
+}

@@ -1,6 +1,7 @@
 #ifndef ZARN_GEOMETRY_WINDOWS_1252_H
 #define ZARN_GEOMETRY_WINDOWS_1252_H
 
+#include <cstddef>
 #include <cstdint>
 
 // The character a byte stands for in the Windows-1252 code page, in which a
@@ -10,5 +11,12 @@
 // ...), and k_no_code_point (geometry/code_point.h) for the five bytes it
 // leaves undefined: 0x81, 0x8D, 0x8F, 0x90 and 0x9D.
 uint32_t windows_1252_code_point(unsigned char byte);
+
+// The character that starts at s, a NUL-terminated text not at its end, as a
+// reader of a file's text takes it: a UTF-8 character (decode_utf8,
+// geometry/code_point.h), or else the Windows-1252 character of the first
+// byte alone. Returns the length read in bytes; *code_point is
+// k_no_code_point for a byte the code page leaves undefined.
+size_t decode_utf8_or_windows_1252(const char* s, uint32_t* code_point);
 
 #endif
