@@ -53,6 +53,15 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_dxf_block_nesting_refused", nullptr,
      "a message newer than the translations (the DXF import's blocks inserted inside themselves or nested "
      "too deep); no language has it yet"},
+    {"g_txt_stock_library_not_saved_session", nullptr,
+     "a message newer than the translations (the start-up's box of a stock library it will not save); no "
+     "language has it yet"},
+    {"g_txt_stock_library_was_not_saved", nullptr,
+     "a message newer than the translations (the close of a session that did not save the stock library); no "
+     "language has it yet"},
+    {"g_txt_session_stock_in_backup", nullptr,
+     "a message newer than the translations (the close of a session that did not save the stock library); no "
+     "language has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

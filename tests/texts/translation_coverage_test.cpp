@@ -38,10 +38,19 @@ const std::vector<char*> k_newest = {
 
 // Messages newer than every translation: no language writes them.
 const std::vector<char*> k_untranslated = {
-    g_txt_dxf_block_scale_refused,     g_txt_dxf_too_many_entities, g_txt_outlines_outside_outer_contour,
-    g_txt_not_enough_memory,           g_txt_rows_left_out,         g_txt_dxf_entities_left_out,
-    g_txt_rows_left_out_for_allowance, g_txt_results_without_row,   g_txt_not_enough_memory_to_load,
+    g_txt_dxf_block_scale_refused,
+    g_txt_dxf_too_many_entities,
+    g_txt_outlines_outside_outer_contour,
+    g_txt_not_enough_memory,
+    g_txt_rows_left_out,
+    g_txt_dxf_entities_left_out,
+    g_txt_rows_left_out_for_allowance,
+    g_txt_results_without_row,
+    g_txt_not_enough_memory_to_load,
     g_txt_dxf_block_nesting_refused,
+    g_txt_stock_library_not_saved_session,
+    g_txt_stock_library_was_not_saved,
+    g_txt_session_stock_in_backup,
 };
 
 std::vector<char*> untranslated_and(std::vector<char*> more)

@@ -8,6 +8,7 @@
 #include "project/job/stock_list.h"
 #include "rectangular/editor/manual_layout_editor.h"
 #include "texts/set_language_by_name.h"
+#include "texts/ui_text_table.h"
 #include "texts/wx/choose_lang_window.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/prompts/message_box.h"
@@ -32,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace
 {
@@ -80,13 +82,16 @@ bool has_notices(const t_start_notices& notices)
 
 void tell_start_notices(const t_start_notices& notices, wxWindow* parent)
 {
+    // Each box of the stock library ends by saying that the session leaves
+    // the file as it is.
+    const std::string not_saved = g_txt_stock_library_not_saved_session;
     if (!notices.stock_library_without_memory.empty())
-        report_no_memory_to_load(notices.stock_library_without_memory.utf8_str().data(), parent);
+        report_no_memory_to_load(notices.stock_library_without_memory.utf8_str().data(), parent, not_saved);
     if (!notices.stock_library_not_loaded.empty())
-        report_file_not_loaded(notices.stock_library_not_loaded.utf8_str().data(), parent);
+        report_file_not_loaded(notices.stock_library_not_loaded.utf8_str().data(), parent, not_saved);
     // The user named no file: the box names the library the rows were left out of.
     report_rows_left_out_of(notices.stock_library_read_in_part.utf8_str().data(),
-                            notices.stock_library_left_out, parent);
+                            notices.stock_library_left_out, parent, not_saved);
     if (!notices.project_without_memory.empty())
         report_no_memory_to_load(notices.project_without_memory.utf8_str().data(), parent);
     report_rows_left_out(notices.left_out, parent);
@@ -198,6 +203,9 @@ void load_project_argument(const wxString& path, t_start_notices& notices)
     }
     if (loaded == 0)
         return;
+    // The project's stock is the session's: a library the session does not
+    // write does not hold it.
+    g_main_window->stock_list_changed = true;
     notices.left_out = rows_left_out_by_read(every_section, optimizer, results_without_row);
     limit_thread_counts(*optimizer.parameters);
     optimizer.summarize_true_shape_results();

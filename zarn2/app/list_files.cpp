@@ -230,10 +230,12 @@ bool t_main_zarn_window::write_parts_list_file(const wxString& path)
     return true;
 }
 
-void t_main_zarn_window::save_stock_library()
+wxString t_main_zarn_window::save_stock_library(bool* backup_written)
 {
+    if (backup_written != nullptr)
+        *backup_written = false;
     if (g_optimizer == nullptr)
-        return;
+        return wxString();
     t_stock_list& stock = *g_optimizer->stock;
     // Every caller wants the library to hold what the grid shows: the closing
     // window, Import after refilling the grid, Accept after reloading it and
@@ -241,10 +243,14 @@ void t_main_zarn_window::save_stock_library()
     // list unsaved, so the library is written each time.
     if (stock_grid != nullptr)
     {
+        // Accept and Undo Accept mark the grid too.
+        if (stock_grid->modified != 0)
+            stock_list_changed = true;
         stock_grid->transfer_to_project(stock);
         stock_grid->modified = 0;
     }
     bool written = true;
+    wxString backup;
     {
         // A large library takes seconds to write, whichever command writes
         // it; a failure is told once the wait is over.
@@ -255,13 +261,16 @@ void t_main_zarn_window::save_stock_library()
             written = write_stock_file(stock, g_app_paths.stock_file.utf8_str().data()) != 0;
         if (!g_app_paths.backup_folder.empty())
         {
-            const wxString backup =
+            backup =
                 wxFileName(g_app_paths.backup_folder, stock_backup_file_name(app_local_time())).GetFullPath();
-            write_stock_file(stock, backup.utf8_str().data());
+            const bool backup_saved = write_stock_file(stock, backup.utf8_str().data()) != 0;
+            if (backup_written != nullptr)
+                *backup_written = backup_saved;
         }
     }
     if (!written)
         show_cannot_save(g_app_paths.stock_file);
+    return backup;
 }
 
 void t_main_zarn_window::on_clear_stock(wxCommandEvent&)
@@ -308,8 +317,12 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
         report_no_memory_to_load(path.utf8_str().data());
         return;
     }
+    // A file that did not read left the list as it was.
     if (read != 0)
+    {
+        stock_list_changed = true;
         report_rows_left_out({stock.rows_left_out, stock.rows_left_out_for_allowance, 0});
+    }
     {
         const t_busy_cursor busy;
         stock_grid->clear_rows();

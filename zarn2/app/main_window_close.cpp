@@ -10,6 +10,7 @@
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/layout_edit_bridge.h"
+#include "zarn2/app/stock_library_not_saved.h"
 #include "drawing/screen_shape.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
@@ -70,7 +71,11 @@ void t_main_zarn_window::OnMainWindowClose(wxCloseEvent& event)
     closing = true;
     wait_for_worker();
 
-    save_stock_library();
+    bool backup_written = false;
+    const wxString backup = save_stock_library(&backup_written);
+    // The user learns it while the window still shows that stock.
+    if (stock_library_unread && stock_list_changed)
+        report_stock_library_not_saved(backup, backup_written, this);
     store_interface_state();
     clear_results();
     if (stock_grid != nullptr)

@@ -176,13 +176,20 @@ class t_main_zarn_window : public wxFrame
     void save_parts();
     // Writes the stock grid's rows to the stock library and a time-stamped
     // copy of them to the backup folder; the library is left alone while
-    // stock_library_unread is set.
-    void save_stock_library();
+    // stock_library_unread is set. Returns the backup copy's path ("" without
+    // a backup folder); backup_written, when given, receives whether it was
+    // written.
+    wxString save_stock_library(bool* backup_written = nullptr);
     // Set by the start-up when the stock library exists but could not be
     // read (for want of memory, or as a file that did not open or parse), or
     // read with rows left out: the session never writes it, so that the
     // user's library is not replaced by the list without its rows.
     bool stock_library_unread = false;
+    // Set once the session has changed the stock list: an edit of the stock
+    // grid that reached a save, Accept, Undo Accept, Import, or a project's
+    // stock loaded. The close of a session that does not write the library
+    // then tells where that stock went.
+    bool stock_list_changed = false;
 
     // ---- layout, results strip and diagram panel (main_window_layout.cpp,
     // results_strip.cpp, diagram_view.cpp, result_commands.cpp)

@@ -176,6 +176,7 @@ void t_main_zarn_window::load_project()
 
         if (sections.flags[k_section_stock_chosen] != 0 && stock_grid != nullptr)
         {
+            stock_list_changed = true;
             stock_grid->clear_rows();
             stock_grid->load_list(*g_optimizer->stock);
             // The library follows the loaded stock at once.

@@ -34,9 +34,18 @@ std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out)
 namespace
 {
 
-// The lines below heading (no heading when it is empty), in an "Info" box;
-// nothing when nothing was left out.
-void show_rows_left_out(const std::string& heading, const t_rows_left_out& left_out, wxWindow* parent)
+// text, then last_line on a line of its own when it is not empty.
+std::string ending_with(std::string text, const std::string& last_line)
+{
+    if (!last_line.empty())
+        text += (text.empty() ? "" : "\n") + last_line;
+    return text;
+}
+
+// The lines below heading (no heading when it is empty), then last_line, in
+// an "Info" box; nothing when nothing was left out.
+void show_rows_left_out(const std::string& heading, const t_rows_left_out& left_out, wxWindow* parent,
+                        const std::string& last_line)
 {
     const std::vector<std::string> lines = rows_left_out_lines(left_out);
     if (lines.empty())
@@ -44,29 +53,34 @@ void show_rows_left_out(const std::string& heading, const t_rows_left_out& left_
     std::string text = heading;
     for (const std::string& line : lines)
         text += (text.empty() ? "" : "\n") + line;
-    show_message_box(wxString::FromUTF8(text.c_str()), "Info", wxOK | wxICON_INFORMATION, parent);
+    show_message_box(wxString::FromUTF8(ending_with(text, last_line).c_str()), "Info",
+                     wxOK | wxICON_INFORMATION, parent);
+}
+
+void show_error(const std::string& text, wxWindow* parent)
+{
+    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, parent);
 }
 
 } // namespace
 
 void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent)
 {
-    show_rows_left_out(std::string(), left_out, parent);
+    show_rows_left_out(std::string(), left_out, parent, std::string());
 }
 
-void report_rows_left_out_of(const std::string& path, const t_rows_left_out& left_out, wxWindow* parent)
+void report_rows_left_out_of(const std::string& path, const t_rows_left_out& left_out, wxWindow* parent,
+                             const std::string& last_line)
 {
-    show_rows_left_out(path, left_out, parent);
+    show_rows_left_out(path, left_out, parent, last_line);
 }
 
-void report_no_memory_to_load(const std::string& path, wxWindow* parent)
+void report_no_memory_to_load(const std::string& path, wxWindow* parent, const std::string& last_line)
 {
-    const std::string text = std::string(g_txt_not_enough_memory_to_load) + ": " + path;
-    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, parent);
+    show_error(ending_with(std::string(g_txt_not_enough_memory_to_load) + ": " + path, last_line), parent);
 }
 
-void report_file_not_loaded(const std::string& path, wxWindow* parent)
+void report_file_not_loaded(const std::string& path, wxWindow* parent, const std::string& last_line)
 {
-    const std::string text = std::string(g_txt_error_loading_file) + " " + path;
-    show_message_box(wxString::FromUTF8(text.c_str()), "Error", wxOK | wxICON_ERROR, parent);
+    show_error(ending_with(std::string(g_txt_error_loading_file) + " " + path, last_line), parent);
 }

@@ -33,18 +33,22 @@ void report_rows_left_out(const t_rows_left_out& left_out, wxWindow* parent = nu
 
 // The same box with the path of the file read on a line of its own above the
 // lines, for a file the user did not name just then (the stock library the
-// start-up reads).
-void report_rows_left_out_of(const std::string& path, const t_rows_left_out& left_out,
-                             wxWindow* parent = nullptr);
+// start-up reads), and last_line, when not empty, on a line of its own below
+// them.
+void report_rows_left_out_of(const std::string& path, const t_rows_left_out& left_out, wxWindow* parent,
+                             const std::string& last_line);
 
 // Shows that a file could not be loaded for want of memory ("Error" box over
-// parent, the message, ": " and the path); the list it was read into is
-// unchanged.
-void report_no_memory_to_load(const std::string& path, wxWindow* parent = nullptr);
+// parent, the message, ": " and the path, then last_line, when not empty, on
+// a line of its own); the list it was read into is unchanged.
+void report_no_memory_to_load(const std::string& path, wxWindow* parent = nullptr,
+                              const std::string& last_line = std::string());
 
 // Shows that a file exists but could not be loaded: it did not open, did
 // not read whole or is not the file expected ("Error" box over parent,
-// "Error loading file.", a blank and the path).
-void report_file_not_loaded(const std::string& path, wxWindow* parent = nullptr);
+// "Error loading file.", a blank and the path, then last_line, when not
+// empty, on a line of its own).
+void report_file_not_loaded(const std::string& path, wxWindow* parent = nullptr,
+                            const std::string& last_line = std::string());
 
 #endif

@@ -26,6 +26,7 @@
 #include "address_space_limit.h"
 #include "frame_configure_held.h"
 #include "app_test_support.h"
+#include "start_up_session.h"
 #include "message_boxes_on_screen.h"
 #include "title_bar.h"
 
@@ -50,16 +51,6 @@
 
 namespace
 {
-
-// The program's folders as the start-up makes them below the documents
-// folder the platform names for the current HOME.
-struct Folders
-{
-    std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_str().data();
-    std::string product = documents + "/velcoria/zarnline";
-    std::string settings = product + "/settings";
-    std::string backup = product + "/backup";
-};
 
 // One interactive run of the program in this process: start-up, the main
 // window closed as by the user, shutdown.
@@ -352,52 +343,6 @@ TEST(StartUp, AProjectArgumentBringsItsListsAndSheetResultsWithTheThreadCountsLo
     EXPECT_EQ(messages.messages()[0].text, "Do you want to save the parts?");
 }
 
-// The message boxes while it lives, each with whether it came over the main
-// window on screen and what the parts grid's first Length cell held then
-// (its first show event fills the grid); every box is answered wxOK.
-class t_boxes_over_window
-{
-  public:
-    struct t_box
-    {
-        wxString text;
-        wxString caption;
-        bool over_shown_window;
-        wxString first_length;
-    };
-
-    t_boxes_over_window()
-    {
-        boxes().clear();
-        previous = set_message_box_function(&t_boxes_over_window::record);
-    }
-    ~t_boxes_over_window() { set_message_box_function(previous); }
-    t_boxes_over_window(const t_boxes_over_window&) = delete;
-    t_boxes_over_window& operator=(const t_boxes_over_window&) = delete;
-
-    static std::vector<t_box>& boxes()
-    {
-        static std::vector<t_box> all;
-        return all;
-    }
-
-  private:
-    static int record(const wxString& text, const wxString& caption, long, wxWindow* parent)
-    {
-        const t_main_zarn_window* window = g_main_window;
-        const bool over = window != nullptr && parent == window && window->IsShownOnScreen();
-        wxString first_length;
-        const int length_column = g_interface_store.columns.parts[0].Length;
-        if (window != nullptr && window->parts_grid != nullptr && window->parts_grid->GetNumberRows() > 0 &&
-            length_column >= 0 && length_column < window->parts_grid->GetNumberCols())
-            first_length = window->parts_grid->GetCellValue(0, length_column).Strip(wxString::both);
-        boxes().push_back({text, caption, over, first_length});
-        return wxOK;
-    }
-
-    t_message_box_function previous;
-};
-
 // Writes a project of two parts, the second with a length that is no number,
 // one stock item, and a rectangular result holding a piece of each part.
 std::string write_project_with_a_row_left_out(const std::string& folder)
@@ -643,7 +588,11 @@ void check_library_starts(const std::vector<t_library_start>& cases)
     }
 }
 
-constexpr const char* k_not_loaded = "Error loading file. {library}";
+// The line that ends each box of a stock library the session will not save.
+#define NOT_SAVED_LINE                                                                                       \
+    "The stock library is not saved in this session, so that the file can be mended by hand."
+
+constexpr const char* k_not_loaded = "Error loading file. {library}\n" NOT_SAVED_LINE;
 
 // A stock library that was there but did not read (a file cut short by a
 // crash, a hand edit's mistake) left the list empty with no word, and the
@@ -692,15 +641,6 @@ TEST(StartUp, AStockLibraryThatCannotBeReadIsToldAndLeftAsItIs)
     });
 }
 
-// A stock library kept by hand, one "row" a line.
-std::string hand_kept_library(const std::vector<std::string>& rows)
-{
-    std::string text = "<data>\n<stock>\n";
-    for (const std::string& row : rows)
-        text += "<row>" + row + "</row>\n";
-    return text + "</stock>\n</data>\n";
-}
-
 // A stock library whose rows held a size that reads as no number ("2'800",
 // the thousands mark of a hand-kept list) lost those rows in silence at the
 // start, and the close wrote the library without them: a library of only
@@ -719,20 +659,20 @@ TEST(StartUp, AStockLibraryWithRowsLeftOutIsToldAndLeftAsItIs)
         {"one row of a Swiss-form length among good rows",
          k_text,
          hand_kept_library({good, swiss, last}),
-         "{library}\nRows left out because their length or width is not a valid number: 1",
+         "{library}\nRows left out because their length or width is not a valid number: 1\n" NOT_SAVED_LINE,
          "Info",
          {2500, 3000}},
         {"only rows of such sizes",
          k_text,
          hand_kept_library({swiss, "<length>1250</length><width>2'070</width>", swiss}),
-         "{library}\nRows left out because their length or width is not a valid number: 3",
+         "{library}\nRows left out because their length or width is not a valid number: 3\n" NOT_SAVED_LINE,
          "Info",
          {}},
         {"a size and a trim that are no number",
          k_text,
          hand_kept_library({swiss, good, no_trim}),
          "{library}\nRows left out because their length or width is not a valid number: 1\n"
-         "Rows left out because a trim or grinding is not a valid number: 1",
+         "Rows left out because a trim or grinding is not a valid number: 1\n" NOT_SAVED_LINE,
          "Info",
          {2500}},
         {"a hand-kept library whose every row reads",
@@ -997,8 +937,8 @@ TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
     EXPECT_TRUE(run_events_until([]() { return !t_boxes_over_window::boxes().empty(); }))
         << "the failed read is told";
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text,
-              "There is not enough memory to load this file: " + wxString::FromUTF8(library.c_str()));
+    EXPECT_EQ(boxes.boxes()[0].text, "There is not enough memory to load this file: " +
+                                         wxString::FromUTF8(library.c_str()) + "\n" NOT_SAVED_LINE);
     EXPECT_EQ(boxes.boxes()[0].caption, "Error");
     EXPECT_TRUE(boxes.boxes()[0].over_shown_window);
     EXPECT_EQ(g_optimizer->stock->count, 0);
