@@ -118,13 +118,11 @@ void show_cursors_under_pointers(Display* display, const std::vector<int>& point
     }
 }
 
-} // namespace
-
-t_busy_cursor::t_busy_cursor()
+// Shows the busy cursor over every top-level window, on the X server itself
+// where there is one.
+void put_busy_cursor_on()
 {
     wxBeginBusyCursor(wxHOURGLASS_CURSOR);
-    if (g_busy_scopes++ > 0)
-        return;
     Display* display = x11_display();
     if (display == nullptr)
         return;
@@ -133,20 +131,62 @@ t_busy_cursor::t_busy_cursor()
     XFlush(display);
 }
 
-t_busy_cursor::~t_busy_cursor()
+// Takes the busy cursor off again: off before the toolkit restores the
+// windows' own cursors, which it sends to the X server only for the window
+// where it holds the pointer to be; then each pointer gets the cursor of the
+// window it is over.
+void take_busy_cursor_off()
 {
-    Display* display = --g_busy_scopes == 0 ? x11_display() : nullptr;
+    Display* display = x11_display();
     if (display == nullptr)
     {
         wxEndBusyCursor();
         return;
     }
-    // Off before the toolkit restores the windows' own cursors, which it
-    // sends to the X server only for the window where it holds the pointer
-    // to be; then each pointer gets the cursor of the window it is over.
     const std::vector<int> pointers = master_pointers(display);
     set_top_level_cursors(display, pointers, None);
     wxEndBusyCursor();
     show_cursors_under_pointers(display, pointers);
     XFlush(display);
+}
+
+} // namespace
+
+t_busy_cursor::t_busy_cursor()
+{
+    if (g_busy_scopes++ > 0)
+        wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    else
+        put_busy_cursor_on();
+}
+
+t_busy_cursor::~t_busy_cursor()
+{
+    if (--g_busy_scopes > 0)
+        wxEndBusyCursor();
+    else
+        take_busy_cursor_off();
+}
+
+t_busy_cursor_pause::t_busy_cursor_pause() : paused_scopes(g_busy_scopes)
+{
+    if (paused_scopes == 0)
+        return;
+    // Each scope counts once with the GUI library: all are ended, so that
+    // the box is not busy; the last takes the cursor off.
+    for (int scope = 1; scope < paused_scopes; ++scope)
+        wxEndBusyCursor();
+    g_busy_scopes = 0;
+    take_busy_cursor_off();
+}
+
+t_busy_cursor_pause::~t_busy_cursor_pause()
+{
+    if (paused_scopes == 0)
+        return;
+    // A scope opened and closed meanwhile has left none open.
+    put_busy_cursor_on();
+    for (int scope = 1; scope < paused_scopes; ++scope)
+        wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    g_busy_scopes = paused_scopes;
 }

@@ -30,4 +30,22 @@ class t_busy_cursor
     t_busy_cursor& operator=(const t_busy_cursor&) = delete;
 };
 
+// Takes the busy cursor of the open scopes off while it lives, for a box
+// that waits for the user inside a longer wait (a failure told before the
+// step goes on), and puts it back after: the box and the window under it
+// show their own cursors, and wxIsBusy is false meanwhile. Does nothing
+// outside a busy scope. Main thread only.
+class t_busy_cursor_pause
+{
+  public:
+    t_busy_cursor_pause();
+    ~t_busy_cursor_pause();
+    t_busy_cursor_pause(const t_busy_cursor_pause&) = delete;
+    t_busy_cursor_pause& operator=(const t_busy_cursor_pause&) = delete;
+
+  private:
+    // The busy scopes open when the pause began.
+    int paused_scopes;
+};
+
 #endif

@@ -32,8 +32,11 @@ namespace
 constexpr char k_parts_text_separator = ';';
 constexpr int32_t k_no_result_shown = 0;
 
+// Also inside a longer wait (the library written at the end of Import or
+// Project Open), the box waits for the user under the plain cursor.
 void show_cannot_save(const wxString& path)
 {
+    const t_busy_cursor_pause pause;
     show_message_box(wxString::FromUTF8(g_txt_cannot_save_file) + ": " + path, "Error", wxOK | wxICON_ERROR,
                      nullptr);
 }
@@ -296,38 +299,39 @@ void t_main_zarn_window::on_import_stock(wxCommandEvent&)
     if (!run_file_dialog(*import_stock_dialog, wxString(), &path))
         return;
     t_stock_list& stock = *g_optimizer->stock;
+    // One wait from the chooser's close to the end of the library's write:
+    // the busy cursor goes only while a box waits for the user.
+    const t_busy_cursor busy;
+    redraw_without_dialog(*this, *import_stock_dialog);
     int32_t read = 0;
     bool out_of_memory = false;
+    try
     {
-        const t_busy_cursor busy;
-        redraw_without_dialog(*this, *import_stock_dialog);
-        try
-        {
-            read = read_stock_file(stock, path.utf8_str().data());
-        }
-        catch (const std::bad_alloc&)
-        {
-            out_of_memory = true;
-        }
+        read = read_stock_file(stock, path.utf8_str().data());
+    }
+    catch (const std::bad_alloc&)
+    {
+        out_of_memory = true;
     }
     if (out_of_memory)
     {
         // The reader builds its records aside: the list, the grid and the
         // library still hold the stock of before.
+        const t_busy_cursor_pause pause;
         report_no_memory_to_load(path.utf8_str().data());
         return;
     }
+    const t_rows_left_out left_out{stock.rows_left_out, stock.rows_left_out_for_allowance, 0};
     // A file that did not read left the list as it was.
     if (read != 0)
-    {
         stock_list_changed = true;
-        report_rows_left_out({stock.rows_left_out, stock.rows_left_out_for_allowance, 0});
-    }
+    if (read != 0 && !rows_left_out_lines(left_out).empty())
     {
-        const t_busy_cursor busy;
-        stock_grid->clear_rows();
-        stock_grid->load_list(stock);
+        const t_busy_cursor_pause pause;
+        report_rows_left_out(left_out);
     }
+    stock_grid->clear_rows();
+    stock_grid->load_list(stock);
     clear_results();
     update_result_controls();
     g_layout_view.result_state = k_no_result_shown;

@@ -134,32 +134,31 @@ void t_main_zarn_window::load_project()
         return;
 
     clear_results();
+    // One wait from the options' OK to the filled grids and the library
+    // written: the busy cursor goes only while a box waits for the user.
+    const t_busy_cursor busy;
     int32_t results_without_row = 0;
     int32_t loaded = 0;
-    bool no_memory = false;
+    try
     {
-        // The wait shows while the file is read and again while the grids
-        // are filled; not over the messages between.
-        const t_busy_cursor busy;
-        try
-        {
-            loaded =
-                read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
-        }
-        catch (const std::bad_alloc&)
-        {
-            // The reader swaps in what it read only at its end: the lists and
-            // parameters are as they were.
-            no_memory = true;
-        }
+        loaded = read_project(path, sections, *g_optimizer, g_interface_store.settings, &results_without_row);
     }
-    if (no_memory)
+    catch (const std::bad_alloc&)
+    {
+        // The reader swaps in what it read only at its end: the lists and
+        // parameters are as they were.
+        const t_busy_cursor_pause pause;
         report_no_memory_to_load(path.utf8_str().data());
+    }
 
     if (loaded != 0)
     {
-        report_rows_left_out(rows_left_out_by_read(sections, *g_optimizer, results_without_row));
-        const t_busy_cursor busy;
+        const t_rows_left_out left_out = rows_left_out_by_read(sections, *g_optimizer, results_without_row);
+        if (!rows_left_out_lines(left_out).empty())
+        {
+            const t_busy_cursor_pause pause;
+            report_rows_left_out(left_out);
+        }
         limit_thread_counts(*g_optimizer->parameters);
         g_optimizer->summarize_true_shape_results();
         g_optimizer->summarize_rectangular_results();
@@ -174,14 +173,12 @@ void t_main_zarn_window::load_project()
         validate_font_record(g_interface_store.settings.font_print);
         validate_font_record(g_interface_store.settings.font_grid);
 
-        if (sections.flags[k_section_stock_chosen] != 0 && stock_grid != nullptr)
+        const bool with_stock = sections.flags[k_section_stock_chosen] != 0 && stock_grid != nullptr;
+        if (with_stock)
         {
             stock_list_changed = true;
             stock_grid->clear_rows();
             stock_grid->load_list(*g_optimizer->stock);
-            // The library follows the loaded stock at once.
-            save_stock_library();
-            stock_grid->modified = 0;
         }
         if (sections.flags[k_section_parts_chosen] != 0)
         {
@@ -195,6 +192,14 @@ void t_main_zarn_window::load_project()
                 parts_grid->clear_rows();
                 parts_grid->load_list(*g_optimizer->parts);
             }
+        }
+        if (with_stock)
+        {
+            // The library follows the loaded stock at once, while the loaded
+            // rows show.
+            redraw_now(*this);
+            save_stock_library();
+            stock_grid->modified = 0;
         }
         if (sections.flags[k_section_results_chosen] != 0)
         {

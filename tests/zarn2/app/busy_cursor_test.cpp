@@ -25,9 +25,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,6 +173,111 @@ class t_cursor_watch
     std::thread thread;
 };
 
+// Every cursor the X server shows while it lives, by name and in order, from
+// the server's news of each change on a connection of its own, read on a
+// thread of its own while the main thread runs a command: a cursor that
+// shows only for a moment between two others is there too.
+class t_cursor_changes
+{
+  public:
+    t_cursor_changes()
+    {
+        display = XOpenDisplay(nullptr);
+        int error_base = 0;
+        if (display == nullptr || !XFixesQueryExtension(display, &event_base, &error_base))
+            return;
+        XFixesSelectCursorInput(display, DefaultRootWindow(display), XFixesDisplayCursorNotifyMask);
+        XSync(display, False);
+        connected = true;
+        thread = std::thread([this]() { run(); });
+    }
+    ~t_cursor_changes()
+    {
+        ended = true;
+        if (thread.joinable())
+            thread.join();
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+    t_cursor_changes(const t_cursor_changes&) = delete;
+    t_cursor_changes& operator=(const t_cursor_changes&) = delete;
+
+    // From the main thread: how many changes there have been, those the
+    // program's requests so far made included.
+    size_t count_now()
+    {
+        XSync(static_cast<Display*>(wxGetDisplayInfo().dpy), False);
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!connected)
+            return 0;
+        // The news of a change the server made before it answers comes before
+        // the answer.
+        XSync(display, False);
+        read_news();
+        return names.size();
+    }
+    // The cursors shown from change from on to change to.
+    std::vector<std::string> between(size_t from, size_t to)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        to = std::min(to, names.size());
+        return from < to ? std::vector<std::string>(names.begin() + from, names.begin() + to)
+                         : std::vector<std::string>();
+    }
+
+    bool connected = false;
+
+  private:
+    void run()
+    {
+        while (!ended)
+        {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                read_news();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void read_news()
+    {
+        while (XPending(display) > 0)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != event_base + XFixesCursorNotify)
+                continue;
+            const XFixesCursorNotifyEvent& news = reinterpret_cast<const XFixesCursorNotifyEvent&>(event);
+            char* name = news.cursor_name != None ? XGetAtomName(display, news.cursor_name) : nullptr;
+            names.push_back(name != nullptr ? name : "");
+            if (name != nullptr)
+                XFree(name);
+        }
+    }
+
+    Display* display = nullptr;
+    int event_base = 0;
+    std::mutex mutex;
+    std::vector<std::string> names;
+    std::atomic<bool> ended{false};
+    std::thread thread;
+};
+
+// The cursors among shown that came after the first busy one and are not
+// busy ones, each with the one before it: none when the wait showed as one.
+std::string cursors_breaking_the_wait(const std::vector<std::string>& shown)
+{
+    std::string breaks;
+    bool busy_seen = false;
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        if (busy_seen && shown[i] != k_busy_cursor)
+            breaks += " \"" + shown[i] + "\" after \"" + shown[i - 1] + "\";";
+        busy_seen = busy_seen || shown[i] == k_busy_cursor;
+    }
+    return busy_seen ? breaks : "no busy cursor at all";
+}
+
 // How a test closes a dialog: the ways a file chooser is closed on a file.
 enum class t_closing
 {
@@ -304,6 +411,9 @@ class t_closed_by_user : public wxModalDialogHook
 
     // Where each dialog stood on the screen when it closed, in order.
     std::vector<wxRect> closed_places;
+    // With cursor_changes set, how many there had been as each closed.
+    t_cursor_changes* cursor_changes = nullptr;
+    std::vector<size_t> closed_at_change;
 
   protected:
     int Enter(wxDialog* dialog) override
@@ -317,6 +427,8 @@ class t_closed_by_user : public wxModalDialogHook
         give_up.Stop();
         open_dialog = nullptr;
         closed_places.push_back(dialog->GetScreenRect());
+        if (cursor_changes != nullptr)
+            closed_at_change.push_back(cursor_changes->count_now());
         if (cursor_watch == nullptr)
             return;
         const wxRect covered = dialog->GetScreenRect();
@@ -399,6 +511,8 @@ struct t_step_look
     wxImage window;
     // After the pointer moved over the diagram, where it stays.
     std::string cursor_over_diagram;
+    // With the watch's cursor changes, how many there had been.
+    size_t cursor_changes = 0;
 };
 
 // Holds each long step of the program at its start and looks at the screen
@@ -409,7 +523,8 @@ struct t_step_look
 class t_step_watch
 {
   public:
-    t_step_watch(t_main_zarn_window* window, Display* display) : window(window), display(display)
+    t_step_watch(t_main_zarn_window* window, Display* display, t_cursor_changes* changes = nullptr)
+        : window(window), display(display), cursor_changes(changes)
     {
         current() = this;
         previous = set_long_step_watcher(&t_step_watch::look);
@@ -435,6 +550,8 @@ class t_step_watch
         t_step_watch& watch = *current();
         t_step_look look;
         look.step = step;
+        if (watch.cursor_changes != nullptr)
+            look.cursor_changes = watch.cursor_changes->count_now();
         look.cursor_in_place = cursor_after_the_program(watch.display);
         look.window = grab_screen_area(client_area_on_screen(watch.window));
         const wxRect diagram = watch.window->diagram_panel->GetScreenRect();
@@ -447,6 +564,7 @@ class t_step_watch
 
     t_main_zarn_window* window;
     Display* display;
+    t_cursor_changes* cursor_changes;
     t_long_step_watcher previous = nullptr;
 };
 
@@ -677,15 +795,20 @@ TEST_F(BusyCursorTest, ProjectOpenShowsTheWaitOverTheWindowWithoutTheChooserWhil
     const wxImage before = settled_client_area(window);
     t_message_script messages({});
     t_chosen_file file(wxString::FromUTF8(path.c_str()), true);
+    t_cursor_changes changes;
+    ASSERT_TRUE(changes.connected) << "the X server tells no cursor changes";
     std::vector<t_step_look> looks;
     wxRect chooser_place;
+    size_t options_closed_at = 0;
     {
-        t_step_watch steps(window, display);
+        t_step_watch steps(window, display, &changes);
         t_closed_by_user user(t_closing::open_button_clicked, window, nullptr, "busy_cursor_project_probe");
+        user.cursor_changes = &changes;
         run(t_command::project_open, window);
         looks = steps.looks;
-        ASSERT_FALSE(user.closed_places.empty());
+        ASSERT_EQ(user.closed_places.size(), 2u) << "the chooser and the options";
         chooser_place = user.closed_places[0];
+        options_closed_at = user.closed_at_change[1];
     }
 
     EXPECT_EQ(g_optimizer->parts->count, k_held_list_rows) << "the project was not read";
@@ -702,6 +825,22 @@ TEST_F(BusyCursorTest, ProjectOpenShowsTheWaitOverTheWindowWithoutTheChooserWhil
         << "the window was not drawn where the chooser stood";
     EXPECT_EQ(looks[1].step, t_long_step::stock_library_write);
     EXPECT_EQ(looks[1].cursor_in_place, k_busy_cursor) << "the library's write";
+    EXPECT_EQ(cursors_breaking_the_wait(changes.between(options_closed_at, looks[1].cursor_changes)), "")
+        << "from the options' OK to the library's write";
+    // The loaded rows show while the library is written: the project's one
+    // stock row and its parts.
+    save_look(looks[1], "busy_cursor_project_open_write");
+    std::vector<wxRect> bands = row_bands(*window->stock_grid, window, 0, 0);
+    const std::vector<wxRect> parts_bands = row_bands(*window->parts_grid, window, 0, 2);
+    bands.insert(bands.end(), parts_bands.begin(), parts_bands.end());
+    for (const wxRect& band : bands)
+    {
+        ASSERT_FALSE(band.IsEmpty()) << "the grids show too few rows to tell";
+        EXPECT_FALSE(holds_text(before, band)) << "a row shown before the command, at " << band.y;
+        EXPECT_TRUE(holds_text(looks[1].window, band)) << "no loaded row at " << band.y << " in the picture";
+    }
+    EXPECT_EQ(differing_pixels(before, looks[1].window, window, window->accept_button->GetScreenRect()), 0)
+        << "the Accept button was not drawn as at rest";
     EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
         << "the diagram's cursor was not back where the pointer rests";
     EXPECT_FALSE(wxIsBusy());
@@ -734,14 +873,21 @@ TEST_F(BusyCursorTest, StockImportShowsTheWaitAndTheImportedRowsWhileTheLibraryI
     wxUIActionSimulator input;
     // The pointer where the user clicked Import: over the stock grid.
     ASSERT_TRUE(move_pointer(input, window->stock_grid->GetScreenRect().GetPosition() + wxPoint(40, 40)));
+    const wxImage at_rest = settled_client_area(window);
     t_message_script messages({});
     t_chosen_file file(wxString::FromUTF8(path.c_str()), true);
+    t_cursor_changes changes;
+    ASSERT_TRUE(changes.connected) << "the X server tells no cursor changes";
     std::vector<t_step_look> looks;
+    size_t chooser_closed_at = 0;
     {
-        t_step_watch steps(window, display);
+        t_step_watch steps(window, display, &changes);
         t_closed_by_user user(t_closing::open_button_clicked, window, nullptr, "busy_cursor_stock_saves");
+        user.cursor_changes = &changes;
         run(t_command::stock_import, window);
         looks = steps.looks;
+        ASSERT_EQ(user.closed_at_change.size(), 1u) << "the chooser";
+        chooser_closed_at = user.closed_at_change[0];
     }
 
     EXPECT_EQ(g_optimizer->stock->count, k_held_list_rows) << "the stock was not read";
@@ -762,7 +908,13 @@ TEST_F(BusyCursorTest, StockImportShowsTheWaitAndTheImportedRowsWhileTheLibraryI
             EXPECT_EQ(holds_text(looks[i].window, band), i == 1)
                 << "the band of rows at " << band.y << " in the picture";
         }
+        EXPECT_EQ(differing_pixels(at_rest, looks[i].window, window, window->accept_button->GetScreenRect()),
+                  0)
+            << "the Accept button was not drawn as at rest";
     }
+    // From the read through the fill to the write after it, one wait.
+    EXPECT_EQ(cursors_breaking_the_wait(changes.between(chooser_closed_at, looks[1].cursor_changes)), "")
+        << "from the chooser's close to the library's write after the fill";
     EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
         << "the diagram's cursor was not back where the pointer rests";
     EXPECT_FALSE(wxIsBusy());

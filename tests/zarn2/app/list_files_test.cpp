@@ -550,6 +550,7 @@ TEST_F(ListFilesTest, ImportAndOpenTellTheRowsTheFileLeftOut)
         {
             EXPECT_EQ(messages.messages()[0].text, wxString::FromUTF8(c.told));
             EXPECT_EQ(messages.messages()[0].caption, "Info");
+            EXPECT_FALSE(messages.messages()[0].busy) << "the box waited for the user under the busy cursor";
         }
         const bool stock = c.command == &t_main_zarn_window::on_import_stock;
         EXPECT_EQ(stock ? stock_cell(0, &t_stock_columns::Length) : parts_cell(0, &t_parts_columns::Length),
@@ -557,21 +558,64 @@ TEST_F(ListFilesTest, ImportAndOpenTellTheRowsTheFileLeftOut)
     }
 }
 
+// The write of a library that cannot be written is told, each time, in a box
+// that waits for the user under the plain cursor, also where the write ends
+// a longer wait: Import's fill and Project Open's (whose box waited under
+// the busy cursor).
 TEST_F(ListFilesTest, ALibraryThatCannotBeWrittenIsReported)
 {
+    struct Case
+    {
+        const char* why;
+        // The chosen file and its contents, none for the write alone.
+        const char* file;
+        const char* text;
+        void (*command)(t_main_zarn_window& window);
+        size_t writes;
+    };
+    const std::vector<Case> cases = {
+        {"the library written alone, as Accept, Undo Accept and the close write it", nullptr, nullptr,
+         [](t_main_zarn_window& window) { window.save_stock_library(); }, 1},
+        {"Import, before the chooser and after the fill", "/stock_in.xml",
+         "<data><stock><row><length>3000</length><width>1500</width></row></stock></data>",
+         [](t_main_zarn_window& window)
+         {
+             wxCommandEvent click(wxEVT_BUTTON);
+             window.on_import_stock(click);
+         },
+         2},
+        {"Project Open with a stock section, after the fill", "/job.xml",
+         "<data><stock><row><length>3000</length><width>1500</width></row></stock></data>",
+         [](t_main_zarn_window& window) { window.load_project(); }, 1},
+    };
     make_window();
     write_text(folder + "/plain", "not a folder");
     g_app_paths.stock_file = wxString::FromUTF8(folder + "/plain/stock.xml");
-    set_stock_row(0, "2000", "1000", "4");
-    t_message_script messages({});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        window->stock_grid->clear_rows();
+        set_stock_row(0, "2000", "1000", "4");
+        const std::string path = c.file != nullptr ? folder + c.file : std::string();
+        if (c.file != nullptr)
+            write_text(path, c.text);
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        // The project's options, as offered.
+        t_modal_script options({[](wxDialog* dialog) { press_button(dialog, wxID_OK); }});
+        t_message_script messages({});
 
-    window->save_stock_library();
+        c.command(*window);
 
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text, "Cannot save the file: " + g_app_paths.stock_file);
-    EXPECT_EQ(messages.messages()[0].caption, "Error");
-    EXPECT_FALSE(messages.messages()[0].busy) << "the box waited for the user under the busy cursor";
-    EXPECT_FALSE(wxIsBusy());
+        ASSERT_EQ(messages.messages().size(), c.writes);
+        for (const t_message_script::t_message& message : messages.messages())
+        {
+            EXPECT_EQ(message.text, "Cannot save the file: " + g_app_paths.stock_file);
+            EXPECT_EQ(message.caption, "Error");
+            EXPECT_FALSE(message.busy) << "the box waited for the user under the busy cursor";
+        }
+        EXPECT_EQ(stock_cell(0, &t_stock_columns::Length), c.file != nullptr ? "3000" : "2000");
+        EXPECT_FALSE(wxIsBusy());
+    }
 }
 
 TEST_F(ListFilesTest, DeletePartsRowTakesOnlyRowsWithBothSizes)
