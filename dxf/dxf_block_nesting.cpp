@@ -5,6 +5,8 @@
 #include "dxf/records/dxf_insert.h"
 #include "dxf/dxf_insert_transform.h"
 
+#include <limits>
+
 namespace
 {
 constexpr uint8_t k_not_looked_at = 0;
@@ -38,6 +40,9 @@ int64_t capped_sum(int64_t a, int64_t b)
 void clear_counts(t_placed_name& placing)
 {
     placing.nested.clear();
+    placing.inners.clear();
+    placing.inner_at.clear();
+    placing.inners_changed = false;
     placing.copying.clear();
     placing.walked = 0;
     placing.entities = 0;
@@ -50,6 +55,19 @@ void clear_counts(t_placed_name& placing)
 bool holds_counts(const t_placed_name& placing)
 {
     return placing.state != k_not_looked_at || placing.walked > 0;
+}
+
+// Past this many names a block's inserts place, they are found through a map.
+constexpr size_t k_inners_looked_through = 8;
+
+// count + inserts * (now - before), for now >= before, held at cap as the
+// walk's sums are: when count is held there, so is the sum of the walk again.
+int64_t count_grown_by(int64_t count, int64_t inserts, int64_t before, int64_t now, int64_t cap)
+{
+    const int64_t step = now - before;
+    if (count >= cap || step > (cap - count) / inserts)
+        return cap;
+    return count + inserts * step;
 }
 } // namespace
 
@@ -80,22 +98,23 @@ void t_dxf_block_nesting::add(const t_dxf_block* block)
 
 void t_dxf_block_nesting::forget(int32_t name)
 {
-    // The blocks of the name walked before still make what they made: what
-    // they reach is resolved and unchanged, or its forgetting would have
-    // cleared this name too. Only the new block is left to walk.
+    // The blocks of the name walked before still make what they made, as
+    // far as the names they insert are unchanged, or the name is marked to
+    // look at those again. The new block is left to walk.
     t_placed_name& added = names[static_cast<size_t>(name)];
     added.state = k_not_looked_at;
     // A name is resolved only after every name it reaches, and it stands in
     // the placed_by list of each name it inserts: so the names whose
-    // placement changes are the ones holding counts found up those lists,
+    // placement may change are the ones holding counts found up those lists,
     // and the walk ends at a name that holds none, as nothing above it does.
+    // They keep their counts, marked: the next resolving of each looks at
+    // what the names it inserts make now, not at every block it has.
     std::vector<int32_t> forgotten;
     take_placed_by(added, forgotten);
     while (!forgotten.empty())
     {
         t_placed_name& placing = names[static_cast<size_t>(forgotten.back())];
         forgotten.pop_back();
-        clear_counts(placing);
         take_placed_by(placing, forgotten);
     }
 }
@@ -107,11 +126,13 @@ void t_dxf_block_nesting::take_placed_by(t_placed_name& placing, std::vector<int
     for (const int32_t up : above)
     {
         t_placed_name& upper = names[static_cast<size_t>(up)];
-        if (holds_counts(upper))
+        // A name marked before has every name above it marked too: none of
+        // them was resolved since, as resolving one resolves it first.
+        if (holds_counts(upper) && !upper.inners_changed)
         {
-            // marked at once, so that a name reached twice is walked once
+            // marked at once, so that a name reached twice is taken once
             upper.state = k_not_looked_at;
-            upper.walked = 0;
+            upper.inners_changed = true;
             forgotten.push_back(up);
         }
     }
@@ -162,6 +183,21 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
     if (placing.walked > 0 && level + placing.levels - 1 > k_most_block_levels)
         clear_counts(placing);
     placing.state = k_being_resolved;
+    if (placing.inners_changed)
+    {
+        // the names inserted are resolved in the order a walk from the first
+        // block meets them, so that a refusal is the one that walk makes
+        placing.inners_changed = false;
+        bool whole = false;
+        const int32_t outcome = update_inners(name, level, refused, &whole);
+        if (outcome != k_inserts_kept)
+            return outcome;
+        if (whole)
+        {
+            clear_counts(placing);
+            placing.state = k_being_resolved;
+        }
+    }
     for (size_t b = placing.walked; b < placing.blocks.size(); ++b)
     {
         ++walked_block_count;
@@ -180,12 +216,18 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
             std::vector<int32_t>& placed_by = names[static_cast<size_t>(inner)].placed_by;
             if (placed_by.empty() || placed_by.back() != name)
                 placed_by.push_back(name);
+            const size_t seen = count_inner(name, inner);
             if (placed(inner).blocks.empty())
                 continue;
             const int32_t outcome = resolve_at(inner, level + 1, refused);
             if (outcome != k_inserts_kept)
                 return outcome;
             const t_placed_name& below = placed(inner);
+            t_placed_name::t_inner& made = placing.inners[seen];
+            made.had_blocks = true;
+            made.entities = below.entities;
+            made.left_out = below.left_out;
+            made.levels = below.levels;
             if (below.levels + 1 > placing.levels)
             {
                 placing.levels = below.levels + 1;
@@ -207,5 +249,83 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
     }
     placing.walked = placing.blocks.size();
     placing.state = k_resolved;
+    return k_inserts_kept;
+}
+
+size_t t_dxf_block_nesting::count_inner(int32_t name, int32_t inner)
+{
+    t_placed_name& placing = names[static_cast<size_t>(name)];
+    std::vector<t_placed_name::t_inner>& inners = placing.inners;
+    size_t at = inners.size();
+    if (!inners.empty() && inners.back().name == inner)
+        at = inners.size() - 1;
+    else if (placing.inner_at.empty())
+    {
+        for (size_t k = 0; k < inners.size(); ++k)
+            if (inners[k].name == inner)
+                at = k;
+    }
+    else
+    {
+        const auto found = placing.inner_at.find(inner);
+        if (found != placing.inner_at.end())
+            at = found->second;
+    }
+    if (at == inners.size())
+    {
+        inners.push_back({inner, 0, false, 0, t_dxf_left_out(), 1});
+        if (!placing.inner_at.empty())
+            placing.inner_at.emplace(inner, at);
+        else if (inners.size() > k_inners_looked_through)
+            for (size_t k = 0; k < inners.size(); ++k)
+                placing.inner_at.emplace(inners[k].name, k);
+    }
+    ++inners[at].inserts;
+    return at;
+}
+
+int32_t t_dxf_block_nesting::update_inners(int32_t name, int32_t level, const char** refused, bool* whole)
+{
+    t_placed_name& placing = names[static_cast<size_t>(name)];
+    // resolving other names adds to no inners of this one, which is being
+    // resolved, and never adds names: the references below stay
+    for (t_placed_name::t_inner& made : placing.inners)
+    {
+        std::vector<int32_t>& placed_by = names[static_cast<size_t>(made.name)].placed_by;
+        if (placed_by.empty() || placed_by.back() != name)
+            placed_by.push_back(name);
+        if (placed(made.name).blocks.empty())
+            continue;
+        if (!made.had_blocks)
+        {
+            *whole = true;
+            return k_inserts_kept;
+        }
+        const int32_t outcome = resolve_at(made.name, level + 1, refused);
+        if (outcome != k_inserts_kept)
+            return outcome;
+        const t_placed_name& below = placed(made.name);
+        // Levels decide the depth refusals and the deepest name; entities
+        // that start or stop decide which inserts copy and the scale refusal.
+        // Counts only grow with blocks; one that did not is walked again.
+        if (below.levels != made.levels || (below.entities == 0) != (made.entities == 0) ||
+            below.entities < made.entities || below.left_out.ellipses < made.left_out.ellipses ||
+            below.left_out.splines < made.left_out.splines)
+        {
+            *whole = true;
+            return k_inserts_kept;
+        }
+        placing.entities =
+            count_grown_by(placing.entities, made.inserts, made.entities, below.entities, k_entities_cap);
+        constexpr int64_t k_left_out_cap = std::numeric_limits<int64_t>::max();
+        placing.left_out.ellipses =
+            count_grown_by(placing.left_out.ellipses, made.inserts, made.left_out.ellipses,
+                           below.left_out.ellipses, k_left_out_cap);
+        placing.left_out.splines =
+            count_grown_by(placing.left_out.splines, made.inserts, made.left_out.splines,
+                           below.left_out.splines, k_left_out_cap);
+        made.entities = below.entities;
+        made.left_out = below.left_out;
+    }
     return k_inserts_kept;
 }

@@ -46,6 +46,24 @@ struct t_placed_name
     // Block by block, in file order. Inserts that would copy nothing are left
     // out, so that placing the name walks only what makes entities.
     std::vector<t_nested> nested;
+    // A name the walked blocks insert: how often, and what its placement
+    // made when they were walked. A name placed here that gains a block
+    // leaves these counts standing; the next resolving compares what the
+    // name makes now and adds the difference, or walks this name again when
+    // more than the counts changed.
+    struct t_inner
+    {
+        int32_t name;
+        int64_t inserts; // of the name, in the walked blocks
+        bool had_blocks;
+        int64_t entities;
+        t_dxf_left_out left_out;
+        int32_t levels;
+    };
+    // in the order the walked blocks first insert each name
+    std::vector<t_inner> inners;
+    // The index in inners of each name, once there are many.
+    std::unordered_map<int32_t, size_t> inner_at;
     // The indices in blocks of the blocks that copy something, themselves or
     // through their nested inserts, rising: placing the name walks only
     // these, so that empty blocks of a name cost nothing to place.
@@ -68,10 +86,13 @@ struct t_placed_name
     // 0 not looked at (the counts may still hold the first walked blocks), 1
     // being resolved, 2 resolved (every block walked)
     uint8_t state = 0;
-    // The names whose resolving found an insert of this one, since this name
-    // was last forgotten; an index may stand more than once, and for a name
-    // forgotten since. Each must be resolved again once a block of this
-    // name is added.
+    // A name its blocks insert gained a block since they were walked: what
+    // the inners made must be looked at again before the counts are used.
+    bool inners_changed = false;
+    // The names whose resolving found an insert of this one, since a block
+    // of this name was last added; an index may stand more than once, and
+    // for a name cleared since. Each must be resolved again once a block of
+    // this name is added.
     std::vector<int32_t> placed_by;
 };
 
@@ -79,10 +100,12 @@ struct t_placed_name
 // makes, worked out once per name when an insert first asks for it: nested
 // inserts are found by name among all the blocks, so that a block defined
 // after the one that inserts it is found. A block added later is found from
-// then on: what was worked out for every name whose placement reaches it is
-// forgotten and worked out again when next asked for, and its own name adds
-// the new block to what it had; the rest is kept, so that blocks defined
-// among the drawing's inserts are not looked at again for each insert.
+// then on: its own name adds the new block to what it had, and every name
+// whose placement reaches it looks, when next asked for, at what the names
+// its blocks insert make now and adds the difference (or is worked out again
+// from its first block when that changes which inserts copy or how deep they
+// go); the rest is kept, so that blocks defined among the drawing's inserts
+// are not looked at again for each insert.
 // Points into the blocks and owns none; they must outlive its use and stay
 // unchanged once added. One import on one thread. Not copyable.
 class t_dxf_block_nesting
@@ -117,15 +140,27 @@ class t_dxf_block_nesting
     // before: an insert whose block is not defined yet keeps there the names
     // that must be resolved again once it is.
     int32_t entry(const char* name);
-    // After a block of the name was added: forgets what placing every name
-    // resolved through it makes, up to the inserts of the drawing; the name
-    // itself keeps what its blocks before the new one make.
+    // After a block of the name was added: marks every name resolved
+    // through it, up to the inserts of the drawing, to look again at what
+    // the names it inserts make; the name itself keeps what its blocks
+    // before the new one make.
     void forget(int32_t name);
-    // Empties placing's placed_by into forgotten: each name there that still
-    // holds counts, marked as holding none so that it goes there once.
+    // Empties placing's placed_by into forgotten: each name there that holds
+    // counts and is not marked yet, marked (inners_changed) so that it goes
+    // there once.
     void take_placed_by(t_placed_name& placing, std::vector<int32_t>& forgotten);
     // resolve for the name placed at that level.
     int32_t resolve_at(int32_t name, int32_t level, const char** refused);
+    // Resolves at level each name the walked blocks of name insert, in the
+    // order the walk first met them, and brings the counts up to what they
+    // make now. k_inserts_kept with *whole set when the counts cannot be
+    // brought up (a name gained its first block, its entities became or
+    // stopped being none, its levels changed, or a count is held at its
+    // bound): the name is then walked again from its first block.
+    int32_t update_inners(int32_t name, int32_t level, const char** refused, bool* whole);
+    // Notes one more insert of inner in the walked blocks of name; the index
+    // of inner in the name's inners.
+    size_t count_inner(int32_t name, int32_t inner);
     // The name of the block that a placement of name at level puts at
     // k_most_block_levels + 1, following the deepest names.
     const char* too_deep_below(int32_t name, int32_t level) const;

@@ -207,6 +207,17 @@ TEST(DxfBlockNesting, BlocksDefinedBetweenInsertsCountFromTheNextInsertOn)
         {"a name two levels deep, defined again between its inserts, still loads 16 levels deep",
          "B Q;C 0 0 1;E;B P;I Q 5 0;E;I P 0 0;B P;E;I P 10 0;B P;E;" + chain_placing(14, "P"),
          "c(5,0) r1 | c(15,0) r1 | c(119,0) r1", k_inserts_kept, nullptr, 0},
+        {"two names defined again each round, one placing the other: each insert places every block so far",
+         "B Q;C 0 0 1;E;B P;I Q 5 0;E;I P 0 0;B Q;C 0 0 2;E;B P;I Q 7 0;E;I P 100 0",
+         "c(5,0) r1 | c(105,0) r1 | c(105,0) r2 | c(107,0) r1 | c(107,0) r2", k_inserts_kept, nullptr, 0},
+        {"two names defined again each round, the placed one leaving out more each round",
+         "B Q;O;E;B P;I Q 0 0;E;I P 0 0;B Q;O;E;B P;I Q 0 0;E;I P 0 0;B Q;C 0 0 1;E;I P 10 0",
+         "c(10,0) r1 | c(10,0) r1", k_inserts_kept, nullptr, 9},
+        {"the placed name defined again placing the other closes a loop, refused at the next insert naming "
+         "it",
+         "B Q;E;B P;I Q 5 0;E;I P 0 0;B Q;I P 0 0;E;B P;E;I P 10 0", "", k_insert_nesting_refused, "P", 0},
+        {"the placed name defined again with a circle makes a nested scale refused at the next insert",
+         "B Q;E;B P;I Q 5 0 2 1;E;I P 0 0;B Q;C 0 0 1;E;I P 10 0", "", k_insert_scale_refused, "Q", 0},
         {"the same name placed a level deeper refuses, naming the block at level 17",
          "B Q;C 0 0 1;E;B P;I Q 5 0;E;I P 0 0;B P;E;I P 10 0;B P;E;" + chain_placing(15, "P"),
          "c(5,0) r1 | c(15,0) r1", k_insert_nesting_refused, "Q", 0},
@@ -321,12 +332,12 @@ TEST(DxfBlockNesting, OneNameDefinedAgainBeforeEachInsertWalksEachBlockOnce)
          k_rounds - 1,
          2,
          1},
-        {"the placed block defined again halfway: the name is walked whole once more",
+        {"the placed block defined again halfway: only its new block is walked, and what it adds is counted",
          {"Q", 1, 0, nullptr},
          {"P", 0, 0, "Q"},
          {"P", 0, 1, nullptr},
          {"Q", 1, 0, nullptr},
-         k_rounds + 1 + k_rounds / 2 + 1,
+         k_rounds + 1 + 1,
          2,
          k_rounds - 1,
          2,
@@ -358,6 +369,116 @@ TEST(DxfBlockNesting, OneNameDefinedAgainBeforeEachInsertWalksEachBlockOnce)
             const char* refused = nullptr;
             ASSERT_EQ(nesting.resolve(name, &refused), k_inserts_kept);
             ASSERT_EQ(nesting.placed(name).blocks.size(), static_cast<size_t>(round + 1));
+        }
+        const t_placed_name& placed = nesting.placed(nesting.find("P"));
+        EXPECT_EQ(nesting.walked_blocks(), c.walked);
+        EXPECT_EQ(placed.entities, c.entities);
+        EXPECT_EQ(placed.left_out.ellipses, c.ellipses);
+        EXPECT_EQ(placed.levels, c.levels);
+        EXPECT_EQ(placed.copying.size(), c.copying);
+    }
+}
+
+// Two names both defined again every round, P placing Q, and P resolved
+// after each round: a new block of Q must cost a look at what Q makes now,
+// not a walk of every block of P so far (40,000 rounds took more than a
+// minute). P is walked whole again only when what Q makes changes in a way
+// that decides which inserts copy or how deep they go.
+TEST(DxfBlockNesting, TwoNamesDefinedAgainEachRoundWalkEachBlockOnce)
+{
+    const t_block_contents none = {nullptr, 0, 0, nullptr};
+    struct t_case
+    {
+        const char* why;
+        t_block_contents before;  // added before the rounds when it has a name
+        t_block_contents q;       // Q's block of every round
+        t_block_contents q_half;  // Q's block of the round halfway when it has a name
+        t_block_contents p_first; // P's block of the first round
+        int64_t walked;           // blocks walked by all the rounds' resolving
+        int64_t entities;         // what placing P copies after the last round
+        int64_t ellipses;         // what it leaves out
+        int32_t levels;
+        size_t copying; // the blocks of P that copy something
+    };
+    constexpr int32_t k_rounds = 2000;
+    constexpr int64_t k_half = k_rounds / 2;
+    const t_block_contents p_placing_q = {"P", 0, 0, "Q"};
+    const std::vector<t_case> cases = {
+        {"empty blocks: nothing placed",
+         none,
+         {"Q", 0, 0, nullptr},
+         none,
+         p_placing_q,
+         2 * k_rounds,
+         0,
+         0,
+         2,
+         0},
+        {"the first P with a circle: each P placed copies it once",
+         none,
+         {"Q", 0, 0, nullptr},
+         none,
+         {"P", 1, 0, "Q"},
+         2 * k_rounds,
+         1,
+         0,
+         2,
+         1},
+        {"every Q with an ellipse: what P leaves out grows by every block of P each round",
+         none,
+         {"Q", 0, 1, nullptr},
+         none,
+         p_placing_q,
+         2 * k_rounds,
+         0,
+         k_rounds * k_rounds,
+         2,
+         0},
+        {"every Q with a circle: what P copies grows past the bound and is held there",
+         none,
+         {"Q", 1, 0, nullptr},
+         none,
+         p_placing_q,
+         2 * k_rounds,
+         k_most_inserted_entities + 1,
+         0,
+         2,
+         k_rounds},
+        {"a Q with a circle halfway: P's inserts start to copy, so P is walked whole once more",
+         none,
+         {"Q", 0, 0, nullptr},
+         {"Q", 1, 0, nullptr},
+         p_placing_q,
+         2 * k_rounds + k_half,
+         k_rounds,
+         0,
+         2,
+         k_rounds},
+        {"a Q placing a block of an ellipse halfway: P goes a level deeper, so it is walked whole once more",
+         {"S", 0, 1, nullptr},
+         {"Q", 0, 0, nullptr},
+         {"Q", 0, 0, "S"},
+         p_placing_q,
+         2 * k_rounds + k_half + 1,
+         0,
+         k_rounds,
+         3,
+         0},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_made_blocks blocks;
+        t_dxf_block_nesting nesting;
+        if (c.before.name != nullptr)
+            nesting.add(blocks.make(c.before));
+        for (int32_t round = 0; round < k_rounds; ++round)
+        {
+            nesting.add(blocks.make(round == k_half && c.q_half.name != nullptr ? c.q_half : c.q));
+            nesting.add(blocks.make(round == 0 ? c.p_first : p_placing_q));
+            const int32_t name = nesting.find("P");
+            const char* refused = nullptr;
+            ASSERT_EQ(nesting.resolve(name, &refused), k_inserts_kept);
         }
         const t_placed_name& placed = nesting.placed(nesting.find("P"));
         EXPECT_EQ(nesting.walked_blocks(), c.walked);
