@@ -202,6 +202,7 @@ template <typename T> class t_loose_pieces
     t_loose_pieces(t_list& list, double linking_distance) : grid(linking_distance), next_seed(0)
     {
         pieces.reserve(static_cast<size_t>(list.count));
+        grid.reserve(static_cast<size_t>(list.count));
         for (t_list_node* node = list.head; node != nullptr; node = node->next)
         {
             T* piece = static_cast<T*>(node->item);

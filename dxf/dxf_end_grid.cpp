@@ -68,6 +68,11 @@ void t_dxf_end_grid::finish()
     // stable: the pieces of a cell stay in rising order
     std::stable_sort(ends.begin(), ends.end(), [](const t_end& a, const t_end& b) { return a.key < b.key; });
     pieces.reserve(ends.size());
+    size_t cell_count = 0;
+    for (size_t i = 0; i < ends.size(); ++i)
+        if (i == 0 || !(ends[i - 1].key == ends[i].key))
+            ++cell_count;
+    cells.reserve(cell_count);
     for (size_t i = 0; i < ends.size(); ++i)
     {
         if (cells.empty() || !(cells.back().key == ends[i].key))
@@ -100,6 +105,12 @@ t_dxf_end_grid::t_cell* t_dxf_end_grid::find_cell(const t_cell_key& key)
         if (cells[table[slot] - 1].key == key)
             return &cells[table[slot] - 1];
     return nullptr;
+}
+
+void t_dxf_end_grid::reserve(size_t pieces)
+{
+    ends.reserve(2 * pieces);
+    present.reserve(pieces);
 }
 
 void t_dxf_end_grid::add(int32_t piece, const t_point& a, const t_point& b)

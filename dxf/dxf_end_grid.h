@@ -24,6 +24,9 @@ class t_dxf_end_grid
     t_dxf_end_grid(const t_dxf_end_grid&) = delete;
     t_dxf_end_grid& operator=(const t_dxf_end_grid&) = delete;
 
+    // Room for pieces pieces with both ends, so that adding them copies no
+    // list while it grows; only before the first add.
+    void reserve(size_t pieces);
     // Adds piece (the next number) with its two ends; only before the first
     // search.
     void add(int32_t piece, const t_point& a, const t_point& b);
