@@ -111,7 +111,7 @@ double t_containment_index::rounding_slack(double size)
 t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contours,
                                          const std::vector<t_dxf_circle*>& circles)
     : contour_count(static_cast<int32_t>(contours.size())), columns(0), rows(0), cell_length(0.0),
-      cell_width(0.0), looked(0)
+      cell_width(0.0), contour_tree_planted(0), circle_tree_planted(0), looked(0)
 {
     items.resize(contours.size() + circles.size());
     for (size_t i = 0; i < contours.size(); ++i)
@@ -127,7 +127,6 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
         item.located =
             vertex_box(*contours[i], item.probe) && finite_split(*item.split) && finite_box(item.reach) ? 1
                                                                                                         : 0;
-        item.taken = 0;
         item.free = 0;
     }
     for (size_t k = 0; k < circles.size(); ++k)
@@ -142,10 +141,10 @@ t_containment_index::t_containment_index(const std::vector<t_dxf_chain*>& contou
                                                circle.centre.x + r, circle.centre.y + r));
         item.located = finite_box(item.probe) && finite_box(item.reach) ? 1 : 0;
         item.top = k_infinity;
-        item.taken = 0;
         item.free = 0;
     }
-    cursors.assign(items.size(), t_cursor{0, 0, 0, 0});
+    taken_items.assign(items.size(), 0);
+    cursors.assign(items.size(), t_cursor{0, 0, 0, 0, 0, 0});
     number_layers();
     number_shapes();
     locate_in_grid();
@@ -541,5 +540,5 @@ void t_containment_index::take(int32_t item)
     if (it.free != 0 && it.located != 0)
         free_items.erase(free_key(item));
     it.free = 0;
-    it.taken = 1;
+    taken_items[static_cast<size_t>(item)] = 1;
 }

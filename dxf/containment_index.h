@@ -3,6 +3,7 @@
 
 #include "geometry/bounding_box.h"
 #include "dxf/contour_containment.h"
+#include "dxf/outer_tree.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,9 +36,15 @@ struct t_dxf_circle;
 // outlines nested in each other and equal outlines on top of each other are
 // not tested against each other. Items of equal kind and numbers (copies
 // that blocks pile up) are listed together, and a search passes over the
-// copies of an item it does not lie in. An item whose numbers are not all
-// finite, or a contour without vertices, is tested against every item of its
-// layer, as the plain list tests do.
+// copies of an item it does not lie in. A search that has passed over many
+// items of one kind that do not hold the tested one (outlines that overlap
+// without lying in each other, or rings whose vertices tell little of their
+// size) goes on through a tree of the located items of that kind
+// (outer_tree.h), which leaves out whole groups of items that cannot hold it
+// by their reach, their top or radius, and for circles in circles by how far
+// each reaches beyond its centre in x and in y. An item whose numbers are not
+// all finite, or a contour without vertices, is tested against every item of
+// its layer, as the plain list tests do.
 //
 // Items are numbered contours first, in list order, then circles. Items are
 // taken out of the sort one by one and never come back; each item keeps the
@@ -67,7 +74,7 @@ class t_containment_index
     // looked at.
     bool inside(int32_t item, int32_t outer) const;
 
-    bool taken(int32_t item) const { return items[static_cast<size_t>(item)].taken != 0; }
+    bool taken(int32_t item) const { return taken_items[static_cast<size_t>(item)] != 0; }
     // Takes item out of the sort (and out of the free items).
     void take(int32_t item);
 
@@ -112,7 +119,6 @@ class t_containment_index
         // item lies in each of them, or in none.
         int32_t shape;
         uint8_t located; // probe and reach finite and not empty: the boxes and the grid apply
-        uint8_t taken;
         uint8_t free;
     };
 
@@ -134,13 +140,17 @@ class t_containment_index
     };
 
     // Where an item's search for outer items stands: in which listing of
-    // its plan, and the range of that listing's cell still to look at.
+    // its plan, and the range of that listing's cell still to look at; or in
+    // the tree of the listing's kind, and how many items of that kind that
+    // do not hold it the search passed over.
     struct t_cursor
     {
         size_t at;
         size_t end;
         uint8_t plan;
         uint8_t step;
+        uint8_t in_tree;
+        uint32_t passed;
     };
 
     // A free item in the lookup: its cell, contours (kind 0) by their
@@ -181,6 +191,16 @@ class t_containment_index
     void plan_search(int32_t item, t_cursor& cursor) const;
     // Moves cursor to its plan's next listing; false when there is none.
     bool next_listing(int32_t item, t_cursor& cursor) const;
+    // Moves cursor past the listings of the kind it searches.
+    bool next_kind(int32_t item, t_cursor& cursor) const;
+    // Whether cursor searches circles (else contours).
+    bool in_circles(const t_cursor& cursor) const;
+    // The contour, or circle, not taken that holds located item, through the
+    // tree; -1 when there is none.
+    int32_t find_in_contours(int32_t item);
+    int32_t find_in_circles(int32_t item);
+    // outer_tree_planting.cpp: the trees, planted when a search first needs one.
+    void plant_tree(bool circles);
     t_listing& listing_of(const t_cursor& cursor);
     // The first place from at up to end whose item is not taken, end when
     // there is none; remembers the runs of taken items it passed.
@@ -188,6 +208,9 @@ class t_containment_index
     t_free_key free_key(int32_t item) const;
 
     std::vector<t_item> items;
+    // Per item, 1 once taken: apart from the items, as the searches look at
+    // it most.
+    std::vector<uint8_t> taken_items;
     int32_t contour_count;
     // The grid over the reach of the located items.
     t_bounding_box extent;
@@ -204,6 +227,11 @@ class t_containment_index
     // Located items whose reach spans too many cells, and items not located:
     // every search looks at them.
     t_listing everywhere;
+    // The located contours and circles, each planted when first needed.
+    t_outer_tree contour_tree;
+    t_outer_tree circle_tree;
+    uint8_t contour_tree_planted;
+    uint8_t circle_tree_planted;
     // Every item, for the searches of items not located.
     t_listing every_item;
     std::vector<t_cursor> cursors;

@@ -23,6 +23,19 @@ constexpr uint8_t k_step_everywhere = 0xff;
 // overflow, and a vertex in the inscribed square would test as far away.
 constexpr double k_largest_radius_by_sides = 1e150;
 constexpr double k_half_root_two = 0.70710678118654752;
+
+// A search that has passed over this many items of one kind that do not hold
+// the searched one goes on through the tree of that kind. Nested outlines
+// find what holds them among the first few.
+constexpr uint32_t k_passed_before_tree = 8;
+
+// Whether an outer item whose reach has those sides (tree values 0 to 3, each
+// outwards) may hold the box.
+bool reach_holds(const double* values, const t_bounding_box& box)
+{
+    return values[0] >= -box.min.x && values[1] >= -box.min.y && values[2] >= box.max.x &&
+           values[3] >= box.max.y;
+}
 } // namespace
 
 bool t_containment_index::t_free_key::operator<(const t_free_key& other) const
@@ -135,6 +148,7 @@ bool t_containment_index::next_listing(int32_t item, t_cursor& cursor) const
     const uint8_t radius_step = cursor.plan == k_plan_by_sides ? 4 : 1;
     if (cursor.step == radius_step)
     {
+        cursor.passed = 0;
         if (it.circle != nullptr)
         {
             // a circle lies only in a larger circle
@@ -195,6 +209,87 @@ size_t t_containment_index::first_not_taken(t_listing& listing, size_t at, size_
     return k;
 }
 
+bool t_containment_index::in_circles(const t_cursor& cursor) const
+{
+    return cursor.step == (cursor.plan == k_plan_by_sides ? 4 : 1);
+}
+
+bool t_containment_index::next_kind(int32_t item, t_cursor& cursor) const
+{
+    const uint8_t radius_step = cursor.plan == k_plan_by_sides ? 4 : 1;
+    if (cursor.step < radius_step)
+        cursor.step = static_cast<uint8_t>(radius_step - 1);
+    return next_listing(item, cursor);
+}
+
+int32_t t_containment_index::find_in_contours(int32_t item)
+{
+    if (contour_tree_planted == 0)
+        plant_tree(false);
+    const t_item& it = items[static_cast<size_t>(item)];
+    const auto holds = [this, item](int32_t other) { return inside(item, other); };
+    const auto is_taken = [this](int32_t other) { return taken(other); };
+    const t_bounding_box& probe = it.probe;
+    if (it.circle == nullptr)
+    {
+        // every vertex in the reach and below the top
+        const auto may_hold = [&probe](const double* values)
+        { return reach_holds(values, probe) && values[4] > probe.max.y; };
+        return contour_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+    }
+    // The centre in the reach and below the top, and a side of the vertex box
+    // beyond the inscribed square.
+    const t_circle& circle = it.circle->circle;
+    const double half = inscribed_half_side(circle.radius, circle.centre);
+    const bool by_sides = half > 0.0 && circle.radius <= k_largest_radius_by_sides;
+    double bounds[4];
+    side_bounds(circle.centre, half, bounds);
+    const auto may_hold = [&probe, by_sides, &bounds](const double* values)
+    {
+        return reach_holds(values, probe) && values[4] > probe.max.y &&
+               (!by_sides || values[5] > bounds[0] || values[6] > bounds[1] || values[7] > bounds[2] ||
+                values[8] > bounds[3]);
+    };
+    return contour_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+}
+
+int32_t t_containment_index::find_in_circles(int32_t item)
+{
+    if (circle_tree_planted == 0)
+        plant_tree(true);
+    const t_item& it = items[static_cast<size_t>(item)];
+    const auto holds = [this, item](int32_t other) { return inside(item, other); };
+    const auto is_taken = [this](int32_t other) { return taken(other); };
+    const t_bounding_box& probe = it.probe;
+    if (it.circle == nullptr)
+    {
+        // A contour's vertices lie within the radius of a circle holding it,
+        // so the circle is at least half as wide as their box.
+        const double size = std::max(std::max(std::fabs(probe.min.x), std::fabs(probe.max.x)),
+                                     std::max(std::fabs(probe.min.y), std::fabs(probe.max.y)));
+        const double least = 0.5 * std::max(probe.max.x - probe.min.x, probe.max.y - probe.min.y) -
+                             k_circle_radius_tolerance - rounding_slack(size);
+        const auto may_hold = [&probe, least](const double* values)
+        { return reach_holds(values, probe) && values[4] >= least; };
+        return circle_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+    }
+    // A larger circle whose centre lies nearer than the difference of the
+    // radii, in x and in y too.
+    const t_circle& circle = it.circle->circle;
+    const double size =
+        std::max(std::max(std::fabs(circle.centre.x), std::fabs(circle.centre.y)), std::fabs(circle.radius));
+    const double slack = rounding_slack(size);
+    const double radius = circle.radius;
+    const double beyond[4] = {radius - circle.centre.x - slack, radius + circle.centre.x - slack,
+                              radius - circle.centre.y - slack, radius + circle.centre.y - slack};
+    const auto may_hold = [&probe, radius, &beyond](const double* values)
+    {
+        return reach_holds(values, probe) && values[4] > radius && values[5] > beyond[0] &&
+               values[6] > beyond[1] && values[7] > beyond[2] && values[8] > beyond[3];
+    };
+    return circle_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+}
+
 int32_t t_containment_index::next_outer(int32_t item)
 {
     t_cursor& cursor = cursors[static_cast<size_t>(item)];
@@ -203,6 +298,17 @@ int32_t t_containment_index::next_outer(int32_t item)
     const int32_t layer = items[static_cast<size_t>(item)].layer;
     for (;;)
     {
+        if (cursor.in_tree != 0)
+        {
+            const int32_t found = in_circles(cursor) ? find_in_circles(item) : find_in_contours(item);
+            if (found >= 0)
+                return found;
+            // nothing of this kind holds item now, nor will later
+            cursor.in_tree = 0;
+            if (!next_kind(item, cursor))
+                return -1;
+            continue;
+        }
         t_listing& listing = listing_of(cursor);
         const size_t k = first_not_taken(listing, cursor.at, cursor.end);
         cursor.at = k;
@@ -223,6 +329,11 @@ int32_t t_containment_index::next_outer(int32_t item)
             return other;
         // item lies in no copy of other either
         cursor.at = std::min(listing.other_shape[k], cursor.end);
+        // The items of the listing's kind that do not hold item are many:
+        // the tree leaves most of them out.
+        if (cursor.plan != k_plan_every_item && cursor.step != k_step_everywhere &&
+            ++cursor.passed > k_passed_before_tree)
+            cursor.in_tree = 1;
     }
 }
 
@@ -237,7 +348,7 @@ t_containment_index::t_free_key t_containment_index::free_key(int32_t item) cons
 void t_containment_index::set_free(int32_t item)
 {
     t_item& it = items[static_cast<size_t>(item)];
-    if (it.taken != 0 || it.free != 0)
+    if (taken(item) || it.free != 0)
         return;
     it.free = 1;
     if (it.located != 0)

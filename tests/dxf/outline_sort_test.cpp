@@ -296,6 +296,71 @@ const std::vector<SortCase>& sort_cases()
              d.square(20.0, 0.0, 2.0);
              d.circle(20.0, 0.0, 1.0);
          }},
+        {"many circles of nearly equal radius overlapping, some inside others, with smaller ones and "
+         "islands among them",
+         [](Drawing& d)
+         {
+             for (int32_t i = 0; i < 90; ++i)
+                 d.circle(0.3 * (i % 9), 0.3 * (i / 9), 10.0 + 0.013 * i);
+             for (int32_t i = 0; i < 12; ++i)
+                 d.circle(0.25 * i, 0.1 * (i % 4), 9.0 + 0.1 * (i % 5));
+             d.circle(1.0, 1.0, 2.0);
+             d.square(1.0, 1.0, 1.0);
+             d.circle(1.0, 1.0, 0.5);
+         }},
+        {"circles among many overlapping ones whose centres lie as far apart as their radii differ, or a "
+         "hair nearer, along an axis, across and far from the origin",
+         [](Drawing& d)
+         {
+             for (int32_t i = 0; i < 20; ++i)
+                 d.circle(-4.0 + 0.4 * i, 2.0 - 0.2 * i, 7.2 + 0.1 * i);
+             d.circle(0.0, 0.0, 10.0);
+             d.circle(3.0, 0.0, 7.0);
+             d.circle(std::nextafter(3.0, 0.0), 0.0, 7.0);
+             d.circle(0.0, -3.0, 7.0);
+             d.circle(3.0 / std::sqrt(2.0), 3.0 / std::sqrt(2.0), 7.0);
+             d.circle(2.9 / std::sqrt(2.0), -2.9 / std::sqrt(2.0), 7.0);
+             for (int32_t i = 0; i < 20; ++i)
+                 d.circle(1e9 - 4.0 + 0.4 * i, 1e9, 7.2 + 0.1 * i);
+             d.circle(1e9, 1e9, 10.0);
+             d.circle(1e9 + 3.0, 1e9, 7.0);
+             d.circle(1e9 + 2.9999, 1e9, 7.0);
+         }},
+        {"many squares overlapping, each a little larger and shifted, some inside others, with turned and "
+         "smaller ones",
+         [](Drawing& d)
+         {
+             for (int32_t i = 0; i < 90; ++i)
+                 d.square(0.3 * (i % 9), 0.3 * (i / 9), 10.0 + 0.013 * i);
+             for (int32_t i = 0; i < 12; ++i)
+             {
+                 d.square(0.25 * i, 0.1 * (i % 4), 9.0 + 0.1 * (i % 5));
+                 regular_polygon(d, 0.2 * i, 0.0, 11.0 + 0.2 * i, 4, 45.0 + i);
+             }
+         }},
+        {"rings of two bulged vertices nested, innermost first, with circles between them and rings "
+         "crossing them",
+         [](Drawing& d)
+         {
+             for (int32_t i = 1; i <= 40; ++i)
+             {
+                 d.bulged({{-1.0 * i, 0.0}, {1.0 * i, 0.0}}, {1.0, 1.0});
+                 if (i % 3 == 0)
+                     d.circle(0.0, 0.0, i + 0.5);
+             }
+             for (int32_t i = 1; i <= 12; ++i)
+                 d.bulged({{0.5, -2.0 * i}, {0.5, 2.0 * i}}, {1.0, 1.0});
+         }},
+        {"circles and squares overlapping on two layers in turn",
+         [](Drawing& d)
+         {
+             for (int32_t i = 0; i < 60; ++i)
+             {
+                 const char* layer = i % 2 == 0 ? "A" : "B";
+                 d.circle(0.3 * (i % 7), 0.3 * (i / 7), 10.0 + 0.02 * i, layer);
+                 d.square(0.3 * (i % 5), 0.2 * (i / 5), 6.0 + 0.02 * i, i % 3 == 0 ? "A" : "B");
+             }
+         }},
         {"outlines whose numbers are not all finite",
          [](Drawing& d)
          {
@@ -451,6 +516,63 @@ TEST(OutlineSort, NestedAndPiledOutlinesAreNotLookedAtAgainForEachOutlineTaken)
         const int32_t items = index.item_count();
         EXPECT_EQ(order.outlines.size() + order.holes.size(), static_cast<size_t>(items));
         EXPECT_LE(index.looked_at(), 16 * int64_t{items}) << "a few looks for each item";
+    }
+}
+
+// Outlines that overlap without lying in each other were each tested against
+// every larger one near them, and rings whose vertices lie on one line
+// against every smaller ring: quadratic time.
+TEST(OutlineSort, OverlappingOutlinesAreNotEachTestedAgainstEveryOther)
+{
+    struct WorkCase
+    {
+        const char* why;
+        // Draws about that many outlines.
+        std::function<void(Drawing&, int32_t)> draw;
+    };
+    const std::vector<WorkCase> cases = {
+        {"circles of nearly equal radius, overlapping, a few inside others",
+         [](Drawing& d, int32_t count)
+         {
+             for (int32_t i = 0; i < count; ++i)
+                 d.circle(0.01 * (i % 64), 0.01 * (i / 64), 10.0 + 0.0001 * (i % 97));
+         }},
+        {"squares of nearly equal size, overlapping, a few inside others",
+         [](Drawing& d, int32_t count)
+         {
+             for (int32_t i = 0; i < count; ++i)
+                 d.square(0.01 * (i % 64), 0.01 * (i / 64), 10.0 + 0.0001 * (i % 97));
+         }},
+        {"rings of two bulged vertices, innermost first",
+         [](Drawing& d, int32_t count)
+         {
+             for (int32_t i = 1; i <= count; ++i)
+                 d.bulged({{-1.0 * i, 0.0}, {1.0 * i, 0.0}}, {1.0, 1.0});
+         }},
+    };
+    constexpr int32_t k_count = 4096;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        {
+            Drawing drawing;
+            c.draw(drawing, 200);
+            t_containment_index pairs(drawing.contours, drawing.circles);
+            t_outline_order expected;
+            sort_by_every_pair(pairs, 1, expected);
+            t_containment_index index(drawing.contours, drawing.circles);
+            t_outline_order order;
+            sort_into_outlines(index, 1, order);
+            EXPECT_EQ(order_text(order), order_text(expected));
+        }
+        Drawing drawing;
+        c.draw(drawing, k_count);
+        t_containment_index index(drawing.contours, drawing.circles);
+        t_outline_order order;
+        sort_into_outlines(index, 1, order);
+        const int32_t items = index.item_count();
+        EXPECT_EQ(order.outlines.size() + order.holes.size(), static_cast<size_t>(items));
+        EXPECT_LE(index.looked_at(), 200 * int64_t{items}) << "a walk of the tree's depth for each item";
     }
 }
 
