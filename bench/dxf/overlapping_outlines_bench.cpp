@@ -1,0 +1,283 @@
+// The DXF import's sort into outlines and holes on outlines that lie near
+// each other in great numbers: circles or squares piled by blocks with a
+// small offset and growth at every level, all overlapping and none inside
+// another, and concentric rings each written as a closed polyline of two
+// bulged vertices (a circle as many programs write it). The sort must not
+// test each outline against every other one near it, nor pass over every
+// smaller ring to reach the ones around a ring. The files are written once
+// per case into the temporary folder; each iteration is one whole import,
+// and the counters give the parts and holes it found.
+
+#include "geometry/xml_text.h"
+#include "dxf/shape_importer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+// The linking distance of the technical parameters' defaults.
+constexpr double k_linking_distance = 0.01;
+
+// A DXF text written pair by pair, numbers through the locale-free writer.
+class t_dxf_text
+{
+  public:
+    void pair(int code, const char* value)
+    {
+        char number[k_int_text_size];
+        format_int(number, sizeof number, code);
+        text += number;
+        text += '\n';
+        text += value;
+        text += '\n';
+    }
+    void real(int code, double value)
+    {
+        char number[k_real_text_size];
+        format_real(number, sizeof number, value);
+        pair(code, number);
+    }
+    void integer(int code, int64_t value)
+    {
+        char number[k_int_text_size];
+        format_int(number, sizeof number, value);
+        pair(code, number);
+    }
+    void begin_section(const char* name)
+    {
+        pair(0, "SECTION");
+        pair(2, name);
+    }
+    void end_section() { pair(0, "ENDSEC"); }
+    void begin_block(const std::string& name)
+    {
+        pair(0, "BLOCK");
+        pair(8, "0");
+        pair(2, name.c_str());
+        integer(70, 0);
+        real(10, 0.0);
+        real(20, 0.0);
+        real(30, 0.0);
+    }
+    void end_block()
+    {
+        pair(0, "ENDBLK");
+        pair(8, "0");
+    }
+    void circle(double x, double y, double radius)
+    {
+        pair(0, "CIRCLE");
+        pair(8, "0");
+        real(10, x);
+        real(20, y);
+        real(30, 0.0);
+        real(40, radius);
+    }
+    // The closed square of side 2 half about (x, y).
+    void square(double x, double y, double half)
+    {
+        pair(0, "LWPOLYLINE");
+        pair(8, "0");
+        integer(90, 4);
+        integer(70, 1);
+        const double corners[4][2] = {
+            {x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}};
+        for (const auto& corner : corners)
+        {
+            real(10, corner[0]);
+            real(20, corner[1]);
+        }
+    }
+    // A circle of that radius about the origin as a closed polyline of two
+    // vertices, each with a bulge of 1 (a half circle).
+    void two_vertex_ring(double radius)
+    {
+        pair(0, "LWPOLYLINE");
+        pair(8, "0");
+        integer(90, 2);
+        integer(70, 1);
+        real(10, -radius);
+        real(20, 0.0);
+        real(42, 1.0);
+        real(10, radius);
+        real(20, 0.0);
+        real(42, 1.0);
+    }
+    // An insert of the named block at (x, y), at scale when it is not 1.
+    void insert(const std::string& name, double x, double y, double scale)
+    {
+        pair(0, "INSERT");
+        pair(8, "0");
+        pair(2, name.c_str());
+        real(10, x);
+        real(20, y);
+        real(30, 0.0);
+        if (scale != 1.0)
+        {
+            real(41, scale);
+            real(42, scale);
+        }
+    }
+    void end_of_file() { pair(0, "EOF"); }
+    bool save(const std::string& path) const
+    {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr)
+            return false;
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        return std::fclose(file) == 0 && written;
+    }
+
+    std::string text;
+};
+
+std::string temporary_path(const char* name)
+{
+    char pid[k_int_text_size];
+    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
+    return std::string("/tmp/zarn_dxf_overlap_bench_") + pid + "_" + name;
+}
+
+std::string level_name(int32_t level)
+{
+    char number[k_int_text_size];
+    format_int(number, sizeof number, level);
+    return std::string("O") + number;
+}
+
+// Block O0 holds a circle of radius 10 (or a square of side 20) about the
+// origin; block Ok places O(k-1) four times, at (0, 0), (0.3, 0), (0, 0.3)
+// and (0.3, 0.3), at scales 1, 1.00267, 1.00533 and 1.008. The drawing places
+// the last block once: 4^(levels-1) outlines of radius (or half side) 10 up
+// to 10.66 for nine levels, all overlapping and none inside another.
+std::string write_overlapping_blocks(int32_t levels, bool squares)
+{
+    t_dxf_text dxf;
+    dxf.begin_section("BLOCKS");
+    for (int32_t level = 0; level < levels; ++level)
+    {
+        dxf.begin_block(level_name(level));
+        if (level == 0 && squares)
+            dxf.square(0.0, 0.0, 10.0);
+        else if (level == 0)
+            dxf.circle(0.0, 0.0, 10.0);
+        for (int32_t k = 0; level > 0 && k < 4; ++k)
+            dxf.insert(level_name(level - 1), 0.3 * (k % 2), 0.3 * (k / 2), 1.0 + 0.008 * k / 3.0);
+        dxf.end_block();
+    }
+    dxf.end_section();
+    dxf.begin_section("ENTITIES");
+    dxf.insert(level_name(levels - 1), 0.0, 0.0, 1.0);
+    dxf.end_section();
+    dxf.end_of_file();
+    const std::string path = temporary_path(squares ? "overlapping_squares.dxf" : "overlapping_circles.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+// count rings about the origin of radius 1, 2, 3 and so on, innermost first,
+// each a closed polyline of two bulged vertices.
+std::string write_two_vertex_rings(int32_t count)
+{
+    t_dxf_text dxf;
+    dxf.begin_section("ENTITIES");
+    for (int32_t i = 1; i <= count; ++i)
+        dxf.two_vertex_ring(i);
+    dxf.end_section();
+    dxf.end_of_file();
+    const std::string path = temporary_path("two_vertex_rings.dxf");
+    return dxf.save(path) ? path : std::string();
+}
+
+void run_imports(benchmark::State& state, const std::string& path)
+{
+    if (path.empty())
+    {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    struct t_count
+    {
+        t_shape_importer* importer = nullptr;
+        int64_t parts = 0;
+        int64_t holes = 0;
+    } count;
+    // Counts what the import built, while its groups exist.
+    const auto count_parts = [](void* user)
+    {
+        t_count& c = *static_cast<t_count*>(user);
+        c.parts = 0;
+        c.holes = 0;
+        for (int32_t g = 0; g < c.importer->get_group_count(); ++g)
+        {
+            char name[256];
+            c.importer->get_group_name(g, name, sizeof name);
+            const int32_t parts = c.importer->get_part_count(name);
+            for (int32_t p = 0; p < parts; ++p)
+            {
+                t_imported_outline outline;
+                if (c.importer->get_part_info(name, p, outline))
+                {
+                    ++c.parts;
+                    c.holes += outline.hole_count;
+                }
+            }
+        }
+    };
+    for (auto _ : state)
+    {
+        t_shape_importer importer;
+        count.importer = &importer;
+        importer.set_linking_distance(k_linking_distance);
+        importer.set_link_mode(0);
+        // as the shape editor imports by default
+        importer.set_allow_mix_layers(1);
+        importer.set_completion_callback(count_parts, &count);
+        importer.import_dxf(path.c_str());
+        int32_t status = -1;
+        double gap = 0.0;
+        importer.get_status(status, gap);
+        if (status != k_import_done)
+            state.SkipWithError("the import did not end done");
+        count.importer = nullptr;
+    }
+    state.counters["parts"] = static_cast<double>(count.parts);
+    state.counters["holes"] = static_cast<double>(count.holes);
+    std::remove(path.c_str());
+}
+
+// 4^(range-1) overlapping circles from blocks.
+void BM_ImportOverlappingCircleBlocks(benchmark::State& state)
+{
+    run_imports(state, write_overlapping_blocks(static_cast<int32_t>(state.range(0)), false));
+}
+
+// 4^(range-1) overlapping squares from blocks (ten levels place more
+// entities than an import takes).
+void BM_ImportOverlappingSquareBlocks(benchmark::State& state)
+{
+    run_imports(state, write_overlapping_blocks(static_cast<int32_t>(state.range(0)), true));
+}
+
+// range concentric rings of two bulged vertices each.
+void BM_ImportConcentricTwoVertexRings(benchmark::State& state)
+{
+    run_imports(state, write_two_vertex_rings(static_cast<int32_t>(state.range(0))));
+}
+
+} // namespace
+
+BENCHMARK(BM_ImportOverlappingCircleBlocks)->DenseRange(8, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportOverlappingSquareBlocks)->DenseRange(8, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportConcentricTwoVertexRings)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
