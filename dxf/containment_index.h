@@ -141,8 +141,9 @@ class t_containment_index
 
     // Where an item's search for outer items stands: in which listing of
     // its plan, and the range of that listing's cell still to look at; or in
-    // the tree of the listing's kind, and how many items of that kind that
-    // do not hold it the search passed over.
+    // the tree of the listing's kind, at from the place after the member
+    // found last. passed counts the items of the kind searched that the
+    // listing's walk found not to hold the item.
     struct t_cursor
     {
         size_t at;

@@ -24,10 +24,13 @@ constexpr uint8_t k_step_everywhere = 0xff;
 constexpr double k_largest_radius_by_sides = 1e150;
 constexpr double k_half_root_two = 0.70710678118654752;
 
-// A search that has passed over this many items of one kind that do not hold
-// the searched one goes on through the tree of that kind. Nested outlines
-// find what holds them among the first few.
-constexpr uint32_t k_passed_before_tree = 8;
+// A search that has passed over this many contours, or circles, that do not
+// hold the searched item goes on through the tree of that kind. Nested
+// outlines find what holds them among the first few. The circles' tree
+// leaves out nearly every circle that does not hold a circle, by their
+// centres in x and in y, so it pays sooner.
+constexpr uint32_t k_contours_passed_before_tree = 32;
+constexpr uint32_t k_circles_passed_before_tree = 8;
 
 // Whether an outer item whose reach has those sides (tree values 0 to 3, each
 // outwards) may hold the box.
@@ -235,7 +238,8 @@ int32_t t_containment_index::find_in_contours(int32_t item)
         // every vertex in the reach and below the top
         const auto may_hold = [&probe](const double* values)
         { return reach_holds(values, probe) && values[4] > probe.max.y; };
-        return contour_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+        return contour_tree.find(item, it.layer, cursors[static_cast<size_t>(item)].at, may_hold, holds,
+                                 is_taken, looked);
     }
     // The centre in the reach and below the top, and a side of the vertex box
     // beyond the inscribed square.
@@ -250,7 +254,8 @@ int32_t t_containment_index::find_in_contours(int32_t item)
                (!by_sides || values[5] > bounds[0] || values[6] > bounds[1] || values[7] > bounds[2] ||
                 values[8] > bounds[3]);
     };
-    return contour_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+    return contour_tree.find(item, it.layer, cursors[static_cast<size_t>(item)].at, may_hold, holds, is_taken,
+                             looked);
 }
 
 int32_t t_containment_index::find_in_circles(int32_t item)
@@ -271,7 +276,8 @@ int32_t t_containment_index::find_in_circles(int32_t item)
                              k_circle_radius_tolerance - rounding_slack(size);
         const auto may_hold = [&probe, least](const double* values)
         { return reach_holds(values, probe) && values[4] >= least; };
-        return circle_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+        return circle_tree.find(item, it.layer, cursors[static_cast<size_t>(item)].at, may_hold, holds,
+                                is_taken, looked);
     }
     // A larger circle whose centre lies nearer than the difference of the
     // radii, in x and in y too.
@@ -287,7 +293,8 @@ int32_t t_containment_index::find_in_circles(int32_t item)
         return reach_holds(values, probe) && values[4] > radius && values[5] > beyond[0] &&
                values[6] > beyond[1] && values[7] > beyond[2] && values[8] > beyond[3];
     };
-    return circle_tree.find(item, it.layer, may_hold, holds, is_taken, looked);
+    return circle_tree.find(item, it.layer, cursors[static_cast<size_t>(item)].at, may_hold, holds, is_taken,
+                            looked);
 }
 
 int32_t t_containment_index::next_outer(int32_t item)
@@ -332,8 +339,13 @@ int32_t t_containment_index::next_outer(int32_t item)
         // The items of the listing's kind that do not hold item are many:
         // the tree leaves most of them out.
         if (cursor.plan != k_plan_every_item && cursor.step != k_step_everywhere &&
-            ++cursor.passed > k_passed_before_tree)
+            ++cursor.passed >
+                (in_circles(cursor) ? k_circles_passed_before_tree : k_contours_passed_before_tree))
+        {
             cursor.in_tree = 1;
+            // the tree's search starts from its first member
+            cursor.at = 0;
+        }
     }
 }
 

@@ -24,6 +24,7 @@ void t_outer_tree::build(std::vector<t_tree_member> members, int32_t layer_count
 {
     items.clear();
     shapes.clear();
+    keys.clear();
     values.clear();
     nodes.clear();
     roots.assign(static_cast<size_t>(std::max(layer_count, 0)), -1);
@@ -43,11 +44,13 @@ void t_outer_tree::build(std::vector<t_tree_member> members, int32_t layer_count
     }
     items.resize(members.size());
     shapes.resize(members.size());
+    keys.resize(members.size());
     values.resize(members.size() * k_tree_values);
     for (size_t k = 0; k < members.size(); ++k)
     {
         items[k] = members[k].item;
         shapes[k] = members[k].shape;
+        keys[k] = members[k].key;
         std::copy(members[k].values, members[k].values + k_tree_values, &values[k * k_tree_values]);
     }
 }
@@ -56,7 +59,7 @@ int32_t t_outer_tree::build_node(std::vector<t_tree_member>& members, size_t beg
                                  int32_t parent)
 {
     const int32_t n = static_cast<int32_t>(nodes.size());
-    nodes.push_back(t_node{begin, end, -1, -1, parent, -1, 0.0, {}, 0});
+    nodes.push_back(t_node{begin, end, -1, -1, parent, -1, 0.0, 0.0, {}, 0});
     const auto first = members.begin() + static_cast<std::ptrdiff_t>(begin);
     const auto last = members.begin() + static_cast<std::ptrdiff_t>(end);
     if (end - begin <= k_leaf_members)
@@ -94,12 +97,14 @@ int32_t t_outer_tree::build_node(std::vector<t_tree_member>& members, size_t beg
     t_node& node = nodes[static_cast<size_t>(n)];
     node.shape = first->shape;
     node.least_key = first->key;
+    node.most_key = first->key;
     std::copy(first->values, first->values + k_tree_values, node.most);
     for (auto m = first; m != last; ++m)
     {
         if (m->shape != node.shape)
             node.shape = -1;
         node.least_key = std::min(node.least_key, m->key);
+        node.most_key = std::max(node.most_key, m->key);
         for (int32_t d = 0; d < k_tree_values; ++d)
             node.most[d] = std::max(node.most[d], m->values[d]);
     }

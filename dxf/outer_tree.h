@@ -16,13 +16,14 @@
 // the first k_split_values, so that near items share nodes; a layer's members
 // form a tree of their own.
 //
-// A search visits the nodes in rising order of their smallest key (and of
-// their place, so that of equal members it meets first the one listed
-// first), so it finds the item of smallest key that holds the searched one
+// A search tests the members in rising order of their key and then of their
+// place, so it finds the item of smallest key that holds the searched one
 // before larger ones around it; members of equal numbers are listed from the
-// highest item number down. Nodes whose members are all taken are marked and
-// passed over from then on, and nodes of one shape are passed over once the
-// search found that shape not to hold the item.
+// highest item number down. A search can go on after the member the last one
+// found, since the members before it are taken or do not hold the item, and
+// stay so. Nodes whose members are all taken are marked and passed over from
+// then on, and nodes of one shape are passed over once the search found that
+// shape not to hold the item.
 //
 // Built once; only the marks of taken nodes change. Not copyable.
 constexpr int32_t k_tree_values = 9;
@@ -49,13 +50,15 @@ class t_outer_tree
     void build(std::vector<t_tree_member> members, int32_t layer_count);
 
     // The member on layer, not taken and not the item itself, that holds
-    // item, or -1 when there is none. may_hold(values) tells whether a node
-    // whose largest numbers are values (or a member with those numbers) may
-    // hold item; holds(other) runs the full test; taken(other) tells whether
-    // other left the sort. looked counts the nodes and members looked at.
+    // item, or -1 when there is none; the first in the tree's order after
+    // the place after (0: from the first), which is then set to the place of
+    // the member found plus 1. may_hold(values) tells whether a node whose
+    // largest numbers are values (or a member with those numbers) may hold
+    // item; holds(other) runs the full test; taken(other) tells whether other
+    // left the sort. looked counts the nodes and members looked at.
     template <typename MayHold, typename Holds, typename Taken>
-    int32_t find(int32_t item, int32_t layer, const MayHold& may_hold, const Holds& holds, const Taken& taken,
-                 int64_t& looked);
+    int32_t find(int32_t item, int32_t layer, size_t& after, const MayHold& may_hold, const Holds& holds,
+                 const Taken& taken, int64_t& looked);
 
   private:
     struct t_node
@@ -67,9 +70,12 @@ class t_outer_tree
         int32_t parent; // -1 for a root
         int32_t shape;  // the members' shape when they all share one, else -1
         double least_key;
+        double most_key;
         double most[k_tree_values];
         uint8_t all_taken;
     };
+    // A node (from its least key and first place; its members come no
+    // earlier), or a member (node -1) at place begin.
     struct t_visit
     {
         double key;
@@ -92,6 +98,7 @@ class t_outer_tree
     // Members in tree order.
     std::vector<int32_t> items;
     std::vector<int32_t> shapes;
+    std::vector<double> keys;
     std::vector<double> values; // k_tree_values per member
     std::vector<t_node> nodes;
     std::vector<int32_t> roots; // per layer, -1 when the layer has no member
@@ -104,27 +111,49 @@ class t_outer_tree
 };
 
 template <typename MayHold, typename Holds, typename Taken>
-int32_t t_outer_tree::find(int32_t item, int32_t layer, const MayHold& may_hold, const Holds& holds,
-                           const Taken& taken, int64_t& looked)
+int32_t t_outer_tree::find(int32_t item, int32_t layer, size_t& after, const MayHold& may_hold,
+                           const Holds& holds, const Taken& taken, int64_t& looked)
 {
     if (layer < 0 || static_cast<size_t>(layer) >= roots.size() || roots[static_cast<size_t>(layer)] < 0)
         return -1;
     while (!to_visit.empty())
         to_visit.pop();
     failed_count = 0;
+    // The members up to the one found last were tested before.
+    const bool going_on = after > 0;
+    const double after_key = going_on ? keys[after - 1] : 0.0;
+    const auto passed = [&](size_t k)
+    { return going_on && (keys[k] < after_key || (keys[k] == after_key && k < after)); };
     const auto visit_if_may_hold = [&](int32_t n)
     {
         const t_node& node = nodes[static_cast<size_t>(n)];
         ++looked;
-        if (node.all_taken == 0 && may_hold(node.most) && !failed_shape(node.shape))
+        if (node.all_taken == 0 && !(going_on && node.most_key < after_key) && may_hold(node.most) &&
+            !failed_shape(node.shape))
             to_visit.push(t_visit{node.least_key, node.begin, n});
     };
     visit_if_may_hold(roots[static_cast<size_t>(layer)]);
     while (!to_visit.empty())
     {
-        const int32_t n = to_visit.top().node;
+        const t_visit visit = to_visit.top();
         to_visit.pop();
-        const t_node& node = nodes[static_cast<size_t>(n)];
+        if (visit.node < 0)
+        {
+            // a member, in the tree's order
+            const size_t k = visit.begin;
+            if (failed_shape(shapes[k]))
+                continue;
+            ++looked;
+            if (holds(items[k]))
+            {
+                after = k + 1;
+                return items[k];
+            }
+            // item lies in no copy of it either
+            add_failed_shape(shapes[k]);
+            continue;
+        }
+        const t_node& node = nodes[static_cast<size_t>(visit.node)];
         if (node.all_taken != 0 || failed_shape(node.shape))
             continue;
         if (node.left >= 0)
@@ -141,15 +170,12 @@ int32_t t_outer_tree::find(int32_t item, int32_t layer, const MayHold& may_hold,
             if (taken(other))
                 continue;
             any_left = true;
-            if (other == item || failed_shape(shapes[k]) || !may_hold(&values[k * k_tree_values]))
-                continue;
-            if (holds(other))
-                return other;
-            // item lies in no copy of other either
-            add_failed_shape(shapes[k]);
+            if (other != item && !passed(k) && !failed_shape(shapes[k]) &&
+                may_hold(&values[k * k_tree_values]))
+                to_visit.push(t_visit{keys[k], k, -1});
         }
         if (!any_left)
-            mark_taken(n);
+            mark_taken(visit.node);
     }
     return -1;
 }
