@@ -7,41 +7,21 @@
 // written once per case into the temporary folder; each iteration is one
 // whole import, and the counters give the parts and holes it found.
 
-#include "geometry/xml_text.h"
+#include "bench/dxf/dxf_bench_drawing.h"
 #include "dxf/shape_importer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 
-// The linking distance of the technical parameters' defaults.
-constexpr double k_linking_distance = 0.01;
-
-// A DXF text written pair by pair, numbers through the locale-free writer.
-class t_dxf_text
+// The drawing's text with the blocks and entities of these cases.
+class t_drawing_text : public t_dxf_text
 {
   public:
-    void pair(int code, const char* value)
-    {
-        char number[k_int_text_size];
-        format_int(number, sizeof number, code);
-        text += number;
-        text += '\n';
-        text += value;
-        text += '\n';
-    }
-    void real(int code, double value)
-    {
-        char number[k_real_text_size];
-        format_real(number, sizeof number, value);
-        pair(code, number);
-    }
     void begin_block(const char* name)
     {
         pair(0, "BLOCK");
@@ -100,24 +80,7 @@ class t_dxf_text
         real(20, y);
         real(30, 0.0);
     }
-    bool save(const std::string& path) const
-    {
-        FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr)
-            return false;
-        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        return std::fclose(file) == 0 && written;
-    }
-
-    std::string text;
 };
-
-std::string temporary_path(const char* name)
-{
-    char pid[k_int_text_size];
-    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
-    return std::string("/tmp/zarn_dxf_bench_") + pid + "_" + name;
-}
 
 // What Q's blocks hold besides a text, and what P's first block adds.
 enum class t_round_kind
@@ -131,7 +94,7 @@ enum class t_round_kind
 // square grid on a pitch of 25.
 std::string write_two_names_defined_again(int32_t rounds, t_round_kind kind)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     const int32_t per_row = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(rounds))));
@@ -152,70 +115,16 @@ std::string write_two_names_defined_again(int32_t rounds, t_round_kind kind)
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
     const char* names[] = {"two_names_text.dxf", "two_names_circle.dxf", "two_names_ellipse.dxf"};
-    const std::string path = temporary_path(names[static_cast<int>(kind)]);
+    const std::string path = dxf_bench_path(names[static_cast<int>(kind)]);
     return dxf.save(path) ? path : std::string();
-}
-
-struct t_import_count
-{
-    t_shape_importer* importer = nullptr;
-    int64_t parts = 0;
-    int64_t holes = 0;
-};
-
-// Counts what the import built, while its groups exist.
-void count_parts(void* user)
-{
-    t_import_count& count = *static_cast<t_import_count*>(user);
-    count.parts = 0;
-    count.holes = 0;
-    for (int32_t g = 0; g < count.importer->get_group_count(); ++g)
-    {
-        char name[256];
-        count.importer->get_group_name(g, name, sizeof name);
-        const int32_t parts = count.importer->get_part_count(name);
-        for (int32_t p = 0; p < parts; ++p)
-        {
-            t_imported_outline outline;
-            if (count.importer->get_part_info(name, p, outline))
-            {
-                ++count.parts;
-                count.holes += outline.hole_count;
-            }
-        }
-    }
 }
 
 void run_imports(benchmark::State& state, t_round_kind kind)
 {
-    const std::string path = write_two_names_defined_again(static_cast<int32_t>(state.range(0)), kind);
-    if (path.empty())
-    {
-        state.SkipWithError("the drawing could not be written");
-        return;
-    }
-    t_import_count count;
     t_dxf_left_out left_out;
-    for (auto _ : state)
-    {
-        t_shape_importer importer;
-        count.importer = &importer;
-        importer.set_linking_distance(k_linking_distance);
-        importer.set_link_mode(0);
-        importer.set_completion_callback(count_parts, &count);
-        importer.import_dxf(path.c_str());
-        int32_t status = -1;
-        double gap = 0.0;
-        importer.get_status(status, gap);
-        if (status != k_import_done)
-            state.SkipWithError("the import did not end done");
-        importer.get_left_out(left_out);
-        count.importer = nullptr;
-    }
-    state.counters["parts"] = static_cast<double>(count.parts);
-    state.counters["holes"] = static_cast<double>(count.holes);
+    run_dxf_imports(state, write_two_names_defined_again(static_cast<int32_t>(state.range(0)), kind), 0,
+                    &left_out);
     state.counters["ellipses"] = static_cast<double>(left_out.ellipses);
-    std::remove(path.c_str());
 }
 
 // range rounds of two names defined again, one placing the other; texts

@@ -5,48 +5,23 @@
 // are written once per case into the temporary folder; each iteration is one
 // whole import, and the counters give the parts and holes it found.
 
+#include "bench/dxf/dxf_bench_drawing.h"
 #include "geometry/xml_text.h"
-#include "dxf/shape_importer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 
-// The linking distance of the technical parameters' defaults.
-constexpr double k_linking_distance = 0.01;
 constexpr double k_pi = 3.141592653589793;
 
-// A DXF text written pair by pair, numbers through the locale-free writer.
-class t_dxf_text
+// The drawing's text with the outlines and lines of these cases.
+class t_drawing_text : public t_dxf_text
 {
   public:
-    void pair(int code, const char* value)
-    {
-        char number[k_int_text_size];
-        format_int(number, sizeof number, code);
-        text += number;
-        text += '\n';
-        text += value;
-        text += '\n';
-    }
-    void real(int code, double value)
-    {
-        char number[k_real_text_size];
-        format_real(number, sizeof number, value);
-        pair(code, number);
-    }
-    void integer(int code, int64_t value)
-    {
-        char number[k_int_text_size];
-        format_int(number, sizeof number, value);
-        pair(code, number);
-    }
     void closed_square(double x, double y, double side)
     {
         pair(0, "LWPOLYLINE");
@@ -69,30 +44,13 @@ class t_dxf_text
         real(11, x2);
         real(21, y2);
     }
-    bool save(const std::string& path) const
-    {
-        FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr)
-            return false;
-        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        return std::fclose(file) == 0 && written;
-    }
-
-    std::string text;
 };
-
-std::string temporary_path(const char* name)
-{
-    char pid[k_int_text_size];
-    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
-    return std::string("/tmp/zarn_dxf_bench_") + pid + "_" + name;
-}
 
 // A plate of columns x rows square holes of side 2 on a pitch of 4, inside
 // one square outline.
 std::string write_perforated_plate(int32_t columns, int32_t rows)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     const double pitch = 4.0;
@@ -113,7 +71,7 @@ std::string write_perforated_plate(int32_t columns, int32_t rows)
             dxf.closed_square(pitch + column * pitch, pitch + row * pitch, 2.0);
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path("plate.dxf");
+    const std::string path = dxf_bench_path("plate.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -122,7 +80,7 @@ std::string write_perforated_plate(int32_t columns, int32_t rows)
 // 25, each insert turned by a few degrees more than the one before.
 std::string write_inserted_block(int32_t sides, int32_t inserts)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "BLOCKS");
     dxf.pair(0, "BLOCK");
@@ -164,79 +122,20 @@ std::string write_inserted_block(int32_t sides, int32_t inserts)
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path("inserts.dxf");
+    const std::string path = dxf_bench_path("inserts.dxf");
     return dxf.save(path) ? path : std::string();
-}
-
-struct t_import_count
-{
-    t_shape_importer* importer = nullptr;
-    int64_t parts = 0;
-    int64_t holes = 0;
-};
-
-// Counts what the import built, while its groups exist.
-void count_parts(void* user)
-{
-    t_import_count& count = *static_cast<t_import_count*>(user);
-    count.parts = 0;
-    count.holes = 0;
-    for (int32_t g = 0; g < count.importer->get_group_count(); ++g)
-    {
-        char name[256];
-        count.importer->get_group_name(g, name, sizeof name);
-        const int32_t parts = count.importer->get_part_count(name);
-        for (int32_t p = 0; p < parts; ++p)
-        {
-            t_imported_outline outline;
-            if (count.importer->get_part_info(name, p, outline))
-            {
-                ++count.parts;
-                count.holes += outline.hole_count;
-            }
-        }
-    }
-}
-
-void run_imports(benchmark::State& state, const std::string& path, uint32_t allow_mix_layers = 0)
-{
-    if (path.empty())
-    {
-        state.SkipWithError("the drawing could not be written");
-        return;
-    }
-    t_import_count count;
-    for (auto _ : state)
-    {
-        t_shape_importer importer;
-        count.importer = &importer;
-        importer.set_linking_distance(k_linking_distance);
-        importer.set_link_mode(0);
-        importer.set_allow_mix_layers(allow_mix_layers);
-        importer.set_completion_callback(count_parts, &count);
-        importer.import_dxf(path.c_str());
-        int32_t status = -1;
-        double gap = 0.0;
-        importer.get_status(status, gap);
-        if (status != k_import_done)
-            state.SkipWithError("the import did not end done");
-        count.importer = nullptr;
-    }
-    state.counters["parts"] = static_cast<double>(count.parts);
-    state.counters["holes"] = static_cast<double>(count.holes);
-    std::remove(path.c_str());
 }
 
 // A plate of 200 x 100 square holes (range: the number of rows).
 void BM_ImportPerforatedPlate(benchmark::State& state)
 {
-    run_imports(state, write_perforated_plate(200, static_cast<int32_t>(state.range(0))));
+    run_dxf_imports(state, write_perforated_plate(200, static_cast<int32_t>(state.range(0))), 0);
 }
 
 // A block of 200 lines inserted range times.
 void BM_ImportInsertedBlock(benchmark::State& state)
 {
-    run_imports(state, write_inserted_block(200, static_cast<int32_t>(state.range(0))));
+    run_dxf_imports(state, write_inserted_block(200, static_cast<int32_t>(state.range(0))), 0);
 }
 
 // ---- Blocks defined among the entities --------------------------------------
@@ -246,7 +145,7 @@ void BM_ImportInsertedBlock(benchmark::State& state)
 // fast as the same blocks defined in the BLOCKS section.
 
 // The BLOCK line of a definition named name.
-void begin_block(t_dxf_text& dxf, const std::string& name)
+void begin_block(t_drawing_text& dxf, const std::string& name)
 {
     dxf.pair(0, "BLOCK");
     dxf.pair(8, "0");
@@ -257,13 +156,13 @@ void begin_block(t_dxf_text& dxf, const std::string& name)
     dxf.real(30, 0.0);
 }
 
-void end_block(t_dxf_text& dxf)
+void end_block(t_drawing_text& dxf)
 {
     dxf.pair(0, "ENDBLK");
     dxf.pair(8, "0");
 }
 
-void circle_entity(t_dxf_text& dxf, double x, double y, double radius)
+void circle_entity(t_drawing_text& dxf, double x, double y, double radius)
 {
     dxf.pair(0, "CIRCLE");
     dxf.pair(8, "0");
@@ -273,7 +172,7 @@ void circle_entity(t_dxf_text& dxf, double x, double y, double radius)
     dxf.real(40, radius);
 }
 
-void insert_entity(t_dxf_text& dxf, const std::string& name, double x, double y)
+void insert_entity(t_drawing_text& dxf, const std::string& name, double x, double y)
 {
     dxf.pair(0, "INSERT");
     dxf.pair(8, "0");
@@ -304,7 +203,7 @@ void grid_point(int32_t i, int32_t count, double& x, double& y)
 // definitions in the BLOCKS section and the inserts in the same order after.
 std::string write_one_circle_blocks(int32_t count, bool among_entities)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     if (!among_entities)
     {
         dxf.pair(0, "SECTION");
@@ -334,7 +233,7 @@ std::string write_one_circle_blocks(int32_t count, bool among_entities)
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path(among_entities ? "among_entities.dxf" : "blocks_section.dxf");
+    const std::string path = dxf_bench_path(among_entities ? "among_entities.dxf" : "blocks_section.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -345,7 +244,7 @@ std::string write_one_circle_blocks(int32_t count, bool among_entities)
 // again and places the group's four circles.
 std::string write_blocks_placing_the_next(int32_t count)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     const int32_t inserts = count + count / 4;
@@ -369,7 +268,7 @@ std::string write_blocks_placing_the_next(int32_t count)
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path("placing_the_next.dxf");
+    const std::string path = dxf_bench_path("placing_the_next.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -377,19 +276,19 @@ std::string write_blocks_placing_the_next(int32_t count)
 // its insert.
 void BM_ImportBlocksAmongTheEntities(benchmark::State& state)
 {
-    run_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true));
+    run_dxf_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), true), 0);
 }
 
 // The same blocks and inserts with the blocks in the BLOCKS section.
 void BM_ImportBlocksInTheBlocksSection(benchmark::State& state)
 {
-    run_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false));
+    run_dxf_imports(state, write_one_circle_blocks(static_cast<int32_t>(state.range(0)), false), 0);
 }
 
 // range blocks in groups of four placing each other, among the entities.
 void BM_ImportBlocksPlacingTheNextAmongTheEntities(benchmark::State& state)
 {
-    run_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))));
+    run_dxf_imports(state, write_blocks_placing_the_next(static_cast<int32_t>(state.range(0))), 0);
 }
 // ---- end of the blocks defined among the entities -----------------------------
 
@@ -401,14 +300,14 @@ void BM_ImportBlocksPlacingTheNextAmongTheEntities(benchmark::State& state)
 // count circles of radius 1 on a pitch of 3 along x.
 std::string write_circles_in_a_row(int32_t count)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     for (int32_t i = 0; i < count; ++i)
         circle_entity(dxf, 3.0 * i, 0.0, 1.0);
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path("circle_row.dxf");
+    const std::string path = dxf_bench_path("circle_row.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -418,7 +317,7 @@ std::string write_circles_in_a_row(int32_t count)
 // and none inside another. The drawing places the last block once.
 std::string write_nested_blocks(int32_t levels, bool squares)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "BLOCKS");
     for (int32_t level = 0; level < levels; ++level)
@@ -438,27 +337,27 @@ std::string write_nested_blocks(int32_t levels, bool squares)
     insert_entity(dxf, block_name(levels - 1, "C"), 0.0, 0.0);
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path(squares ? "nested_squares.dxf" : "nested_circles.dxf");
+    const std::string path = dxf_bench_path(squares ? "nested_squares.dxf" : "nested_circles.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
 // range circles in one row.
 void BM_ImportCirclesInARow(benchmark::State& state)
 {
-    run_imports(state, write_circles_in_a_row(static_cast<int32_t>(state.range(0))));
+    run_dxf_imports(state, write_circles_in_a_row(static_cast<int32_t>(state.range(0))), 0);
 }
 
 // One circle through range levels of blocks: 4^(range-1) circles.
 void BM_ImportNestedCircleBlocks(benchmark::State& state)
 {
-    run_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), false));
+    run_dxf_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), false), 0);
 }
 
 // One square through range levels of blocks: 4^(range-1) squares, most of
 // them on top of others.
 void BM_ImportNestedSquareBlocks(benchmark::State& state)
 {
-    run_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), true));
+    run_dxf_imports(state, write_nested_blocks(static_cast<int32_t>(state.range(0)), true), 0);
 }
 
 // ---- One block name defined again before each of its inserts ---------------
@@ -468,7 +367,7 @@ void BM_ImportNestedSquareBlocks(benchmark::State& state)
 // walk over the earlier definitions, or the import grows with the square of
 // the rounds while the bound on copied entities never stops it.
 
-void text_entity(t_dxf_text& dxf, double x, double y)
+void text_entity(t_drawing_text& dxf, double x, double y)
 {
     dxf.pair(0, "TEXT");
     dxf.pair(8, "0");
@@ -484,7 +383,7 @@ void text_entity(t_dxf_text& dxf, double x, double y)
 // 5, which every insert then places again.
 std::string write_one_name_defined_again(int32_t rounds, bool first_with_circle)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     for (int32_t i = 0; i < rounds; ++i)
@@ -501,20 +400,20 @@ std::string write_one_name_defined_again(int32_t rounds, bool first_with_circle)
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path(first_with_circle ? "one_name_circle.dxf" : "one_name_text.dxf");
+    const std::string path = dxf_bench_path(first_with_circle ? "one_name_circle.dxf" : "one_name_text.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
 // range rounds of one name defined again with a text only: nothing placed.
 void BM_ImportOneNameDefinedAgainBeforeEachInsert(benchmark::State& state)
 {
-    run_imports(state, write_one_name_defined_again(static_cast<int32_t>(state.range(0)), false));
+    run_dxf_imports(state, write_one_name_defined_again(static_cast<int32_t>(state.range(0)), false), 0);
 }
 
 // range rounds whose first definition also holds a circle: range circles.
 void BM_ImportOneNameDefinedAgainFirstWithACircle(benchmark::State& state)
 {
-    run_imports(state, write_one_name_defined_again(static_cast<int32_t>(state.range(0)), true));
+    run_dxf_imports(state, write_one_name_defined_again(static_cast<int32_t>(state.range(0)), true), 0);
 }
 // ---- end of one block name defined again --------------------------------------
 
@@ -526,7 +425,7 @@ void BM_ImportOneNameDefinedAgainFirstWithACircle(benchmark::State& state)
 // with layers mixed, as the shape editor does by default.
 
 // The closed square of side 2 half about the origin.
-void centred_square(t_dxf_text& dxf, double half)
+void centred_square(t_drawing_text& dxf, double half)
 {
     dxf.closed_square(-half, -half, 2.0 * half);
 }
@@ -537,7 +436,7 @@ void centred_square(t_dxf_text& dxf, double half)
 // and as many circles, all on one place.
 std::string write_piled_pairs(int32_t levels, bool circles_in_squares)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "BLOCKS");
     for (int32_t level = 0; level < levels; ++level)
@@ -564,7 +463,7 @@ std::string write_piled_pairs(int32_t levels, bool circles_in_squares)
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
     const std::string path =
-        temporary_path(circles_in_squares ? "piled_circles_in_squares.dxf" : "piled_squares_in_circles.dxf");
+        dxf_bench_path(circles_in_squares ? "piled_circles_in_squares.dxf" : "piled_squares_in_circles.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -572,7 +471,7 @@ std::string write_piled_pairs(int32_t levels, bool circles_in_squares)
 // the largest in or from the smallest out.
 std::string write_concentric_squares(int32_t count, bool outermost_first)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     for (int32_t i = 0; i < count; ++i)
@@ -580,7 +479,7 @@ std::string write_concentric_squares(int32_t count, bool outermost_first)
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
     const std::string path =
-        temporary_path(outermost_first ? "squares_outermost_first.dxf" : "squares_innermost_first.dxf");
+        dxf_bench_path(outermost_first ? "squares_outermost_first.dxf" : "squares_innermost_first.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -590,7 +489,7 @@ std::string write_concentric_squares(int32_t count, bool outermost_first)
 // 1.001^j, one inside the next.
 std::string write_scaled_rings(int32_t levels, bool squares)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.pair(0, "SECTION");
     dxf.pair(2, "BLOCKS");
     double step = 1.001;
@@ -617,39 +516,39 @@ std::string write_scaled_rings(int32_t levels, bool squares)
     insert_entity(dxf, block_name(levels - 1, "R"), 0.0, 0.0);
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    const std::string path = temporary_path(squares ? "scaled_square_rings.dxf" : "scaled_circle_rings.dxf");
+    const std::string path = dxf_bench_path(squares ? "scaled_square_rings.dxf" : "scaled_circle_rings.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
 // 2^(range-1) circles piled up inside as many squares.
 void BM_ImportPiledCirclesInSquares(benchmark::State& state)
 {
-    run_imports(state, write_piled_pairs(static_cast<int32_t>(state.range(0)), true), 1);
+    run_dxf_imports(state, write_piled_pairs(static_cast<int32_t>(state.range(0)), true), 1);
 }
 
 // 2^(range-1) squares piled up inside as many circles.
 void BM_ImportPiledSquaresInCircles(benchmark::State& state)
 {
-    run_imports(state, write_piled_pairs(static_cast<int32_t>(state.range(0)), false), 1);
+    run_dxf_imports(state, write_piled_pairs(static_cast<int32_t>(state.range(0)), false), 1);
 }
 
 // range(0) concentric squares, the largest written first when range(1) is 1.
 void BM_ImportConcentricSquares(benchmark::State& state)
 {
-    run_imports(state, write_concentric_squares(static_cast<int32_t>(state.range(0)), state.range(1) == 1),
-                1);
+    run_dxf_imports(state,
+                    write_concentric_squares(static_cast<int32_t>(state.range(0)), state.range(1) == 1), 1);
 }
 
 // 2^(range-1) concentric circles from scaled blocks.
 void BM_ImportScaledCircleRings(benchmark::State& state)
 {
-    run_imports(state, write_scaled_rings(static_cast<int32_t>(state.range(0)), false), 1);
+    run_dxf_imports(state, write_scaled_rings(static_cast<int32_t>(state.range(0)), false), 1);
 }
 
 // 2^(range-1) concentric squares from scaled blocks.
 void BM_ImportScaledSquareRings(benchmark::State& state)
 {
-    run_imports(state, write_scaled_rings(static_cast<int32_t>(state.range(0)), true), 1);
+    run_dxf_imports(state, write_scaled_rings(static_cast<int32_t>(state.range(0)), true), 1);
 }
 // ---- end of the outlines piled up and nested in each other ------------------
 

@@ -8,46 +8,20 @@
 // per case into the temporary folder; each iteration is one whole import,
 // and the counters give the parts and holes it found.
 
+#include "bench/dxf/dxf_bench_drawing.h"
 #include "geometry/xml_text.h"
-#include "dxf/shape_importer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 
-// The linking distance of the technical parameters' defaults.
-constexpr double k_linking_distance = 0.01;
-
-// A DXF text written pair by pair, numbers through the locale-free writer.
-class t_dxf_text
+// The drawing's text with the blocks and outlines of these cases.
+class t_drawing_text : public t_dxf_text
 {
   public:
-    void pair(int code, const char* value)
-    {
-        char number[k_int_text_size];
-        format_int(number, sizeof number, code);
-        text += number;
-        text += '\n';
-        text += value;
-        text += '\n';
-    }
-    void real(int code, double value)
-    {
-        char number[k_real_text_size];
-        format_real(number, sizeof number, value);
-        pair(code, number);
-    }
-    void integer(int code, int64_t value)
-    {
-        char number[k_int_text_size];
-        format_int(number, sizeof number, value);
-        pair(code, number);
-    }
     void begin_section(const char* name)
     {
         pair(0, "SECTION");
@@ -124,24 +98,7 @@ class t_dxf_text
         }
     }
     void end_of_file() { pair(0, "EOF"); }
-    bool save(const std::string& path) const
-    {
-        FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr)
-            return false;
-        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        return std::fclose(file) == 0 && written;
-    }
-
-    std::string text;
 };
-
-std::string temporary_path(const char* name)
-{
-    char pid[k_int_text_size];
-    format_int(pid, sizeof pid, static_cast<int64_t>(getpid()));
-    return std::string("/tmp/zarn_dxf_overlap_bench_") + pid + "_" + name;
-}
 
 std::string level_name(int32_t level)
 {
@@ -157,7 +114,7 @@ std::string level_name(int32_t level)
 // to 10.66 for nine levels, all overlapping and none inside another.
 std::string write_overlapping_blocks(int32_t levels, bool squares)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.begin_section("BLOCKS");
     for (int32_t level = 0; level < levels; ++level)
     {
@@ -175,7 +132,7 @@ std::string write_overlapping_blocks(int32_t levels, bool squares)
     dxf.insert(level_name(levels - 1), 0.0, 0.0, 1.0);
     dxf.end_section();
     dxf.end_of_file();
-    const std::string path = temporary_path(squares ? "overlapping_squares.dxf" : "overlapping_circles.dxf");
+    const std::string path = dxf_bench_path(squares ? "overlapping_squares.dxf" : "overlapping_circles.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
@@ -183,71 +140,20 @@ std::string write_overlapping_blocks(int32_t levels, bool squares)
 // each a closed polyline of two bulged vertices.
 std::string write_two_vertex_rings(int32_t count)
 {
-    t_dxf_text dxf;
+    t_drawing_text dxf;
     dxf.begin_section("ENTITIES");
     for (int32_t i = 1; i <= count; ++i)
         dxf.two_vertex_ring(i);
     dxf.end_section();
     dxf.end_of_file();
-    const std::string path = temporary_path("two_vertex_rings.dxf");
+    const std::string path = dxf_bench_path("two_vertex_rings.dxf");
     return dxf.save(path) ? path : std::string();
 }
 
+// As the shape editor imports by default: the layers mixed.
 void run_imports(benchmark::State& state, const std::string& path)
 {
-    if (path.empty())
-    {
-        state.SkipWithError("the drawing could not be written");
-        return;
-    }
-    struct t_count
-    {
-        t_shape_importer* importer = nullptr;
-        int64_t parts = 0;
-        int64_t holes = 0;
-    } count;
-    // Counts what the import built, while its groups exist.
-    const auto count_parts = [](void* user)
-    {
-        t_count& c = *static_cast<t_count*>(user);
-        c.parts = 0;
-        c.holes = 0;
-        for (int32_t g = 0; g < c.importer->get_group_count(); ++g)
-        {
-            char name[256];
-            c.importer->get_group_name(g, name, sizeof name);
-            const int32_t parts = c.importer->get_part_count(name);
-            for (int32_t p = 0; p < parts; ++p)
-            {
-                t_imported_outline outline;
-                if (c.importer->get_part_info(name, p, outline))
-                {
-                    ++c.parts;
-                    c.holes += outline.hole_count;
-                }
-            }
-        }
-    };
-    for (auto _ : state)
-    {
-        t_shape_importer importer;
-        count.importer = &importer;
-        importer.set_linking_distance(k_linking_distance);
-        importer.set_link_mode(0);
-        // as the shape editor imports by default
-        importer.set_allow_mix_layers(1);
-        importer.set_completion_callback(count_parts, &count);
-        importer.import_dxf(path.c_str());
-        int32_t status = -1;
-        double gap = 0.0;
-        importer.get_status(status, gap);
-        if (status != k_import_done)
-            state.SkipWithError("the import did not end done");
-        count.importer = nullptr;
-    }
-    state.counters["parts"] = static_cast<double>(count.parts);
-    state.counters["holes"] = static_cast<double>(count.holes);
-    std::remove(path.c_str());
+    run_dxf_imports(state, path, 1);
 }
 
 // 4^(range-1) overlapping circles from blocks.
