@@ -274,29 +274,31 @@ void t_containment_index::number_shapes()
         return is_contour(a) ? compare_contours(*item_a.contour, *item_b.contour)
                              : compare_circles(item_a.circle->circle, item_b.circle->circle);
     };
-    // Most items differ in their hash, which is cheaper to compare.
-    std::vector<uint64_t> hashes(items.size());
-    std::vector<int32_t> order(items.size());
+    // Most items differ in their hash, which is cheaper to compare. Sorted
+    // with their numbers, so that the sort reads them in place.
+    struct t_hashed
+    {
+        uint64_t hash;
+        int32_t item;
+    };
+    std::vector<t_hashed> order(items.size());
     for (size_t i = 0; i < order.size(); ++i)
     {
-        order[i] = static_cast<int32_t>(i);
         const t_item& item = items[i];
-        hashes[i] = item.contour != nullptr ? contour_hash(*item.contour) : circle_hash(item.circle->circle);
+        order[i] =
+            t_hashed{item.contour != nullptr ? contour_hash(*item.contour) : circle_hash(item.circle->circle),
+                     static_cast<int32_t>(i)};
     }
     std::sort(order.begin(), order.end(),
-              [&hashes](int32_t a, int32_t b)
-              {
-                  const uint64_t hash_a = hashes[static_cast<size_t>(a)];
-                  const uint64_t hash_b = hashes[static_cast<size_t>(b)];
-                  return hash_a != hash_b ? hash_a < hash_b : a < b;
-              });
+              [](const t_hashed& a, const t_hashed& b)
+              { return a.hash != b.hash ? a.hash < b.hash : a.item < b.item; });
     // Items of one hash are copies of one item, or of a few.
     std::vector<int32_t> firsts;
     int32_t shapes = 0;
     for (size_t k = 0; k < order.size(); ++k)
     {
-        const int32_t item = order[k];
-        if (k == 0 || hashes[static_cast<size_t>(order[k - 1])] != hashes[static_cast<size_t>(item)])
+        const int32_t item = order[k].item;
+        if (k == 0 || order[k - 1].hash != order[k].hash)
             firsts.clear();
         int32_t& shape = items[static_cast<size_t>(item)].shape;
         shape = -1;
@@ -337,67 +339,80 @@ void t_containment_index::locate_in_grid()
     std::vector<int32_t> contours;
     std::vector<int32_t> circles;
     std::vector<int32_t> unlisted;
+    // The cells of each listed item, worked out once for all its listings.
+    std::vector<t_cell_span> spans(items.size(), t_cell_span{0, 0, 0, 0});
     for (int32_t i = 0; i < item_count(); ++i)
     {
         const t_item& item = items[static_cast<size_t>(i)];
-        int64_t first_column = 0;
-        int64_t first_row = 0;
-        int64_t last_column = 0;
-        int64_t last_row = 0;
+        t_cell_span& span = spans[static_cast<size_t>(i)];
         if (item.located != 0)
-            cells_of(item, first_column, first_row, last_column, last_row);
+            cells_of(item, span.first_column, span.first_row, span.last_column, span.last_row);
         if (item.located == 0 ||
-            (last_column - first_column + 1) * (last_row - first_row + 1) > k_most_cells_per_item)
+            (span.last_column - span.first_column + 1) * (span.last_row - span.first_row + 1) >
+                k_most_cells_per_item)
             unlisted.push_back(i);
         else
             (is_contour(i) ? contours : circles).push_back(i);
     }
-    fill_listing(by_top, contours, false, [this](int32_t i) { return items[static_cast<size_t>(i)].top; });
-    fill_listing(by_radius, circles, false,
+    fill_listing(by_top, contours, spans, false,
+                 [this](int32_t i) { return items[static_cast<size_t>(i)].top; });
+    fill_listing(by_radius, circles, spans, false,
                  [this](int32_t i) { return items[static_cast<size_t>(i)].circle->circle.radius; });
     // The sides are looked at only by the searches of located circles.
     const bool sides = std::any_of(items.begin() + contour_count, items.end(),
                                    [](const t_item& item) { return item.located != 0; });
-    fill_listing(by_side[0], sides ? contours : std::vector<int32_t>(), false,
+    const std::vector<int32_t> no_items;
+    const std::vector<int32_t>& side_members = sides ? contours : no_items;
+    fill_listing(by_side[0], side_members, spans, false,
                  [this](int32_t i) { return items[static_cast<size_t>(i)].probe.max.y; });
-    fill_listing(by_side[1], sides ? contours : std::vector<int32_t>(), false,
+    fill_listing(by_side[1], side_members, spans, false,
                  [this](int32_t i) { return -items[static_cast<size_t>(i)].probe.min.y; });
-    fill_listing(by_side[2], sides ? contours : std::vector<int32_t>(), false,
+    fill_listing(by_side[2], side_members, spans, false,
                  [this](int32_t i) { return items[static_cast<size_t>(i)].probe.max.x; });
-    fill_listing(by_side[3], sides ? contours : std::vector<int32_t>(), false,
+    fill_listing(by_side[3], side_members, spans, false,
                  [this](int32_t i) { return -items[static_cast<size_t>(i)].probe.min.x; });
-    fill_listing(everywhere, unlisted, true, [](int32_t) { return 0.0; });
+    fill_listing(everywhere, unlisted, spans, true, [](int32_t) { return 0.0; });
     // Only the searches of items not located look at every item.
     std::vector<int32_t> all;
     if (static_cast<int64_t>(items.size()) > located)
         for (int32_t i = 0; i < item_count(); ++i)
             all.push_back(i);
-    fill_listing(every_item, all, true, [](int32_t) { return 0.0; });
+    fill_listing(every_item, all, spans, true, [](int32_t) { return 0.0; });
 }
 
 template <typename F>
-void t_containment_index::fill_listing(t_listing& listing, std::vector<int32_t> members, bool one_cell,
-                                       const F& key_of)
+void t_containment_index::fill_listing(t_listing& listing, const std::vector<int32_t>& members,
+                                       const std::vector<t_cell_span>& spans, bool one_cell, const F& key_of)
 {
+    // Each member's numbers that its place depends on, side by side, so that
+    // the sort reads them in place rather than through the items.
+    struct t_member
+    {
+        int32_t layer;
+        int32_t shape;
+        double key;
+        int32_t item;
+    };
+    std::vector<t_member> order(members.size());
+    for (size_t m = 0; m < members.size(); ++m)
+    {
+        const int32_t i = members[m];
+        const t_item& item = items[static_cast<size_t>(i)];
+        order[m] = t_member{item.layer, item.shape, key_of(i), i};
+    }
     // The sort takes outer items in rising number: of equal ones the
     // highest goes last, so a search that finds it first need not look again
     // until that one is taken.
-    std::sort(members.begin(), members.end(),
-              [this, &key_of](int32_t a, int32_t b)
+    std::sort(order.begin(), order.end(),
+              [](const t_member& a, const t_member& b)
               {
-                  const int32_t layer_a = items[static_cast<size_t>(a)].layer;
-                  const int32_t layer_b = items[static_cast<size_t>(b)].layer;
-                  if (layer_a != layer_b)
-                      return layer_a < layer_b;
-                  const double key_a = key_of(a);
-                  const double key_b = key_of(b);
-                  if (key_a != key_b)
-                      return key_a < key_b;
-                  const int32_t shape_a = items[static_cast<size_t>(a)].shape;
-                  const int32_t shape_b = items[static_cast<size_t>(b)].shape;
-                  if (shape_a != shape_b)
-                      return shape_a < shape_b;
-                  return a > b;
+                  if (a.layer != b.layer)
+                      return a.layer < b.layer;
+                  if (a.key != b.key)
+                      return a.key < b.key;
+                  if (a.shape != b.shape)
+                      return a.shape < b.shape;
+                  return a.item > b.item;
               });
     const size_t cells = one_cell ? 1 : static_cast<size_t>(columns * rows);
     // Calls visit(cell) for every cell that item i reaches.
@@ -408,13 +423,9 @@ void t_containment_index::fill_listing(t_listing& listing, std::vector<int32_t> 
             visit(size_t{0});
             return;
         }
-        int64_t first_column = 0;
-        int64_t first_row = 0;
-        int64_t last_column = 0;
-        int64_t last_row = 0;
-        cells_of(items[static_cast<size_t>(i)], first_column, first_row, last_column, last_row);
-        for (int64_t row = first_row; row <= last_row; ++row)
-            for (int64_t column = first_column; column <= last_column; ++column)
+        const t_cell_span& span = spans[static_cast<size_t>(i)];
+        for (int64_t row = span.first_row; row <= span.last_row; ++row)
+            for (int64_t column = span.first_column; column <= span.last_column; ++column)
                 visit(static_cast<size_t>(row * columns + column));
     };
     // Counted first, then put in place, so that all cells share the arrays.
@@ -430,26 +441,22 @@ void t_containment_index::fill_listing(t_listing& listing, std::vector<int32_t> 
     listing.skip.resize(count);
     for (size_t k = 0; k < count; ++k)
         listing.skip[k] = k;
+    std::vector<int32_t> shapes(count);
     std::vector<size_t> next(listing.starts.begin(), listing.starts.end() - 1);
-    for (int32_t i : members)
-    {
-        const double key = key_of(i);
-        const int32_t layer = items[static_cast<size_t>(i)].layer;
-        for_cells_of(i,
+    for (const t_member& member : order)
+        for_cells_of(member.item,
                      [&](size_t cell)
                      {
                          const size_t at = next[cell]++;
-                         listing.items[at] = i;
-                         listing.layers[at] = layer;
-                         listing.keys[at] = key;
+                         listing.items[at] = member.item;
+                         listing.layers[at] = member.layer;
+                         listing.keys[at] = member.key;
+                         shapes[at] = member.shape;
                      });
-    }
     listing.other_shape.resize(count);
     for (size_t k = count; k-- > 0;)
-        listing.other_shape[k] = k + 1 < count && items[static_cast<size_t>(listing.items[k])].shape ==
-                                                      items[static_cast<size_t>(listing.items[k + 1])].shape
-                                     ? listing.other_shape[k + 1]
-                                     : k + 1;
+        listing.other_shape[k] =
+            k + 1 < count && shapes[k] == shapes[k + 1] ? listing.other_shape[k + 1] : k + 1;
 }
 
 void t_containment_index::size_grid(int64_t located)

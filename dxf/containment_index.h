@@ -165,6 +165,15 @@ class t_containment_index
         bool operator<(const t_free_key& other) const;
     };
 
+    // The cells an item's reach touches, clamped to the grid.
+    struct t_cell_span
+    {
+        int64_t first_column;
+        int64_t first_row;
+        int64_t last_column;
+        int64_t last_row;
+    };
+
     // containment_index.cpp: the items and the grid.
     void number_layers();
     void number_shapes();
@@ -172,10 +181,11 @@ class t_containment_index
     // The number of columns and rows of the grid over extent, and their sizes,
     // for that many located items (at least one).
     void size_grid(int64_t located);
-    // Lists the members in every cell they reach (the one cell when
+    // Lists the members in every cell of their span (the one cell when
     // one_cell), by key.
     template <typename F>
-    void fill_listing(t_listing& listing, std::vector<int32_t> members, bool one_cell, const F& key_of);
+    void fill_listing(t_listing& listing, const std::vector<int32_t>& members,
+                      const std::vector<t_cell_span>& spans, bool one_cell, const F& key_of);
     // The cells that item's reach touches, clamped to the grid.
     void cells_of(const t_item& item, int64_t& first_column, int64_t& first_row, int64_t& last_column,
                   int64_t& last_row) const;
