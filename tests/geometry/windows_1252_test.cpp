@@ -33,8 +33,8 @@ uint32_t converted(iconv_t to_ucs4, unsigned char byte)
 TEST(Windows1252, EveryByteIsTheCharacterTheSystemConverterGives)
 {
     const iconv_t to_ucs4 = iconv_open("UCS-4BE", "WINDOWS-1252");
-    if (to_ucs4 == reinterpret_cast<iconv_t>(-1))
-        GTEST_SKIP() << "the C library has no Windows-1252 converter";
+    // glibc's converters come with the C library itself (libc6 on Debian).
+    ASSERT_NE(to_ucs4, reinterpret_cast<iconv_t>(-1)) << "the C library has no Windows-1252 converter";
     for (unsigned byte = 0; byte < 256; ++byte)
         EXPECT_EQ(windows_1252_code_point(static_cast<unsigned char>(byte)),
                   converted(to_ucs4, static_cast<unsigned char>(byte)))
