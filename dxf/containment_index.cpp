@@ -292,27 +292,49 @@ void t_containment_index::number_shapes()
     std::sort(order.begin(), order.end(),
               [](const t_hashed& a, const t_hashed& b)
               { return a.hash != b.hash ? a.hash < b.hash : a.item < b.item; });
-    // Items of one hash are copies of one item, or of a few.
-    std::vector<int32_t> firsts;
-    int32_t shapes = 0;
+    // Items of one hash are copies of one item, or of a few: the first of
+    // each that no earlier one of the hash equals stands for its copies.
+    // Compared in item order, so that the items' vertices are read in the
+    // order they lie in memory while the few standing for them stay at hand.
+    std::vector<int32_t> hash_of(items.size());
+    std::vector<int32_t> first_standing;
     for (size_t k = 0; k < order.size(); ++k)
     {
-        const int32_t item = order[k].item;
         if (k == 0 || order[k - 1].hash != order[k].hash)
-            firsts.clear();
-        int32_t& shape = items[static_cast<size_t>(item)].shape;
-        shape = -1;
-        for (int32_t first : firsts)
+            first_standing.push_back(-1);
+        hash_of[static_cast<size_t>(order[k].item)] = static_cast<int32_t>(first_standing.size() - 1);
+    }
+    // next_standing: the next item standing for copies under the same hash;
+    // copy_of: the item standing for each item's copies (itself for those
+    // that stand).
+    std::vector<int32_t> next_standing(items.size(), -1);
+    std::vector<int32_t> last_standing(first_standing.size(), -1);
+    std::vector<int32_t> copy_of(items.size(), -1);
+    for (int32_t item = 0; item < item_count(); ++item)
+    {
+        const size_t hash = static_cast<size_t>(hash_of[static_cast<size_t>(item)]);
+        for (int32_t first = first_standing[hash]; first >= 0 && copy_of[static_cast<size_t>(item)] < 0;
+             first = next_standing[static_cast<size_t>(first)])
             if (compare(first, item) == 0)
-            {
-                shape = items[static_cast<size_t>(first)].shape;
-                break;
-            }
-        if (shape < 0)
-        {
-            shape = shapes++;
-            firsts.push_back(item);
-        }
+                copy_of[static_cast<size_t>(item)] = first;
+        if (copy_of[static_cast<size_t>(item)] >= 0)
+            continue;
+        copy_of[static_cast<size_t>(item)] = item;
+        if (last_standing[hash] < 0)
+            first_standing[hash] = item;
+        else
+            next_standing[static_cast<size_t>(last_standing[hash])] = item;
+        last_standing[hash] = item;
+    }
+    // Shapes numbered in the order of the hashes, each item of a hash before
+    // the higher ones: an item standing for copies comes before its copies.
+    int32_t shapes = 0;
+    for (const t_hashed& hashed : order)
+    {
+        const int32_t item = hashed.item;
+        const int32_t first = copy_of[static_cast<size_t>(item)];
+        items[static_cast<size_t>(item)].shape =
+            first == item ? shapes++ : items[static_cast<size_t>(first)].shape;
     }
 }
 

@@ -15,6 +15,25 @@ constexpr double k_cell_without_distance = 1.0;
 // Cell numbers stay below this (2^52), so that they and their neighbours are
 // whole numbers a 64-bit integer holds exactly.
 constexpr double k_largest_cell_number = 4503599627370496.0;
+// An end within the distance of a point lies at most half a cell away from
+// it in x and in y, so in the neighbour on a side only when the point lies in
+// its cell's half towards that side. The division that places a point rounds
+// to the nearest double and keeps the order of points, and a cell's middle is
+// a double for every cell number used, so a point placed more than
+// k_half_blur past the middle has no end within the distance beyond that
+// side. Cells smaller than k_smallest_exact_cell are searched whole around a
+// point: the squares of the linking test's distances lose their digits there.
+constexpr double k_half_blur = 0.01;
+constexpr double k_smallest_exact_cell = 1e-100;
+
+// The neighbours in one direction for a point at place (the point's
+// coordinate over the cell size) in the cell starting at cell.
+void neighbours_along(double place, double cell, bool exact, int64_t& low, int64_t& high)
+{
+    const double within = place - cell;
+    low = !exact || within < 0.5 + k_half_blur ? -1 : 0;
+    high = !exact || within > 0.5 - k_half_blur ? 1 : 0;
+}
 } // namespace
 
 t_dxf_end_grid::t_dxf_end_grid(double linking_distance) : cell_size(0.0), finished(0), far_ends()
@@ -36,6 +55,16 @@ bool t_dxf_end_grid::cell_of(const t_point& p, t_cell_key& key) const
         return false;
     key.x = static_cast<int64_t>(x);
     key.y = static_cast<int64_t>(y);
+    return true;
+}
+
+bool t_dxf_end_grid::cell_span_of(const t_point& p, t_cell_key& key, t_cell_span& span) const
+{
+    if (!cell_of(p, key))
+        return false;
+    const bool exact = cell_size >= k_smallest_exact_cell;
+    neighbours_along(p.x / cell_size, static_cast<double>(key.x), exact, span.low_x, span.high_x);
+    neighbours_along(p.y / cell_size, static_cast<double>(key.y), exact, span.low_y, span.high_y);
     return true;
 }
 

@@ -12,7 +12,8 @@
 // Pieces are numbered from 0 in their list order and added in that order; an
 // end goes into a square cell twice the linking distance wide, so every end
 // within the distance of a point lies in the point's cell or one of the eight
-// around it. Ends that are not finite are left out (they are within no
+// around it: in those on the sides of the cell's halves the point lies in.
+// Ends that are not finite are left out (they are within no
 // finite distance of anything); ends too far out for a cell number, and every
 // end when the distance is not finite, go to one list that every search walks.
 // A piece once removed is never found again. Drawing units; one import on
@@ -61,8 +62,20 @@ class t_dxf_end_grid
         size_t first;
     };
 
+    // The neighbours of a point's cell that may hold an end within the
+    // distance of it, as offsets from the cell: -1 or 0 up to 0 or 1.
+    struct t_cell_span
+    {
+        int64_t low_x;
+        int64_t high_x;
+        int64_t low_y;
+        int64_t high_y;
+    };
+
     // False when p has no cell: too far out, or the grid is off.
     bool cell_of(const t_point& p, t_cell_key& key) const;
+    // p's cell and the neighbours to search around it; false as cell_of.
+    bool cell_span_of(const t_point& p, t_cell_key& key, t_cell_span& span) const;
     void add_end(int32_t piece, const t_point& p);
     // Sorts the ends into cells and builds the table that finds them.
     void finish();
@@ -112,25 +125,31 @@ int32_t t_dxf_end_grid::find_lowest(const t_point& f, const t_point& l, Accept a
     int32_t best = -1;
     searched.clear();
     if (!cells.empty())
+    {
+        // f and l may share cells: each is looked up and searched once
+        t_cell_key keys[18];
+        size_t key_count = 0;
         for (const t_point* p : {&f, &l})
         {
             t_cell_key centre;
-            if (!cell_of(*p, centre))
+            t_cell_span span;
+            if (!cell_span_of(*p, centre, span))
                 continue;
-            for (int64_t dx = -1; dx <= 1; ++dx)
-                for (int64_t dy = -1; dy <= 1; ++dy)
+            for (int64_t dx = span.low_x; dx <= span.high_x; ++dx)
+                for (int64_t dy = span.low_y; dy <= span.high_y; ++dy)
                 {
-                    t_cell* cell = find_cell(t_cell_key{centre.x + dx, centre.y + dy});
-                    if (cell == nullptr)
-                        continue;
-                    // f and l may share cells: each is searched once
+                    const t_cell_key key{centre.x + dx, centre.y + dy};
                     bool seen = false;
-                    for (const t_cell* other : searched)
-                        seen = seen || other == cell;
+                    for (size_t k = 0; k < key_count && !seen; ++k)
+                        seen = keys[k] == key;
                     if (!seen)
-                        searched.push_back(cell);
+                        keys[key_count++] = key;
                 }
         }
+        for (size_t k = 0; k < key_count; ++k)
+            if (t_cell* cell = find_cell(keys[k]))
+                searched.push_back(cell);
+    }
     for (t_cell* cell : searched)
         search_cell(*cell, best, accept);
     search_cell(far_ends, best, accept);

@@ -4,10 +4,12 @@
 
 #include <dl_codes.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -16,6 +18,8 @@ namespace
 constexpr size_t k_longest_line = DL_DXF_MAXLINE - 2;
 // Group codes have at most four digits; nine keep any accepted code in an int.
 constexpr size_t k_most_code_digits = 9;
+// A whole number of fewer digits is below 10^308, so below the largest double.
+constexpr size_t k_most_digits_below_overflow = 309;
 
 constexpr int32_t k_code_entity = 0;
 constexpr int32_t k_code_variable = 9; // dxflib starts a new entity on it too
@@ -45,47 +49,80 @@ enum t_entity_kind
     k_leader
 };
 
+// The bytes of a file, read in blocks.
+struct t_file_bytes
+{
+    explicit t_file_bytes(FILE* f) : file(f), block(k_block_size), begin(0), end(0) {}
+
+    // Reads the next block once the last is used up; false at the end of the
+    // file or on a fault (stored in fault).
+    bool fill(t_dxf_line_pair_fault& fault)
+    {
+        if (begin < end)
+            return true;
+        begin = 0;
+        end = std::fread(block.data(), 1, block.size(), file);
+        if (end == 0 && std::ferror(file) != 0)
+            fault = k_dxf_pairs_unreadable;
+        return end > 0;
+    }
+
+    static constexpr size_t k_block_size = 1 << 16;
+    FILE* file;
+    std::vector<char> block;
+    size_t begin;
+    size_t end;
+};
+
 // One line at a time, without its line feed, from a file read as bytes.
 struct t_line_source
 {
-    FILE* file;
+    t_file_bytes* bytes;
     char text[DL_DXF_MAXLINE];
     size_t length;
 
-    // 1 a line, 0 the end of the file, -1 a fault (stored in fault).
+    // 1 a line, 0 the end of the file, -1 a fault (stored in fault): a NUL
+    // byte, or a line longer than dxflib reads whole, whichever comes first.
     int32_t next(t_dxf_line_pair_fault& fault)
     {
         length = 0;
-        for (;;)
+        t_dxf_line_pair_fault read_fault = k_dxf_pairs_ok;
+        while (bytes->fill(read_fault))
         {
-            const int c = std::getc(file);
-            if (c == EOF)
-            {
-                if (std::ferror(file) != 0)
-                {
-                    fault = k_dxf_pairs_unreadable;
-                    return -1;
-                }
-                text[length] = '\0';
-                return length > 0 ? 1 : 0;
-            }
-            if (c == '\n')
-            {
-                text[length] = '\0';
-                return 1;
-            }
-            if (c == '\0')
+            const char* from = bytes->block.data() + bytes->begin;
+            const size_t left = bytes->end - bytes->begin;
+            const char* line_feed = static_cast<const char*>(std::memchr(from, '\n', left));
+            const size_t taken = line_feed != nullptr ? static_cast<size_t>(line_feed - from) : left;
+            // the byte at room would not fit
+            const size_t room = k_longest_line - length;
+            const char* nul = static_cast<const char*>(std::memchr(from, '\0', std::min(taken, room + 1)));
+            if (nul != nullptr)
             {
                 fault = k_dxf_pairs_not_text;
                 return -1;
             }
-            if (length >= k_longest_line)
+            if (taken > room)
             {
                 fault = k_dxf_pairs_line_too_long;
                 return -1;
             }
-            text[length++] = static_cast<char>(c);
+            std::memcpy(text + length, from, taken);
+            length += taken;
+            bytes->begin += taken;
+            if (line_feed != nullptr)
+            {
+                ++bytes->begin;
+                text[length] = '\0';
+                return 1;
+            }
         }
+        if (read_fault != k_dxf_pairs_ok)
+        {
+            fault = read_fault;
+            return -1;
+        }
+        text[length] = '\0';
+        return length > 0 ? 1 : 0;
     }
 
     // The line as dxflib keeps it: without leading blanks and tabs and without
@@ -103,16 +140,23 @@ struct t_line_source
     }
 };
 
-bool is_whole_number(const char* s)
+// Whether s is a whole number of at most nine digits with its sign, and its value.
+bool read_whole_number(const char* s, int32_t& value)
 {
+    const bool negative = *s == '-';
     if (*s == '+' || *s == '-')
         ++s;
     const size_t digits = std::strlen(s);
     if (digits == 0 || digits > k_most_code_digits)
         return false;
+    value = 0;
     for (size_t i = 0; i < digits; ++i)
+    {
         if (s[i] < '0' || s[i] > '9')
             return false;
+        value = 10 * value + (s[i] - '0');
+    }
+    value = negative ? -value : value;
     return true;
 }
 
@@ -124,13 +168,19 @@ bool is_real_code(int32_t code)
     return false;
 }
 
+// The white space the number conversion skips.
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
 // A value in which dxflib's number conversion, a stream that skips white
 // space, finds nothing at all: it then fails before it writes its result.
 // Letters or a lone sign are not blank: the conversion reads 0 for them.
 bool is_blank(const char* value)
 {
     for (; *value != '\0'; ++value)
-        if (std::strchr(" \t\r\n\v\f", *value) == nullptr)
+        if (!is_space(*value))
             return false;
     return true;
 }
@@ -146,35 +196,41 @@ bool is_digit(char c)
 // double. Texts it reads as 0 ("inf", "nan", letters) are not too large.
 bool overflows_a_double(const char* value)
 {
-    while (*value != '\0' && std::strchr(" \t\r\n\v\f", *value) != nullptr)
+    while (is_space(*value))
         ++value;
-    std::string number;
     const char* p = value;
     if (*p == '+' || *p == '-')
-        number += *p++;
-    bool digits = false;
-    for (; is_digit(*p); ++p, digits = true)
-        number += *p;
+        ++p;
+    const char* whole = p;
+    while (is_digit(*p))
+        ++p;
+    const size_t whole_digits = static_cast<size_t>(p - whole);
+    const char* point = p;
+    size_t fraction_digits = 0;
     if (*p == '.' || *p == ',')
-    {
-        number += '.';
-        for (++p; is_digit(*p); ++p, digits = true)
-            number += *p;
-    }
-    if (!digits)
+        for (++p; is_digit(*p); ++p)
+            ++fraction_digits;
+    if (whole_digits + fraction_digits == 0)
         return false;
-    if (*p == 'e' || *p == 'E')
+    const char* exponent = p;
+    if (*exponent == 'e' || *exponent == 'E')
     {
-        const char* exponent = p + 1;
+        ++exponent;
         if (*exponent == '+' || *exponent == '-')
             ++exponent;
-        if (is_digit(*exponent))
-        {
-            number.append(p, static_cast<size_t>(exponent - p));
-            for (; is_digit(*exponent); ++exponent)
-                number += *exponent;
-        }
+        if (!is_digit(*exponent))
+            exponent = p;
+        while (is_digit(*exponent))
+            ++exponent;
     }
+    // Without an exponent, a number of fewer digits before the point is
+    // below 10^308 and so below the largest double.
+    if (exponent == p && whole_digits < k_most_digits_below_overflow)
+        return false;
+    std::string number(value, static_cast<size_t>(whole + whole_digits - value));
+    if (point != p)
+        number.append(".").append(point + 1, fraction_digits);
+    number.append(p, static_cast<size_t>(exponent - p));
     return std::isinf(text_to_real(number.c_str()));
 }
 
@@ -213,29 +269,55 @@ struct t_polyline_order
 };
 
 // The number of lines up to the last one that is not blank.
+// The number of lines up to the last one that is not blank (a line of
+// blanks, tabs and carriage returns only is blank), byte by byte; the faults
+// as t_line_source finds them.
 t_dxf_line_pair_fault count_lines(FILE* file, int64_t& lines)
 {
-    t_line_source source;
-    source.file = file;
+    t_file_bytes bytes(file);
     t_dxf_line_pair_fault fault = k_dxf_pairs_ok;
     int64_t read = 0;
+    size_t length = 0;
+    bool blank = true;
     lines = 0;
-    int32_t got = 0;
-    while ((got = source.next(fault)) > 0)
+    while (bytes.fill(fault))
     {
-        ++read;
-        if (*source.stripped() != '\0')
-            lines = read;
+        const char* block = bytes.block.data();
+        for (size_t i = bytes.begin; i < bytes.end; ++i)
+        {
+            const char c = block[i];
+            if (c == '\n')
+            {
+                ++read;
+                lines = blank ? lines : read;
+                length = 0;
+                blank = true;
+                continue;
+            }
+            if (c == '\0')
+                return k_dxf_pairs_not_text;
+            if (length >= k_longest_line)
+                return k_dxf_pairs_line_too_long;
+            ++length;
+            blank = blank && (c == ' ' || c == '\t' || c == '\r');
+        }
+        bytes.begin = bytes.end;
     }
-    return got < 0 ? fault : k_dxf_pairs_ok;
+    if (fault != k_dxf_pairs_ok)
+        return fault;
+    // a last line without its line feed
+    if (length > 0 && !blank)
+        lines = read + 1;
+    return k_dxf_pairs_ok;
 }
 
 t_dxf_line_pair_fault check_pairs(FILE* file, int64_t pairs)
 {
+    t_file_bytes bytes(file);
     t_line_source code_line;
     t_line_source value_line;
-    code_line.file = file;
-    value_line.file = file;
+    code_line.bytes = &bytes;
+    value_line.bytes = &bytes;
     t_dxf_line_pair_fault fault = k_dxf_pairs_ok;
     t_entity_kind kind = k_other_entity;
     t_polyline_order order;
@@ -245,9 +327,9 @@ t_dxf_line_pair_fault check_pairs(FILE* file, int64_t pairs)
             return fault;
         const char* code_text = code_line.stripped();
         const char* value = value_line.stripped();
-        if (!is_whole_number(code_text))
+        int32_t code = 0;
+        if (!read_whole_number(code_text, code))
             return k_dxf_pairs_code_not_integer;
-        const int32_t code = text_to_int(code_text);
         if (is_real_code(code) && is_blank(value))
             return k_dxf_pairs_real_value_blank;
         if (is_real_code(code) && overflows_a_double(value))

@@ -604,6 +604,12 @@ def real_values():
         "y_beyond_a_double_below.dxf": lambda e: replace_once(e, third_y, " 20\n-1e999\n"),
         "x_beyond_a_double_with_a_comma.dxf": lambda e: replace_once(e, second_x, " 10\n4,0e999\n"),
         "largest_power_of_ten_in_extended_data.dxf": lambda e: replace_once(e, "1040\n2.5\n", "1040\n1e308\n"),
+        "whole_number_of_308_nines_in_extended_data.dxf":
+            lambda e: replace_once(e, "1040\n2.5\n", "1040\n" + "9" * 308 + ".5\n"),
+        "whole_number_of_309_digits_in_extended_data.dxf":
+            lambda e: replace_once(e, "1040\n2.5\n", "1040\n-1" + "0" * 308 + "\n"),
+        "whole_number_of_309_nines_in_extended_data.dxf":
+            lambda e: replace_once(e, "1040\n2.5\n", "1040\n" + "9" * 309 + "\n"),
         "minus_zero.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n-0\n"),
         "subnormal_y.dxf": lambda e: e.replace(" 20\n0.0\n", " 20\n1.5e-320\n"),
         "x_inf.dxf": lambda e: replace_once(e, second_x, " 10\ninf\n"),
