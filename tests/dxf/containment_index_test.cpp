@@ -97,6 +97,18 @@ TEST(ContainmentIndex, SearchesFindWhatATestOfEveryPairFinds)
                  d.half_disc(x, 1.0, 2.0);
              }
          }},
+        {"half discs bulging either way over one chord, alike in corners and radius, hold different items",
+         [](Drawing& d)
+         {
+             for (int32_t copy = 0; copy < 3; ++copy)
+             {
+                 d.bulged({{0.0, -2.0}, {0.0, 2.0}}, {1.0, 0.0});
+                 d.bulged({{0.0, -2.0}, {0.0, 2.0}}, {-1.0, 0.0});
+                 d.square(1.0, 0.0, 0.3);
+                 d.square(-1.0, 0.0, 0.3);
+                 d.circle(-1.0, 0.0, 0.2);
+             }
+         }},
         {"a circle whose radius is not a number is tested against every item",
          [](Drawing& d)
          {
