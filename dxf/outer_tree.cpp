@@ -28,8 +28,10 @@ void t_outer_tree::build(std::vector<t_tree_member> members, int32_t layer_count
     values.clear();
     nodes.clear();
     roots.assign(static_cast<size_t>(std::max(layer_count, 0)), -1);
-    std::stable_sort(members.begin(), members.end(),
-                     [](const t_tree_member& a, const t_tree_member& b) { return a.layer < b.layer; });
+    const auto by_layer = [](const t_tree_member& a, const t_tree_member& b) { return a.layer < b.layer; };
+    // most drawings have one layer: nothing to sort, nor memory to take for it
+    if (!std::is_sorted(members.begin(), members.end(), by_layer))
+        std::stable_sort(members.begin(), members.end(), by_layer);
     nodes.reserve(2 * (members.size() / k_leaf_members + 1) + roots.size());
     for (size_t begin = 0; begin < members.size();)
     {

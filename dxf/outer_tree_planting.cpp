@@ -8,6 +8,7 @@
 void t_containment_index::plant_tree(bool circles)
 {
     std::vector<t_tree_member> members;
+    members.reserve(static_cast<size_t>(circles ? item_count() - contour_count : contour_count));
     int32_t layers = 0;
     for (int32_t i = 0; i < item_count(); ++i)
     {
