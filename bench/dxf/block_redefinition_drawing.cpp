@@ -12,21 +12,6 @@ namespace
 class t_drawing_text : public t_dxf_text
 {
   public:
-    void begin_block(const char* name)
-    {
-        pair(0, "BLOCK");
-        pair(8, "0");
-        pair(2, name);
-        pair(70, "0");
-        real(10, 0.0);
-        real(20, 0.0);
-        real(30, 0.0);
-    }
-    void end_block()
-    {
-        pair(0, "ENDBLK");
-        pair(8, "0");
-    }
     void text_entity()
     {
         pair(0, "TEXT");
@@ -36,15 +21,6 @@ class t_drawing_text : public t_dxf_text
         real(30, 0.0);
         real(40, 1.0);
         pair(1, "T");
-    }
-    void circle(double radius)
-    {
-        pair(0, "CIRCLE");
-        pair(8, "0");
-        real(10, 0.0);
-        real(20, 0.0);
-        real(30, 0.0);
-        real(40, radius);
     }
     // A full ellipse, which the import leaves out and counts.
     void ellipse()
@@ -89,7 +65,7 @@ std::string write_two_names_defined_again(int32_t rounds, t_round_kind kind)
         dxf.end_block();
         dxf.begin_block("P");
         if (i == 0 && kind == t_round_kind::first_p_with_a_circle)
-            dxf.circle(5.0);
+            dxf.circle(0.0, 0.0, 5.0);
         dxf.insert("Q", 0.0, 0.0);
         dxf.end_block();
         dxf.insert("P", 25.0 * (i % per_row), 25.0 * (i / per_row));

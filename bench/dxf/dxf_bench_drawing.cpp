@@ -68,6 +68,33 @@ void t_dxf_text::integer(int code, int64_t value)
     pair(code, number);
 }
 
+void t_dxf_text::begin_block(const std::string& name)
+{
+    pair(0, "BLOCK");
+    pair(8, "0");
+    pair(2, name.c_str());
+    integer(70, 0);
+    real(10, 0.0);
+    real(20, 0.0);
+    real(30, 0.0);
+}
+
+void t_dxf_text::end_block()
+{
+    pair(0, "ENDBLK");
+    pair(8, "0");
+}
+
+void t_dxf_text::circle(double x, double y, double radius)
+{
+    pair(0, "CIRCLE");
+    pair(8, "0");
+    real(10, x);
+    real(20, y);
+    real(30, 0.0);
+    real(40, radius);
+}
+
 bool t_dxf_text::save(const std::string& path) const
 {
     FILE* file = std::fopen(path.c_str(), "wb");

@@ -20,6 +20,11 @@ class t_dxf_text
     void pair(int code, const char* value);
     void real(int code, double value);
     void integer(int code, int64_t value);
+    // A block named name based at the origin, and its end.
+    void begin_block(const std::string& name);
+    void end_block();
+    // A circle of the layer "0".
+    void circle(double x, double y, double radius);
     // false when the file could not be written whole.
     bool save(const std::string& path) const;
 

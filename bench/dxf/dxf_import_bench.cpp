@@ -144,34 +144,6 @@ void BM_ImportInsertedBlock(benchmark::State& state)
 // without the blocks before being looked at again, so these files import as
 // fast as the same blocks defined in the BLOCKS section.
 
-// The BLOCK line of a definition named name.
-void begin_block(t_drawing_text& dxf, const std::string& name)
-{
-    dxf.pair(0, "BLOCK");
-    dxf.pair(8, "0");
-    dxf.pair(2, name.c_str());
-    dxf.integer(70, 0);
-    dxf.real(10, 0.0);
-    dxf.real(20, 0.0);
-    dxf.real(30, 0.0);
-}
-
-void end_block(t_drawing_text& dxf)
-{
-    dxf.pair(0, "ENDBLK");
-    dxf.pair(8, "0");
-}
-
-void circle_entity(t_drawing_text& dxf, double x, double y, double radius)
-{
-    dxf.pair(0, "CIRCLE");
-    dxf.pair(8, "0");
-    dxf.real(10, x);
-    dxf.real(20, y);
-    dxf.real(30, 0.0);
-    dxf.real(40, radius);
-}
-
 void insert_entity(t_drawing_text& dxf, const std::string& name, double x, double y)
 {
     dxf.pair(0, "INSERT");
@@ -210,9 +182,9 @@ std::string write_one_circle_blocks(int32_t count, bool among_entities)
         dxf.pair(2, "BLOCKS");
         for (int32_t i = 0; i < count; ++i)
         {
-            begin_block(dxf, block_name(i));
-            circle_entity(dxf, 0.0, 0.0, 5.0);
-            end_block(dxf);
+            dxf.begin_block(block_name(i));
+            dxf.circle(0.0, 0.0, 5.0);
+            dxf.end_block();
         }
         dxf.pair(0, "ENDSEC");
     }
@@ -222,9 +194,9 @@ std::string write_one_circle_blocks(int32_t count, bool among_entities)
     {
         if (among_entities)
         {
-            begin_block(dxf, block_name(i));
-            circle_entity(dxf, 0.0, 0.0, 5.0);
-            end_block(dxf);
+            dxf.begin_block(block_name(i));
+            dxf.circle(0.0, 0.0, 5.0);
+            dxf.end_block();
         }
         double x = 0.0;
         double y = 0.0;
@@ -253,11 +225,11 @@ std::string write_blocks_placing_the_next(int32_t count)
     double y = 0.0;
     for (int32_t i = 0; i < count; ++i)
     {
-        begin_block(dxf, block_name(i));
-        circle_entity(dxf, 0.0, 0.0, 1.0);
+        dxf.begin_block(block_name(i));
+        dxf.circle(0.0, 0.0, 1.0);
         if (i % 4 != 3 && i + 1 < count)
             insert_entity(dxf, block_name(i + 1), 3.0, 0.0);
-        end_block(dxf);
+        dxf.end_block();
         grid_point(placed++, inserts, x, y);
         insert_entity(dxf, block_name(i), x, y);
         if (i % 4 == 3)
@@ -304,7 +276,7 @@ std::string write_circles_in_a_row(int32_t count)
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
     for (int32_t i = 0; i < count; ++i)
-        circle_entity(dxf, 3.0 * i, 0.0, 1.0);
+        dxf.circle(3.0 * i, 0.0, 1.0);
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
     const std::string path = dxf_bench_path("circle_row.dxf");
@@ -322,14 +294,14 @@ std::string write_nested_blocks(int32_t levels, bool squares)
     dxf.pair(2, "BLOCKS");
     for (int32_t level = 0; level < levels; ++level)
     {
-        begin_block(dxf, block_name(level, "C"));
+        dxf.begin_block(block_name(level, "C"));
         if (level == 0 && squares)
             dxf.closed_square(-0.4, -0.4, 0.8);
         else if (level == 0)
-            circle_entity(dxf, 0.0, 0.0, 0.4);
+            dxf.circle(0.0, 0.0, 0.4);
         for (int32_t k = 0; level > 0 && k < 4; ++k)
             insert_entity(dxf, block_name(level - 1, "C"), k, 0.0);
-        end_block(dxf);
+        dxf.end_block();
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "SECTION");
@@ -388,11 +360,11 @@ std::string write_one_name_defined_again(int32_t rounds, bool first_with_circle)
     dxf.pair(2, "ENTITIES");
     for (int32_t i = 0; i < rounds; ++i)
     {
-        begin_block(dxf, "P");
+        dxf.begin_block("P");
         if (i == 0 && first_with_circle)
-            circle_entity(dxf, 0.0, 0.0, 5.0);
+            dxf.circle(0.0, 0.0, 5.0);
         text_entity(dxf, 0.0, 0.0);
-        end_block(dxf);
+        dxf.end_block();
         double x = 0.0;
         double y = 0.0;
         grid_point(i, rounds, x, y);
@@ -441,20 +413,20 @@ std::string write_piled_pairs(int32_t levels, bool circles_in_squares)
     dxf.pair(2, "BLOCKS");
     for (int32_t level = 0; level < levels; ++level)
     {
-        begin_block(dxf, block_name(level, "P"));
+        dxf.begin_block(block_name(level, "P"));
         if (level == 0 && circles_in_squares)
         {
             centred_square(dxf, 1.0);
-            circle_entity(dxf, 0.0, 0.0, 0.5);
+            dxf.circle(0.0, 0.0, 0.5);
         }
         else if (level == 0)
         {
             centred_square(dxf, 0.5);
-            circle_entity(dxf, 0.0, 0.0, 1.0);
+            dxf.circle(0.0, 0.0, 1.0);
         }
         for (int32_t k = 0; level > 0 && k < 2; ++k)
             insert_entity(dxf, block_name(level - 1, "P"), 0.0, 0.0);
-        end_block(dxf);
+        dxf.end_block();
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "SECTION");
@@ -495,11 +467,11 @@ std::string write_scaled_rings(int32_t levels, bool squares)
     double step = 1.001;
     for (int32_t level = 0; level < levels; ++level)
     {
-        begin_block(dxf, block_name(level, "R"));
+        dxf.begin_block(block_name(level, "R"));
         if (level == 0 && squares)
             centred_square(dxf, 1.0);
         else if (level == 0)
-            circle_entity(dxf, 0.0, 0.0, 1.0);
+            dxf.circle(0.0, 0.0, 1.0);
         if (level > 0)
         {
             insert_entity(dxf, block_name(level - 1, "R"), 0.0, 0.0);
@@ -508,7 +480,7 @@ std::string write_scaled_rings(int32_t levels, bool squares)
             dxf.real(42, step);
             step *= step;
         }
-        end_block(dxf);
+        dxf.end_block();
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "SECTION");

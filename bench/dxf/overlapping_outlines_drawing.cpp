@@ -18,30 +18,6 @@ class t_drawing_text : public t_dxf_text
         pair(2, name);
     }
     void end_section() { pair(0, "ENDSEC"); }
-    void begin_block(const std::string& name)
-    {
-        pair(0, "BLOCK");
-        pair(8, "0");
-        pair(2, name.c_str());
-        integer(70, 0);
-        real(10, 0.0);
-        real(20, 0.0);
-        real(30, 0.0);
-    }
-    void end_block()
-    {
-        pair(0, "ENDBLK");
-        pair(8, "0");
-    }
-    void circle(double x, double y, double radius)
-    {
-        pair(0, "CIRCLE");
-        pair(8, "0");
-        real(10, x);
-        real(20, y);
-        real(30, 0.0);
-        real(40, radius);
-    }
     // The closed square of side 2 half about (x, y).
     void square(double x, double y, double half)
     {

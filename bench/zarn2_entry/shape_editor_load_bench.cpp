@@ -89,15 +89,6 @@ class t_plate_text : public t_dxf_text
                 real(42, points[i][2]);
         }
     }
-    void circle(double x, double y, double radius)
-    {
-        pair(0, "CIRCLE");
-        pair(8, "0");
-        real(10, x);
-        real(20, y);
-        real(30, 0.0);
-        real(40, radius);
-    }
     void line(double x1, double y1, double x2, double y2)
     {
         pair(0, "LINE");
