@@ -8,6 +8,7 @@
 #include "dxf/records/dxf_chain_geometry.h"
 #include "dxf/records/dxf_circle.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/edge_height_index.h"
 #include "dxf/dxf_layer.h"
 
 #include <cmath>
@@ -16,6 +17,13 @@ namespace
 {
 // Tolerance of the arc splitting and of meeting an arc piece.
 constexpr double k_split_tolerance = 1e-6;
+// A contour of this many pieces or more gets its index by height once it has
+// answered this many tests: a test then costs a few steps instead of a walk
+// of every piece, and the index costs about as much as these tests did.
+// Above the most, a piece's number would not fit the index.
+constexpr size_t k_fewest_indexed_points = 64;
+constexpr size_t k_most_indexed_points = size_t(1) << 24;
+constexpr uint32_t k_tests_before_index = 16;
 
 void widen_box(t_bounding_box& box, double x, double y)
 {
@@ -56,17 +64,19 @@ bool ray_meets_arc_piece(const t_arc& stored_piece, const t_point& p)
 }
 } // namespace
 
-t_split_contour::t_split_contour(const t_dxf_chain& contour)
+t_split_contour::t_split_contour(const t_dxf_chain& contour) : tests(0)
 {
     t_polygon polygon;
     chain_to_polygon(polygon, contour);
     split(polygon);
 }
 
-t_split_contour::t_split_contour(const t_polygon& polygon)
+t_split_contour::t_split_contour(const t_polygon& polygon) : tests(0)
 {
     split(polygon);
 }
+
+t_split_contour::~t_split_contour() = default;
 
 void t_split_contour::split(const t_polygon& polygon)
 {
@@ -91,27 +101,48 @@ void t_split_contour::split(const t_polygon& polygon)
     }
 }
 
+bool t_split_contour::ray_crosses(size_t k, const t_point& p) const
+{
+    const t_point& a = points[k];
+    const t_point& b = points[k + 1 < points.size() ? k + 1 : 0];
+    const double low = a.y < b.y ? a.y : b.y;
+    const double high = a.y < b.y ? b.y : a.y;
+    if (!(p.y >= low && p.y < high))
+        return false;
+    if (pieces[k].is_arc == 0)
+    {
+        const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+        return p.x < x;
+    }
+    return ray_meets_arc_piece(pieces[k], p);
+}
+
 bool t_split_contour::contains(const t_point& p) const
 {
     const size_t n = points.size();
-    bool inside = false;
-    for (size_t k = 0; k < n; ++k)
+    if (by_height == nullptr && n >= k_fewest_indexed_points && n <= k_most_indexed_points &&
+        ++tests > k_tests_before_index)
     {
-        const t_point& a = points[k];
-        const t_point& b = points[(k + 1) % n];
-        const double low = a.y < b.y ? a.y : b.y;
-        const double high = a.y < b.y ? b.y : a.y;
-        if (!(p.y >= low && p.y < high))
-            continue;
-        if (pieces[k].is_arc == 0)
-        {
-            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
-            if (p.x < x)
-                inside = !inside;
-        }
-        else if (ray_meets_arc_piece(pieces[k], p))
-            inside = !inside;
+        std::vector<uint8_t> straight(n);
+        for (size_t k = 0; k < n; ++k)
+            straight[k] = pieces[k].is_arc == 0 ? 1 : 0;
+        by_height.reset(new t_edge_height_index());
+        by_height->build(points, straight);
     }
+    bool inside = false;
+    if (by_height != nullptr)
+    {
+        by_height->for_edges_at(p.y,
+                                [&](size_t k)
+                                {
+                                    if (ray_crosses(k, p))
+                                        inside = !inside;
+                                });
+        return inside;
+    }
+    for (size_t k = 0; k < n; ++k)
+        if (ray_crosses(k, p))
+            inside = !inside;
     return inside;
 }
 

@@ -5,6 +5,9 @@
 #include "geometry/bounding_box.h"
 #include "geometry/point.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 struct t_circle;
@@ -12,6 +15,7 @@ struct t_dxf_chain;
 struct t_dxf_circle;
 struct t_list;
 struct t_polygon;
+class t_edge_height_index;
 
 // Which linked contour or circle of a DXF import lies inside which. Contours
 // are t_dxf_chain records whose vertices carry the arc edge that leaves them;
@@ -24,6 +28,10 @@ struct t_polygon;
 // derived: the box of the points and of the whole circle of every arc piece,
 // beyond which (by more than the arc tolerance and rounding) contains()
 // counts no point inside; the empty box when there are no points.
+//
+// A contour of many points tested often gets an index of its pieces by
+// height (built by the tests themselves, so one thread at a time), with
+// which a test looks only at the pieces at the point's height. Not copyable.
 struct t_split_contour
 {
     std::vector<t_point> points;
@@ -34,6 +42,9 @@ struct t_split_contour
     // The polygon's vertices and edges as they are (its derived values are
     // not needed).
     explicit t_split_contour(const t_polygon& polygon);
+    t_split_contour(const t_split_contour&) = delete;
+    t_split_contour& operator=(const t_split_contour&) = delete;
+    ~t_split_contour();
 
     // Even-odd count along the ray from p towards +x; an edge counts when p's
     // height lies in the half-open range from its lower to its higher end.
@@ -41,6 +52,12 @@ struct t_split_contour
 
   private:
     void split(const t_polygon& polygon);
+    // Whether the ray from p towards +x crosses piece k, by the rule above.
+    bool ray_crosses(size_t k, const t_point& p) const;
+
+    // null until the contour has answered enough tests to pay for it
+    mutable std::unique_ptr<t_edge_height_index> by_height;
+    mutable uint32_t tests;
 };
 
 // The slack of the distance tests against a circle's radius.

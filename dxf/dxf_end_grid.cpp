@@ -25,59 +25,98 @@ constexpr double k_largest_cell_number = 4503599627370496.0;
 // point: the squares of the linking test's distances lose their digits there.
 constexpr double k_half_blur = 0.01;
 constexpr double k_smallest_exact_cell = 1e-100;
+// A point this many cells out or less may have ends within the distance in
+// the last cells.
+constexpr double k_just_past_last_cells = k_largest_cell_number + 2.0;
+constexpr int64_t k_last_cell = 4503599627370495;
+// The linking test takes an end within the distance d of a point when the
+// square root of the sum of the squares of their differences comes out at d
+// or less. Its roundings let each difference exceed d by a few units of
+// the last place, and squares below the smallest normal number lose their
+// digits, which lets a difference of up to about 1e-162 pass as none; twice
+// the distance plus this covers both.
+constexpr double k_reach_of_lost_squares = 1e-150;
 
-// The neighbours in one direction for a point at place (the point's
-// coordinate over the cell size) in the cell starting at cell.
-void neighbours_along(double place, double cell, bool exact, int64_t& low, int64_t& high)
+// The cell to search around a point at place (the point's coordinate over
+// the cell size) in one direction, and the neighbours of it to search; a
+// point past the last cells searches the last cell and its neighbour.
+void cell_along(double place, bool exact, int64_t& cell, int64_t& low, int64_t& high)
 {
-    const double within = place - cell;
+    const double start = std::floor(place);
+    if (!(std::fabs(start) < k_largest_cell_number))
+    {
+        cell = start > 0.0 ? k_last_cell : -k_last_cell;
+        low = -1;
+        high = 1;
+        return;
+    }
+    cell = static_cast<int64_t>(start);
+    const double within = place - start;
     low = !exact || within < 0.5 + k_half_blur ? -1 : 0;
     high = !exact || within > 0.5 - k_half_blur ? 1 : 0;
 }
+
+// Beyond the cells along x or y.
+bool beyond_cells(double coordinate, double cell_size)
+{
+    return !(std::fabs(std::floor(coordinate / cell_size)) < k_largest_cell_number);
+}
 } // namespace
 
-t_dxf_end_grid::t_dxf_end_grid(double linking_distance) : cell_size(0.0), finished(0), far_ends()
+t_dxf_end_grid::t_dxf_end_grid(double linking_distance)
+    : cell_size(0.0), far_reach(k_reach_of_lost_squares), finished(0), unlimited()
 {
     if (std::isnan(linking_distance) || linking_distance <= 0.0)
         cell_size = k_cell_without_distance;
     else if (std::isfinite(k_cells_per_distance * linking_distance))
+    {
         cell_size = k_cells_per_distance * linking_distance;
-    // else: every end is near every other; they all go to far_ends
+        far_reach = 2.0 * linking_distance + k_reach_of_lost_squares;
+    }
+    // else: every end is near every other; they all go to unlimited
 }
 
 bool t_dxf_end_grid::cell_of(const t_point& p, t_cell_key& key) const
 {
-    if (cell_size <= 0.0)
+    if (cell_size <= 0.0 || beyond_cells(p.x, cell_size) || beyond_cells(p.y, cell_size))
         return false;
-    const double x = std::floor(p.x / cell_size);
-    const double y = std::floor(p.y / cell_size);
-    if (!(std::fabs(x) < k_largest_cell_number && std::fabs(y) < k_largest_cell_number))
-        return false;
-    key.x = static_cast<int64_t>(x);
-    key.y = static_cast<int64_t>(y);
+    key.x = static_cast<int64_t>(std::floor(p.x / cell_size));
+    key.y = static_cast<int64_t>(std::floor(p.y / cell_size));
     return true;
 }
 
 bool t_dxf_end_grid::cell_span_of(const t_point& p, t_cell_key& key, t_cell_span& span) const
 {
-    if (!cell_of(p, key))
+    if (cell_size <= 0.0)
+        return false;
+    const double x = p.x / cell_size;
+    const double y = p.y / cell_size;
+    if (!(std::fabs(x) < k_just_past_last_cells && std::fabs(y) < k_just_past_last_cells))
         return false;
     const bool exact = cell_size >= k_smallest_exact_cell;
-    neighbours_along(p.x / cell_size, static_cast<double>(key.x), exact, span.low_x, span.high_x);
-    neighbours_along(p.y / cell_size, static_cast<double>(key.y), exact, span.low_y, span.high_y);
+    cell_along(x, exact, key.x, span.low_x, span.high_x);
+    cell_along(y, exact, key.y, span.low_y, span.high_y);
     return true;
 }
 
 void t_dxf_end_grid::add_end(int32_t piece, const t_point& p)
 {
+    if (cell_size <= 0.0)
+    {
+        if (unlimited_pieces.empty() || unlimited_pieces.back() != piece)
+            unlimited_pieces.push_back(piece);
+        return;
+    }
     // an end that is not finite is within a finite distance of nothing
-    if (cell_size > 0.0 && (!std::isfinite(p.x) || !std::isfinite(p.y)))
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return;
     t_cell_key key;
     if (cell_of(p, key))
         ends.push_back(t_end{key, piece});
-    else if (far_pieces.empty() || far_pieces.back() != piece)
-        far_pieces.push_back(piece);
+    else if (beyond_cells(p.x, cell_size))
+        far_in_x.add(piece, p.x, p.y);
+    else
+        far_in_y.add(piece, p.y, p.x);
 }
 
 size_t t_dxf_end_grid::slot_of(const t_cell_key& key, size_t mask)
@@ -91,9 +130,9 @@ size_t t_dxf_end_grid::slot_of(const t_cell_key& key, size_t mask)
 void t_dxf_end_grid::finish()
 {
     finished = 1;
-    far_ends.begin = 0;
-    far_ends.end = far_pieces.size();
-    far_ends.first = 0;
+    unlimited = t_dxf_piece_run{0, unlimited_pieces.size(), 0};
+    far_in_x.finish();
+    far_in_y.finish();
     // stable: the pieces of a cell stay in rising order
     std::stable_sort(ends.begin(), ends.end(), [](const t_end& a, const t_end& b) { return a.key < b.key; });
     pieces.reserve(ends.size());
@@ -105,12 +144,14 @@ void t_dxf_end_grid::finish()
     for (size_t i = 0; i < ends.size(); ++i)
     {
         if (cells.empty() || !(cells.back().key == ends[i].key))
-            cells.push_back(t_cell{ends[i].key, pieces.size(), pieces.size(), pieces.size()});
+            cells.push_back(
+                t_cell{ends[i].key, t_dxf_piece_run{pieces.size(), pieces.size(), pieces.size()}});
         // both ends of a piece in one cell: listed there once
-        if (cells.back().end == cells.back().begin || pieces.back() != ends[i].piece)
+        t_dxf_piece_run& run = cells.back().run;
+        if (run.end == run.begin || pieces.back() != ends[i].piece)
         {
             pieces.push_back(ends[i].piece);
-            cells.back().end = pieces.size();
+            run.end = pieces.size();
         }
     }
     std::vector<t_end>().swap(ends);

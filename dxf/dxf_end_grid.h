@@ -2,7 +2,10 @@
 #define ZARN_DXF_DXF_END_GRID_H
 
 #include "geometry/point.h"
+#include "dxf/dxf_far_ends.h"
+#include "dxf/dxf_piece_run.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,11 +16,11 @@
 // end goes into a square cell twice the linking distance wide, so every end
 // within the distance of a point lies in the point's cell or one of the eight
 // around it: in those on the sides of the cell's halves the point lies in.
-// Ends that are not finite are left out (they are within no
-// finite distance of anything); ends too far out for a cell number, and every
-// end when the distance is not finite, go to one list that every search walks.
-// A piece once removed is never found again. Drawing units; one import on
-// one thread. Not copyable.
+// Ends that are not finite are left out (they are within no finite distance
+// of anything); ends too far out for a cell number are found by their
+// coordinates (t_dxf_far_ends), and when the distance is not finite every end
+// goes to one list that every search walks. A piece once removed is never
+// found again. Drawing units; one import on one thread. Not copyable.
 class t_dxf_end_grid
 {
   public:
@@ -52,14 +55,11 @@ class t_dxf_end_grid
         t_cell_key key;
         int32_t piece;
     };
-    // The pieces with an end in one cell: pieces[begin, end), rising; none
-    // before first is present.
+    // The pieces with an end in one cell: a run of pieces.
     struct t_cell
     {
         t_cell_key key;
-        size_t begin;
-        size_t end;
-        size_t first;
+        t_dxf_piece_run run;
     };
 
     // The neighbours of a point's cell that may hold an end within the
@@ -74,7 +74,9 @@ class t_dxf_end_grid
 
     // False when p has no cell: too far out, or the grid is off.
     bool cell_of(const t_point& p, t_cell_key& key) const;
-    // p's cell and the neighbours to search around it; false as cell_of.
+    // p's cell and the neighbours to search around it; for a point just past
+    // the last cells, the last cell next to it. False when no cell can hold
+    // an end within the distance of p.
     bool cell_span_of(const t_point& p, t_cell_key& key, t_cell_span& span) const;
     void add_end(int32_t piece, const t_point& p);
     // Sorts the ends into cells and builds the table that finds them.
@@ -82,39 +84,37 @@ class t_dxf_end_grid
     static size_t slot_of(const t_cell_key& key, size_t mask);
     // The cell of key; null when no end lies in it.
     t_cell* find_cell(const t_cell_key& key);
-    // Lowers best to the lowest accepted piece of the cell below best.
-    template <typename Accept> void search_cell(t_cell& cell, int32_t& best, Accept& accept);
+    // Lowers best to the lowest accepted piece beyond the cells with an end
+    // near p.
+    template <typename Accept> void search_far(const t_point& p, int32_t& best, Accept& accept);
 
-    double cell_size;            // 0: no cells, every end in far_ends
+    double cell_size; // 0: no cells, every end in unlimited
+    // How far apart in x or in y an end and a point may be when the linking
+    // test takes them as within the distance, with the test's rounding.
+    double far_reach;
     std::vector<t_end> ends;     // until finish
     std::vector<int32_t> pieces; // of every cell, cell by cell
     std::vector<t_cell> cells;
     // Open addressing over cells: index + 1, 0 for an empty slot; a power of two long.
     std::vector<uint32_t> table;
     uint8_t finished;
-    t_cell far_ends;
-    std::vector<int32_t> far_pieces;
+    // Ends beyond the cells in x (whatever their y), and in y only.
+    t_dxf_far_ends far_in_x;
+    t_dxf_far_ends far_in_y;
+    // Every piece when there are no cells.
+    t_dxf_piece_run unlimited;
+    std::vector<int32_t> unlimited_pieces;
     std::vector<uint8_t> present;
     // The cells of the ends around f and l of the search under way.
     std::vector<t_cell*> searched;
 };
 
-template <typename Accept> void t_dxf_end_grid::search_cell(t_cell& cell, int32_t& best, Accept& accept)
+template <typename Accept> void t_dxf_end_grid::search_far(const t_point& p, int32_t& best, Accept& accept)
 {
-    const std::vector<int32_t>& list = &cell == &far_ends ? far_pieces : pieces;
-    while (cell.first < cell.end && present[static_cast<size_t>(list[cell.first])] == 0)
-        ++cell.first;
-    for (size_t i = cell.first; i < cell.end; ++i)
-    {
-        const int32_t piece = list[i];
-        if (best >= 0 && piece >= best)
-            return;
-        if (present[static_cast<size_t>(piece)] != 0 && accept(piece))
-        {
-            best = piece;
-            return;
-        }
-    }
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return;
+    far_in_x.search(p.x, p.y, far_reach, present, best, accept);
+    far_in_y.search(p.y, p.x, far_reach, present, best, accept);
 }
 
 template <typename Accept>
@@ -151,8 +151,10 @@ int32_t t_dxf_end_grid::find_lowest(const t_point& f, const t_point& l, Accept a
                 searched.push_back(cell);
     }
     for (t_cell* cell : searched)
-        search_cell(*cell, best, accept);
-    search_cell(far_ends, best, accept);
+        search_piece_run(pieces, cell->run, present, best, accept);
+    search_far(f, best, accept);
+    search_far(l, best, accept);
+    search_piece_run(unlimited_pieces, unlimited, present, best, accept);
     return best;
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -76,6 +77,71 @@ TEST(ContourContainment, PointTestFollowsArcEdgesAndCountsLowerEdgesOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(split.contains(c.p), c.inside) << c.why;
+}
+
+// A contour of many pieces that is tested again and again sorts its pieces
+// by height after a while; every point then still tests as it does on a
+// contour tested once: a star with arc tips, edges run back and forth over
+// one line (pairs that cancel, and a third that does not), a horizontal edge,
+// points on vertices, on their heights, on edges and between.
+TEST(ContourContainment, AContourTestedOftenAnswersAsOneTestedOnce)
+{
+    Contour star;
+    const double pi = 3.14159265358979323846;
+    const int32_t tips = 40;
+    std::vector<t_point> corners;
+    for (int32_t i = 0; i < tips; ++i)
+    {
+        const double outer = 2.0 * pi * i / tips;
+        const double inner = 2.0 * pi * (i + 0.5) / tips;
+        const t_point tip(10.0 * std::cos(outer), 10.0 * std::sin(outer));
+        if (i % 3 == 0)
+            star.arc(tip.x, tip.y, 9.0 * std::cos(outer), 9.0 * std::sin(outer), 1.0);
+        else
+            star.straight(tip.x, tip.y);
+        star.straight(4.0 * std::cos(inner), 4.0 * std::sin(inner));
+        corners.push_back(tip);
+        corners.emplace_back(4.0 * std::cos(inner), 4.0 * std::sin(inner));
+    }
+    // back and forth to a point near the middle: three times there, twice
+    // back; a horizontal edge there and back; then the closing edge
+    const t_point last = corners.back();
+    const t_point middle(0.5, -0.25);
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        star.straight(middle.x, middle.y);
+        star.straight(last.x, last.y);
+    }
+    star.straight(middle.x, middle.y);
+    star.straight(middle.x + 3.0, middle.y);
+    star.straight(middle.x, middle.y);
+    corners.push_back(middle);
+
+    std::vector<t_point> points;
+    for (const t_point& c : corners)
+    {
+        points.push_back(c);
+        points.emplace_back(c.x - 0.01, c.y);
+        points.emplace_back(0.0, c.y);
+        points.emplace_back(0.25 * c.x, c.y);
+    }
+    for (double x = -11.0; x <= 11.0; x += 0.37)
+        for (double y = -11.0; y <= 11.0; y += 0.53)
+            points.emplace_back(x, y);
+    for (size_t i = 0; i + 1 < corners.size(); ++i)
+        points.emplace_back(0.5 * (corners[i].x + corners[i + 1].x), 0.5 * (corners[i].y + corners[i + 1].y));
+
+    const t_split_contour often(*star.chain);
+    size_t inside = 0;
+    for (const t_point& p : points)
+    {
+        const t_split_contour once(*star.chain);
+        const bool expected = once.contains(p);
+        ASSERT_EQ(often.contains(p), expected) << "(" << p.x << ", " << p.y << ")";
+        inside += expected ? 1 : 0;
+    }
+    EXPECT_GT(inside, 0u);
+    EXPECT_LT(inside, points.size());
 }
 
 TEST(ContourContainment, CirclesAndContoursAgainstEachOther)

@@ -91,6 +91,9 @@ std::vector<t_piece_ends> lattice_pieces(const t_point& origin, double step, int
 TEST(DxfEndGrid, FindsTheLowestPieceAScanOfEveryPieceFinds)
 {
     const double far = 1099511627776.0 * 0.02; // 2^40 cells of 0.02
+    // 2^46 is 2^52 cells of twice this distance; below it numbers step by
+    // the distance, above it by twice the distance
+    const double last_step = 0.0078125;
     const std::vector<t_layout> layouts = {
         {"ends on the cell edges and the cells' middles", 0.01,
          lattice_pieces(t_point(0.0, 0.0), 0.005, 12, 1)},
@@ -101,6 +104,13 @@ TEST(DxfEndGrid, FindsTheLowestPieceAScanOfEveryPieceFinds)
         {"ends at cell numbers of 2^51, where a number's step is a quarter cell", 0.01,
          lattice_pieces(t_point(2048.0 * far, -2048.0 * far), 0.005, 10, 5)},
         {"ends too far out for a cell", 0.01, lattice_pieces(t_point(1e300, -1e300), 1e284, 6, 6)},
+        {"ends too far out in one coordinate only", 0.01,
+         lattice_pieces(t_point(-1e300, 0.0), 0.005, 10, 10)},
+        {"ends too far out in the other coordinate only", 0.01,
+         lattice_pieces(t_point(0.0, 1e300), 0.005, 10, 11)},
+        {"ends on both sides of the last cells, where a number's step is the distance", last_step,
+         lattice_pieces(t_point(70368744177664.0 - 4.0 * last_step, -70368744177664.0 + 4.0 * last_step),
+                        last_step, 8, 12)},
         {"no distance: only coinciding ends join", 0.0, lattice_pieces(t_point(0.5, 0.5), 0.25, 6, 7)},
         {"a distance whose squares lose their digits", 1e-160,
          lattice_pieces(t_point(0.0, 1e-150), 1e-160, 8, 8)},
@@ -160,4 +170,40 @@ TEST(DxfEndGrid, FindsTheLowestPieceAScanOfEveryPieceFinds)
         EXPECT_GT(found, 0);
         EXPECT_LT(found, searches);
     }
+}
+
+// Pieces whose ends lie too far out for a cell are found by their place, not
+// by a walk of every such piece: a search among thousands of them looks at
+// the piece it finds and hardly any other.
+TEST(DxfEndGrid, SearchesAmongFarPiecesLookOnlyNearby)
+{
+    const int32_t count = 3000;
+    const double d = 0.01;
+    t_dxf_end_grid grid(d);
+    std::vector<t_piece_ends> pieces;
+    for (int32_t i = 0; i < count; ++i)
+        pieces.push_back(t_piece_ends{t_point(1e300, 3.0 * i), t_point(-1e300, -3.0 * i - 1.0)});
+    grid.reserve(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        grid.add(static_cast<int32_t>(i), pieces[i].a, pieces[i].b);
+    int64_t looked = 0;
+    const auto near = [&](const t_point& p)
+    {
+        return [&, p](int32_t i)
+        {
+            ++looked;
+            const t_piece_ends& piece = pieces[static_cast<size_t>(i)];
+            return point_distance(piece.a, p) <= d || point_distance(piece.b, p) <= d;
+        };
+    };
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const t_point between(1e300, 3.0 * i + 1.5);
+        EXPECT_EQ(grid.find_lowest(between, between, near(between)), -1);
+        const t_point at_b(-1e300, -3.0 * i - 1.0 + 0.5 * d);
+        ASSERT_EQ(grid.find_lowest(at_b, at_b, near(at_b)), i);
+        // taken as linking takes it
+        grid.remove(i);
+    }
+    EXPECT_LE(looked, 2 * count);
 }
