@@ -111,7 +111,7 @@ class t_dxf_end_grid
 
 template <typename Accept> void t_dxf_end_grid::search_far(const t_point& p, int32_t& best, Accept& accept)
 {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+    if ((far_in_x.empty() && far_in_y.empty()) || !std::isfinite(p.x) || !std::isfinite(p.y))
         return;
     far_in_x.search(p.x, p.y, far_reach, present, best, accept);
     far_in_y.search(p.y, p.x, far_reach, present, best, accept);

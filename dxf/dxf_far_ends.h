@@ -28,6 +28,7 @@ class t_dxf_far_ends
     void add(int32_t piece, double along, double across);
     // Sorts the ends into places.
     void finish();
+    bool empty() const { return places.empty(); }
 
     // Lowers best to the lowest present piece below best with an end within
     // reach of (along, across) on both axes for which accept(piece) holds.

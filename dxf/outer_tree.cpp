@@ -68,15 +68,24 @@ int32_t t_outer_tree::build_node(std::vector<t_tree_member>& members, size_t beg
         std::sort(first, last, listed_before);
     else
     {
-        // Split at the median of the number that spreads most.
+        // Split at the median of the number that spreads most; the numbers
+        // are finite, so their least and largest values are taken in one
+        // walk of the members.
+        double least[k_split_values];
+        double largest[k_split_values];
+        std::copy(first->values, first->values + k_split_values, least);
+        std::copy(first->values, first->values + k_split_values, largest);
+        for (auto m = first + 1; m != last; ++m)
+            for (int32_t d = 0; d < k_split_values; ++d)
+            {
+                least[d] = std::min(least[d], m->values[d]);
+                largest[d] = std::max(largest[d], m->values[d]);
+            }
         int32_t widest = 0;
         double widest_spread = -1.0;
         for (int32_t d = 0; d < k_split_values; ++d)
         {
-            const auto range = std::minmax_element(first, last,
-                                                   [d](const t_tree_member& a, const t_tree_member& b)
-                                                   { return a.values[d] < b.values[d]; });
-            const double spread = range.second->values[d] - range.first->values[d];
+            const double spread = largest[d] - least[d];
             if (spread > widest_spread)
             {
                 widest_spread = spread;

@@ -46,7 +46,7 @@ class t_outer_tree
     t_outer_tree& operator=(const t_outer_tree&) = delete;
 
     // Builds the tree of members, replacing what it held; layers run from 0
-    // up to below layer_count.
+    // up to below layer_count, and every member's numbers are finite.
     void build(std::vector<t_tree_member> members, int32_t layer_count);
 
     // The member on layer, not taken and not the item itself, that holds

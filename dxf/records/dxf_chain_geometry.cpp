@@ -6,6 +6,8 @@
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_vertex.h"
 
+#include <utility>
+
 namespace
 {
 const double k_no_extent = 1.7e308;
@@ -83,6 +85,11 @@ void chain_to_polygon(t_polygon& polygon, const t_dxf_chain& chain)
                       if (vertex.is_arc != 0)
                           contour.arcs[i] = arc_edge(vertex, next);
                   });
-    polygon.clear();
-    polygon = contour;
+    // the filled arrays move over; the old ones go with contour
+    std::swap(polygon.vertices, contour.vertices);
+    std::swap(polygon.arcs, contour.arcs);
+    std::swap(polygon.count, contour.count);
+    polygon.area = contour.area;
+    polygon.perimeter = contour.perimeter;
+    polygon.box = contour.box;
 }
