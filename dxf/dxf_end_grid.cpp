@@ -133,8 +133,10 @@ void t_dxf_end_grid::finish()
     unlimited = t_dxf_piece_run{0, unlimited_pieces.size(), 0};
     far_in_x.finish();
     far_in_y.finish();
-    // stable: the pieces of a cell stay in rising order
-    std::stable_sort(ends.begin(), ends.end(), [](const t_end& a, const t_end& b) { return a.key < b.key; });
+    // the pieces of a cell in rising order
+    std::sort(ends.begin(), ends.end(),
+              [](const t_end& a, const t_end& b)
+              { return a.key < b.key || (a.key == b.key && a.piece < b.piece); });
     pieces.reserve(ends.size());
     size_t cell_count = 0;
     for (size_t i = 0; i < ends.size(); ++i)

@@ -3,7 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <queue>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 // The items of one kind that other items may lie in, in a tree that a search
@@ -104,7 +105,20 @@ class t_outer_tree
     std::vector<int32_t> roots; // per layer, -1 when the layer has no member
     // The search's nodes still to visit, and the last shapes it found not to
     // hold the item.
-    std::priority_queue<t_visit, std::vector<t_visit>, std::greater<t_visit>> to_visit;
+    // A heap, least first; a new search empties it at once.
+    std::vector<t_visit> to_visit;
+    void push_visit(const t_visit& visit)
+    {
+        to_visit.push_back(visit);
+        std::push_heap(to_visit.begin(), to_visit.end(), std::greater<t_visit>());
+    }
+    t_visit pop_visit()
+    {
+        std::pop_heap(to_visit.begin(), to_visit.end(), std::greater<t_visit>());
+        const t_visit visit = to_visit.back();
+        to_visit.pop_back();
+        return visit;
+    }
     static constexpr int32_t k_failed_shapes = 4;
     int32_t failed[k_failed_shapes] = {-1, -1, -1, -1};
     int32_t failed_count = 0;
@@ -116,8 +130,7 @@ int32_t t_outer_tree::find(int32_t item, int32_t layer, size_t& after, const May
 {
     if (layer < 0 || static_cast<size_t>(layer) >= roots.size() || roots[static_cast<size_t>(layer)] < 0)
         return -1;
-    while (!to_visit.empty())
-        to_visit.pop();
+    to_visit.clear();
     failed_count = 0;
     // The members up to the one found last were tested before.
     const bool going_on = after > 0;
@@ -130,13 +143,12 @@ int32_t t_outer_tree::find(int32_t item, int32_t layer, size_t& after, const May
         ++looked;
         if (node.all_taken == 0 && !(going_on && node.most_key < after_key) && may_hold(node.most) &&
             !failed_shape(node.shape))
-            to_visit.push(t_visit{node.least_key, node.begin, n});
+            push_visit(t_visit{node.least_key, node.begin, n});
     };
     visit_if_may_hold(roots[static_cast<size_t>(layer)]);
     while (!to_visit.empty())
     {
-        const t_visit visit = to_visit.top();
-        to_visit.pop();
+        const t_visit visit = pop_visit();
         if (visit.node < 0)
         {
             // a member, in the tree's order
@@ -172,7 +184,7 @@ int32_t t_outer_tree::find(int32_t item, int32_t layer, size_t& after, const May
             any_left = true;
             if (other != item && !passed(k) && !failed_shape(shapes[k]) &&
                 may_hold(&values[k * k_tree_values]))
-                to_visit.push(t_visit{keys[k], k, -1});
+                push_visit(t_visit{keys[k], k, -1});
         }
         if (!any_left)
             mark_taken(visit.node);
