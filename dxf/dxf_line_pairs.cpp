@@ -89,32 +89,34 @@ struct t_line_source
         t_dxf_line_pair_fault read_fault = k_dxf_pairs_ok;
         while (bytes->fill(read_fault))
         {
-            const char* from = bytes->block.data() + bytes->begin;
-            const size_t left = bytes->end - bytes->begin;
-            const char* line_feed = static_cast<const char*>(std::memchr(from, '\n', left));
-            const size_t taken = line_feed != nullptr ? static_cast<size_t>(line_feed - from) : left;
-            // the byte at room would not fit
-            const size_t room = k_longest_line - length;
-            const char* nul = static_cast<const char*>(std::memchr(from, '\0', std::min(taken, room + 1)));
-            if (nul != nullptr)
+            // Byte by byte: the lines are short. A NUL byte among the bytes
+            // that fit, else a byte beyond them, ends the reading.
+            const char* block = bytes->block.data();
+            size_t i = bytes->begin;
+            for (; i < bytes->end; ++i)
             {
-                fault = k_dxf_pairs_not_text;
-                return -1;
+                const char c = block[i];
+                if (c == '\n')
+                    break;
+                if (c == '\0')
+                {
+                    fault = k_dxf_pairs_not_text;
+                    return -1;
+                }
+                if (length == k_longest_line)
+                {
+                    fault = k_dxf_pairs_line_too_long;
+                    return -1;
+                }
+                text[length++] = c;
             }
-            if (taken > room)
+            if (i < bytes->end)
             {
-                fault = k_dxf_pairs_line_too_long;
-                return -1;
-            }
-            std::memcpy(text + length, from, taken);
-            length += taken;
-            bytes->begin += taken;
-            if (line_feed != nullptr)
-            {
-                ++bytes->begin;
+                bytes->begin = i + 1;
                 text[length] = '\0';
                 return 1;
             }
+            bytes->begin = i;
         }
         if (read_fault != k_dxf_pairs_ok)
         {
