@@ -4,6 +4,7 @@
 #include "dxf/records/dxf_circle.h"
 #include "dxf/records/dxf_vertex.h"
 #include "dxf/dxf_layer.h"
+#include "dxf/double_bits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,10 +188,8 @@ namespace
 // equal and -0 differs from 0.
 int32_t compare_bits(double a, double b)
 {
-    uint64_t bits_a = 0;
-    uint64_t bits_b = 0;
-    std::memcpy(&bits_a, &a, sizeof a);
-    std::memcpy(&bits_b, &b, sizeof b);
+    const uint64_t bits_a = double_bits(a);
+    const uint64_t bits_b = double_bits(b);
     return bits_a < bits_b ? -1 : bits_a > bits_b ? 1 : 0;
 }
 
@@ -227,9 +226,7 @@ int32_t compare_contours(const t_dxf_chain& a, const t_dxf_chain& b)
 // Mixes the bits of value into hash.
 uint64_t mixed(uint64_t hash, double value)
 {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof value);
-    hash ^= bits + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+    hash ^= double_bits(value) + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
     return hash;
 }
 

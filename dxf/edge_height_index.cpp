@@ -1,7 +1,8 @@
 #include "dxf/edge_height_index.h"
 
+#include "dxf/double_bits.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -99,12 +100,6 @@ struct t_edge_bits
     }
 };
 
-uint64_t bits_of(double value)
-{
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 } // namespace
 
 void t_edge_height_index::drop_pairs(size_t node, const std::vector<t_point>& points,
@@ -125,7 +120,8 @@ void t_edge_height_index::drop_pairs(size_t node, const std::vector<t_point>& po
         }
         const t_point& a = points[k];
         const t_point& b = points[k + 1 < n ? k + 1 : 0];
-        lines.push_back(t_edge_bits{{bits_of(a.x), bits_of(a.y), bits_of(b.x), bits_of(b.y)}, k});
+        lines.push_back(
+            t_edge_bits{{double_bits(a.x), double_bits(a.y), double_bits(b.x), double_bits(b.y)}, k});
     }
     std::sort(lines.begin(), lines.end());
     for (size_t i = 0; i < lines.size();)
