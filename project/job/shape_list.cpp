@@ -69,6 +69,30 @@ t_shape_list& t_shape_list::operator=(const t_shape_list& other)
     return *this;
 }
 
+void t_shape_list::take_from(t_shape_list& other)
+{
+    if (this == &other)
+        return;
+    clear();
+    other.selection->clear();
+    other.highlighted = nullptr;
+    t_list_node* previous = nullptr;
+    for (t_list_node* node = other.entries.head; node != nullptr;)
+    {
+        t_shape_list_entry* entry = entry_of(node);
+        if (entry->hidden == 0)
+        {
+            previous = node;
+            node = node->next;
+            continue;
+        }
+        delete entry;
+        node = other.entries.remove_node(node, previous);
+    }
+    entries.append_nodes(&other.entries);
+    box = other.box;
+}
+
 t_shape_list::~t_shape_list()
 {
     clear();

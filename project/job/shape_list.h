@@ -31,6 +31,10 @@ struct t_shape_list
     // Copies of the other's entries that are not hidden, in order; empty
     // selection, highlighted null, the other's box as it is.
     t_shape_list& operator=(const t_shape_list& other);
+    // The same list as the copy above, made of other's own entries instead of
+    // copies: hidden ones are deleted, the rest move over in order; other is
+    // left without entries, selection or highlighted entry, its box as it was.
+    void take_from(t_shape_list& other);
     ~t_shape_list();
 
     // Deletes every entry with its outline, empties the selection,

@@ -124,7 +124,7 @@ void t_manual_draw_shapes_window::on_load()
         importer->get_status(status, gap);
         importer->get_left_out(left_out);
         if (status == k_import_done)
-            shapes = loaded;
+            shapes.take_from(loaded);
         else if (status == k_import_insert_scale_refused)
             show_message_box(wxString::FromUTF8(g_txt_dxf_block_scale_refused) + ": " + refused_block_name(),
                              "Error", wxOK | wxCENTRE, this);

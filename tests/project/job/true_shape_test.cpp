@@ -373,6 +373,76 @@ TEST(TrueShape, ListCopyDropsHiddenEntries)
     EXPECT_EQ(copy.box.L, source.box.L) << "the box is copied as it is";
 }
 
+// Taking another list's entries gives the list a copy would give, without
+// copying: the entries themselves move over and the source is left empty.
+TEST(TrueShape, ListTakeMovesTheEntriesACopyWouldCopy)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> hidden; // per entry of the source, in order
+        std::vector<size_t> kept;    // the source entries taken, in order
+    };
+    const Case cases[] = {
+        {"no entries", {}, {}},
+        {"none hidden", {0, 0, 0}, {0, 1, 2}},
+        {"hidden first", {1, 0, 0}, {1, 2}},
+        {"hidden last", {0, 0, 1}, {0, 1}},
+        {"hidden in a row", {0, 1, 1, 0}, {0, 3}},
+        {"all hidden", {1, 1}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_shape_list source;
+        std::vector<t_shape_list_entry*> entries;
+        for (size_t i = 0; i < c.hidden.size(); ++i)
+            entries.push_back(add_entry(source, new_rectangle_outline(0, 0, double(i + 1), 1), c.hidden[i]));
+        source.update_bounding_box();
+        if (!entries.empty())
+        {
+            source.toggle_selection(entries.back());
+            source.highlighted = entries.front();
+        }
+        t_shape_list copy;
+        copy = source;
+
+        t_shape_list taken;
+        add_entry(taken, new_circle_outline(0, 0, 9));
+        taken.toggle_selection(static_cast<t_shape_list_entry*>(taken.entries.first_item()));
+        taken.take_from(source);
+        taken.take_from(taken);
+
+        ASSERT_EQ(taken.entries.count, static_cast<int32_t>(c.kept.size()));
+        ASSERT_EQ(copy.entries.count, taken.entries.count);
+        for (size_t k = 0; k < c.kept.size(); ++k)
+        {
+            const auto* entry = static_cast<const t_shape_list_entry*>(taken.entries.item_at(int32_t(k)));
+            EXPECT_EQ(entry, entries[c.kept[k]]) << "the entry itself, not a copy";
+            const auto* copied = static_cast<const t_shape_list_entry*>(copy.entries.item_at(int32_t(k)));
+            EXPECT_EQ(entry->shape->box.L, copied->shape->box.L);
+        }
+        if (!c.kept.empty())
+            EXPECT_EQ(taken.entries.tail->item, entries[c.kept.back()])
+                << "the tail follows a hidden last entry";
+        else
+            EXPECT_EQ(taken.entries.tail, nullptr);
+        EXPECT_EQ(taken.selection->count, 0);
+        EXPECT_EQ(taken.highlighted, nullptr);
+        EXPECT_EQ(taken.box.L, copy.box.L);
+        EXPECT_EQ(taken.box.W, copy.box.W);
+
+        EXPECT_EQ(source.entries.count, 0);
+        EXPECT_EQ(source.entries.head, nullptr);
+        EXPECT_EQ(source.entries.tail, nullptr);
+        EXPECT_EQ(source.selection->count, 0);
+        EXPECT_EQ(source.highlighted, nullptr);
+        // the emptied source takes new entries as any list does
+        add_entry(source, new_circle_outline(0, 0, 1));
+        EXPECT_EQ(source.entries.count, 1);
+    }
+}
+
 // The text forms count on the file: a short file stops the reader.
 TEST(TrueShape, TextFormsStopAtAShortFile)
 {
