@@ -1,9 +1,9 @@
 #include "controller/size_buckets.h"
 
 #include "controller/hash_mix.h"
+#include "geometry/double_bits.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -35,9 +35,7 @@ uint64_t t_size_buckets::cell(double size) const
     // Dividing by a power of two is exact, and so is the rounding down.
     if (std::fabs(size) < exact_from)
         return static_cast<uint64_t>(static_cast<int64_t>(std::floor(size / cell_size)));
-    uint64_t bits = 0;
-    std::memcpy(&bits, &size, sizeof bits);
-    return bits;
+    return double_bits(size);
 }
 
 void t_size_buckets::reach(double size, uint64_t& first, uint64_t& last) const

@@ -4,11 +4,10 @@
 #include "dxf/records/dxf_circle.h"
 #include "dxf/records/dxf_vertex.h"
 #include "dxf/dxf_layer.h"
-#include "dxf/double_bits.h"
+#include "geometry/double_bits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "dxf/edge_height_index.h"
 
-#include "dxf/double_bits.h"
+#include "geometry/double_bits.h"
 
 #include <algorithm>
 

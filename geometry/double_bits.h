@@ -1,5 +1,5 @@
-#ifndef ZARN_DXF_DOUBLE_BITS_H
-#define ZARN_DXF_DOUBLE_BITS_H
+#ifndef ZARN_GEOMETRY_DOUBLE_BITS_H
+#define ZARN_GEOMETRY_DOUBLE_BITS_H
 
 #include <cstdint>
 #include <cstring>
