@@ -8,7 +8,7 @@ class xml_document;
 
 // Loads the file at path into doc as the data files are read (pugixml's
 // default parse options, the encoding detected). False for a null path, a
-// file that cannot be opened and text that is not well-formed XML. A file
+// folder, a file that cannot be opened and text that is not well-formed XML. A file
 // whose text or nodes cannot be had in memory throws std::bad_alloc, as a
 // list that cannot get its records does: the caller tells the user so
 // instead of taking the file for a broken one.

@@ -365,9 +365,13 @@ void t_main_zarn_window::on_copy_parts_cells(wxCommandEvent&)
 
 void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
 {
-    // Pasted rows are checked at once; the results stay until the next edit.
-    paste_into_grid(parts_grid, true, parts_columns().use_it);
+    // Pasted rows are checked at once. A paste that changed the rows is an
+    // edit as typing is: a result of the rows before could otherwise be
+    // accepted onto them, and the close would not ask about them.
+    const t_grid_paste paste = paste_into_grid(parts_grid, true, parts_columns().use_it);
     parts_grid->validate_rows();
+    if (paste_changed_grid(*parts_grid, paste))
+        reset_results_after_edit(parts_grid->modified);
 }
 
 void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
@@ -377,8 +381,10 @@ void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
-    paste_into_grid(stock_grid, true, stock_columns().use_it);
+    const t_grid_paste paste = paste_into_grid(stock_grid, true, stock_columns().use_it);
     stock_grid->validate_rows();
+    if (paste_changed_grid(*stock_grid, paste))
+        reset_results_after_edit(stock_grid->modified);
 }
 
 void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)

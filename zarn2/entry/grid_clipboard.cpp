@@ -4,6 +4,8 @@
 #include <wx/dataobj.h>
 #include <wx/grid.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -13,11 +15,18 @@ wxString table_text(wxGrid* grid, int row, int column)
     return table != nullptr ? table->GetValue(row, column) : wxString();
 }
 
-// Cells outside the grid are not stored.
-void store_cell(wxGrid* grid, int row, int column, const wxString& text)
+// Cells outside the grid are not stored. A cell given another text is
+// noted in replaced with its text before.
+void store_cell(wxGrid* grid, int row, int column, const wxString& text,
+                std::vector<t_grid_paste::t_replaced_cell>& replaced)
 {
-    if (row >= 0 && row < grid->GetNumberRows() && column >= 0 && column < grid->GetNumberCols())
-        grid->SetCellValue(row, column, text);
+    if (row < 0 || row >= grid->GetNumberRows() || column < 0 || column >= grid->GetNumberCols())
+        return;
+    wxString before = grid->GetCellValue(row, column);
+    if (before == text)
+        return;
+    grid->SetCellValue(row, column, text);
+    replaced.push_back({row, column, std::move(before)});
 }
 
 } // namespace
@@ -49,10 +58,11 @@ void copy_grid_selection(wxGrid* grid)
     wxTheClipboard->Close();
 }
 
-void paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
+t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
 {
+    t_grid_paste paste;
     if (!wxTheClipboard->Open())
-        return;
+        return paste;
     wxString text;
     if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
     {
@@ -81,17 +91,29 @@ void paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
         if (append_rows && row == grid->GetNumberRows())
         {
             grid->AppendRows(1);
+            ++paste.rows_appended;
             if (mark_column >= 0)
-                store_cell(grid, row, mark_column, "1");
+                store_cell(grid, row, mark_column, "1", paste.replaced);
         }
         int column = first_column;
         while (!line.empty())
         {
             const size_t tab = line.find('\t');
-            store_cell(grid, row, column, line.substr(0, tab));
+            store_cell(grid, row, column, line.substr(0, tab), paste.replaced);
             line = tab == wxString::npos ? wxString() : line.substr(tab + 1);
             ++column;
         }
         ++row;
     }
+    return paste;
+}
+
+bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste)
+{
+    if (paste.rows_appended > 0)
+        return true;
+    for (const t_grid_paste::t_replaced_cell& cell : paste.replaced)
+        if (grid.GetCellValue(cell.row, cell.column) != cell.before)
+            return true;
+    return false;
 }

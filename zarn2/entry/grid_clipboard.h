@@ -1,7 +1,10 @@
 #ifndef ZARN_ZARN2_ENTRY_GRID_CLIPBOARD_H
 #define ZARN_ZARN2_ENTRY_GRID_CLIPBOARD_H
 
+#include <wx/string.h>
+
 #include <cstdint>
+#include <vector>
 
 class wxGrid;
 
@@ -22,7 +25,26 @@ void copy_grid_selection(wxGrid* grid);
 // moving down; a trailing tab adds no cell. Cells right of the last column are
 // dropped; so are lines below the last row, unless append_rows is set: then a
 // line at the row after the last appends a row, with "1" in mark_column when
-// that is a column (the parts and stock grids' "Use it").
-void paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
+// that is a column (the parts and stock grids' "Use it"). Returns what it
+// changed.
+struct t_grid_paste
+{
+    struct t_replaced_cell
+    {
+        int row;
+        int column;
+        wxString before; // the cell's text before the paste
+    };
+    int32_t rows_appended = 0;
+    // The cells whose text the paste replaced with another, in paste order.
+    std::vector<t_replaced_cell> replaced;
+};
+t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
+
+// Whether grid differs from what it held before paste: a row appended, or a
+// replaced cell whose text is now another than before. A check that wrote a
+// pasted text back as it stood (1.50 pasted over 1.5 and checked) leaves
+// the cell unchanged.
+bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste);
 
 #endif

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <new>
@@ -257,12 +258,16 @@ TEST(ProjectFile, UnreadableFilesChangeNothing)
     {
         const char* why;
         const char* text; // null: no file at all
+        bool folder;      // a folder stands at the path
     };
     const std::vector<Case> cases = {
-        {"no file", nullptr},
-        {"not well-formed", "<data><parts><row></parts>"},
-        {"another root", "<project><parts/><results/></project>"},
-        {"empty file", ""},
+        {"no file", nullptr, false},
+        {"not well-formed", "<data><parts><row></parts>", false},
+        {"another root", "<project><parts/><results/></project>", false},
+        {"empty file", "", false},
+        // Read as a file it told a size no memory holds, and the read threw
+        // as if out of memory.
+        {"a folder named as the project", nullptr, true},
     };
     for (const Case& c : cases)
     {
@@ -272,6 +277,10 @@ TEST(ProjectFile, UnreadableFilesChangeNothing)
         if (c.text != nullptr)
         {
             ASSERT_TRUE(write_bytes(path, c.text));
+        }
+        if (c.folder)
+        {
+            ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
         }
         t_project_records target;
         fill_whole_project(target);

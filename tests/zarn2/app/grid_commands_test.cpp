@@ -445,50 +445,154 @@ TEST_F(GridCommandsTest, CtrlCAndCtrlVGoThroughTheClipboard)
     pump_events();
     grid.ClearSelection();
     grid.SetGridCursor(4, pc().Length);
+    mark_result_shown();
     grid.SetFocus();
     ASSERT_TRUE(wait_for_focus_in(&grid));
     ASSERT_TRUE(type_key(keys, 'v', wxMOD_CONTROL));
     pump_events();
     EXPECT_EQ(grid.GetCellValue(4, pc().Length), "11");
     EXPECT_EQ(grid.GetCellValue(4, pc().Width), "22");
+    EXPECT_EQ(grid.modified, 1) << "the keys' paste is an edit as the menu's is";
+    EXPECT_EQ(g_layout_view.result_state, 0);
 }
 
-TEST_F(GridCommandsTest, APasteLongerThanTheGridAppendsRowsAndChecksThemWithoutAReset)
+// Text as a spreadsheet or a text editor leaves it on the clipboard: cells
+// split by tabs, lines ended by a carriage return and a newline.
+void put_on_clipboard(const wxString& text)
 {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+
+// A paste reset no result and set no mark: the close did not ask about
+// pasted parts, and Accept took a result of the rows before the paste off
+// the pasted rows. A paste that changes the rows now ends as typing ends;
+// one that changes nothing leaves the result and the mark.
+TEST_F(GridCommandsTest, APasteThatChangesTheRowsIsAnEditAsTypingIs)
+{
+    struct Row
+    {
+        const char* length;
+        const char* width;
+        const char* quantity;
+    };
     struct Case
     {
         const char* why;
-        bool parts;
+        std::vector<Row> rows_before; // from the first row; the grid emptied first
+        int cursor_row;               // -1: the grid's last row
+        wxString clipboard;
+        std::vector<Row> rows_after; // from the cursor row
+        int rows_appended;
+        bool edit;
     };
-    const std::vector<Case> cases = {{"parts", true}, {"stock", false}};
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.why);
-        wxGrid& grid = c.parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
-        const int length = c.parts ? pc().Length : sc().Length;
-        const int width = c.parts ? pc().Width : sc().Width;
-        const int use_it = c.parts ? pc().use_it : sc().use_it;
-        ASSERT_EQ(width, length + 1) << "the pasted cells run from Length into Width";
-        const int rows = grid.GetNumberRows();
-        ASSERT_TRUE(wxTheClipboard->Open());
-        wxTheClipboard->SetData(new wxTextDataObject("1.50\t2\n3\t4.250\n5\t6\n"));
-        wxTheClipboard->Close();
-        grid.SetGridCursor(rows - 1, length);
-        mark_result_shown();
-        t_window_answers answers({}, {});
+    const std::vector<Case> cases = {
+        {"two rows into an empty list",
+         {},
+         0,
+         "1200\t600\t4\r\n800\t400\t3\r\n",
+         {{"1200", "600", "4"}, {"800", "400", "3"}},
+         0,
+         true},
+        {"new sizes over a filled row",
+         {{"1200", "600", "4"}},
+         0,
+         "1000\t500\r\n",
+         {{"1000", "500", "4"}},
+         0,
+         true},
+        {"rows past the last appended and checked at once",
+         {},
+         -1,
+         "1.50\t2\t1\r\n3\t4.250\t1\r\n5\t6\t1\r\n",
+         {{"1.5", "2", "1"}, {"3", "4.25", "1"}, {"5", "6", "1"}},
+         2,
+         true},
+        {"the same text again",
+         {{"1000", "500", "4"}},
+         0,
+         "1000\t500\t4\r\n",
+         {{"1000", "500", "4"}},
+         0,
+         false},
+        {"a text the check writes back as it stood",
+         {{"1.5", "500", "4"}},
+         0,
+         "1.50\t500\r\n",
+         {{"1.5", "500", "4"}},
+         0,
+         false},
+        {"an empty clipboard", {{"1000", "500", "4"}}, 0, "", {{"1000", "500", "4"}}, 0, false},
+    };
+    for (bool parts : {true, false})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(parts ? "parts: " : "stock: ") + c.why);
+            wxGrid& grid = parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+            uint8_t& modified = parts ? window->parts_grid->modified : window->stock_grid->modified;
+            const int length = parts ? pc().Length : sc().Length;
+            const int width = parts ? pc().Width : sc().Width;
+            const int quantity = parts ? pc().Quantity : sc().Quantity;
+            const int use_it = parts ? pc().use_it : sc().use_it;
+            ASSERT_EQ(width, length + 1) << "the pasted cells run from Length on";
+            ASSERT_EQ(quantity, length + 2);
+            if (parts)
+                window->parts_grid->clear_rows();
+            else
+                window->stock_grid->clear_rows();
+            for (size_t r = 0; r < c.rows_before.size(); ++r)
+            {
+                grid.SetCellValue(static_cast<int>(r), length, c.rows_before[r].length);
+                grid.SetCellValue(static_cast<int>(r), width, c.rows_before[r].width);
+                grid.SetCellValue(static_cast<int>(r), quantity, c.rows_before[r].quantity);
+            }
+            const int rows = grid.GetNumberRows();
+            const int cursor = c.cursor_row < 0 ? rows - 1 : c.cursor_row;
+            put_on_clipboard(c.clipboard);
+            grid.SetGridCursor(cursor, length);
+            mark_result_shown();
+            window->update_accept_button();
+            ASSERT_TRUE(window->accept_button->IsEnabled());
+            t_window_answers answers({}, {});
 
-        fire_menu(window, c.parts ? 1014 : 1016);
+            fire_menu(window, parts ? 1014 : 1016);
 
-        ASSERT_EQ(grid.GetNumberRows(), rows + 2);
-        EXPECT_EQ(grid.GetCellValue(rows - 1, length), "1.5") << "pasted rows are checked at once";
-        EXPECT_EQ(grid.GetCellValue(rows, width), "4.25");
-        EXPECT_EQ(grid.GetCellValue(rows + 1, length), "5");
-        EXPECT_EQ(grid.GetCellValue(rows, use_it), "1");
-        EXPECT_EQ(grid.GetCellValue(rows + 1, use_it), "1");
-        EXPECT_EQ(g_layout_view.result_state, 1) << "no reset";
-        EXPECT_EQ(c.parts ? window->parts_grid->modified : window->stock_grid->modified, 0);
-        EXPECT_TRUE(answers.messages.empty());
-    }
+            ASSERT_EQ(grid.GetNumberRows(), rows + c.rows_appended);
+            for (size_t r = 0; r < c.rows_after.size(); ++r)
+            {
+                const int row = cursor + static_cast<int>(r);
+                EXPECT_EQ(grid.GetCellValue(row, length), c.rows_after[r].length) << "row " << row;
+                EXPECT_EQ(grid.GetCellValue(row, width), c.rows_after[r].width) << "row " << row;
+                EXPECT_EQ(grid.GetCellValue(row, quantity), c.rows_after[r].quantity) << "row " << row;
+            }
+            for (int row = rows; row < grid.GetNumberRows(); ++row)
+                EXPECT_EQ(grid.GetCellValue(row, use_it), "1") << "an appended row is used";
+            EXPECT_EQ(modified, c.edit ? 1 : 0);
+            EXPECT_EQ(g_layout_view.result_state, c.edit ? 0 : 1);
+            EXPECT_EQ(window->accept_button->IsEnabled(), !c.edit) << "no result to accept after an edit";
+            EXPECT_TRUE(answers.messages.empty());
+        }
+}
+
+// Rows pasted into an empty parts list were lost at the close without a
+// question.
+TEST_F(GridCommandsTest, TheCloseAsksAboutPartsPastedIntoAnEmptyList)
+{
+    window->parts_grid->clear_rows();
+    window->parts_grid->modified = 0;
+    put_on_clipboard("1200\t600\t4\r\n800\t400\t3\r\n");
+    window->parts_grid->SetGridCursor(0, pc().Length);
+    t_window_answers answers({wxID_NO}, {});
+    fire_menu(window, 1014);
+    ASSERT_TRUE(answers.messages.empty());
+
+    window->Close();
+    pump_events();
+
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "Do you want to save the parts?");
+    EXPECT_EQ(g_main_window, nullptr) << "No closes the window";
 }
 
 int& chooser_answer()

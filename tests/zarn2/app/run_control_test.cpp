@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
+#include <wx/dataobj.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -656,6 +658,64 @@ TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
     window->Close();
     pump_events();
     EXPECT_EQ(stored_quantities(library), stock_before) << "closing stores the restored stock";
+}
+
+// A paste after a run left its result to accept; a Project Save then took
+// the pasted rows into the lists, and Accept took the result's sheets off
+// them by row number and wrote the library so. The paste now ends the
+// result as typing does: Accept does nothing and the rows stay as pasted.
+TEST_F(RunControlTest, APasteAfterARunLeavesNoResultToTakeOffThePastedRows)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    {
+        t_message_script messages({});
+        run_sample(1);
+    }
+    ASSERT_EQ(g_layout_view.result_state, 1);
+    ASSERT_TRUE(window->accept_button->IsEnabled());
+    const t_parts_columns& pcs = g_interface_store.columns.parts[0];
+    const t_stock_columns& scs = g_interface_store.columns.stock[0];
+    const int first_free = static_cast<int>(stock_quantities().size());
+    // As copied from a spreadsheet: cells split by tabs, Windows line ends.
+    const auto paste = [this](wxGrid* grid, int row, int column, const char* text, int menu_id)
+    {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+        grid->SetGridCursor(row, column);
+        wxCommandEvent command(wxEVT_MENU, menu_id);
+        window->GetEventHandler()->ProcessEvent(command);
+    };
+    paste(window->parts_grid, 1, pcs.Quantity, "9\r\n", 1014);
+    paste(window->stock_grid, 0, scs.Quantity, "7\r\n", 1016);
+    paste(window->stock_grid, first_free, scs.Length, "2000\t1000\t2\r\n", 1016);
+    EXPECT_EQ(g_layout_view.result_state, 0);
+    EXPECT_FALSE(window->accept_button->IsEnabled());
+    const std::vector<wxString> parts_pasted = parts_quantities();
+    const std::vector<wxString> stock_pasted = stock_quantities();
+    ASSERT_EQ(parts_pasted[1], "9");
+    ASSERT_EQ(stock_pasted[0], "7");
+    ASSERT_EQ(stock_pasted.back(), "2");
+    ASSERT_NE(window->save_files_dialog, nullptr);
+    {
+        t_window_answers answers({}, {[](wxDialog* dialog) { dialog->EndModal(wxID_OK); }},
+                                 {wxString::FromUTF8((folder + "/saved.xml").c_str())});
+        window->save_project();
+        EXPECT_TRUE(answers.messages.empty());
+    }
+    ASSERT_EQ(g_optimizer->stock->count, static_cast<int32_t>(stock_pasted.size()))
+        << "the save took the rows";
+
+    wxCommandEvent click(wxEVT_BUTTON);
+    window->on_accept(click);
+
+    EXPECT_EQ(g_layout_view.result_state, 0);
+    EXPECT_EQ(parts_quantities(), parts_pasted);
+    EXPECT_EQ(stock_quantities(), stock_pasted);
+    for (int32_t i = 0; i < g_optimizer->stock->count; ++i)
+        EXPECT_EQ(wxString() << g_optimizer->stock->items[i].quantity, stock_pasted[i]) << "stock row " << i;
+    EXPECT_FALSE(exists(folder + "/stock.xml")) << "Accept wrote no library";
+    EXPECT_EQ(files_in(folder + "/backup"), 0u);
 }
 
 TEST_F(RunControlTest, AcceptDoesNothingWithoutARunsResult)

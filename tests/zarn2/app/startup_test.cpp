@@ -286,10 +286,13 @@ TEST(StartUp, AProjectArgumentBringsItsListsAndSheetResultsWithTheThreadCountsLo
     {
         const char* why;
         bool readable;
+        bool folder; // a folder named as the project
     };
     const std::vector<Case> cases = {
-        {"a project with results", true},
-        {"a project that does not load is ignored", false},
+        {"a project with results", true, false},
+        {"a project that does not load is ignored", false, false},
+        // It was told as a project too large for the memory.
+        {"a folder named as the project is a project that does not load", false, true},
     };
     t_message_script messages({});
     t_modal_script dialogs({});
@@ -299,8 +302,10 @@ TEST(StartUp, AProjectArgumentBringsItsListsAndSheetResultsWithTheThreadCountsLo
         SCOPED_TRACE(c.why);
         use_fresh_home("project" + std::to_string(index));
         const std::string folder = fresh_test_folder("files" + std::to_string(index++));
-        const wxString project = wxString::FromUTF8(c.readable ? write_project_with_results(folder).c_str()
-                                                               : "/nonexistent/p.xml");
+        wxString project = wxString::FromUTF8(c.readable ? write_project_with_results(folder).c_str()
+                                                         : "/nonexistent/p.xml");
+        if (c.folder)
+            project = wxString::FromUTF8(folder.c_str());
         g_interface_store.first_start = 0;
         g_layout_view.results_from_file = 0;
         g_layout_view.result_state = 1;

@@ -23,6 +23,8 @@
 
 #include <pugixml.hpp>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/uiaction.h>
 
 #include <dirent.h>
@@ -163,6 +165,7 @@ enum t_session_step
     k_accept,
     k_accept_and_undo,
     k_type_row,
+    k_paste_row, // Ctrl+V of a board copied in another program
     k_import,
     k_open_project,
     k_project_argument, // a project with stock named on the command line
@@ -226,6 +229,29 @@ void type_row(t_main_zarn_window& window)
     pump_events();
 }
 
+// Pastes a board of 1600 by 800, 3 of them, into the stock grid's first free
+// row with Ctrl+V, as copied from a spreadsheet.
+void paste_row(t_main_zarn_window& window)
+{
+    t_stock_grid& grid = *window.stock_grid;
+    const t_stock_columns& c = g_interface_store.columns.stock[0];
+    int row = 0;
+    while (row < grid.GetNumberRows() && !grid.GetCellValue(row, c.Length).empty())
+        ++row;
+    ASSERT_LT(row, grid.GetNumberRows());
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("1600\t800\t3\r\n"));
+    wxTheClipboard->Close();
+    grid.SetGridCursor(row, c.Length);
+    grid.MakeCellVisible(row, c.Length);
+    grid.SetFocus();
+    ASSERT_TRUE(wait_for_focus_in(&grid));
+    wxUIActionSimulator keys;
+    ASSERT_TRUE(type_key(keys, 'v', wxMOD_CONTROL));
+    pump_events();
+    EXPECT_EQ(grid.GetCellValue(row, c.Quantity), "3");
+}
+
 // Writes a project of one part and two boards of 1800 by 900.
 std::string write_project_with_stock(const std::string& folder)
 {
@@ -272,6 +298,9 @@ void take_step(t_session_step step, t_main_zarn_window& window, const std::strin
     }
     case k_type_row:
         type_row(window);
+        break;
+    case k_paste_row:
+        paste_row(window);
         break;
     case k_import:
     {
@@ -456,12 +485,16 @@ TEST(StockLibrarySession, ASessionThatDoesNotSaveTheLibrarySaysWhereItsStockWent
          k_nothing_told},
         {"a library cut short, a board typed into the stock grid", &library_cut_short, false, k_type_row,
          k_told_backup},
+        {"a library cut short, a board pasted into the stock grid", &library_cut_short, false, k_paste_row,
+         k_told_backup},
         {"a library cut short, nothing changed", &library_cut_short, false, k_nothing, k_nothing_told},
         {"a library cut short, a board typed in, and no backup folder", &library_cut_short, false, k_type_row,
          k_told_no_backup},
         {"the library as the program writes it, a result accepted", &written_library, true, k_accept,
          k_nothing_told},
         {"the library as the program writes it, a board typed in", &written_library, true, k_type_row,
+         k_nothing_told},
+        {"the library as the program writes it, a board pasted", &written_library, true, k_paste_row,
          k_nothing_told},
     });
 }

@@ -173,6 +173,45 @@ TEST(GridClipboard, PasteFillsFromTheCursorCell)
     }
 }
 
+// The grid commands take a paste that changed the rows for an edit; the
+// paste says which cells it gave another text and what they held.
+TEST(GridClipboard, PasteTellsWhatItChanged)
+{
+    struct Case
+    {
+        const char* why;
+        std::string text;
+        int cursor_row;
+        std::string rewrite; // written into cell (0, 1) after the paste, when not empty
+        int rows_appended;
+        size_t replaced;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"the texts the cells hold", "a0\tb0\r\na1\r\n", 0, "", 0, 0, false},
+        {"one cell of two another", "a0\tB0\r\n", 0, "", 0, 1, true},
+        {"another text written back as it stood", "A0\r\n", 0, "a0", 0, 1, false},
+        {"an empty clipboard", "", 0, "", 0, 0, false},
+        {"a row appended with its mark", "a1\r\na9\r\n", 1, "", 1, 2, true},
+        {"a row appended, its cells as empty as they were", "a1\r\n\t\r\n", 1, "", 1, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_test_grid table(2, 3);
+        table.fill_row(0, {"", "a0", "b0"});
+        table.fill_row(1, {"", "a1", "b1"});
+        table.grid->SetGridCursor(c.cursor_row, 1);
+        put_on_clipboard(c.text);
+        const t_grid_paste paste = paste_into_grid(table.grid, true, 0);
+        if (!c.rewrite.empty())
+            table.grid->SetCellValue(0, 1, wxString::FromUTF8(c.rewrite));
+        EXPECT_EQ(paste.rows_appended, c.rows_appended);
+        EXPECT_EQ(paste.replaced.size(), c.replaced);
+        EXPECT_EQ(paste_changed_grid(*table.grid, paste), c.changed);
+    }
+}
+
 // The parts grid's case: the cursor on its last row.
 TEST(GridClipboard, PasteAtTheLastOfFiftyRowsAppendsARowInUse)
 {

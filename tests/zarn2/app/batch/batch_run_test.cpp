@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 #include <functional>
 #include <limits>
@@ -121,6 +122,7 @@ TEST(BatchRun, AProjectThatCannotBeReadWritesOnlyTheErrorFile)
         const char* project_text; // written first when not null
         std::vector<std::string> outputs;
         const char* error_file;
+        bool project_is_folder = false;
     };
     const std::vector<Case> cases = {
         {"a missing project with out.xml", "missing.xml", nullptr, {"out.xml"}, "out.xml"},
@@ -135,6 +137,8 @@ TEST(BatchRun, AProjectThatCannotBeReadWritesOnlyTheErrorFile)
          "<?xml version=\"1.0\"?><other/>",
          {"out.xml"},
          "out.xml"},
+        // It was told as a lack of memory.
+        {"a folder named as the project", "folder", nullptr, {"out.xml", "out.dxf"}, "out.xml", true},
     };
     int index = 0;
     for (const Case& c : cases)
@@ -146,6 +150,11 @@ TEST(BatchRun, AProjectThatCannotBeReadWritesOnlyTheErrorFile)
         if (c.project_text != nullptr)
         {
             std::ofstream(work + "/" + c.project) << c.project_text;
+            expected_entries.insert(c.project);
+        }
+        if (c.project_is_folder)
+        {
+            ASSERT_EQ(mkdir((work + "/" + c.project).c_str(), 0700), 0);
             expected_entries.insert(c.project);
         }
         std::vector<std::string> arguments = {work + "/" + c.project};
