@@ -11,7 +11,9 @@
 #include "zarn2/app/colour_choice.h"
 #include "project/job/shape_ref.h"
 #include "zarn2/app/app_globals.h"
+#include "zarn2/app/busy_cursor.h"
 #include "zarn2/app/grid_edits.h"
+#include "zarn2/app/long_step.h"
 #include "zarn2/app/main_zarn_window.h"
 #include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
@@ -42,6 +44,15 @@ constexpr long k_shape_editor_style =
 const t_parts_columns& parts_columns()
 {
     return g_interface_store.columns.parts[0];
+}
+
+// A paste of a long list from a spreadsheet takes a second at 100,000 rows.
+// The row check after it stays outside the wait: it may show a box.
+t_grid_paste paste_with_busy_cursor(wxGrid* grid, int32_t use_it_column)
+{
+    const t_busy_cursor busy;
+    long_step_begins(t_long_step::grid_paste);
+    return paste_into_grid(grid, true, use_it_column);
 }
 
 } // namespace
@@ -368,7 +379,7 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
     // Pasted rows are checked at once. A paste that changed the rows is an
     // edit as typing is: a result of the rows before could otherwise be
     // accepted onto them, and the close would not ask about them.
-    const t_grid_paste paste = paste_into_grid(parts_grid, true, parts_columns().use_it);
+    const t_grid_paste paste = paste_with_busy_cursor(parts_grid, parts_columns().use_it);
     parts_grid->validate_rows();
     if (paste_changed_grid(*parts_grid, paste))
         reset_results_after_edit(parts_grid->modified);
@@ -381,7 +392,7 @@ void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
-    const t_grid_paste paste = paste_into_grid(stock_grid, true, stock_columns().use_it);
+    const t_grid_paste paste = paste_with_busy_cursor(stock_grid, stock_columns().use_it);
     stock_grid->validate_rows();
     if (paste_changed_grid(*stock_grid, paste))
         reset_results_after_edit(stock_grid->modified);

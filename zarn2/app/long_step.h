@@ -16,6 +16,8 @@ enum class t_long_step
     parts_list_write,
     // A project written to its file.
     project_write,
+    // The clipboard's rows written into a grid (Paste, Ctrl+V).
+    grid_paste,
 };
 
 // Called with the step that begins; it may hold the step as long as it likes.

@@ -75,11 +75,14 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
     int row = grid->GetGridCursorRow();
     const int first_column = grid->GetGridCursorCol();
     const wxUniChar separator = text.find('\n') != wxString::npos ? '\n' : '\r';
-    while (!text.empty())
+    // The text is walked in place: taking the rest of it after each line
+    // cost a copy of the rest, and so a time in the square of its length.
+    size_t start = 0;
+    while (start < text.length())
     {
-        const size_t end = text.find(separator);
-        wxString line = text.substr(0, end);
-        text = end == wxString::npos ? wxString() : text.substr(end + 1);
+        const size_t end = text.find(separator, start);
+        wxString line = text.substr(start, end == wxString::npos ? wxString::npos : end - start);
+        start = end == wxString::npos ? text.length() : end + 1;
         // Text copied from Windows programs and spreadsheets ends its lines
         // in a carriage return and a newline: the pair ends the line, and no
         // cell keeps the carriage return. Only a newline is such an end, so

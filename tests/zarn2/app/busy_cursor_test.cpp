@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
@@ -979,6 +981,55 @@ TEST_F(BusyCursorTest, SavesShowTheWaitOverTheWindowWithoutTheChooser)
                   std::string("busy_cursor_save_") + (c.file != nullptr ? c.file : "stock_library"));
         const bool written = c.file == nullptr || wxFileExists(wxString::FromUTF8(path.c_str()));
         EXPECT_TRUE(written) << "nothing was written";
+        EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
+            << "the diagram's cursor was not back where the pointer rests";
+        EXPECT_FALSE(wxIsBusy());
+    }
+    XCloseDisplay(display);
+}
+
+// A paste of many rows keeps the main thread for a second: the busy cursor
+// shows from its start, where the pointer is and over the rest of the
+// window, and is gone once the rows are in.
+TEST_F(BusyCursorTest, APasteShowsTheWaitWhereThePointerIs)
+{
+    t_main_zarn_window* window = make_window();
+    ASSERT_TRUE(wait_until_painted(window));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    for (bool parts : {true, false})
+    {
+        SCOPED_TRACE(parts ? "parts" : "stock");
+        wxGrid& grid = parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+        const int length =
+            parts ? g_interface_store.columns.parts[0].Length : g_interface_store.columns.stock[0].Length;
+        // As a spreadsheet leaves rows on the clipboard.
+        wxString text;
+        for (int row = 0; row < k_held_list_rows; ++row)
+            text << (1000 + row) << "\t" << 500 << "\t" << 2 << "\r\n";
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+        grid.SetGridCursor(0, length);
+        grid.SetFocus();
+        ASSERT_TRUE(wait_for_focus_in(&grid));
+        wxUIActionSimulator input;
+        // Ctrl+V typed with the pointer over the grid.
+        ASSERT_TRUE(move_pointer(input, grid.GetScreenRect().GetPosition() + wxPoint(40, 40)));
+        t_message_script messages({});
+        std::vector<t_step_look> looks;
+        {
+            t_step_watch steps(window, display);
+            ASSERT_TRUE(type_key(input, 'v', wxMOD_CONTROL));
+            looks = steps.looks;
+        }
+        EXPECT_TRUE(messages.messages().empty());
+        ASSERT_EQ(looks.size(), 1u);
+        EXPECT_EQ(looks[0].step, t_long_step::grid_paste);
+        EXPECT_EQ(looks[0].cursor_in_place, k_busy_cursor) << "where the pointer was";
+        EXPECT_EQ(looks[0].cursor_over_diagram, k_busy_cursor) << "over the diagram";
+        EXPECT_EQ(grid.GetCellValue(k_held_list_rows - 1, length), wxString()
+                                                                       << (1000 + k_held_list_rows - 1));
         EXPECT_EQ(cursor_after_the_program(display), k_diagram_cursor)
             << "the diagram's cursor was not back where the pointer rests";
         EXPECT_FALSE(wxIsBusy());
