@@ -203,15 +203,22 @@ void accept(t_main_zarn_window& window)
     window.on_accept(click);
 }
 
+// The first row of grid whose length is empty; the row count when none is.
+int first_free_row(const wxGrid& grid, int length_column)
+{
+    int row = 0;
+    while (row < grid.GetNumberRows() && !grid.GetCellValue(row, length_column).empty())
+        ++row;
+    return row;
+}
+
 // Types a board of 1500 by 700, 4 of them, into the stock grid's first free
 // row, as the user types it.
 void type_row(t_main_zarn_window& window)
 {
     t_stock_grid& grid = *window.stock_grid;
     const t_stock_columns& c = g_interface_store.columns.stock[0];
-    int row = 0;
-    while (row < grid.GetNumberRows() && !grid.GetCellValue(row, c.Length).empty())
-        ++row;
+    const int row = first_free_row(grid, c.Length);
     ASSERT_LT(row, grid.GetNumberRows());
     grid.SetFocus();
     ASSERT_TRUE(wait_for_focus_in(&grid));
@@ -235,9 +242,7 @@ void paste_row(t_main_zarn_window& window)
 {
     t_stock_grid& grid = *window.stock_grid;
     const t_stock_columns& c = g_interface_store.columns.stock[0];
-    int row = 0;
-    while (row < grid.GetNumberRows() && !grid.GetCellValue(row, c.Length).empty())
-        ++row;
+    const int row = first_free_row(grid, c.Length);
     ASSERT_LT(row, grid.GetNumberRows());
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject("1600\t800\t3\r\n"));
