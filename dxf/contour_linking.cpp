@@ -7,8 +7,10 @@
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_contour_repeats.h"
 #include "dxf/dxf_end_grid.h"
 #include "dxf/dxf_layer.h"
+#include "dxf/dxf_repeated_edges.h"
 
 #include <vector>
 
@@ -176,6 +178,57 @@ void piece_ends(const t_dxf_chain& chain, t_point& a, t_point& b)
     b = point_of(*static_cast<const t_dxf_vertex*>(chain.vertices.tail->item));
 }
 
+t_dxf_edge straight_edge(const t_point& from, const t_point& to)
+{
+    t_dxf_edge edge;
+    edge.from = from;
+    edge.to = to;
+    edge.is_arc = 0;
+    edge.radius = 0.0;
+    return edge;
+}
+
+// The edges of a chain's vertices in their order; a closed one's last edge
+// runs back to its first vertex.
+void add_chain_edges(t_dxf_repeated_edges& repeated, const t_dxf_chain& chain, bool closed)
+{
+    const t_dlist_node* node = chain.vertices.head;
+    const t_dlist_node* first = node;
+    for (int32_t i = 0; i < chain.vertices.count && node != nullptr; ++i, node = node->next)
+    {
+        const bool last = i + 1 == chain.vertices.count || node->next == nullptr;
+        if (last && !closed)
+            break;
+        const t_dlist_node* next = last ? first : node->next;
+        repeated.add(straight_edge(point_of(*static_cast<const t_dxf_vertex*>(node->item)),
+                                   point_of(*static_cast<const t_dxf_vertex*>(next->item))),
+                     chain.layer);
+    }
+}
+
+void add_piece_edges(t_dxf_repeated_edges& repeated, const t_dxf_line& line)
+{
+    repeated.add(straight_edge(t_point(line.x1, line.y1), t_point(line.x2, line.y2)), line.layer);
+}
+
+void add_piece_edges(t_dxf_repeated_edges& repeated, const t_dxf_arc& arc)
+{
+    // taken counter-clockwise, so that an arc and its reverse compare alike
+    const bool clockwise = arc.arc.direction != 0;
+    t_dxf_edge edge;
+    edge.from = clockwise ? arc.arc.end : arc.arc.start;
+    edge.to = clockwise ? arc.arc.start : arc.arc.end;
+    edge.is_arc = 1;
+    edge.centre = arc.arc.centre;
+    edge.radius = arc.arc.radius;
+    repeated.add(edge, arc.layer);
+}
+
+void add_piece_edges(t_dxf_repeated_edges& repeated, const t_dxf_chain& chain)
+{
+    add_chain_edges(repeated, chain, false);
+}
+
 bool join_piece(t_dxf_chain& contour, const t_dxf_line& line, double d)
 {
     return join_line(contour, line, d);
@@ -193,16 +246,20 @@ bool join_piece(t_dxf_chain& contour, const t_dxf_chain& chain, double d)
 
 // The loose lines, arcs or chains of one kind while they are linked: taken
 // out of the parser's list (which is left empty) in list order, owned here
-// until a contour takes them, and found by their ends. A contour grows by the
-// piece that comes first in list order among those that join it, as a scan
-// from the list's head would find it.
+// until a contour takes them, and found by their ends. Their edges are added
+// to the repeated edges in list order. A contour grows by the piece that
+// comes first in list order among those that join it, as a scan from the
+// list's head would find it; a piece that only repeats edges the contour
+// holds already does not join it.
 template <typename T> class t_loose_pieces
 {
   public:
-    t_loose_pieces(t_list& list, double linking_distance) : grid(linking_distance), next_seed(0)
+    t_loose_pieces(t_list& list, double linking_distance, t_dxf_repeated_edges& repeated)
+        : grid(linking_distance), next_seed(0)
     {
         pieces.reserve(static_cast<size_t>(list.count));
         grid.reserve(static_cast<size_t>(list.count));
+        first_edges.reserve(static_cast<size_t>(list.count) + 1);
         for (t_list_node* node = list.head; node != nullptr; node = node->next)
         {
             T* piece = static_cast<T*>(node->item);
@@ -211,7 +268,10 @@ template <typename T> class t_loose_pieces
             piece_ends(*piece, a, b);
             grid.add(static_cast<int32_t>(pieces.size()), a, b);
             pieces.push_back(piece);
+            first_edges.push_back(repeated.edge_count());
+            add_piece_edges(repeated, *piece);
         }
+        first_edges.push_back(repeated.edge_count());
         list.clear();
     }
     t_loose_pieces(const t_loose_pieces&) = delete;
@@ -223,21 +283,24 @@ template <typename T> class t_loose_pieces
                 destroy_piece(pieces[i]);
     }
 
-    // The first piece left in list order, taken out; null when none is left.
-    T* take_seed()
+    // The first piece left in list order, taken out, its edges joined to the
+    // contour repeats has started; null when none is left.
+    T* take_seed(t_dxf_contour_repeats& repeats)
     {
         while (next_seed < pieces.size() && !grid.is_present(static_cast<int32_t>(next_seed)))
             ++next_seed;
         if (next_seed == pieces.size())
             return nullptr;
         grid.remove(static_cast<int32_t>(next_seed));
+        join_edges(repeats, next_seed);
         return pieces[next_seed++];
     }
 
     // Joins the first piece in list order that may join the contour (its
-    // layer, unless layers mix, and an end within d of the contour's first
-    // or last vertex), and deletes it. False when none joins.
-    bool join_first(t_dxf_chain& contour, uint32_t allow_mix_layers, double d)
+    // layer, unless layers mix, an end within d of the contour's first or
+    // last vertex, and an edge the contour does not hold yet), and deletes
+    // it. False when none joins.
+    bool join_first(t_dxf_chain& contour, uint32_t allow_mix_layers, double d, t_dxf_contour_repeats& repeats)
     {
         const t_point f = point_of(first_vertex(contour));
         const t_point l = point_of(last_vertex(contour));
@@ -251,21 +314,43 @@ template <typename T> class t_loose_pieces
                 t_point a;
                 t_point b;
                 piece_ends(piece, a, b);
-                return within(a, f, d) || within(b, f, d) || within(a, l, d) || within(b, l, d);
+                if (!(within(a, f, d) || within(b, f, d) || within(a, l, d) || within(b, l, d)))
+                    return false;
+                const size_t k = static_cast<size_t>(i);
+                return !repeats.repeats_contour(first_edges[k], first_edges[k + 1] - first_edges[k]);
             });
         if (found < 0)
             return false;
         T* piece = pieces[static_cast<size_t>(found)];
         join_piece(contour, *piece, d);
+        join_edges(repeats, static_cast<size_t>(found));
         grid.remove(found);
         destroy_piece(piece);
         return true;
     }
 
+    // Deletes every piece whose edges are all drawn twice before it (once
+    // the repeats are known, before the first search).
+    void drop_third_copies(t_dxf_contour_repeats& repeats)
+    {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (repeats.drawn_twice_before(first_edges[i], first_edges[i + 1] - first_edges[i]))
+            {
+                grid.remove(static_cast<int32_t>(i));
+                destroy_piece(pieces[i]);
+            }
+    }
+
   private:
+    void join_edges(t_dxf_contour_repeats& repeats, size_t piece)
+    {
+        repeats.join(first_edges[piece], first_edges[piece + 1] - first_edges[piece]);
+    }
+
     std::vector<T*> pieces; // owned while present in the grid
     t_dxf_end_grid grid;
-    size_t next_seed; // no present piece before it
+    size_t next_seed;                 // no present piece before it
+    std::vector<int32_t> first_edges; // of every piece, and the number after the last piece's edges
 };
 
 // A contour of straight vertices with the chain's points and a copy of its layer.
@@ -308,17 +393,60 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
 {
     if (lines.count == 0 && arcs.count == 0 && chains.count == 0)
         return k_contour_closed;
+    const int32_t earlier = output.count;
     take_closed_chains(output);
     int32_t status = k_contour_closed;
     const double d = linking_distance;
-    t_loose_pieces<t_dxf_line> loose_lines(lines, d);
-    t_loose_pieces<t_dxf_arc> loose_arcs(arcs, d);
-    t_loose_pieces<t_dxf_chain> loose_chains(chains, d);
+    // A piece drawn again over another is that one piece: every edge of the
+    // drawing is compared with the others before linking.
+    t_dxf_repeated_edges repeated(d, allow_mix_layers);
+    std::vector<int32_t> taken_edges; // of every closed chain taken, and the number after the last one's
+    t_list_node* before_taken = nullptr;
+    for (int32_t i = 0; i < earlier; ++i)
+        before_taken = before_taken == nullptr ? output.head : before_taken->next;
+    for (t_list_node* node = before_taken == nullptr ? output.head : before_taken->next; node != nullptr;
+         node = node->next)
+    {
+        taken_edges.push_back(repeated.edge_count());
+        add_chain_edges(repeated, *static_cast<const t_dxf_chain*>(node->item), true);
+    }
+    taken_edges.push_back(repeated.edge_count());
+    t_loose_pieces<t_dxf_line> loose_lines(lines, d, repeated);
+    t_loose_pieces<t_dxf_arc> loose_arcs(arcs, d, repeated);
+    t_loose_pieces<t_dxf_chain> loose_chains(chains, d, repeated);
+    repeated.finish();
+    t_dxf_contour_repeats repeats(repeated);
+
+    for (size_t k = 0; k + 1 < taken_edges.size(); ++k)
+        repeats.drawn_twice_before(taken_edges[k], taken_edges[k + 1] - taken_edges[k]);
+    loose_lines.drop_third_copies(repeats);
+    loose_arcs.drop_third_copies(repeats);
+    loose_chains.drop_third_copies(repeats);
+
+    // A closed chain that only repeats those taken before it is dropped.
+    t_list_node* previous = before_taken;
+    t_list_node* node = before_taken == nullptr ? output.head : before_taken->next;
+    for (size_t k = 0; node != nullptr; ++k)
+    {
+        repeats.start_contour();
+        repeats.join(taken_edges[k], taken_edges[k + 1] - taken_edges[k]);
+        if (repeats.repeats_kept())
+        {
+            delete_dxf_chain_with_vertices(static_cast<t_dxf_chain*>(node->item));
+            node = output.remove_node(node, previous);
+            continue;
+        }
+        repeats.keep_contour();
+        previous = node;
+        node = node->next;
+    }
+
     for (;;)
     {
         // Seed: the first line, else the first arc, else the first chain.
+        repeats.start_contour();
         t_dxf_chain* contour = nullptr;
-        if (t_dxf_line* line = loose_lines.take_seed())
+        if (t_dxf_line* line = loose_lines.take_seed(repeats))
         {
             contour = new t_dxf_chain();
             contour->layer = text_buffer::new_copy(line->layer);
@@ -326,7 +454,7 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
             contour->vertices.append(straight_vertex(line->x2, line->y2));
             delete line;
         }
-        else if (t_dxf_arc* arc = loose_arcs.take_seed())
+        else if (t_dxf_arc* arc = loose_arcs.take_seed(repeats))
         {
             contour = new t_dxf_chain();
             contour->layer = text_buffer::new_copy(arc->layer);
@@ -336,7 +464,7 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
             contour->vertices.append(straight_vertex(arc->arc.end.x, arc->arc.end.y));
             delete arc;
         }
-        else if (t_dxf_chain* chain = loose_chains.take_seed())
+        else if (t_dxf_chain* chain = loose_chains.take_seed(repeats))
         {
             contour = straight_copy(*chain);
             delete_dxf_chain_with_vertices(chain);
@@ -345,15 +473,21 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
             break;
 
         // Growth: after every join the search starts again from the first line.
-        while (loose_lines.join_first(*contour, allow_mix_layers, d) ||
-               loose_arcs.join_first(*contour, allow_mix_layers, d) ||
-               loose_chains.join_first(*contour, allow_mix_layers, d))
+        while (loose_lines.join_first(*contour, allow_mix_layers, d, repeats) ||
+               loose_arcs.join_first(*contour, allow_mix_layers, d, repeats) ||
+               loose_chains.join_first(*contour, allow_mix_layers, d, repeats))
         {
         }
 
         const double ends_apart =
             point_distance(point_of(first_vertex(*contour)), point_of(last_vertex(*contour)));
-        if (ends_apart > d)
+        if (repeats.repeats_kept())
+        {
+            // Drawn over kept contours only, open or closed: a leftover of
+            // drawing, not an outline.
+            delete_dxf_chain_with_vertices(contour);
+        }
+        else if (ends_apart > d)
         {
             // Any open contour makes the whole result open, not only the one
             // formed last: a part whose outline or hole went missing must not
@@ -370,6 +504,7 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
             delete &last_vertex(*contour);
             contour->vertices.remove_at(contour->vertices.count - 1);
             output.append(contour);
+            repeats.keep_contour();
         }
     }
     return status;

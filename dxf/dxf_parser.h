@@ -105,8 +105,12 @@ class t_dxf_parser : public DL_CreationAdapter
     // their vertices, arc data on the vertex an arc edge leaves) until every
     // list is empty. Ends join when they lie within linking_distance; only
     // pieces on the contour's layer join unless allow_mix_layers is 1. A
-    // contour that cannot be closed is dropped and its gap stored; the result
-    // is then 3 (also when contours formed later close), otherwise 0.
+    // piece drawn over another (t_dxf_repeated_edges) is that one piece: it
+    // does not join a contour that holds the other, and a contour or closed
+    // chain all of whose pieces repeat pieces of contours kept before it is
+    // dropped without a word. A contour that cannot be closed is dropped and
+    // its gap stored; the result is then 3 (also when contours formed later
+    // close), otherwise 0.
     // link_mode is kept for the store's interface: every value drops an open
     // contour.
     int32_t link_contours(t_list& output, int32_t link_mode, uint32_t allow_mix_layers, double& gap,

@@ -6,6 +6,7 @@
 #include "dxf/records/shape_group.h"
 #include "dxf/dxf_file_reading.h"
 #include "dxf/dxf_parser.h"
+#include "dxf/dxf_repeated_circles.h"
 
 namespace
 {
@@ -162,7 +163,11 @@ void t_shape_importer::import_dxf(const char* path)
                 status = parser.link_contours(contours, link_mode, allow_mix_layers, gap, linking_distance);
                 left_out = parser.left_out;
                 if (status == k_import_done)
+                {
+                    // a circle drawn twice is one outline, as a contour is
+                    drop_repeated_circles(parser.circles, linking_distance, allow_mix_layers);
                     build_parts(contours, parser.circles);
+                }
                 delete_contours(contours);
             }
         }

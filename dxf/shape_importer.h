@@ -80,7 +80,8 @@ struct t_imported_vertex_short
 // The imported-shapes store: turns a DXF file into nesting parts, outer
 // outlines with their holes, grouped by layer. import_dxf reads the file with
 // t_dxf_parser, links loose pieces into closed contours within the linking
-// distance, sorts contours and circles into outlines and holes, and calls the
+// distance (a piece, contour or circle drawn over another is read once),
+// sorts contours and circles into outlines and holes, and calls the
 // completion callback; the groups and their parts exist only while that
 // callback runs, which is when build_items and the getters answer. Lengths in
 // the file's drawing units. GUI thread only; an import asked for while one

@@ -467,6 +467,133 @@ def mutual_inside():
     save("mutual_inside.dxf", doc)
 
 
+def lines_round(msp, corners, reverse=False):
+    """A LINE along every edge of the closed outline through corners."""
+    for k, a in enumerate(corners):
+        b = corners[(k + 1) % len(corners)]
+        if reverse:
+            msp.add_line(b, a)
+        else:
+            msp.add_line(a, b)
+
+
+RECTANGLE = [(0, 0), (300, 0), (300, 200), (0, 200)]
+L_SHAPE = [(0, 0), (300, 0), (300, 100), (100, 100), (100, 300), (0, 300)]
+
+
+def repeated_pieces():
+    # Pieces drawn twice over, in either direction, and pieces that only
+    # share their ends.
+    doc = new_doc()
+    msp = doc.modelspace()
+    lines_round(msp, RECTANGLE)
+    lines_round(msp, RECTANGLE, reverse=True)
+    save("doubled_rectangle.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    for k, a in enumerate(L_SHAPE):
+        b = L_SHAPE[(k + 1) % len(L_SHAPE)]
+        msp.add_line(a, b)
+        if k % 2 == 0:
+            msp.add_line(b, a)
+        else:
+            msp.add_line(a, b)
+    save("doubled_l.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    lines_round(msp, RECTANGLE)
+    msp.add_line((300, 0), (0, 0))
+    save("rectangle_one_line_twice.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_circle((150, 100), 50)
+    lines_round(msp, RECTANGLE)
+    lines_round(msp, RECTANGLE)
+    save("circle_in_doubled_rectangle.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline(RECTANGLE, close=True)
+    lines_round(msp, RECTANGLE, reverse=True)
+    save("polyline_under_its_lines.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline(RECTANGLE, close=True)
+    msp.add_line((0, 200), (0, 0))
+    save("polyline_under_one_line.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline(RECTANGLE, close=True)
+    msp.add_lwpolyline(RECTANGLE[2:] + RECTANGLE[:2], close=True)
+    msp.add_circle((150, 100), 50)
+    msp.add_circle((150, 100), 50)
+    save("polyline_and_circle_twice.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0, 1), (2, 0, 0), (2, 2, 0), (0, 2, 0)], format="xyb", close=True)
+    msp.add_arc(center=(1, 0), radius=1, start_angle=180, end_angle=0)
+    save("bulge_under_an_arc.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_arc(center=(50, 0), radius=50, start_angle=0, end_angle=180)
+    msp.add_line((0, 0), (100, 0))
+    msp.add_arc(center=(50, 0), radius=50, start_angle=0, end_angle=180)
+    save("half_disc_arc_twice.dxf", doc)
+
+    # Controls: different pieces on the same ends stay two.
+    r = 5000 ** 0.5
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_arc(center=(50, -50), radius=r, start_angle=45, end_angle=135)
+    msp.add_arc(center=(50, 50), radius=r, start_angle=225, end_angle=315)
+    save("lens_of_two_arcs.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_arc(center=(50, 0), radius=50, start_angle=0, end_angle=180)
+    msp.add_line((0, 0), (100, 0))
+    save("arc_and_its_chord.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_arc(center=(0, 0), radius=10, start_angle=0, end_angle=180)
+    msp.add_arc(center=(0, 0), radius=10, start_angle=180, end_angle=0)
+    save("two_halves_of_a_circle.dxf", doc)
+
+    # Three sides drawn twice are still not closed.
+    doc = new_doc()
+    msp = doc.modelspace()
+    for a, b in ((RECTANGLE[0], RECTANGLE[1]), (RECTANGLE[1], RECTANGLE[2]), (RECTANGLE[2], RECTANGLE[3])):
+        msp.add_line(a, b)
+        msp.add_line(b, a)
+    save("doubled_open_path.dxf", doc)
+
+    # The same outline with its hole on two layers.
+    doc = new_doc()
+    msp = doc.modelspace()
+    for layer in ("A", "B"):
+        doc.layers.add(layer)
+        for k, a in enumerate(RECTANGLE):
+            msp.add_line(a, RECTANGLE[(k + 1) % 4], dxfattribs={"layer": layer})
+        msp.add_circle((150, 100), 50, dxfattribs={"layer": layer})
+    save("outline_on_two_layers.dxf", doc)
+
+    # Two squares side by side, each drawn whole: the edge they share is
+    # drawn twice and each needs it.
+    doc = new_doc()
+    msp = doc.modelspace()
+    lines_round(msp, [(0, 0), (100, 0), (100, 100), (0, 100)])
+    lines_round(msp, [(100, 0), (200, 0), (200, 100), (100, 100)])
+    save("squares_sharing_an_edge.dxf", doc)
+
+
 def left_out_entities():
     # Outlines the import does not read: ellipses and splines of flags below 1024.
     doc = new_doc()
@@ -633,7 +760,8 @@ def main():
                   perforated_plate, duplicate_layer, nested_insert, nested_blocks, dimensioned_plates,
                   duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
-                  open_then_closed, ghost_layer, mutual_inside, left_out_entities, malformed, real_values):
+                  open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities, malformed,
+                  real_values):
         write()
 
 
