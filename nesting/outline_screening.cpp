@@ -47,6 +47,32 @@ bool SegmentsCross(const t_point& p1, const t_point& p2, const t_point& q1, cons
            ((d3 > tol && d4 < -tol) || (d3 < -tol && d4 > tol));
 }
 
+// Whether segment q1-q2 runs along p1-p2 the same way for more than tol:
+// both lie within tol of the longer one's line, point the same way and
+// overlap along it by more than tol. An outline that runs along itself the
+// same way covers that side's area twice; one that touches itself, as a slit
+// walked in and back out does, runs along itself the other way.
+bool SegmentsRunAlong(const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2, double tol)
+{
+    const double lp = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    const double lq = std::hypot(q2.x - q1.x, q2.y - q1.y);
+    if (lp <= tol || lq <= tol || (p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y) <= 0.0)
+        return false;
+    const bool p_longer = lp >= lq;
+    const t_point& a1 = p_longer ? p1 : q1;
+    const t_point& a2 = p_longer ? p2 : q2;
+    const t_point& b1 = p_longer ? q1 : p1;
+    const t_point& b2 = p_longer ? q2 : p2;
+    const double la = std::max(lp, lq);
+    if (std::fabs(Cross(a1, a2, b1)) / la > tol || std::fabs(Cross(a1, a2, b2)) / la > tol)
+        return false;
+    const double ux = (a2.x - a1.x) / la;
+    const double uy = (a2.y - a1.y) / la;
+    const double from = (b1.x - a1.x) * ux + (b1.y - a1.y) * uy;
+    const double to = (b2.x - a1.x) * ux + (b2.y - a1.y) * uy;
+    return std::min(la, to) - std::max(0.0, from) > tol;
+}
+
 // Whether the closed polyline folds straight back on itself somewhere: an
 // edge followed by one running back along it.
 bool HasSpike(const std::vector<t_point>& ring, double tol)
@@ -68,10 +94,10 @@ bool HasSpike(const std::vector<t_point>& ring, double tol)
     return false;
 }
 
-// Whether two edges of the closed polyline that do not share a point cross.
-// Edges are swept by their left end, so only edges whose x ranges overlap
-// are compared.
-bool HasCrossing(const std::vector<t_point>& ring, double tol)
+// Whether two edges of the closed polyline that do not share a point cross,
+// or run along each other the same way (see SegmentsRunAlong). Edges are
+// swept by their left end, so only edges whose x ranges overlap are compared.
+bool CrossesOrRunsAlongItself(const std::vector<t_point>& ring, double tol)
 {
     const size_t n = ring.size();
     std::vector<size_t> order(n);
@@ -89,7 +115,11 @@ bool HasCrossing(const std::vector<t_point>& ring, double tol)
             const size_t f = order[m];
             if ((e + 1) % n == f || (f + 1) % n == e)
                 continue;
-            if (SegmentsCross(ring[e], ring[(e + 1) % n], ring[f], ring[(f + 1) % n], tol))
+            const t_point& p1 = ring[e];
+            const t_point& p2 = ring[(e + 1) % n];
+            const t_point& q1 = ring[f];
+            const t_point& q2 = ring[(f + 1) % n];
+            if (SegmentsCross(p1, p2, q1, q2, tol) || SegmentsRunAlong(p1, p2, q1, q2, tol))
                 return true;
         }
     }
@@ -257,7 +287,8 @@ bool IsNestablePolygon(const t_polygon& polygon, double tol)
     for (const t_point& p : ring)
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return false;
-    return std::fabs(RingArea(ring)) > tol * tol && !HasSpike(ring, tol) && !HasCrossing(ring, tol);
+    return std::fabs(RingArea(ring)) > tol * tol && !HasSpike(ring, tol) &&
+           !CrossesOrRunsAlongItself(ring, tol);
 }
 
 bool IsNestableCircle(const t_circle& circle, double tol)

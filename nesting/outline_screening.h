@@ -14,9 +14,14 @@ struct t_point;
 // part or stock stays out of the run. Refused: fewer than three vertices, a
 // non-finite number, no area, an arc of no radius or whose end lies off its
 // circle, a zero-width spike (an edge that runs straight back along the one
-// before) and edges that cross each other; a circle of no radius. Arc radii
-// and angles must be up to date (the preparation's repair does that). tol is
-// the engine's precision; lengths in drawing units.
+// before), edges that cross each other, and an outline that covers part of
+// its area twice (an edge lying on another that runs the same way, as when
+// the outline goes round twice); a circle of no radius. Edges lying on each
+// other the opposite way (a slit walked in to a hole and back out) pass.
+// Arcs are tested as their chords (AppendOutlinePoints): an arc traced twice
+// gives the same chords again, or chords cut at other angles that cross the
+// first. Arc radii and angles must be up to date (the preparation's repair
+// does that). tol is the engine's precision; lengths in drawing units.
 bool IsNestablePolygon(const t_polygon& polygon, double tol);
 bool IsNestableCircle(const t_circle& circle, double tol);
 // A hole without any outline counts as absent and passes.

@@ -85,12 +85,68 @@ std::function<void(TTrueShapeOptimizer&)> RoundPartWithRoundHole(double precisio
     };
 }
 
+// Five good squares and part 5 with straight edges through the given
+// vertices.
+std::function<void(TTrueShapeOptimizer&)> SquaresAndOutline(const std::vector<t_point>& outline)
+{
+    return [outline](TTrueShapeOptimizer& o)
+    {
+        DefineSquaresAndOneMore(o,
+                                [&outline](TTrueShapeOptimizer& p)
+                                {
+                                    const int32_t count = static_cast<int32_t>(outline.size());
+                                    p.SetPart(5, 0, count, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                    for (int32_t v = 0; v < count; v++)
+                                        p.SetPartVertex(5, v, 0, outline[v].x, outline[v].y);
+                                });
+    };
+}
+
+// The 10 x 10 square traced twice: an outline that holds its area twice.
+const std::vector<t_point> k_square_twice = {{0, 0}, {10, 0}, {10, 10}, {0, 10},
+                                             {0, 0}, {10, 0}, {10, 10}, {0, 10}};
+
+// Five good squares and part 5, the square traced twice with its top side
+// bulging (the arc of DefineBulgingSquare) both times; with split_arc the
+// second time the arc is cut in two at a third of its sweep, so that its
+// chords are cut at other angles than the first time's.
+std::function<void(TTrueShapeOptimizer&)> SquaresAndBulgingSquareTwice(bool split_arc)
+{
+    return [split_arc](TTrueShapeOptimizer& o)
+    {
+        DefineSquaresAndOneMore(o,
+                                [split_arc](TTrueShapeOptimizer& p)
+                                {
+                                    const t_point centre(5, -5);
+                                    std::vector<t_point> outline(k_square_twice);
+                                    std::vector<int32_t> arcs = {2, 6};
+                                    if (split_arc)
+                                    {
+                                        const double start = std::atan2(15.0, 5.0);
+                                        const double third = start + (std::atan2(15.0, -5.0) - start) / 3;
+                                        const double radius = std::hypot(5.0, 15.0);
+                                        outline.insert(outline.begin() + 7,
+                                                       t_point(centre.x + radius * std::cos(third),
+                                                               centre.y + radius * std::sin(third)));
+                                        arcs.push_back(7);
+                                    }
+                                    const int32_t count = static_cast<int32_t>(outline.size());
+                                    p.SetPart(5, 0, count, 0, 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                                    for (int32_t v = 0; v < count; v++)
+                                        p.SetPartVertex(5, v, 0, outline[v].x, outline[v].y);
+                                    for (int32_t v : arcs)
+                                        p.SetPartArc(5, v, 0, 0, centre.x, centre.y);
+                                });
+    };
+}
+
 struct HostileCase
 {
     const char* why;
     std::function<void(TTrueShapeOptimizer&)> define;
-    int32_t min_placed; // parts the run must still place
-    int32_t max_placed; // and at most
+    int32_t min_placed;     // parts the run must still place
+    int32_t max_placed;     // and at most
+    double part_area = 0.0; // above 0: the area the run reports for part 5
 };
 
 TEST(NestingHostileInput, RunsEndWithValidLayouts)
@@ -279,6 +335,63 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
                                      });
          },
          5, 5},
+        // An outline that goes round twice crosses nothing, and the engine
+        // reads it even-odd as holding no material: every copy was laid on
+        // one spot, and other parts on top of them.
+        {"a square traced twice stays unplaced", SquaresAndOutline(k_square_twice), 5, 5},
+        {"a square traced twice, the second time along its bottom side in two halves, stays unplaced",
+         SquaresAndOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}),
+         5, 5},
+        {"a square traced twice, the second time 1e-7 off, within the precision, stays unplaced",
+         SquaresAndOutline({{0, 0},
+                            {10, 0},
+                            {10, 10},
+                            {0, 10},
+                            {1e-7, 1e-7},
+                            {10 + 1e-7, 1e-7},
+                            {10 + 1e-7, 10 + 1e-7},
+                            {1e-7, 10 + 1e-7}}),
+         5, 5},
+        {"an L traced twice stays unplaced",
+         SquaresAndOutline({{0, 0},
+                            {20, 0},
+                            {20, 10},
+                            {10, 10},
+                            {10, 20},
+                            {0, 20},
+                            {0, 0},
+                            {20, 0},
+                            {20, 10},
+                            {10, 10},
+                            {10, 20},
+                            {0, 20}}),
+         5, 5},
+        {"a square with a bulging side traced twice stays unplaced", SquaresAndBulgingSquareTwice(false), 5,
+         5},
+        {"the same with the second bulge cut in two arcs stays unplaced", SquaresAndBulgingSquareTwice(true),
+         5, 5},
+        {"a 30 x 30 keyhole, a slit walked in from its bottom side to a 10 x 10 hole, round it and back "
+         "out (the slit's sides run opposite ways), is placed with its hole",
+         SquaresAndOutline({{0, 0},
+                            {15, 0},
+                            {15, 10},
+                            {10, 10},
+                            {10, 20},
+                            {20, 20},
+                            {20, 10},
+                            {15, 10},
+                            {15, 0},
+                            {30, 0},
+                            {30, 30},
+                            {0, 30}}),
+         6, 6, 800.0},
+        {"a U whose two upper sides lie on one line and run the same way, apart, is placed",
+         SquaresAndOutline({{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}), 6,
+         6, 500.0},
+        {"a square with the middle of its bottom side given twice is placed: the halves only touch",
+         SquaresAndOutline({{0, 0}, {5, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}), 6, 6, 100.0},
+        {"a square traced once round and once back holds nothing and stays unplaced",
+         SquaresAndOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, 10}, {10, 10}, {10, 0}}), 5, 5},
         {"a round part whose round hole is larger than itself stays unplaced",
          RoundPartWithRoundHole(0.0, 6.05), 5, 5},
         {"at a precision of 0.5 the same hole passes the outline test but leaves no material: unplaced",
@@ -372,6 +485,11 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
         EXPECT_TRUE(o.IsIdle());
         EXPECT_GE(run.layout.placed_parts, c.min_placed);
         EXPECT_LE(run.layout.placed_parts, c.max_placed);
+        if (c.part_area > 0.0)
+        {
+            ASSERT_EQ(6u, run.layout.part_area.size());
+            EXPECT_NEAR(c.part_area, run.layout.part_area[5], 1e-6);
+        }
         const std::vector<std::string> failures = CheckLayout(run.layout, 0.0, k_check_tol);
         EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
     }

@@ -567,6 +567,25 @@ std::vector<std::string> CheckLayout(const TCheckLayout& layout, double gap, dou
     return failures;
 }
 
+std::vector<std::string> CheckSheetPieces(const TCheckSheet& sheet, double gap, double tol)
+{
+    std::vector<std::string> failures;
+    for (size_t k = 0; k < sheet.pieces.size(); k++)
+    {
+        const int32_t ki = static_cast<int32_t>(k);
+        if (sheet.pieces[k].outline.size() < 3)
+        {
+            failures.push_back(Describe("piece outline has fewer than three points", 0, ki, -1,
+                                        static_cast<double>(sheet.pieces[k].outline.size())));
+            continue;
+        }
+        CheckInsideSheet(sheet, 0, ki, tol, failures);
+        for (size_t j = k + 1; j < sheet.pieces.size(); j++)
+            CheckPair(sheet, 0, ki, static_cast<int32_t>(j), gap, tol, failures);
+    }
+    return failures;
+}
+
 std::string JoinFailures(const std::vector<std::string>& failures)
 {
     std::string text;

@@ -71,6 +71,13 @@ TCheckLayout ReadLayout(TTrueShapeOptimizer& optimizer);
 // tol is a length (at most the raster resolution).
 std::vector<std::string> CheckLayout(const TCheckLayout& layout, double gap, double tol);
 
+// The checks of CheckLayout that need nothing but the sheet itself: every
+// piece has at least three points, lies inside the sheet and keeps off its
+// holes, and no two pieces share material or come closer than gap. For
+// layouts read back from elsewhere (a written project), whose parts the
+// engine's readers do not describe.
+std::vector<std::string> CheckSheetPieces(const TCheckSheet& sheet, double gap, double tol);
+
 // The failures joined into one text for a test message.
 std::string JoinFailures(const std::vector<std::string>& failures);
 
