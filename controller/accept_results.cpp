@@ -222,7 +222,10 @@ void t_optimizer::apply_results(bool by_row)
     {
         for (t_list_node* node = results_nest->head; node != nullptr; node = node->next)
         {
-            const t_nest_sheet& layout = *static_cast<const t_nest_sheet*>(node->item);
+            t_nest_sheet& layout = *static_cast<t_nest_sheet*>(node->item);
+            // A part booked as cut must stay on its layout: the view edits
+            // no booked sheet until the booking is undone.
+            layout.accepted = 1;
             if (t_stock_item* item = record_at(*stock, layout.index))
                 item->quantity -= layout.quantity;
             for (int32_t i = 0; i < layout.num_pieces; ++i)
@@ -340,4 +343,5 @@ void t_optimizer::restore_lists()
         restore_records(*stock, saved_stock);
     set_accepted<t_sheet_result>(*results_2d, 0);
     set_accepted<t_bar_result>(*results_1d, 0);
+    set_accepted<t_nest_sheet>(*results_nest, 0);
 }

@@ -244,7 +244,9 @@ class t_optimizer
     // ---- accepting (accept_results.cpp)
 
     // Applies the results to the parts and stock lists once, keeping copies
-    // for undo_accept_results; nothing while an accepted state is saved.
+    // for undo_accept_results, and marks every result it booked accepted
+    // (the view then edits none of them); nothing while an accepted state
+    // is saved.
     void accept_results();
     // Restores the lists saved by accept_results; nothing when none are saved.
     void undo_accept_results();

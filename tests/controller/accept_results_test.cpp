@@ -303,6 +303,65 @@ TEST(AcceptResults, UndoRestoresEveryListAndAcceptTwiceDoesNothing)
     expect_stock(*optimizer.stock, stock_accepted);
 }
 
+// Regression: Accept booked the parts of true-shape sheets but left the
+// sheets editable, so a part deleted by hand afterwards was booked as cut
+// and lay on no layout. Accept now marks every result it books, true-shape
+// sheets included, and the undo clears the marks; the variant by row books
+// no true-shape sheet and leaves it unmarked.
+TEST(AcceptResults, AcceptMarksEveryResultItBooksAndUndoClearsTheMarks)
+{
+    struct variant
+    {
+        const char* why;
+        void (t_optimizer::*accept)();
+        void (t_optimizer::*undo)();
+        uint8_t nest_marked;
+    };
+    const std::vector<variant> variants = {
+        {"accept books and marks the true-shape sheets", &t_optimizer::accept_results,
+         &t_optimizer::undo_accept_results, 1},
+        {"by row leaves the true-shape sheets unbooked and unmarked", &t_optimizer::accept_results_by_row,
+         &t_optimizer::undo_accept_lists, 0},
+    };
+    for (const variant& v : variants)
+    {
+        SCOPED_TRACE(v.why);
+        t_optimizer optimizer;
+        optimizer.parts->append(make_part(300, 200, 2, "wood"));
+        optimizer.parts->append(make_part(50, 50, 9, "metal"));
+        optimizer.stock->append(make_stock(2000, 1000, 3, "wood"));
+        optimizer.stock->append(make_stock(500, 300, 5, "metal"));
+        number_rows(optimizer);
+        optimizer.results_2d->append(
+            new_layout(0, 2000, 1000, "wood", 1, optimizer.parts->items[0], {{0, 0, 0, 0}}, {}));
+        optimizer.results_1d->append(new_bar(-1, 6000, 0, "wood", 1, {}, 0));
+        // Two true-shape sheets: every one of them is marked, not the first only.
+        optimizer.results_nest->append(new_nest_layout(1, "metal", 2, {1, 1}));
+        optimizer.results_nest->append(new_nest_layout(1, "metal", 1, {1}));
+        const auto marks = [&optimizer]()
+        {
+            std::vector<int> found;
+            found.push_back(static_cast<t_sheet_result*>(optimizer.results_2d->first_item())->accepted);
+            found.push_back(static_cast<t_bar_result*>(optimizer.results_1d->first_item())->accepted);
+            for (t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+                found.push_back(static_cast<t_nest_sheet*>(node->item)->accepted);
+            return found;
+        };
+        const std::vector<int> marked = {1, 1, v.nest_marked, v.nest_marked};
+        const std::vector<int> unmarked = {0, 0, 0, 0};
+
+        (optimizer.*v.accept)();
+        EXPECT_EQ(marked, marks());
+        ASSERT_EQ(2, optimizer.parts->count);
+        EXPECT_EQ(v.nest_marked ? 9 - 2 * 2 - 1 : 9, optimizer.parts->items[1].quantity)
+            << "the marked sheets are the booked ones";
+        (optimizer.*v.undo)();
+        EXPECT_EQ(unmarked, marks());
+        (optimizer.*v.accept)();
+        EXPECT_EQ(marked, marks()) << "accepted anew after the undo";
+    }
+}
+
 TEST(AcceptResults, ByRowBooksThePartAtTheRowWithoutMatchingOrLimit)
 {
     t_optimizer optimizer;

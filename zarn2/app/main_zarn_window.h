@@ -400,8 +400,8 @@ class t_main_zarn_window : public wxFrame
     t_insert_piece_rectangular_window* insert_piece_dialog = nullptr;
     // No run is going and there are results (has_results).
     bool idle_with_results() const;
-    // Idle with results, Move piece ticked, the shown rectangular sheet not
-    // accepted and the results computed, not loaded.
+    // Idle with results, Move piece ticked, the shown sheet (rectangular or
+    // true-shape) not accepted and the results computed, not loaded.
     bool hand_editing_allowed() const;
     // The panel's pan and zoom for the hit tests.
     t_diagram_view diagram_hit_view() const;

@@ -33,7 +33,11 @@ bool t_main_zarn_window::hand_editing_allowed() const
     if (!idle_with_results() || g_interface_store.settings.move_pieces == 0 ||
         g_layout_view.results_from_file)
         return false;
-    return g_layout_view.current_sheet == nullptr || g_layout_view.current_sheet->accepted == 0;
+    // An accepted sheet's parts are booked as cut: an edit would leave a
+    // booked part on no layout, or a layout part booked nowhere.
+    if (g_layout_view.current_sheet != nullptr && g_layout_view.current_sheet->accepted != 0)
+        return false;
+    return g_layout_view.current_nest_sheet == nullptr || g_layout_view.current_nest_sheet->accepted == 0;
 }
 
 t_diagram_view t_main_zarn_window::diagram_hit_view() const

@@ -99,7 +99,8 @@ class DiagramEditingTest : public ShownWindowTest
         ShownWindowTest::TearDown();
     }
 
-    // Back to no window and no results, for the next row of a table.
+    // Back to no window, no accepted state and no results, for the next row
+    // of a table.
     void fresh()
     {
         if (g_main_window != nullptr)
@@ -108,6 +109,8 @@ class DiagramEditingTest : public ShownWindowTest
         pump_events();
         delete g_layout_editor;
         g_layout_editor = nullptr;
+        // A row's Accept would otherwise make the next row's Accept a no-op.
+        g_optimizer->undo_accept_results();
         g_optimizer->clear_results();
         reset_view();
         popups() = popup_log();
@@ -857,6 +860,116 @@ TEST_F(DiagramEditingTest, PropertiesMoveAndTurnThePartOnlyByWhatChanged)
         EXPECT_NEAR(c.min_x, sheet.pieces[0].main_shape.box.min.x, 1e-9);
         EXPECT_NEAR(c.min_y, sheet.pieces[0].main_shape.box.min.y, 1e-9);
         EXPECT_NEAR(150, sheet.pieces[0].main_shape.box.L, 1e-9);
+    }
+}
+
+// ---- accepted results
+
+// Where the shown sheet's pieces lie: their count, then each piece's top-left
+// corner in model units.
+std::vector<double> shown_layout()
+{
+    std::vector<double> layout;
+    if (const t_nest_sheet* nest = g_layout_view.current_nest_sheet)
+    {
+        layout.push_back(nest->num_pieces);
+        for (int32_t i = 0; i < nest->num_pieces; ++i)
+        {
+            layout.push_back(nest->pieces[i].main_shape.box.min.x);
+            layout.push_back(nest->pieces[i].main_shape.box.min.y);
+        }
+    }
+    else if (const t_sheet_result* sheet = g_layout_view.current_sheet)
+    {
+        layout.push_back(sheet->num_pieces);
+        for (int32_t i = 0; i < sheet->num_pieces; ++i)
+        {
+            layout.push_back(sheet->pieces[i].top.x.to_double());
+            layout.push_back(sheet->pieces[i].top.y.to_double());
+        }
+    }
+    return layout;
+}
+
+// Regression: Accept booked the parts of a true-shape sheet but left the
+// sheet editable, so a part deleted or dragged away after it was booked as
+// cut while no layout held it. An accepted sheet, true-shape as rectangular,
+// now offers no popup and lets nothing be dragged until Undo Accept.
+TEST_F(DiagramEditingTest, AnAcceptedSheetTakesNoHandEditUntilTheAcceptIsUndone)
+{
+    enum class t_edit
+    {
+        delete_piece,
+        drag,
+        free_space_popup
+    };
+    struct edit
+    {
+        const char* why;
+        bool true_shape;
+        int accept_clicks; // 0 not accepted, 1 accepted, 2 accepted and undone
+        t_edit what;
+        std::vector<std::vector<int>> menus;
+        bool changed;
+    };
+    const std::vector<int> piece_menu = {k_delete_piece, k_properties};
+    const std::vector<int> area_menu = {k_insert_piece};
+    const std::vector<edit> edits = {
+        {"true-shape, not accepted: Delete piece deletes", true, 0, t_edit::delete_piece, {piece_menu}, true},
+        {"true-shape, not accepted: a drag moves the part", true, 0, t_edit::drag, {}, true},
+        {"true-shape, accepted: no menu, nothing deleted", true, 1, t_edit::delete_piece, {}, false},
+        {"true-shape, accepted: a drag moves nothing", true, 1, t_edit::drag, {}, false},
+        {"true-shape, accepted: no Insert piece either", true, 1, t_edit::free_space_popup, {}, false},
+        {"true-shape, undone: Delete piece deletes again", true, 2, t_edit::delete_piece, {piece_menu}, true},
+        {"true-shape, undone: a drag moves the part again", true, 2, t_edit::drag, {}, true},
+        {"true-shape, undone: Insert piece again", true, 2, t_edit::free_space_popup, {area_menu}, false},
+        {"rectangular, accepted: no menu, nothing deleted", false, 1, t_edit::delete_piece, {}, false},
+        {"rectangular, accepted: a drag moves nothing", false, 1, t_edit::drag, {}, false},
+        {"rectangular, undone: a drag moves the piece again", false, 2, t_edit::drag, {}, true},
+    };
+    for (const edit& c : edits)
+    {
+        SCOPED_TRACE(c.why);
+        fresh();
+        if (c.true_shape)
+            add_framed_nest_result();
+        else
+            add_editable_result(1);
+        t_main_zarn_window* w = show(0, true);
+        // As the end of a run leaves it: a result to accept.
+        g_layout_view.result_state = 1;
+        w->update_accept_button();
+        ASSERT_TRUE(w->accept_button->IsEnabled());
+        for (int i = 0; i < c.accept_clicks; ++i)
+            click_button(w->accept_button);
+        ASSERT_EQ(c.accept_clicks == 1 ? 2 : c.accept_clicks == 2 ? 0 : 1, g_layout_view.result_state);
+        const std::vector<double> before = shown_layout();
+
+        // On the circle (300, 150) of the true-shape sheet, in the first
+        // piece (250, 150) of the rectangular one. A drag takes the circle 50
+        // units right, the piece's corner from (0, 0) into the waste at
+        // (500, 0); one pixel beyond, as the drop cuts toward the top left.
+        const int x = px(w, c.true_shape ? 300 : 250);
+        const int y = py(w, 150);
+        switch (c.what)
+        {
+        case t_edit::delete_piece:
+            right_click(w, x, y, k_delete_piece);
+            break;
+        case t_edit::drag:
+            drag(w, x, y, x + (px(w, c.true_shape ? 50 : 500) - px(w, 0)) + 1, y + 1);
+            EXPECT_EQ(-1, g_layout_view.selected_piece);
+            EXPECT_FALSE(w->diagram_panel->HasCapture());
+            break;
+        case t_edit::free_space_popup:
+            right_click(w, px(w, 250), py(w, 220), wxID_NONE);
+            break;
+        }
+        EXPECT_EQ(c.menus, popups().menus);
+        if (c.changed)
+            EXPECT_NE(before, shown_layout());
+        else
+            EXPECT_EQ(before, shown_layout());
     }
 }
 
