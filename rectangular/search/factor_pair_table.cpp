@@ -1,6 +1,9 @@
 #include "rectangular/search/factor_pair_table.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <memory>
 
 void TFactorPairList::Clear()
 {
@@ -15,38 +18,83 @@ void TFactorPairTable::Init()
     lists = nullptr;
 }
 
+namespace
+{
+// How many divisors the sieve steps between two looks at the stop byte.
+constexpr int32_t k_divisors_between_stop_polls = 256;
+
+// Every divisor a with a x a <= k reaches its multiples k in first .. n, so
+// a whole range of counts takes time near n log n; trying every a on every
+// count took time growing with the square of n (a million pieces took over
+// an hour). visit(a, k) is called for every such a of every count k in the
+// range, for each a in increasing order. Returns false when a stop was seen.
+template <typename Visit> bool VisitSmallDivisors(int32_t first, int32_t n, const TRunStop* stop, Visit visit)
+{
+    for (int64_t a = 1; a * a <= n; ++a)
+    {
+        if (a % k_divisors_between_stop_polls == 0 && StopAsked(stop))
+            return false;
+        const int64_t first_multiple = std::max((first + a - 1) / a * a, a * a);
+        for (int64_t k = first_multiple; k <= n; k += a)
+            visit(static_cast<int32_t>(a), static_cast<int32_t>(k));
+    }
+    return true;
+}
+
+bool IsSquare(int32_t k)
+{
+    const int64_t root = static_cast<int64_t>(std::sqrt(static_cast<double>(k)));
+    for (int64_t r = root > 0 ? root - 1 : 0; r <= root + 1; ++r)
+        if (r * r == k)
+            return true;
+    return false;
+}
+} // namespace
+
 void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
 {
     if (n <= count)
         return;
+    // A stop before the new counts are complete builds none of them: the
+    // searches read only lists that hold every pair of their count.
+    if (StopAsked(stop))
+        return;
+    const int32_t first = count + 1;
+    const size_t range = static_cast<size_t>(n - count);
+    // The divisors up to the root of each count; the others are their
+    // partners k / a.
+    std::unique_ptr<int32_t[]> small(new int32_t[range]());
+    if (!VisitSmallDivisors(first, n, stop,
+                            [&](int32_t, int32_t k) { ++small[static_cast<size_t>(k - first)]; }))
+        return;
+
     TFactorPairList** grown = new TFactorPairList*[static_cast<size_t>(n) + 1];
     grown[0] = nullptr;
     for (int32_t k = 1; k <= count; ++k)
         grown[k] = lists[k];
-    int32_t built = n;
-    for (int32_t k = count + 1; k <= n; ++k)
+    for (int32_t k = first; k <= n; ++k)
     {
-        // Tens of thousands of pieces take seconds here: a stop is honoured
-        // between two counts.
-        if (StopAsked(stop))
-        {
-            built = k - 1;
-            break;
-        }
-        int32_t divisors = 0;
-        for (int32_t a = 1; a <= k; ++a)
-            if (k % a == 0)
-                ++divisors;
+        const size_t slot = static_cast<size_t>(k - first);
         TFactorPairList* list = new TFactorPairList;
-        list->pairs = new TFactorPair[divisors];
-        for (int32_t a = 1; a <= k; ++a)
-            if (k % a == 0)
-                list->pairs[list->count++] = TFactorPair{a, k / a};
+        list->count = 2 * small[slot] - (IsSquare(k) ? 1 : 0);
+        list->pairs = new TFactorPair[list->count];
+        small[slot] = 0; // from here on: the small divisors written so far
         grown[k] = list;
     }
+    // The small divisors come in increasing a and their partners in
+    // decreasing k / a, so every list ends in increasing a.
+    VisitSmallDivisors(first, n, nullptr,
+                       [&](int32_t a, int32_t k)
+                       {
+                           TFactorPairList* list = grown[k];
+                           int32_t& written = small[static_cast<size_t>(k - first)];
+                           list->pairs[written] = TFactorPair{a, k / a};
+                           list->pairs[list->count - 1 - written] = TFactorPair{k / a, a};
+                           ++written;
+                       });
     delete[] lists;
     lists = grown;
-    count = built;
+    count = n;
 }
 
 void TFactorPairTable::Clear()

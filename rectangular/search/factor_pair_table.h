@@ -44,8 +44,9 @@ struct TFactorPairTable
     // Count 0, no lists (forgets without freeing: only for a fresh table).
     void Init();
     // Builds the lists for counts count + 1 .. n, keeping the existing ones;
-    // nothing when n <= count. A stop (stop may be null) ends the building
-    // early: count is then the last count built, and List is null beyond it.
+    // nothing when n <= count. A stop (stop may be null) seen before the new
+    // lists are complete builds none of them: count stays, and List is null
+    // beyond it.
     void Ensure(int32_t n, const TRunStop* stop = nullptr);
     // Frees every list and the array; count 0.
     void Clear();

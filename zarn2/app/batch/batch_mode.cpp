@@ -10,6 +10,7 @@
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/batch/batch_arguments.h"
 #include "zarn2/app/batch/batch_outcome_message.h"
+#include "zarn2/app/batch/stop_file_watch.h"
 #include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/thread_counts.h"
 #include "dxf/results_dxf_export.h"
@@ -74,6 +75,12 @@ void number_rows(t_optimizer& optimizer)
         optimizer.parts->items[i].row_index = i;
     for (int32_t i = 0; i < optimizer.stock->count; ++i)
         optimizer.stock->items[i].row_index = i;
+}
+
+// The stop file watch's call, from its own thread.
+void stop_optimizer(void* optimizer)
+{
+    static_cast<t_optimizer*>(optimizer)->stop();
 }
 } // namespace
 
@@ -147,7 +154,14 @@ void run_batch_job(const std::vector<std::string>& arguments)
     // with nothing made (a count or a value too large, decimal and
     // fractional values mixed, no memory) leaves its error text in the
     // first output instead.
-    const t_run_outcome outcome = optimizer.run(batch_stop_check);
+    // The progress steps look for the stop file, and so does a watch of its
+    // own between them: some steps of a run report nothing for a long time.
+    t_run_outcome outcome;
+    {
+        const t_stop_file_watch watch(outputs.stop_file, stop_optimizer, &optimizer,
+                                      k_stop_file_poll_interval);
+        outcome = optimizer.run(batch_stop_check);
+    }
     const std::string message =
         batch_outcome_message(outcome, optimizer.parts->count, optimizer.stock->count);
     if (!message.empty())

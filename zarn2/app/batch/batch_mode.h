@@ -13,7 +13,8 @@
 // g_interface_store; when it cannot be read, writes the version text and
 // "ERROR: Cannot open input file!" as two lines into arguments[2] and ends.
 // Otherwise gives the parts and stock items their row indices (0 upward, as
-// the grids do), optimises, stopping when the stop file appears, and writes the
+// the grids do), optimises, stopping when the stop file appears (looked for
+// at every progress step and every 100 ms between them), and writes the
 // project with its results, the DXF drawings and the pictures that were
 // asked for, in that order. Every output that could not be written gets one
 // line on standard error naming its path. Rows of the project left out for a
