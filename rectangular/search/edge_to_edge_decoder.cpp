@@ -270,6 +270,7 @@ struct TEdgeDecodeContext
     int32_t m;  // maximal cut length
     int32_t bw; // minimal break width
     int32_t bl; // minimal break length
+    const TRunStop* stop;
 };
 
 // Whether block BL x BW may be offered in r: it fits the rectangle's usable
@@ -360,6 +361,10 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
         {
             if (k < best.a * best.b)
                 break;
+            // Runs of hundreds of thousands of equal pieces try as many block
+            // sizes in one rectangle.
+            if (StopAskedAtStep(ctx.stop, k))
+                return;
             const TFactorPairList* list = ctx.table.List(k);
             bool found = false;
             // Offers the block of a x b pieces of extents sx x sy; true when taken.
@@ -558,7 +563,7 @@ bool MayFitSomewhere(const TEdgeDecodeContext& ctx, int32_t p, const TFreeRectRe
 void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer)
+                       TWasteRect* waste_buffer, const TRunStop* stop)
 {
     TSheetLayout& layout = individual.layout;
     const int32_t length = layout.sheet_length;
@@ -587,11 +592,12 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
                                  params.cutter_thickness,
                                  params.maximal_cut_length,
                                  params.minimal_break_width,
-                                 params.minimal_break_length_2d};
+                                 params.minimal_break_length_2d,
+                                 stop};
     TEdgeCandidate best;
     TFreeRectReach reach;
     int32_t p = 0;
-    while (p < n)
+    while (p < n && !StopAsked(stop))
     {
         const int32_t room = individual.capacity - layout.num_pieces;
         best.Reset(length, width);

@@ -61,10 +61,12 @@ bool MergeStackedWastes(TWasteRect& s, TWasteRect& lower, TCutLine* cuts, int32_
 // 4 free rectangles) and their counts into individual.layout, fills the placed
 // flags and the summary, and rewrites the rotation and direction genes with the
 // choices made. table must hold the lists up to the piece count. Never places
-// more than capacity pieces.
+// more than capacity pieces. A stop (stop may be null) ends the decode
+// between two placements, or in the search for one block, which then places
+// the best block found so far: the layout holds the pieces placed until then.
 void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer);
+                       TWasteRect* waste_buffer, const TRunStop* stop = nullptr);
 
 #endif

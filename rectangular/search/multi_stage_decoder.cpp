@@ -35,12 +35,13 @@ struct TStageDecodeContext
     int32_t m;             // maximal cut length
     int32_t stages;        // S
     int32_t first;         // first direction f
+    const TRunStop* stop;
 };
 
 TStageDecodeContext MakeContext(TStageIndividual& ind, const TRectDemandPiece* pieces,
                                 const TRectRepositoryPiece& sheet, const TRectangularParameters& params,
                                 TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer,
-                                TRectMargins* margin_buffer)
+                                TRectMargins* margin_buffer, const TRunStop* stop)
 {
     return TStageDecodeContext{ind,
                                pieces,
@@ -53,7 +54,8 @@ TStageDecodeContext MakeContext(TStageIndividual& ind, const TRectDemandPiece* p
                                params.cutter_thickness,
                                params.maximal_cut_length,
                                params.number_of_stages,
-                               params.first_direction_multi_stages};
+                               params.first_direction_multi_stages,
+                               stop};
 }
 
 // 0: the rectangle is cut into rows (its stage's cuts run along x), 1: columns.
@@ -250,6 +252,10 @@ void FindBlock(const TStageDecodeContext& ctx, const TFactorPairTable& table, in
         {
             if (k < best.PieceCount())
                 break;
+            // Runs of hundreds of thousands of equal pieces try as many block
+            // sizes in one rectangle.
+            if (StopAskedAtStep(ctx.stop, k))
+                return;
             const TFactorPairList* list = table.List(k);
             bool found = false;
             // Offers the block of a x b pieces of extents sx x sy; true when taken.
@@ -436,6 +442,8 @@ void FindStrip(const TStageDecodeContext& ctx, int32_t p, TStripCandidate& best)
         {
             if (k < best.PieceCount())
                 break;
+            if (StopAskedAtStep(ctx.stop, k))
+                return;
             bool taken = false;
             if (k <= count_n && offer(k, d0, d1))
             {
@@ -658,7 +666,7 @@ bool ChooseWasteForStrip(const TWasteRect& r, int32_t block_length, int32_t bloc
 void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer, TRectMargins* margin_buffer)
+                       TWasteRect* waste_buffer, TRectMargins* margin_buffer, const TRunStop* stop)
 {
     std::vector<TRectMargins> own;
     if (margin_buffer == nullptr)
@@ -666,13 +674,13 @@ void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pie
         own.resize(static_cast<size_t>(TStageIndividual::WasteRoom(individual.capacity)));
         margin_buffer = own.data();
     }
-    const TStageDecodeContext ctx =
-        MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer, margin_buffer);
+    const TStageDecodeContext ctx = MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer,
+                                                waste_buffer, margin_buffer, stop);
     StartDecode(ctx);
     TStripCandidate best;
     TFreeRectReach reach;
     int32_t p = 0;
-    while (p < individual.PieceCount())
+    while (p < individual.PieceCount() && !StopAsked(stop))
     {
         best.Reset(individual.layout.sheet_length, individual.layout.sheet_width);
         if (RoomLeft(individual) >= 1 && MayFitSomewhere(ctx, p, reach))
@@ -700,7 +708,7 @@ void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pie
 void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                   const TRectRepositoryPiece& sheet, const TRectangularParameters& params,
                   TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer,
-                  TRectMargins* margin_buffer)
+                  TRectMargins* margin_buffer, const TRunStop* stop)
 {
     std::vector<TRectMargins> own;
     if (margin_buffer == nullptr)
@@ -708,13 +716,13 @@ void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
         own.resize(static_cast<size_t>(TStageIndividual::WasteRoom(individual.capacity)));
         margin_buffer = own.data();
     }
-    const TStageDecodeContext ctx =
-        MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer, waste_buffer, margin_buffer);
+    const TStageDecodeContext ctx = MakeContext(individual, pieces, sheet, params, piece_buffer, cut_buffer,
+                                                waste_buffer, margin_buffer, stop);
     StartDecode(ctx);
     TStripCandidate best;
     TFreeRectReach reach;
     int32_t p = 0;
-    while (p < individual.PieceCount())
+    while (p < individual.PieceCount() && !StopAsked(stop))
     {
         best.Reset(individual.layout.sheet_length, individual.layout.sheet_width);
         if (RoomLeft(individual) >= 1 && MayFitSomewhere(ctx, p, reach))

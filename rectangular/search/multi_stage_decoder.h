@@ -49,14 +49,18 @@ bool ChooseWasteForStrip(const TWasteRect& r, int32_t block_length, int32_t bloc
 // must hold the lists up to the piece count); StripDecoder builds strips of
 // pieces laid one deep. margin_buffer, beside the free rectangles (as many
 // records), keeps each rectangle's margins from when it was last changed;
-// without it the decoder takes its own for the decode.
+// without it the decoder takes its own for the decode. A stop (stop may be
+// null) ends the decode between two placements, or in the search for one
+// block or strip, which then places the best one found so far: the layout
+// holds the pieces placed until then.
 void BlockStripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer, TRectMargins* margin_buffer = nullptr);
+                       TWasteRect* waste_buffer, TRectMargins* margin_buffer = nullptr,
+                       const TRunStop* stop = nullptr);
 void StripDecoder(TStageIndividual& individual, const TRectDemandPiece* pieces,
                   const TRectRepositoryPiece& sheet, const TRectangularParameters& params,
                   TPlacedPiece* piece_buffer, TCutLine* cut_buffer, TWasteRect* waste_buffer,
-                  TRectMargins* margin_buffer = nullptr);
+                  TRectMargins* margin_buffer = nullptr, const TRunStop* stop = nullptr);
 
 #endif

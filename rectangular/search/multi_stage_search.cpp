@@ -196,10 +196,10 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
     {
         if (strips)
             StripDecoder(x, pieces, sheet, parameters, work.pieces, work.cuts, work.wastes,
-                         work_margins.get());
+                         work_margins.get(), run_stop);
         else
             BlockStripDecoder(x, pieces, sheet, table, parameters, work.pieces, work.cuts, work.wastes,
-                              work_margins.get());
+                              work_margins.get(), run_stop);
         RemoveEmptyWastes(work.wastes, x.layout.num_wastes);
     };
     auto take_as_best = [&](const TStageIndividual& x)

@@ -15,4 +15,14 @@ inline bool StopAsked(const TRunStop* stop)
     return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
 }
 
+// For loops whose single steps are short but whose count is in the millions
+// (the block sizes a decoder tries for one piece run): a look at the stop
+// byte every k_steps_between_stop_polls steps.
+constexpr int32_t k_steps_between_stop_polls = 4096;
+
+inline bool StopAskedAtStep(const TRunStop* stop, int32_t step)
+{
+    return step % k_steps_between_stop_polls == 0 && StopAsked(stop);
+}
+
 #endif

@@ -20,6 +20,7 @@ struct DecodeFixture
     std::vector<TRectDemandPiece> pieces;
     TFactorPairTable table;
     TEdgeIndividual ind;
+    const TRunStop* stop = nullptr;
 
     DecodeFixture(int32_t length, int32_t width, int32_t cutter)
     {
@@ -58,7 +59,7 @@ struct DecodeFixture
         ind.ComputeRuns(pieces.data());
         table.Ensure(static_cast<int32_t>(pieces.size()));
         EdgeToEdgeDecoder(ind, pieces.data(), sheet, table, params, ind.layout.pieces, ind.layout.cuts,
-                          ind.layout.wastes);
+                          ind.layout.wastes, stop);
         RemoveEmptyWastes(ind.layout.wastes, ind.layout.num_wastes); // as the search does
     }
 
@@ -396,6 +397,35 @@ TEST(EdgeToEdgeDecoder, ManyMixedPiecesGiveASoundLayout)
             g.ExpectSound();
             EXPECT_GT(g.ind.layout.num_pieces, 10);
         }
+}
+
+// A run of equal pieces as a job of many equal parts has: a stop asked before
+// the decode places nothing, and the layout is still a sound one (the whole
+// sheet free); without a stop every piece is placed.
+TEST(EdgeToEdgeDecoder, AStopEndsTheDecodeWithASoundLayoutOfWhatItPlaced)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t stop;
+        int32_t placed;
+    };
+    const std::vector<Case> cases = {
+        {"no stop: the run of 5000 pieces is placed", 0, 5000},
+        {"a stop before the decode: nothing placed", 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        DecodeFixture f(1000, 1000, 2);
+        f.Add(10, 10, 1, 5000);
+        f.Prepare();
+        TRunStop stop{c.stop};
+        f.stop = &stop;
+        f.Decode();
+        EXPECT_EQ(f.ind.layout.num_pieces, c.placed);
+        f.ExpectSound();
+    }
 }
 
 TEST(EdgeToEdgeDecoder, NeverPlacesMorePiecesThanTheCapacity)

@@ -20,6 +20,7 @@ struct StageFixture
     std::vector<TRectDemandPiece> pieces;
     TFactorPairTable table;
     TStageIndividual ind;
+    const TRunStop* stop = nullptr;
 
     StageFixture(int32_t length, int32_t width, int32_t stages, uint8_t first)
     {
@@ -57,10 +58,10 @@ struct StageFixture
         table.Ensure(static_cast<int32_t>(pieces.size()));
         if (strips)
             StripDecoder(ind, pieces.data(), sheet, params, ind.layout.pieces, ind.layout.cuts,
-                         ind.layout.wastes);
+                         ind.layout.wastes, nullptr, stop);
         else
             BlockStripDecoder(ind, pieces.data(), sheet, table, params, ind.layout.pieces, ind.layout.cuts,
-                              ind.layout.wastes);
+                              ind.layout.wastes, nullptr, stop);
         RemoveEmptyWastes(ind.layout.wastes, ind.layout.num_wastes); // as the search does
     }
 
@@ -99,6 +100,38 @@ struct StageFixture
         return nullptr;
     }
 };
+
+// Both staged decoders over a run of equal pieces as a job of many equal
+// parts has: a stop asked before the decode places nothing, and the layout
+// is still a sound one; without a stop every piece is placed.
+TEST(MultiStageDecoder, AStopEndsEitherDecodeWithASoundLayoutOfWhatItPlaced)
+{
+    struct Case
+    {
+        const char* why;
+        bool strips;
+        uint8_t stop;
+        int32_t placed;
+    };
+    const std::vector<Case> cases = {
+        {"blocks, no stop: the run of 5000 pieces is placed", false, 0, 5000},
+        {"blocks, a stop before the decode: nothing placed", false, 1, 0},
+        {"strips, no stop: the run of 5000 pieces is placed", true, 0, 5000},
+        {"strips, a stop before the decode: nothing placed", true, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        StageFixture f(1000, 1000, 3, 0);
+        f.params.cutter_thickness = 2;
+        f.Add(10, 10, 1, 5000);
+        TRunStop stop{c.stop};
+        f.stop = &stop;
+        f.Decode(c.strips);
+        EXPECT_EQ(f.ind.layout.num_pieces, c.placed);
+        f.ExpectSound();
+    }
+}
 
 TEST(BlockStripDecoder, OneStageLaysRowsAndLeavesTheirRestsEmpty)
 {
