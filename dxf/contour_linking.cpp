@@ -178,6 +178,40 @@ void piece_ends(const t_dxf_chain& chain, t_point& a, t_point& b)
     b = point_of(*static_cast<const t_dxf_vertex*>(chain.vertices.tail->item));
 }
 
+// Whether a piece with ends a and b, joined to the contour as join_line and
+// join_arc join it (at the first vertex when an end lies there, else at the
+// last), would run straight back along the contour's edge at that end.
+bool runs_back_along_end(const t_dxf_chain& contour, const t_point& a, const t_point& b, double d)
+{
+    if (contour.vertices.count < 2)
+        return false;
+    const t_dlist_node* first = contour.vertices.head;
+    const t_dlist_node* last = contour.vertices.tail;
+    const t_point f = point_of(*static_cast<const t_dxf_vertex*>(first->item));
+    const bool at_first = within(a, f, d) || within(b, f, d);
+    const t_point end = at_first ? f : point_of(*static_cast<const t_dxf_vertex*>(last->item));
+    const t_point before_end =
+        point_of(*static_cast<const t_dxf_vertex*>(at_first ? first->next->item : last->prev->item));
+    const t_point& other = within(a, end, d) ? b : a;
+    return within(other, before_end, d);
+}
+
+bool runs_back_along_end(const t_dxf_chain& contour, const t_dxf_line& line, double d)
+{
+    return runs_back_along_end(contour, t_point(line.x1, line.y1), t_point(line.x2, line.y2), d);
+}
+
+bool runs_back_along_end(const t_dxf_chain& contour, const t_dxf_arc& arc, double d)
+{
+    return runs_back_along_end(contour, arc.arc.start, arc.arc.end, d);
+}
+
+// A loose polyline never walks back over what the contour holds.
+bool runs_back_along_end(const t_dxf_chain&, const t_dxf_chain&, double)
+{
+    return true;
+}
+
 t_dxf_edge straight_edge(const t_point& from, const t_point& to)
 {
     t_dxf_edge edge;
@@ -299,26 +333,32 @@ template <typename T> class t_loose_pieces
     // Joins the first piece in list order that may join the contour (its
     // layer, unless layers mix, an end within d of the contour's first or
     // last vertex, and an edge the contour does not hold yet), and deletes
-    // it. False when none joins.
+    // it. When none may and the contour is open, a line or arc that lies on
+    // an edge the contour holds may join all the same, unless it would run
+    // straight back along the contour's end: a keyhole's ring walks its slit
+    // in and out again along two such pieces. False when none joins.
     bool join_first(t_dxf_chain& contour, uint32_t allow_mix_layers, double d, t_dxf_contour_repeats& repeats)
     {
         const t_point f = point_of(first_vertex(contour));
         const t_point l = point_of(last_vertex(contour));
-        const int32_t found = grid.find_lowest(
-            f, l,
-            [&](int32_t i)
-            {
-                const T& piece = *pieces[static_cast<size_t>(i)];
-                if (allow_mix_layers != 1 && !same_dxf_layer(piece.layer, contour.layer))
-                    return false;
-                t_point a;
-                t_point b;
-                piece_ends(piece, a, b);
-                if (!(within(a, f, d) || within(b, f, d) || within(a, l, d) || within(b, l, d)))
-                    return false;
-                const size_t k = static_cast<size_t>(i);
-                return !repeats.repeats_contour(first_edges[k], first_edges[k + 1] - first_edges[k]);
-            });
+        auto may_join = [&](int32_t i, bool again)
+        {
+            const T& piece = *pieces[static_cast<size_t>(i)];
+            if (allow_mix_layers != 1 && !same_dxf_layer(piece.layer, contour.layer))
+                return false;
+            t_point a;
+            t_point b;
+            piece_ends(piece, a, b);
+            if (!(within(a, f, d) || within(b, f, d) || within(a, l, d) || within(b, l, d)))
+                return false;
+            if (again)
+                return !runs_back_along_end(contour, piece, d);
+            const size_t k = static_cast<size_t>(i);
+            return !repeats.repeats_contour(first_edges[k], first_edges[k + 1] - first_edges[k]);
+        };
+        int32_t found = grid.find_lowest(f, l, [&](int32_t i) { return may_join(i, false); });
+        if (found < 0 && !within(f, l, d))
+            found = grid.find_lowest(f, l, [&](int32_t i) { return may_join(i, true); });
         if (found < 0)
             return false;
         T* piece = pieces[static_cast<size_t>(found)];

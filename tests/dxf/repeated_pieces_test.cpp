@@ -102,6 +102,10 @@ TEST(ShapeImporter, PiecesDrawnTwiceLoadOnce)
         {"the two halves of a circle share their ends and centre, not their side",
          "two_halves_of_a_circle.dxf",
          "2v 2a area " + number_text(std::round(pi * 100.0 * 1000.0) / 1000.0) + " holes 0"},
+        {"a keyhole of LINEs keeps both LINEs of its slit: one ring round its hole", "keyhole_of_lines.dxf",
+         "12v 0a area 50000 holes 0"},
+        {"the same keyhole listed from the slit's way out, each LINE reversed",
+         "keyhole_of_lines_from_the_slit.dxf", "12v 0a area 50000 holes 0"},
         {"squares side by side, each drawn whole, both keep the edge they share",
          "squares_sharing_an_edge.dxf", "4v 0a area 10000 holes 0 | 4v 0a area 10000 holes 0"},
     };

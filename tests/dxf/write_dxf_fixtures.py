@@ -567,6 +567,21 @@ def repeated_pieces():
     msp.add_arc(center=(0, 0), radius=10, start_angle=180, end_angle=0)
     save("two_halves_of_a_circle.dxf", doc)
 
+    # A keyhole: one ring walks a slit in from the outer edge to a hole, round
+    # the hole and back out along the slit. The slit's two LINEs lie on each
+    # other the opposite way and the ring needs both.
+    keyhole = [(0, 0), (150, 0), (150, 50), (100, 50), (100, 150), (200, 150), (200, 50), (150, 50),
+               (150, 0), (300, 0), (300, 200), (0, 200)]
+    doc = new_doc()
+    msp = doc.modelspace()
+    lines_round(msp, keyhole)
+    save("keyhole_of_lines.dxf", doc)
+
+    doc = new_doc()
+    msp = doc.modelspace()
+    lines_round(msp, keyhole[8:] + keyhole[:8], reverse=True)
+    save("keyhole_of_lines_from_the_slit.dxf", doc)
+
     # Three sides drawn twice are still not closed.
     doc = new_doc()
     msp = doc.modelspace()
