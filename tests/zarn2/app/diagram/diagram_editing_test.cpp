@@ -81,6 +81,10 @@ int record_box(const wxString& message, const wxString& caption, long, wxWindow*
     return wxOK;
 }
 
+// The results the cases show, defined below the fixture.
+void add_framed_nest_result();
+t_sheet_result* add_editable_result(int32_t quantity, double d = 1);
+
 class DiagramEditingTest : public ShownWindowTest
 {
   protected:
@@ -127,6 +131,18 @@ class DiagramEditingTest : public ShownWindowTest
         w->show_result(index);
         pump_events();
         return w;
+    }
+
+    // A fresh window showing the framed true-shape result or one editable
+    // rectangular result, with Move piece ticked.
+    t_main_zarn_window* show_fresh_result(bool true_shape)
+    {
+        fresh();
+        if (true_shape)
+            add_framed_nest_result();
+        else
+            add_editable_result(1);
+        return show(0, true);
     }
 
     static int px(t_main_zarn_window* w, double v) { return diagram_pixel_x(w->diagram_hit_view(), v); }
@@ -182,7 +198,7 @@ void add_framed_nest_result()
 // value divided by d: a 1200 x 600 sheet without kerf, pieces (0, 0)-(500,
 // 300) and (0, 300)-(500, 600) left of a vertical cut at 500, a horizontal
 // cut between them and a 700 x 600 waste right of the cut.
-t_sheet_result* add_editable_result(int32_t quantity, double d = 1)
+t_sheet_result* add_editable_result(int32_t quantity, double d)
 {
     t_sheet_result* sheet = new t_sheet_result();
     set_board(*sheet, 1200 / d, 600 / d);
@@ -237,12 +253,7 @@ TEST_F(DiagramEditingTest, ALeftPressGrabsOnlyWhatLiesStrictlyUnderIt)
     for (const press& c : presses)
     {
         SCOPED_TRACE(c.why);
-        fresh();
-        if (c.true_shape)
-            add_framed_nest_result();
-        else
-            add_editable_result(1);
-        t_main_zarn_window* w = show(0, true);
+        t_main_zarn_window* w = show_fresh_result(c.true_shape);
         mouse(w, wxEVT_LEFT_DOWN, px(w, c.x), py(w, c.y), true);
         EXPECT_EQ(c.grabbed, g_layout_view.selected_piece);
         EXPECT_EQ(c.grabbed >= 0, w->diagram_panel->HasCapture());
@@ -493,12 +504,7 @@ TEST_F(DiagramEditingTest, PropertiesIsOfferedOnlyForTrueShapeParts)
          std::vector<sheet_kind>{{"a true-shape part", true, true}, {"a rectangular piece", false, false}})
     {
         SCOPED_TRACE(c.why);
-        fresh();
-        if (c.true_shape)
-            add_framed_nest_result();
-        else
-            add_editable_result(1);
-        t_main_zarn_window* w = show(0, true);
+        t_main_zarn_window* w = show_fresh_result(c.true_shape);
         right_click(w, px(w, c.true_shape ? 300 : 250), py(w, 150), wxID_NONE);
         ASSERT_EQ(1u, popups().menus.size());
         EXPECT_EQ((std::vector<int>{k_delete_piece, k_properties}), popups().menus[0]);
@@ -930,12 +936,7 @@ TEST_F(DiagramEditingTest, AnAcceptedSheetTakesNoHandEditUntilTheAcceptIsUndone)
     for (const edit& c : edits)
     {
         SCOPED_TRACE(c.why);
-        fresh();
-        if (c.true_shape)
-            add_framed_nest_result();
-        else
-            add_editable_result(1);
-        t_main_zarn_window* w = show(0, true);
+        t_main_zarn_window* w = show_fresh_result(c.true_shape);
         // As the end of a run leaves it: a result to accept.
         g_layout_view.result_state = 1;
         w->update_accept_button();
