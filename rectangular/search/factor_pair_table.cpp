@@ -1,7 +1,6 @@
 #include "rectangular/search/factor_pair_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 
@@ -41,14 +40,6 @@ template <typename Visit> bool VisitSmallDivisors(int32_t first, int32_t n, cons
     return true;
 }
 
-bool IsSquare(int32_t k)
-{
-    const int64_t root = static_cast<int64_t>(std::sqrt(static_cast<double>(k)));
-    for (int64_t r = root > 0 ? root - 1 : 0; r <= root + 1; ++r)
-        if (r * r == k)
-            return true;
-    return false;
-}
 } // namespace
 
 void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
@@ -61,11 +52,14 @@ void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
         return;
     const int32_t first = count + 1;
     const size_t range = static_cast<size_t>(n - count);
-    // The divisors up to the root of each count; the others are their
-    // partners k / a.
-    std::unique_ptr<int32_t[]> small(new int32_t[range]());
+    // Every divisor up to the root of a count stands for itself and its
+    // partner k / a; the root of a square stands for itself only.
+    std::unique_ptr<int32_t[]> divisors(new int32_t[range]());
     if (!VisitSmallDivisors(first, n, stop,
-                            [&](int32_t, int32_t k) { ++small[static_cast<size_t>(k - first)]; }))
+                            [&](int32_t a, int32_t k) {
+                                divisors[static_cast<size_t>(k - first)] +=
+                                    static_cast<int64_t>(a) * a == k ? 1 : 2;
+                            }))
         return;
 
     TFactorPairList** grown = new TFactorPairList*[static_cast<size_t>(n) + 1];
@@ -76,9 +70,9 @@ void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
     {
         const size_t slot = static_cast<size_t>(k - first);
         TFactorPairList* list = new TFactorPairList;
-        list->count = 2 * small[slot] - (IsSquare(k) ? 1 : 0);
+        list->count = divisors[slot];
         list->pairs = new TFactorPair[list->count];
-        small[slot] = 0; // from here on: the small divisors written so far
+        divisors[slot] = 0; // from here on: the small divisors written so far
         grown[k] = list;
     }
     // The small divisors come in increasing a and their partners in
@@ -87,7 +81,7 @@ void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
                        [&](int32_t a, int32_t k)
                        {
                            TFactorPairList* list = grown[k];
-                           int32_t& written = small[static_cast<size_t>(k - first)];
+                           int32_t& written = divisors[static_cast<size_t>(k - first)];
                            list->pairs[written] = TFactorPair{a, k / a};
                            list->pairs[list->count - 1 - written] = TFactorPair{k / a, a};
                            ++written;
