@@ -267,9 +267,9 @@ class t_optimizer
     // Replaces every sheet of quantity q by q sheets of quantity 1; 1 when
     // some quantity was not 1. grouped_2d becomes 0.
     int32_t expand_identical_sheets();
-    // Merges equal sheets (within 1e-6) into the first of them, which gains
-    // the quantity of each sheet merged into it; returns grouped_2d, 1 when
-    // anything merged.
+    // Merges equal sheets of one stock row (within 1e-6, merges_into) into
+    // the first of them, which gains the quantity of each sheet merged into
+    // it; returns grouped_2d, 1 when anything merged.
     int32_t merge_identical_sheets();
 
     // ---- engine callbacks, context = the controller (optimizer.cpp and the phases)

@@ -2,6 +2,7 @@
 
 #include "controller/integer_scale.h"
 #include "controller/phase_support.h"
+#include "controller/result_merge.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
 #include "project/results/sheet_result.h"
@@ -427,7 +428,7 @@ void t_optimizer::on_rect_solution(void* context)
              node = node->next)
         {
             t_sheet_result* kept = static_cast<t_sheet_result*>(node->item);
-            if (kept->equals(*r, k_equal_result_tolerance))
+            if (merges_into(*kept, *r))
                 equal = kept;
         }
         if (equal != nullptr)

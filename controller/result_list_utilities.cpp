@@ -1,19 +1,12 @@
 #include "controller/optimizer.h"
 
+#include "controller/result_merge.h"
 #include "geometry/list.h"
 #include "project/results/sheet_result.h"
 #include "project/results/sheet_text_block.h"
 #include "texts/ui_text_table.h"
 
 #include <cstdio>
-
-namespace
-{
-
-// Tolerance of the layout comparison that merges equal sheets.
-constexpr double k_equal_sheet_tolerance = 1e-6;
-
-} // namespace
 
 int32_t t_optimizer::export_results_text(const char* path, int32_t, int32_t with_parts, int32_t with_wastes,
                                          int32_t with_cuts) const
@@ -71,7 +64,7 @@ int32_t t_optimizer::merge_identical_sheets()
         for (t_list_node* node = merged.head; node != nullptr && equal == nullptr; node = node->next)
         {
             t_sheet_result* kept = static_cast<t_sheet_result*>(node->item);
-            if (kept->equals(*sheet, k_equal_sheet_tolerance))
+            if (merges_into(*kept, *sheet))
                 equal = kept;
         }
         if (equal == nullptr)

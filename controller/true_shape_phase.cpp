@@ -2,6 +2,7 @@
 
 #include "controller/nest_coordinates.h"
 #include "controller/phase_support.h"
+#include "controller/result_merge.h"
 #include "geometry/circle.h"
 #include "geometry/list.h"
 #include "geometry/polygon.h"
@@ -423,13 +424,14 @@ void t_optimizer::on_nest_finished(void* context)
             sheet->solution_cost *= sheet->area_covered;
 
         // Material and label count in the comparison, so sheets of different
-        // materials never merge.
+        // materials never merge; the stock row counts too, as the phase
+        // gives the sheet its row's label only after the engine's run.
         t_nest_sheet* equal = nullptr;
         for (t_list_node* node = self->results_nest->head; node != nullptr && equal == nullptr;
              node = node->next)
         {
             t_nest_sheet* kept = static_cast<t_nest_sheet*>(node->item);
-            if (kept->equals(*sheet, k_equal_result_tolerance))
+            if (merges_into(*kept, *sheet))
                 equal = kept;
         }
         if (equal != nullptr)

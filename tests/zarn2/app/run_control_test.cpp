@@ -1,4 +1,8 @@
 #include "controller/nesting_thread.h"
+#include "geometry/circle.h"
+#include "geometry/shape.h"
+#include "project/job/parts_list.h"
+#include "project/job/shape_with_holes.h"
 #include "project/files/stock_file.h"
 #include "project/job/stock_list.h"
 #include "project/settings/technical_parameters.h"
@@ -292,6 +296,12 @@ class RunControlTest : public WindowFixture
     void run_sample(int32_t level, t_progress_watch::t_action during = t_progress_watch::t_action())
     {
         load_sample_into_grids(level);
+        run_grids(during);
+    }
+    // Runs what the grids hold from a click on Start; returns when the run
+    // has ended.
+    void run_grids(t_progress_watch::t_action during = t_progress_watch::t_action())
+    {
         t_progress_watch watch(during);
         click_start();
         // The click comes back from the X server some events later; the
@@ -658,6 +668,79 @@ TEST_F(RunControlTest, AcceptAndUndoAcceptMoveBothGridsAndTheLibrary)
     window->Close();
     pump_events();
     EXPECT_EQ(stored_quantities(library), stock_before) << "closing stores the restored stock";
+}
+
+// Regression: two stock rows of one board (two deliveries, priced 10 and
+// 12) gave one true-shape layout of quantity 2 booked to the first row:
+// Accept left that row at -1 and the second at 1 although its board was cut,
+// and stored the library so. Each board is booked to its own row: the real
+// Accept button uses both rows up, in the grid and in the stored library,
+// and leaves a row of another material as it was; Undo Accept brings both
+// back.
+TEST_F(RunControlTest, AcceptUsesUpEachOfTwoStockRowsOfOneBoard)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    t_shape_with_holes* disc = new t_shape_with_holes();
+    disc->main_shape->circle = new t_circle(100, 100, 100);
+    disc->update_bounding_boxes();
+    t_part discs;
+    discs.shape.shape = disc;
+    discs.length = t_measure(200);
+    discs.width = t_measure(200);
+    discs.quantity = 4;
+    discs.rotation_step = 0;
+    discs.material = "steel";
+    t_parts_list parts;
+    parts.append(discs);
+    t_stock_list stock;
+    for (double price : {10.0, 12.0})
+    {
+        t_stock_item board;
+        board.length = t_measure(500);
+        board.width = t_measure(250);
+        board.quantity = 1;
+        board.price = price;
+        board.material = "steel";
+        stock.append(board);
+    }
+    t_stock_item spare;
+    spare.length = t_measure(900);
+    spare.width = t_measure(900);
+    spare.quantity = 3;
+    spare.material = "spare";
+    stock.append(spare);
+    window->parts_grid->clear_rows();
+    window->parts_grid->load_list(parts);
+    window->stock_grid->clear_rows();
+    window->stock_grid->load_list(stock);
+    run_grids();
+    ASSERT_EQ(g_layout_view.result_state, 1);
+    EXPECT_TRUE(messages.messages().empty()) << "every disc was placed";
+    const std::string library = folder + "/stock.xml";
+    const std::vector<wxString> stock_before = stock_quantities();
+    ASSERT_EQ(stock_before, (std::vector<wxString>{"1", "1", "3"}));
+    const auto press_accept = [this]()
+    {
+        wxCommandEvent press(wxEVT_BUTTON, window->accept_button->GetId());
+        press.SetEventObject(window->accept_button);
+        window->accept_button->GetEventHandler()->ProcessEvent(press);
+    };
+
+    press_accept();
+
+    ASSERT_EQ(g_layout_view.result_state, 2);
+    EXPECT_EQ(stock_quantities(), (std::vector<wxString>{"3"})) << "both boards were cut";
+    EXPECT_EQ(stored_quantities(library), (std::vector<wxString>{"3"}));
+    EXPECT_TRUE(parts_quantities().empty()) << "every disc was booked";
+
+    press_accept();
+
+    EXPECT_EQ(g_layout_view.result_state, 0);
+    EXPECT_EQ(stock_quantities(), stock_before);
+    EXPECT_EQ(stock_cell(0, &t_stock_columns::Price), "10");
+    EXPECT_EQ(stock_cell(1, &t_stock_columns::Price), "12");
+    EXPECT_EQ(parts_quantities(), (std::vector<wxString>{"4"}));
 }
 
 // A paste after a run left its result to accept; a Project Save then took

@@ -14,6 +14,7 @@
 #include "zarn2/app/batch/batch_mode.h"
 
 #include "program_run.h"
+#include "written_project.h"
 #include "dxf/written_dxf_readers.h"
 
 #include <gtest/gtest.h>
@@ -32,36 +33,6 @@ namespace
 {
 
 const std::string k_error_file_text = "2021.12.16.0.beta\nERROR: Cannot open input file!\n";
-
-// A project file written by a run, read whole; its result records are freed
-// with it.
-struct t_written_project
-{
-    t_parts_list parts;
-    t_stock_list stock;
-    t_technical_parameters parameters;
-    t_list sheets;
-    t_list bars;
-    t_list nests;
-    t_interface_settings settings;
-
-    t_written_project() = default;
-    t_written_project(const t_written_project&) = delete;
-    t_written_project& operator=(const t_written_project&) = delete;
-    ~t_written_project()
-    {
-        delete_result_records<t_sheet_result>(sheets);
-        delete_result_records<t_bar_result>(bars);
-        delete_result_records<t_nest_sheet>(nests);
-    }
-
-    // The loader's result: 1 when the file was read.
-    int read(const std::string& path)
-    {
-        return load_project_file(path.c_str(), parts, true, stock, true, parameters, true, nullptr, false,
-                                 sheets, true, bars, true, nests, true, settings, true, nullptr, nullptr);
-    }
-};
 
 // A project without parts or stock: it loads, and a run of it finds nothing.
 std::string write_empty_project(const std::string& folder)
