@@ -163,7 +163,9 @@ class t_optimizer
     // One optimisation of the job on the calling thread: forgets an accepted
     // result, clears the results, refuses a job mixing decimal and fractional
     // values (code 10), otherwise runs the rectangular, bar and true-shape
-    // phases until one is asked to stop. A run that cannot get the memory it
+    // phases until one is asked to stop. A stopped run that left pieces of
+    // any used part unplaced, also of materials it never reached, ends with
+    // code 9 unless a phase set a code. A run that cannot get the memory it
     // needs ends with code 11 and no results. Stores the outcome and returns it.
     t_run_outcome run(t_progress_function progress_function);
     // The whole part of the first value (parts, stock, then the parameters)

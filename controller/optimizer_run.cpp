@@ -1,11 +1,16 @@
 #include "controller/optimizer.h"
 
 #include "controller/integer_scale.h"
+#include "geometry/list.h"
+#include "project/results/bar_result.h"
+#include "project/results/nest_sheet.h"
+#include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <vector>
 
 namespace
 {
@@ -19,6 +24,48 @@ constexpr double k_clock_ticks_per_second = 1000000.0;
 bool has_decimals(const t_measure& value, double tolerance)
 {
     return std::fabs(value.whole - static_cast<double>(saturate_to_int32(value.whole))) > tolerance;
+}
+
+// Adds copies pieces to the count of the part at row; nothing for a row
+// outside the list.
+void count_placed(std::vector<int64_t>& placed, int32_t row, int32_t copies)
+{
+    if (row >= 0 && static_cast<size_t>(row) < placed.size())
+        placed[static_cast<size_t>(row)] += copies;
+}
+
+// Some used part has fewer pieces on the results than its quantity. Every
+// result record stands for quantity sheets or bars and names the row of each
+// piece it holds.
+bool some_piece_left_over(const t_parts_list& parts, const t_list& sheets, const t_list& bars,
+                          const t_list& nests)
+{
+    std::vector<int64_t> placed(static_cast<size_t>(parts.count), 0);
+    for (const t_list_node* node = sheets.head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& sheet = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < sheet.num_pieces; ++i)
+            count_placed(placed, sheet.pieces[i].row_index, sheet.quantity);
+    }
+    for (const t_list_node* node = bars.head; node != nullptr; node = node->next)
+    {
+        const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+        for (int32_t i = 0; i < bar.num_pieces; ++i)
+            count_placed(placed, bar.pieces[i].row_index, bar.quantity);
+    }
+    for (const t_list_node* node = nests.head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        for (int32_t i = 0; i < sheet.num_pieces; ++i)
+            count_placed(placed, sheet.pieces[i].index, sheet.quantity);
+    }
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const t_part& part = parts.items[i];
+        if (part.takes_part() && placed[static_cast<size_t>(i)] < part.quantity)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -62,6 +109,14 @@ t_run_outcome t_optimizer::run(t_progress_function progress_function)
             result.code = k_outcome_no_memory;
         }
     }
+
+    // A stop ends the material loop at once and the later phases do not run,
+    // so only a material the run reached has had its pieces counted: those of
+    // every other are left over as much, and told as such. A code already
+    // set says more and stays.
+    if (stop_requested != 0 && result.code == k_outcome_done &&
+        some_piece_left_over(*parts, *results_2d, *results_1d, *results_nest))
+        result.code = k_outcome_not_placed;
 
     stop_requested = 1;
     outcome = result;

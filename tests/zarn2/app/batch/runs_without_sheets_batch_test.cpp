@@ -1,0 +1,64 @@
+#include "controller/optimizer.h"
+#include "geometry/list.h"
+#include "project/files/project_file.h"
+#include "project/results/nest_sheet.h"
+
+#include "program_run.h"
+#include "written_project.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::string k_not_all_placed =
+    "Not all pieces have been optimized. Possible causes: There are not enough pieces in the Stock. "
+    "Pieces are not enabled. Material of the pieces and Stock are different. Other parameters have "
+    "been incorrectly set.";
+
+// The pieces of the results of a written project, each layout counted as
+// many times as the sheets it stands for.
+int placed_pieces(const t_written_project& project)
+{
+    int placed = 0;
+    for (const t_list_node* node = project.sheets.head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& sheet = *static_cast<const t_sheet_result*>(node->item);
+        placed += sheet.num_pieces * sheet.quantity;
+    }
+    for (const t_list_node* node = project.nests.head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        placed += sheet.num_pieces * sheet.quantity;
+    }
+    return placed;
+}
+
+} // namespace
+
+// Regression: a stop file made before the start ended the run before its
+// first material, and the project written held no layout while standard
+// error stayed empty. Every piece is left over and said so, in the window's
+// words; the project is still written, with its parts as they were.
+TEST(BatchRun, AStopFileThereAtTheStartLeavesEveryPieceOverAndSaysSo)
+{
+    const std::string work = fresh_test_folder("work");
+    const std::string home = fresh_test_folder("home");
+    std::ofstream(work + "/stop.flag") << "";
+    const std::string project = std::string(TEST_DATA_DIR) + "/batch/decimal_sizes.xml";
+
+    const t_program_run run = run_program({project, work + "/out.xml", work + "/stop.flag"}, home);
+
+    EXPECT_EQ(run.status, 0) << run.error_text;
+    EXPECT_EQ(run.error_text, "Zarnline: " + k_not_all_placed + "\n");
+    t_written_project out;
+    ASSERT_EQ(out.read(work + "/out.xml"), 1);
+    EXPECT_EQ(placed_pieces(out), 0);
+    ASSERT_EQ(out.parts.count, 2);
+    EXPECT_EQ(out.parts.items[0].quantity + out.parts.items[1].quantity, 4);
+    EXPECT_EQ(folder_entries(work), (std::set<std::string>{"out.xml", "stop.flag"}));
+}
