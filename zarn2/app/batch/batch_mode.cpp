@@ -29,6 +29,16 @@ void report_not_written(const std::string& path)
     std::fprintf(stderr, "Zarnline: cannot write %s\n", path.c_str());
 }
 
+// Drawings and pictures show the true-shape and rectangular sheets alone: of
+// a run without any (a bar job, or a run that placed nothing) they would
+// show nothing, so none is written and the output is named with the reason.
+void report_nothing_to_draw(const std::string& path)
+{
+    std::fprintf(stderr,
+                 "Zarnline: cannot write %s: the results hold no true-shape or rectangular sheet to draw\n",
+                 path.c_str());
+}
+
 // The first output's error text: the version line and "ERROR: " with the error.
 void write_error_file(const std::string& path, const std::string& error)
 {
@@ -55,6 +65,11 @@ bool has_results(const t_optimizer& optimizer)
 {
     return optimizer.results_2d->count > 0 || optimizer.results_1d->count > 0 ||
            optimizer.results_nest->count > 0;
+}
+
+bool has_sheets(const t_optimizer& optimizer)
+{
+    return optimizer.results_2d->count > 0 || optimizer.results_nest->count > 0;
 }
 
 // The folder with its separator and the file name without its extension.
@@ -179,16 +194,26 @@ void run_batch_job(const std::vector<std::string>& arguments)
                            *optimizer.parameters, true, nullptr, optimizer.results_2d, nullptr,
                            optimizer.results_nest, true, nullptr, nullptr, nullptr, nullptr))
         report_not_written(outputs.project);
-    if (!outputs.dxf.empty() &&
-        !export_results_dxf(dxf_base_name(outputs.dxf).c_str(), *optimizer.results_nest,
-                            *optimizer.results_2d, g_interface_store.settings.dxf_export_options))
-        report_not_written(outputs.dxf);
+    const bool drawable = has_sheets(optimizer);
+    if (!outputs.dxf.empty())
+    {
+        if (!drawable)
+            report_nothing_to_draw(outputs.dxf);
+        else if (!export_results_dxf(dxf_base_name(outputs.dxf).c_str(), *optimizer.results_nest,
+                                     *optimizer.results_2d, g_interface_store.settings.dxf_export_options))
+            report_not_written(outputs.dxf);
+    }
     if (!outputs.picture.empty())
     {
-        wxInitAllImageHandlers();
-        if (!export_results_images(wxString::FromUTF8(outputs.picture.c_str()), optimizer.results_nest,
-                                   optimizer.results_2d, g_interface_store.settings))
-            report_not_written(outputs.picture);
+        if (!drawable)
+            report_nothing_to_draw(outputs.picture);
+        else
+        {
+            wxInitAllImageHandlers();
+            if (!export_results_images(wxString::FromUTF8(outputs.picture.c_str()), optimizer.results_nest,
+                                       optimizer.results_2d, g_interface_store.settings))
+                report_not_written(outputs.picture);
+        }
     }
 }
 } // namespace
