@@ -7,11 +7,12 @@
 namespace
 {
 
-// The piece count and the row index of each piece in bar order: all that
-// t_bar_result::equals compares exactly, and nothing else.
+// The stock row, the piece count and the row index of each piece in bar
+// order: all that the merge compares exactly, and nothing else.
 uint64_t bucket_key(const t_bar_result& bar)
 {
-    uint64_t key = hash_mix(static_cast<uint32_t>(bar.num_pieces));
+    uint64_t key = hash_mix(static_cast<uint32_t>(bar.stock_index));
+    key = hash_mix(key ^ static_cast<uint32_t>(bar.num_pieces));
     for (int32_t k = 0; k < bar.num_pieces; ++k)
         key = hash_mix(key ^ static_cast<uint32_t>(bar.pieces[k].row_index));
     return key;
@@ -57,7 +58,7 @@ t_bar_result* t_bar_merge::first_equal(const t_bar_result& bar, int32_t limit) c
     {
         if (limit >= 0 && tried++ == limit)
             break;
-        if (kept->equals(bar))
+        if (kept->stock_index == bar.stock_index && kept->equals(bar))
             return kept;
     }
     return nullptr;

@@ -12,12 +12,15 @@ struct t_bar_result;
 struct t_list;
 
 // Merges the bars of the bar phase into its result list as they are read: a
-// bar equal (t_bar_result::equals) to one the list holds raises the quantity
-// of the first such bar in list order and is deleted; any other is appended.
+// bar equal (t_bar_result::equals) to one the list holds and cut from a bar
+// of the same stock row raises the quantity of the first such bar in list
+// order and is deleted; any other is appended. A bar is booked to its row by
+// Accept and the summaries, so bars of two rows (two deliveries of one bar,
+// set apart by their priority, say) never make one record.
 //
 // A bar is compared only with the bars of its bucket, in list order. The
-// bucket is keyed by what the equality compares exactly: the piece count and
-// each piece's row index, so bars it calls equal always share one. Material
+// bucket is keyed by what the merge compares exactly: the stock row, the
+// piece count and each piece's row index, so bars it merges always share one. Material
 // and labels stay out of the key: the phase gives a bar its material after
 // its group's run, and texts compare without regard to case.
 //

@@ -28,19 +28,20 @@ struct OwnedBars
     }
 };
 
-// A bar as the engine cut it: its length, material and label, and the rows of
-// its pieces.
+// A bar as the engine cut it: its length, material and label, the rows of
+// its pieces, and the stock row of the bar it was cut from.
 struct MadeBar
 {
     double length;
     const char* material;
     const char* label;
     std::vector<int32_t> rows; // the pieces' row indexes, in bar order
+    int32_t stock_row = 0;
 };
 
-// A bar of a profile 40 wide; its pieces of 500 come from those rows. Its
-// stock_index carries tag, which the merge does not compare, so that the
-// records listed can be told apart.
+// A bar of a profile 40 wide; its pieces of 500 come from those rows. Its id
+// carries tag, which the merge does not compare, so that the records listed
+// can be told apart.
 t_bar_result* new_bar_result(const MadeBar& made, int32_t tag)
 {
     std::vector<t_part> pieces;
@@ -50,8 +51,9 @@ t_bar_result* new_bar_result(const MadeBar& made, int32_t tag)
         part.row_index = row;
         pieces.push_back(part);
     }
-    t_bar_result* bar = new_bar(tag, made.length, 40, made.material, 1, pieces, 0.0);
+    t_bar_result* bar = new_bar(made.stock_row, made.length, 40, made.material, 1, pieces, 0.0);
     bar->label = made.label;
+    bar->id = tag;
     return bar;
 }
 
@@ -62,7 +64,7 @@ std::vector<std::pair<int32_t, int32_t>> listed(const t_list& list)
     for (const t_list_node* node = list.head; node != nullptr; node = node->next)
     {
         const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
-        out.emplace_back(bar.stock_index, bar.quantity);
+        out.emplace_back(bar.id, bar.quantity);
     }
     return out;
 }
@@ -99,6 +101,10 @@ TEST(BarMerge, EqualBarsRaiseTheFirstEqualRecordInListOrder)
          0,
          {{0, 2}, {1, 1}}},
         {"bars without pieces merge too", {{6000, "", "", {}}, {6000, "", "", {}}}, 0, {{0, 2}}},
+        {"equal bars of two stock rows stay apart, each booked to its row",
+         {a, {6000, "steel", "rack", {0, 1}, 1}, a},
+         0,
+         {{0, 2}, {1, 1}}},
         {"a bar the list held before the merge was made takes the count", {a, a}, 1, {{0, 2}}},
     };
     for (const MergeCase& c : cases)
@@ -117,8 +123,9 @@ TEST(BarMerge, EqualBarsRaiseTheFirstEqualRecordInListOrder)
 }
 
 // The merge searched the whole list for every bar; the buckets must find the
-// same first equal bar. Bars drawn from few rows, materials in two cases and
-// lengths closer than 1e-6 to their neighbours, against that search.
+// same first equal bar of the same stock row. Bars drawn from few rows and
+// two stock rows, materials in two cases and lengths closer than 1e-6 to
+// their neighbours, against that search.
 TEST(BarMerge, MergesAsTheSearchFromTheListHead)
 {
     const double lengths[] = {1000.0, 1000.0000006, 1000.0000012, 2000.0};
@@ -131,7 +138,7 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
         std::vector<MadeBar> made_bars;
         for (int32_t i = 0; i < 200; ++i)
         {
-            MadeBar made{lengths[pick(4)], materials[pick(3)], pick(2) == 0 ? "" : "x", {}};
+            MadeBar made{lengths[pick(4)], materials[pick(3)], pick(2) == 0 ? "" : "x", {}, pick(2)};
             for (int32_t k = pick(4); k > 0; --k)
                 made.rows.push_back(pick(3));
             made_bars.push_back(made);
@@ -143,8 +150,11 @@ TEST(BarMerge, MergesAsTheSearchFromTheListHead)
             t_bar_result* equal = nullptr;
             for (t_list_node* node = searched.list.head; node != nullptr && equal == nullptr;
                  node = node->next)
-                if (static_cast<t_bar_result*>(node->item)->equals(*bar))
-                    equal = static_cast<t_bar_result*>(node->item);
+            {
+                t_bar_result* kept = static_cast<t_bar_result*>(node->item);
+                if (kept->stock_index == bar->stock_index && kept->equals(*bar))
+                    equal = kept;
+            }
             if (equal != nullptr)
             {
                 ++equal->quantity;

@@ -4,7 +4,9 @@
 #include "geometry/circle.h"
 #include "geometry/list.h"
 #include "geometry/shape.h"
+#include "project/job/item_kind.h"
 #include "project/job/shape_with_holes.h"
+#include "project/results/bar_result.h"
 #include "project/results/nest_sheet.h"
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
@@ -200,4 +202,45 @@ TEST(StockRowBooking, MergingIdenticalSheetsKeepsTwoRowsApart)
     EXPECT_EQ(1, optimizer.merge_identical_sheets()) << "the two sheets of row 0";
     EXPECT_EQ((std::map<int32_t, int32_t>{{0, 2}, {1, 1}}), booked_rows(optimizer));
     EXPECT_EQ(2, optimizer.results_2d->count);
+}
+
+// Regression: two stock rows of one bar, set apart only by their priority,
+// gave one bar record of quantity 2 booked to the first row, and Accept left
+// that row at -1 and the second at 1 although its bar was cut.
+TEST(StockRowBooking, EqualBarsOfTwoRowsAreBookedEachToItsOwnRow)
+{
+    t_optimizer o;
+    o.parameters->linear.optimization_level = 1;
+    // No offcut joins the stock at Accept.
+    o.parameters->linear.minimal_useful_size = 6000;
+    t_part part = make_part(5000, 40, 2, "steel");
+    part.kind = k_item_bar;
+    o.parts->append(part);
+    for (int32_t priority : {1, 2})
+    {
+        t_stock_item bar = make_stock(6000, 40, 1, "steel");
+        bar.kind = k_item_bar;
+        bar.price = 10;
+        bar.priority = priority;
+        o.stock->append(bar);
+    }
+    o.stock->append(make_stock(900, 900, k_spare_quantity, "spare"));
+    number_rows(o);
+    const t_stock_list stock_before(*o.stock);
+
+    EXPECT_EQ(k_outcome_done, o.run(nullptr).code);
+
+    std::map<int32_t, int32_t> booked;
+    for (const t_list_node* node = o.results_1d->head; node != nullptr; node = node->next)
+    {
+        const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+        booked[bar.stock_index] += bar.quantity;
+    }
+    EXPECT_EQ((std::map<int32_t, int32_t>{{0, 1}, {1, 1}}), booked);
+
+    o.accept_results();
+    EXPECT_EQ(0, o.parts->count) << "both pieces were cut";
+    EXPECT_EQ((std::vector<t_row>{{k_spare_quantity, 0.0}}), rows_of(*o.stock));
+    o.undo_accept_results();
+    EXPECT_EQ(rows_of(stock_before), rows_of(*o.stock));
 }
