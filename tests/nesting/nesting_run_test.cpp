@@ -390,6 +390,25 @@ TEST(NestingRun, PartsInAHoleKeepTheCutterDistanceFromItsEdge)
     }
 }
 
+// Fifteen discs of radius 50 fill a 600 x 330 sheet in the circle pattern.
+// With cutter type 1 its staggered rows stood 3.77 apart at a cutter of 5.
+TEST(NestingRun, CirclePatternKeepsTheCutterDistance)
+{
+    for (int32_t type : {0, 1})
+    {
+        SCOPED_TRACE(type ? "cutter type 1" : "cutter type 0");
+        TTrueShapeOptimizer o;
+        o.set_CutterType(type);
+        o.set_CutterDiameter(5.0);
+        o.set_Resolution(1.0);
+        DefineProblem(o, {{TTestPart::circle, 50, 0, 0, 0, 15}}, {{false, 600, 330, 0, 1}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(15, run.layout.placed_parts);
+        ExpectValid(run, 5.0, "discs in the circle pattern");
+    }
+}
+
 // Equal circles of which only the first may be mirrored or turned were taken
 // for one part: the second took over the first's orientation table, longer
 // than its own, and the search read past the end of the second's genes (and
