@@ -252,7 +252,10 @@ void FillPattern(TSheetSolution& solution, const TNestPartList& parts, const TNe
     {
         pitch = 2.0 * r + d;
         row_step = staggered ? (2.0 * r + d) * 1.7320508075688772 * 0.5 : 2.0 * r + d;
-        shift = r;
+        // Rows sqrt(3)/2 pitches apart keep a whole pitch between the centres
+        // of neighbouring rows only when every second row is shifted by half
+        // a pitch; a shift of r alone brings them closer than the cutter.
+        shift = 0.5 * pitch;
     }
     else
     {

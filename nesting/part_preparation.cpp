@@ -3,12 +3,15 @@
 #include "nesting/nest_part.h"
 
 #include "geometry/tolerance.h"
+#include "nesting/cutter_offset.h"
 #include "nesting/nest_circle.h"
 #include "nesting/nest_outline_areas.h"
 #include "nesting/nest_polygon.h"
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
 #include "nesting/starting_corner.h"
+
+#include <memory>
 
 namespace
 {
@@ -36,6 +39,49 @@ void copy_oriented_hole(const TNestPart& part, int32_t h, t_item_shape& target, 
 bool Stopped(const TStopByte* stop)
 {
     return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
+}
+
+// With cutter type 1 the parts are scanned as they are and only the stamp of
+// a placed part is grown, so the stamp's fillable holes must shrink by the
+// same distance: a part laid into the hole then keeps it from the hole's edge
+// as it keeps it from the part's outline. The hole's turn is taken from its
+// area with the arcs, which the vertices alone can misjudge; an outline that
+// cannot be turned counter-clockwise, or that nothing is left of, closes the
+// hole in the stamp.
+void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingParameters& parameters)
+{
+    const double tol = parameters.precision;
+    if (!hole.AllowFillHole || compare_with_tolerance(distance, 0.0, tol) < 1)
+        return;
+    if (t_circle* circle = hole.shape.circle)
+    {
+        OffsetRadiusInward(circle->radius, distance);
+        circle->update_bounding_box();
+        hole.shape.update_bounding_box();
+        return;
+    }
+    t_polygon* polygon = hole.shape.polygon;
+    if (polygon == nullptr)
+        return;
+    t_polygon turned(*polygon);
+    turned.update_area();
+    // make_counter_clockwise goes by the vertices alone: it can only turn an
+    // outline whose vertices agree with its area.
+    const bool can_turn = !(turned.area < 0.0) || turned.is_clockwise(tol);
+    if (turned.area < 0.0)
+        turned.make_counter_clockwise(tol);
+    if (!can_turn)
+    {
+        polygon->clear();
+    }
+    else
+    {
+        std::unique_ptr<TNestPolygon> shrunk(
+            OffsetPolygonWithoutDumps(turned, distance, tol, parameters.offset_parameter));
+        *polygon = *shrunk;
+    }
+    polygon->update_bounding_box();
+    hole.shape.update_bounding_box();
 }
 
 void move_box_min_to_origin(t_bounding_box& box)
@@ -148,10 +194,14 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
         }
         grown.update_bounding_box();
         grown.translate(-grown.box.min.x, -grown.box.min.y);
+        // The grown outline starts where the normalised one stands grown by
+        // the distance it was grown by: the holes move with it by that much.
         for (int32_t h = 0; h < num_holes; ++h)
         {
             offset_holes[r][h] = normalised_holes[r][h];
-            offset_holes[r][h].shape.translate(d, d);
+            offset_holes[r][h].shape.translate(grow, grow);
+            if (parameters.cutter_type == 1)
+                shrink_fillable_hole(offset_holes[r][h], grow, parameters);
         }
         move_box_min_to_origin(normalised_polygons[r].box);
         move_box_min_to_origin(grown.box);
@@ -234,6 +284,8 @@ void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters, con
         {
             offset_holes[r][h] = normalised_holes[r][h];
             offset_holes[r][h].shape.translate(sx, sy);
+            if (parameters.cutter_type == 1)
+                shrink_fillable_hole(offset_holes[r][h], parameters.RoundedCutterDistance(), parameters);
         }
     move_box_min_to_origin(normalised_circle->box);
     move_box_min_to_origin(offset_circle->box);

@@ -18,8 +18,8 @@ namespace
 constexpr double k_tol = 1e-6;
 
 // Validity of circle placements (lower left corners of the circles' boxes):
-// inside the sheet and no two overlapping. Empty text when valid.
-std::string check_circles(const TSheetSolution& s, double r, double length, double height)
+// inside the sheet and no two closer than gap (within 1e-9). Empty text when valid.
+std::string check_circles(const TSheetSolution& s, double r, double length, double height, double gap = 0.0)
 {
     for (int32_t i = 0; i < s.placed; ++i)
     {
@@ -29,8 +29,10 @@ std::string check_circles(const TSheetSolution& s, double r, double length, doub
         for (int32_t j = i + 1; j < s.placed; ++j)
         {
             const t_point& b = s.pieces[j].position;
-            if (std::hypot(a.x - b.x, a.y - b.y) < 2 * r - 1e-9)
-                return "circles " + std::to_string(i) + " and " + std::to_string(j) + " overlap";
+            const double apart = std::hypot(a.x - b.x, a.y - b.y) - 2 * r;
+            if (apart < gap - 1e-9)
+                return "circles " + std::to_string(i) + " and " + std::to_string(j) + " are " +
+                       std::to_string(apart) + " apart";
         }
     }
     return "";
@@ -95,6 +97,42 @@ TEST(CirclePattern, CutterWidensThePitch)
     FillPattern(square, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 20, false, p);
     EXPECT_EQ(square.placed, 8) << "pitch 21: four per row, two rows";
     EXPECT_NEAR(square.pieces[1].position.x, 21.0, 1e-12);
+}
+
+// The circles of both patterns keep the cutter's distance: twice the cutter
+// with cutter type 0 (both circles grown), the cutter once with type 1. With
+// type 1 the staggered rows started at r instead of half a pitch, and the
+// circles of neighbouring rows came 3.85 apart at a cutter of 5.
+TEST(CirclePattern, NeighbouringCirclesKeepTheCutterDistance)
+{
+    struct t_case
+    {
+        const char* why;
+        int8_t cutter_type;
+        bool staggered;
+        double height;
+        double gap;
+        int32_t placed;
+    };
+    const std::vector<t_case> cases = {
+        {"type 1 staggered: four, then three half a pitch in", 1, true, 50, 5.0, 7},
+        {"type 1 square: two rows of four", 1, false, 50, 5.0, 8},
+        {"type 0 staggered on a square sheet: three, two, three", 0, true, 100, 10.0, 8},
+        {"type 0 square on a square sheet: three rows of three", 0, false, 100, 10.0, 9},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        CircleSheet sheet(20, 10.0, rectangle(0, 0, 100, c.height));
+        TNestingParameters p;
+        p.cutter_diameter = 5.0;
+        p.cutter_type = c.cutter_type;
+        TSheetSolution s;
+        s.Allocate(sheet.parts.parts, sheet.candidates.data(), 20);
+        FillPattern(s, sheet.parts, *sheet.stocks.Stock(0), sheet.candidates.data(), 20, c.staggered, p);
+        EXPECT_EQ(s.placed, c.placed);
+        EXPECT_EQ(check_circles(s, 10.0, 100, c.height, c.gap), "");
+    }
 }
 
 // A sheet narrower than one circle but 1e259 high: the rows were walked up

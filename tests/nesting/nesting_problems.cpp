@@ -47,6 +47,36 @@ void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TTestPart& item)
         DefineRectangleOutline(o, index, w, w);
         o.SetPartHole(index, 0, 1, 0, 1, 5000 + index, w / 2, w / 2, w / 4);
         break;
+    case TTestPart::frame:
+    {
+        o.SetPart(index, 0, 4, 1, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
+        DefineRectangleOutline(o, index, w, w);
+        const double lo = (w - h) / 2;
+        o.SetPartHole(index, 0, 0, 4, 1, 5000 + index, 0, 0, 0);
+        o.SetPartHoleVertex(index, 0, 0, 1, lo, lo);
+        o.SetPartHoleVertex(index, 0, 1, 2, lo + h, lo);
+        o.SetPartHoleVertex(index, 0, 2, 3, lo + h, lo + h);
+        o.SetPartHoleVertex(index, 0, 3, 4, lo, lo + h);
+        break;
+    }
+    case TTestPart::arc_frame:
+    {
+        // Clockwise about a centre below the hole: the top edge bulges upwards.
+        o.SetPart(index, 0, 4, 1, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
+        DefineRectangleOutline(o, index, w, w);
+        const double lo = (w - h) / 2;
+        o.SetPartHole(index, 0, 0, 4, 1, 5000 + index, 0, 0, 0);
+        o.SetPartHoleVertex(index, 0, 0, 1, lo, lo);
+        o.SetPartHoleVertex(index, 0, 1, 2, lo, lo + h);
+        o.SetPartHoleVertex(index, 0, 2, 3, lo + h, lo + h);
+        o.SetPartHoleVertex(index, 0, 3, 4, lo + h, lo);
+        o.SetPartHoleArc(index, 0, 1, 1, 9, w / 2, lo);
+        break;
+    }
+    case TTestPart::annulus:
+        o.SetPart(index, 1, 0, 1, item.mirror, 0, user, w, w, w, item.step, 0, 0);
+        o.SetPartHole(index, 0, 1, 0, 1, 5000 + index, w, w, h);
+        break;
     case TTestPart::circle:
         o.SetPart(index, 1, 0, 0, item.mirror, 0, user, w + 1, w + 2, w, item.step, 0, 0);
         break;

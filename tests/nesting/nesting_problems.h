@@ -22,6 +22,9 @@ struct TTestPart
         ring,    // square with a circular hole
         circle,
         circle_hole, // circle with an off-centre circular hole
+        frame,       // square of side a with a centred square hole of side b that takes parts
+        arc_frame,   // the same, the hole given clockwise with its top edge bulging as an arc
+        annulus,     // circle of radius a with a centred circular hole of radius b that takes parts
     };
     Shape shape;
     double a; // width, or radius

@@ -1,4 +1,5 @@
 #include "tests/support/nesting/layout_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 #include "nesting_problems.h"
 
 #include "nesting/true_shape_optimizer.h"
@@ -337,6 +338,77 @@ TEST(NestingRun, CutterGapAndCutterTypesKeepPiecesApart)
     }
 }
 
+// A 200 x 200 frame with a 100 x 100 hole that takes parts, and four 30 x 30
+// squares that fit on the sheet only in the hole. With cutter type 1 the
+// squares met the hole's edge (its stamp was not shrunk), and at a distance
+// of no whole number of rows the hole's stamp lay half a unit off the frame's
+// hole: squares laid there overlapped the frame and the engine's own check
+// took them off again.
+TEST(NestingRun, PartsInAHoleKeepTheCutterDistanceFromItsEdge)
+{
+    struct TCase
+    {
+        const char* why;
+        int32_t cutter_type;
+        double distance;
+    };
+    const std::vector<TCase> cases = {
+        {"cutter type 1, a whole number of rows", 1, 10.0},
+        {"cutter type 1, rounded up to whole rows", 1, 2.5},
+        {"cutter type 0, a whole number of rows", 0, 10.0},
+        {"cutter type 0, not a whole number of rows", 0, 2.5},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_CutterType(c.cutter_type);
+        o.set_CutterDiameter(c.distance);
+        o.set_Resolution(1.0);
+        DefineProblem(o, {{TTestPart::frame, 200, 100, 0, 0, 1}, {TTestPart::rectangle, 30, 30, 0, 0, 4}},
+                      {{false, 220, 220}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(5, run.layout.placed_parts) << "none left over";
+        ExpectValid(run, c.distance, c.why);
+        ASSERT_EQ(1u, run.layout.sheets.size());
+        const std::vector<TCheckPiece>& pieces = run.layout.sheets[0].pieces;
+        const TCheckPiece* frame = nullptr;
+        for (const TCheckPiece& piece : pieces)
+            if (piece.part == 0)
+                frame = &piece;
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(1u, frame->holes.size());
+        for (const TCheckPiece& piece : pieces)
+        {
+            if (piece.part == 0)
+                continue;
+            for (const t_point& p : piece.outline)
+                EXPECT_TRUE(polyline_contains(frame->holes[0], p))
+                    << "square " << piece.part << " in the hole";
+        }
+    }
+}
+
+// Fifteen discs of radius 50 fill a 600 x 330 sheet in the circle pattern.
+// With cutter type 1 its staggered rows stood 3.77 apart at a cutter of 5.
+TEST(NestingRun, CirclePatternKeepsTheCutterDistance)
+{
+    for (int32_t type : {0, 1})
+    {
+        SCOPED_TRACE(type ? "cutter type 1" : "cutter type 0");
+        TTrueShapeOptimizer o;
+        o.set_CutterType(type);
+        o.set_CutterDiameter(5.0);
+        o.set_Resolution(1.0);
+        DefineProblem(o, {{TTestPart::circle, 50, 0, 0, 0, 15}}, {{false, 600, 330, 0, 1}});
+        TRunObserver run;
+        RunObserved(o, run);
+        EXPECT_EQ(15, run.layout.placed_parts);
+        ExpectValid(run, 5.0, "discs in the circle pattern");
+    }
+}
+
 // Equal circles of which only the first may be mirrored or turned were taken
 // for one part: the second took over the first's orientation table, longer
 // than its own, and the search read past the end of the second's genes (and
@@ -438,6 +510,78 @@ TEST(NestingRun, RandomInstancesGiveValidLayouts)
         EXPECT_GT(run.layout.placed_parts, 0) << seed;
         ExpectValid(run, 0.5, ("random instance " + std::to_string(seed)).c_str());
     }
+}
+
+// Pieces of the sheet lying in a hole of another piece of it.
+int32_t PiecesInHoles(const TCheckSheet& sheet)
+{
+    int32_t inside = 0;
+    for (const TCheckPiece& piece : sheet.pieces)
+    {
+        bool found = false;
+        for (const TCheckPiece& holder : sheet.pieces)
+            for (const t_ring& hole : holder.holes)
+                found = found || (&holder != &piece && polyline_contains(hole, piece.outline[0]));
+        inside += found ? 1 : 0;
+    }
+    return inside;
+}
+
+// Random jobs of both cutter types in which parts go into the holes of others
+// (square, arc-edged and round holes, polygon and circle holders), at cutter
+// distances of whole and of broken rows: every piece keeps the distance from
+// every other and from the edge of the hole it lies in.
+TEST(NestingRun, RandomJobsWithPartsInHolesKeepTheCutterDistance)
+{
+    const int32_t k_jobs = 4;
+    int32_t in_holes[2] = {0, 0};
+    for (int32_t job = 0; job < k_jobs; job++)
+    {
+        std::mt19937 random(static_cast<uint32_t>(1000 + job));
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const TTestPart::Shape holders[] = {TTestPart::frame, TTestPart::arc_frame, TTestPart::ring,
+                                            TTestPart::annulus};
+        const TTestPart::Shape smalls[] = {TTestPart::rectangle, TTestPart::l_shape, TTestPart::arc_top,
+                                           TTestPart::circle, TTestPart::circle_hole};
+        std::vector<TTestPart> parts;
+        for (int32_t k = 0; k < 2; k++)
+        {
+            const TTestPart::Shape shape = holders[(job + k) % 4];
+            const double a = 40 + 30 * unit(random);
+            const double b = shape == TTestPart::annulus ? a * (0.55 + 0.2 * unit(random))
+                                                         : a * (0.45 + 0.15 * unit(random));
+            parts.push_back({shape, a, b, 90.0 * (random() % 2), 0, 1});
+        }
+        for (int32_t k = 0; k < 4; k++)
+        {
+            const TTestPart::Shape shape = smalls[random() % 5];
+            const bool round = shape == TTestPart::circle || shape == TTestPart::circle_hole;
+            const double a = (round ? 3 : 6) + (round ? 4 : 10) * unit(random);
+            parts.push_back({shape, a, 4 + 8 * unit(random), 45.0 * (random() % 3),
+                             static_cast<uint8_t>(k % 2), static_cast<int32_t>(2 + random() % 5)});
+        }
+        const double distance = 0.5 + 3.5 * unit(random);
+        for (int32_t type : {0, 1})
+        {
+            TTrueShapeOptimizer o;
+            o.set_CutterType(type);
+            o.set_CutterDiameter(distance);
+            o.set_Resolution(job % 3 == 0 ? 0.5 : 1.0);
+            o.set_RandomSeed(job);
+            o.set_OptimizationStartingCorner(job % 4);
+            o.set_OptimizationStartingDirection((job / 2) % 2);
+            DefineProblem(o, parts, {{false, 150, 110, 0, 2}});
+            TRunObserver run;
+            RunObserved(o, run);
+            const std::string what = "job " + std::to_string(job) + ", cutter type " + std::to_string(type);
+            EXPECT_GT(run.layout.placed_parts, 0) << what;
+            ExpectValid(run, distance, what.c_str());
+            for (const TCheckSheet& sheet : run.layout.sheets)
+                in_holes[type] += PiecesInHoles(sheet);
+        }
+    }
+    EXPECT_GT(in_holes[0], 0) << "parts went into holes with cutter type 0";
+    EXPECT_GT(in_holes[1], 0) << "parts went into holes with cutter type 1";
 }
 
 TEST(NestingRun, PieceReadersRefuseWhatDoesNotExist)

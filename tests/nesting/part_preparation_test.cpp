@@ -251,6 +251,61 @@ TEST(PartPreparation, HolesFollowTheOutlineIntoBothFrames)
     EXPECT_NEAR(part->holes[0].shape.box.L, 2.0, 1e-12) << "the given hole's box is brought up to date";
 }
 
+// A placed part is stamped with its grown outline and that outline's holes.
+// The holes stand where the grown outline has them, moved by the distance it
+// was grown by (a cutter of 2.5 on rows of 1 grows by 3 with cutter type 1;
+// the holes were moved by 2.5). With cutter type 1 the parts are scanned
+// ungrown, so the holes that take parts also shrink by that distance: a part
+// laid into one keeps it from the hole's edge.
+TEST(PartPreparation, StampHolesLieInTheGrownOutlineAndShrinkForCutterTypeOne)
+{
+    struct Case
+    {
+        const char* why;
+        bool circle; // a circle of radius 20, else a 40 x 30 plate
+        int8_t cutter_type;
+        uint8_t fillable;
+        double min_x, min_y, max_x, max_y; // the stamp's hole
+    };
+    const std::vector<Case> cases = {
+        {"type 1: a hole that takes parts shrinks", false, 1, 1, 16, 16, 30, 20},
+        {"type 1: a hole that takes none is only moved", false, 1, 0, 13, 13, 33, 23},
+        {"type 0: the grown parts keep the distance, the hole is only moved", false, 0, 1, 12.5, 12.5, 32.5,
+         22.5},
+        {"type 1: the hole of a circle part shrinks too", true, 1, 1, 16, 21, 30, 25},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TNestingParameters p = parameters(2.5);
+        p.cutter_type = c.cutter_type;
+        p.resolution = 1.0;
+        std::unique_ptr<TNestPart> part =
+            c.circle ? circle_part(20, 20, 20, {0}, {rectangle(10, 15, 30, 25)})
+                     : polygon_part(rectangle(0, 0, 40, 30), {0}, {rectangle(10, 10, 30, 20)});
+        part->holes[0].AllowFillHole = c.fillable;
+        if (c.circle)
+            part->PrepareCircleRotations(p);
+        else
+            part->PreparePolygonRotations(p, 0, nullptr);
+        const t_polygon* hole = part->offset_holes[0][0].shape.polygon;
+        ASSERT_NE(hole, nullptr);
+        ASSERT_GE(hole->count, 3);
+        double min_x = 1e300, min_y = 1e300, max_x = -1e300, max_y = -1e300;
+        for (const t_point& q : sample_outline(*hole))
+        {
+            min_x = std::min(min_x, q.x);
+            min_y = std::min(min_y, q.y);
+            max_x = std::max(max_x, q.x);
+            max_y = std::max(max_y, q.y);
+        }
+        EXPECT_NEAR(min_x, c.min_x, 1e-6);
+        EXPECT_NEAR(min_y, c.min_y, 1e-6);
+        EXPECT_NEAR(max_x, c.max_x, 1e-6);
+        EXPECT_NEAR(max_y, c.max_y, 1e-6);
+    }
+}
+
 TEST(PartPreparation, CircleKeepsOneRotationUnlessAHoleTellsThemApart)
 {
     auto plain = circle_part(5, 5, 3, {0, 45});

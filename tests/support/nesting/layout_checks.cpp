@@ -135,31 +135,62 @@ bool SegmentsCrossBeyond(const t_point& a1, const t_point& a2, const t_point& b1
     return (d3 > tol && d4 < -tol) || (d3 < -tol && d4 > tol);
 }
 
+// Whether the boxes of segments p0-p1 and q0-q1 come within margin of each other.
+bool SegmentBoxesMeet(const t_point& p0, const t_point& p1, const t_point& q0, const t_point& q1,
+                      double margin)
+{
+    return std::min(p0.x, p1.x) <= std::max(q0.x, q1.x) + margin &&
+           std::min(q0.x, q1.x) <= std::max(p0.x, p1.x) + margin &&
+           std::min(p0.y, p1.y) <= std::max(q0.y, q1.y) + margin &&
+           std::min(q0.y, q1.y) <= std::max(p0.y, p1.y) + margin;
+}
+
+// Whether a segment's box comes within margin of a box.
+bool SegmentNearBox(const t_point& p0, const t_point& p1, const TBox& box, double margin)
+{
+    return std::min(p0.x, p1.x) <= box.max_x + margin && box.min_x <= std::max(p0.x, p1.x) + margin &&
+           std::min(p0.y, p1.y) <= box.max_y + margin && box.min_y <= std::max(p0.y, p1.y) + margin;
+}
+
 bool RingsCross(const t_ring& a, const t_ring& b, double tol)
 {
+    const TBox box_b = BoxOf(b);
     for (size_t i = 0; i < a.size(); i++)
     {
+        const t_point& a0 = a[i];
+        const t_point& a1 = a[(i + 1) % a.size()];
+        if (!SegmentNearBox(a0, a1, box_b, tol))
+            continue;
         for (size_t j = 0; j < b.size(); j++)
         {
-            if (SegmentsCrossBeyond(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()], tol))
+            const t_point& b0 = b[j];
+            const t_point& b1 = b[(j + 1) % b.size()];
+            if (SegmentBoxesMeet(a0, a1, b0, b1, tol) && SegmentsCrossBeyond(a0, a1, b0, b1, tol))
                 return true;
         }
     }
     return false;
 }
 
-// Smallest distance between two closed polylines; 0 when they cross.
-double RingDistance(const t_ring& a, const t_ring& b)
+// Smallest distance between two closed polylines, 0 when they cross; exact
+// below limit, otherwise some value of at least limit (segments whose boxes
+// lie farther apart than limit are not measured).
+double RingDistance(const t_ring& a, const t_ring& b, double limit)
 {
     double best = 1e300;
+    const TBox box_b = BoxOf(b);
     for (size_t i = 0; i < a.size(); i++)
     {
         const t_point& a0 = a[i];
         const t_point& a1 = a[(i + 1) % a.size()];
+        if (!SegmentNearBox(a0, a1, box_b, limit))
+            continue;
         for (size_t j = 0; j < b.size(); j++)
         {
             const t_point& b0 = b[j];
             const t_point& b1 = b[(j + 1) % b.size()];
+            if (!SegmentBoxesMeet(a0, a1, b0, b1, std::min(best, limit)))
+                continue;
             if (SegmentsCross(a0, a1, b0, b1))
                 return 0.0;
             best = std::min(best, SegmentDistance(b0, b1, a0));
@@ -185,10 +216,14 @@ bool InMaterial(const TCheckPiece& piece, const t_point& p, double tol)
 
 bool AnyPointInMaterial(const t_ring& ring, const TCheckPiece& piece, double tol)
 {
+    // Points outside the piece's box are in none of its material.
+    const TBox box = BoxOf(piece.outline);
     for (size_t i = 0; i < ring.size(); i++)
     {
         const t_point& p = ring[i];
         const t_point& q = ring[(i + 1) % ring.size()];
+        if (!SegmentNearBox(p, q, box, 0.0))
+            continue;
         if (InMaterial(piece, p, tol) || InMaterial(piece, t_point((p.x + q.x) / 2, (p.y + q.y) / 2), tol))
             return true;
     }
@@ -287,7 +322,7 @@ void CheckPair(const TCheckSheet& sheet, int32_t s, int32_t i, int32_t j, double
     for (const t_ring* la : loops_a)
     {
         for (const t_ring* lb : loops_b)
-            distance = std::min(distance, RingDistance(*la, *lb));
+            distance = std::min(distance, RingDistance(*la, *lb, gap + tol));
     }
     if (distance < gap - tol)
         failures.push_back(Describe("pieces closer than the cutter gap", s, i, j, distance));

@@ -58,7 +58,8 @@ TCheckLayout ReadLayout(TTrueShapeOptimizer& optimizer);
 // Every failure found, empty when the layout is valid:
 // - every piece outline has at least three points;
 // - pieces of a sheet keep at least gap between their outlines (a piece may lie
-//   in another's hole), neither lies in the other's material: no vertex, edge
+//   in another's hole, and then keeps gap from the hole's edge), neither lies
+//   in the other's material: no vertex, edge
 //   middle or inner point of one lies in the other, and no outline crosses the
 //   other's outline or holes by more than tol (two copies on one place and two
 //   bars laid across each other are overlaps too);

@@ -75,11 +75,15 @@ double polyline_area(const std::vector<t_point>& ring)
 
 bool polyline_contains(const std::vector<t_point>& ring, const t_point& p)
 {
+    // Walked through a plain pointer: the layout checks call this for every
+    // point of one outline against another, thousands of times a sheet.
     bool inside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+    const t_point* points = ring.data();
+    const size_t n = ring.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
     {
-        const t_point& a = ring[i];
-        const t_point& b = ring[j];
+        const t_point& a = points[i];
+        const t_point& b = points[j];
         if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
             inside = !inside;
     }
