@@ -2,6 +2,7 @@
 #include "rectangular/model/layout_validation.h"
 #include "rectangular/model/rect_limits.h"
 #include "rectangular/search/order_heuristics.h"
+#include "rectangular/search/stoppable_records.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
 #include <vector>
@@ -144,7 +145,7 @@ bool IsUsableSheet(const TRectRepositoryPiece& sheet)
 // so such a piece reads as unplaced and such a sheet as unused, while the
 // rest of the input is cut as usual.
 void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, TRectStockTable& sorted_stock,
-                        TRectDemandTable& sorted_demand)
+                        TRectDemandTable& sorted_demand, const TRunStop* stop)
 {
     sorted_stock.count = 0;
     for (int32_t i = 0; i < stock.count; ++i)
@@ -155,6 +156,11 @@ void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, 
 
     for (int32_t p = 0; p < demand.count; ++p)
     {
+        if (StopAskedAtStep(stop, p))
+        {
+            sorted_demand.count = 0;
+            return;
+        }
         TRectDemandPiece& piece = demand.pieces[p];
         int32_t fits = 0;
         for (int32_t s = 0; s < stock.count; ++s)
@@ -171,6 +177,8 @@ void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, 
     for (int32_t p = 0; p < demand.count; ++p)
         if (IsPlaceableSize(demand.pieces[p].length) && IsPlaceableSize(demand.pieces[p].width))
             sorted_demand.pieces[sorted_demand.count++] = demand.pieces[p];
+    if (StopAsked(stop))
+        sorted_demand.count = 0;
     if (sorted_demand.count > 1)
         SortDemandRecords(sorted_demand.pieces, nullptr, nullptr, 0, sorted_demand.count - 1);
 }
@@ -300,15 +308,19 @@ void TRectangularOptimizerBase::ExecuteSteps(Callback progress, void* progress_c
     }
     sorted_stock.sheets = new TRectRepositoryPiece[stock.count];
     sorted_stock.count = 0;
-    sorted_demand.pieces = new TRectDemandPiece[demand.count];
+    // The tables of a million pieces take a while; a stop leaves them empty,
+    // and the run ends as one with nothing to cut.
+    sorted_demand.pieces = NewRecords<TRectDemandPiece>(demand.count, &idle);
     sorted_demand.count = 0;
-    core_to_piece_index = new uint32_t[demand.count];
+    core_to_piece_index =
+        sorted_demand.pieces != nullptr ? NewRecords<uint32_t>(demand.count, &idle) : nullptr;
 
     const int32_t stored_break_width = parameters.minimal_break_width;
     const int32_t stored_break_length = parameters.minimal_break_length_2d;
     NormaliseBreaks(parameters.minimal_break_width, parameters.minimal_break_length_2d);
 
-    SortStockAndDemand(stock, demand, sorted_stock, sorted_demand);
+    if (core_to_piece_index != nullptr)
+        SortStockAndDemand(stock, demand, sorted_stock, sorted_demand, &idle);
 
     TFactorPairTable table;
     table.Init();
@@ -438,7 +450,7 @@ void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
             FillSolution(work_solution, 1, variant, sorted_stock, sorted_demand, table);
             if (TSolution::IsBetterSolution(work_solution, result_solution, type0, type1,
                                             parameters.waste_type, parameters.first_direction_multi_stages))
-                result_solution.Assign(work_solution);
+                KeepBetterSolution();
             if (idle)
             {
                 stopped = true;
@@ -463,7 +475,7 @@ void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
                 if (TSolution::IsBetterSolution(work_solution, result_solution, type0, type1,
                                                 parameters.waste_type,
                                                 parameters.first_direction_multi_stages))
-                    result_solution.Assign(work_solution);
+                    KeepBetterSolution();
                 if (idle)
                     break;
                 parameters.random_seed = NextSeed(parameters.random_seed);
@@ -471,6 +483,17 @@ void TRectangularOptimizerBase::RunScheduled(TFactorPairTable& table)
         }
     }
     parameters.random_seed = seed;
+}
+
+void TRectangularOptimizerBase::KeepBetterSolution()
+{
+    // After a stop the schedule fills no further solution: the work
+    // solution's sheets move over instead of being copied, which for a
+    // million pieces takes a good part of a second.
+    if (idle)
+        result_solution.TakeFrom(work_solution);
+    else
+        result_solution.Assign(work_solution);
 }
 
 void TRectangularOptimizerBase::RunCore(int32_t variant, TFactorPairTable& table)
@@ -495,9 +518,11 @@ void TRectangularOptimizerBase::FillSolution(TSolution& solution, int32_t level,
     for (int32_t i = 0; i < sorted.count; ++i)
         work_stock.sheets[i] = sorted.sheets[i];
     work_demand.Release();
-    work_demand.pieces = new TRectDemandPiece[sorted_pieces.count];
-    work_demand.count = sorted_pieces.count;
-    for (int32_t i = 0; i < sorted_pieces.count; ++i)
+    // A stop while the work table of a large job is made leaves it empty;
+    // the passes then see the stop before they start.
+    work_demand.pieces = NewRecords<TRectDemandPiece>(sorted_pieces.count, &idle);
+    work_demand.count = work_demand.pieces != nullptr ? sorted_pieces.count : 0;
+    for (int32_t i = 0; i < work_demand.count; ++i)
         work_demand.pieces[i] = sorted_pieces.pieces[i];
     pass_start_sheet_count = 0;
     // The counts are never negative; saying so keeps the optimiser from

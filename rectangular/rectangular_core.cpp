@@ -8,6 +8,7 @@
 #include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/layout_postprocess.h"
 #include "rectangular/search/piece_fit.h"
+#include "rectangular/search/stoppable_records.h"
 
 TRectangularCore::TRectangularCore()
     : mutation_rate(0.1), cut_length_given(0), copy_count(1), idle(1), running_multi_stage(0),
@@ -132,8 +133,14 @@ void TRectangularCore::SetNumberOfPieces(int32_t n)
     if (n != piece_capacity)
     {
         delete[] pieces;
-        pieces = new TRectDemandPiece[n];
-        piece_capacity = n;
+        // A million pieces take a while: the run's stop leaves no table.
+        pieces = NewRecords<TRectDemandPiece>(n, run_stop);
+        piece_capacity = pieces != nullptr ? n : 0;
+        if (pieces == nullptr)
+        {
+            piece_count = 0;
+            return;
+        }
     }
     piece_count = n;
     for (int32_t i = 0; i < n; ++i)
@@ -343,16 +350,24 @@ bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, 
         parameters.maximal_cut_length = std::max(sheet.length, sheet.width) + parameters.cutter_thickness;
 
     TSheetLayout& layout = work_layout.layout;
+    bool made = true;
     if (layout.offered_count != piece_count || work_layout.piece_sheet == nullptr)
     {
         // The offered count changes from sheet to sheet; the arrays are kept
         // while they hold it, with their records as new ones.
         layout.offered_count = piece_count;
-        work_layout.AllocateReusing();
+        made = work_layout.AllocateReusing(run_stop);
     }
     layout.sheet_length = sheet.length;
     layout.sheet_width = sheet.width;
     work_layout.Reset();
+    fitting = nullptr;
+    fitting_count = 0;
+    capacity = 0;
+    // A stop while the arrays for a large job were made: the sheet gets no
+    // layout, not even its free rectangle.
+    if (!made || !RenewArray(fitting_pieces, fitting_room, std::max(piece_count, 1), run_stop))
+        return false;
 
     TWasteRect whole;
     whole.x1 = 0;
@@ -361,10 +376,7 @@ bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, 
     whole.y2 = sheet.width;
     whole.length = sheet.length;
     whole.width = sheet.width;
-    RenewArray(fitting_pieces, fitting_room, std::max(piece_count, 1));
     fitting = fitting_pieces;
-    fitting_count = 0;
-    capacity = 0;
     SelectFittingPieces(pieces, piece_count, whole, fitting, fitting_count, capacity, sheet, parameters);
     if (fitting_count > 0)
         return true;
@@ -390,16 +402,17 @@ void TRectangularCore::NormaliseTrims(bool& top_moved, bool& left_moved)
     }
 }
 
-void TRectangularCore::PrepareSearchLayout(int32_t fitting_count)
+bool TRectangularCore::PrepareSearchLayout(int32_t fitting_count)
 {
     // The arrays of the last search are kept when they are large enough: the
     // core runs a search per sheet and band, and fresh arrays every time cost
     // more than the search on large jobs. Their records start as new ones.
     search_layout.layout.offered_count = fitting_count;
-    search_layout.AllocateReusing();
+    const bool made = search_layout.AllocateReusing(run_stop);
     search_layout.layout.sheet_length = sheet.length;
     search_layout.layout.sheet_width = sheet.width;
     search_layout.Reset();
+    return made;
 }
 
 void TRectangularCore::TakeSearchLayout(const TRectSearchLayout& found, const TRectDemandPiece* fitting,
@@ -412,14 +425,21 @@ void TRectangularCore::TakeSearchLayout(const TRectSearchLayout& found, const TR
         if (found.piece_sheet[k] == 0)
             work_layout.piece_sheet[fitting[k].index] = 0;
     if (top_moved)
-    {
         MirrorLayoutY(work_layout.layout, sheet.width);
+    if (left_moved)
+        MirrorLayoutX(work_layout.layout, sheet.length);
+    RestoreTrims(top_moved, left_moved);
+}
+
+void TRectangularCore::RestoreTrims(bool top_moved, bool left_moved)
+{
+    if (top_moved)
+    {
         sheet.trim.top = sheet.trim.bottom;
         sheet.trim.bottom = 0;
     }
     if (left_moved)
     {
-        MirrorLayoutX(work_layout.layout, sheet.length);
         sheet.trim.left = sheet.trim.right;
         sheet.trim.right = 0;
     }
@@ -440,7 +460,10 @@ void TRectangularCore::CountCopies()
         {
             const TRectDemandPiece& part = pieces[layout.pieces[i].index];
             int32_t match = -1;
-            for (int32_t j = 0; j < piece_count && match < 0; ++j)
+            // Each piece of a copy walks the offered pieces: a stop ends the
+            // count as a piece without a match does, the copies found kept.
+            const bool stopped = StopAskedAtStep(run_stop, i);
+            for (int32_t j = 0; j < piece_count && match < 0 && !stopped; ++j)
             {
                 if (work_layout.piece_sheet[j] != -1)
                     continue;
@@ -501,10 +524,18 @@ void TRectangularCore::RunGuillotineSearch(Search& search, const TRectDemandPiec
     search.mutation_rate = mutation_rate;
     search.generation_limit = generation_limit;
     search.run_stop = run_stop;
-    PrepareSearchLayout(fitting_count);
-    search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table, progress_callback,
-               callback_context);
-    TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
+    // A stop while the search layout was made: no search, and the work
+    // layout stays empty.
+    if (PrepareSearchLayout(fitting_count))
+    {
+        search.Run(search_layout, fitting, fitting_count, sheet, variant, capacity, table, progress_callback,
+                   callback_context);
+        TakeSearchLayout(search_layout, fitting, fitting_count, top_moved, left_moved);
+    }
+    else
+    {
+        RestoreTrims(top_moved, left_moved);
+    }
     work_layout.RemoveEmptyWastes();
     RemoveCoveredCuts(work_layout.layout, run_stop);
 }
@@ -607,18 +638,23 @@ void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table
         contour_search.mutation_rate = mutation_rate;
         contour_search.generation_limit = generation_limit;
         contour_search.run_stop = run_stop;
-        PrepareSearchLayout(fitting_count);
+        // A stop while the search layout was made: no search, and the work
+        // layout stays empty.
+        const bool prepared = PrepareSearchLayout(fitting_count);
         TWasteRect whole;
         whole.x2 = sheet.length;
         whole.y2 = sheet.width;
         whole.length = sheet.length;
         whole.width = sheet.width;
-        contour_search.Run(search_layout, fitting, fitting_count, whole, sheet, variant, capacity, table,
-                           progress_callback, callback_context);
-        TakeSearchLayout(search_layout, fitting, fitting_count, false, false);
+        if (prepared)
+        {
+            contour_search.Run(search_layout, fitting, fitting_count, whole, sheet, variant, capacity, table,
+                               progress_callback, callback_context);
+            TakeSearchLayout(search_layout, fitting, fitting_count, false, false);
+        }
         // The free rectangles are filled from every offered piece: the work
         // layout's copy numbers are indexed by the offered table.
-        while (!StopAsked(run_stop) &&
+        while (prepared && !StopAsked(run_stop) &&
                contour_search.FillFreeRectangles(work_layout, pieces, piece_count, variant, sheet, table,
                                                  progress_callback, callback_context))
         {

@@ -115,17 +115,22 @@ class TRectangularCore
 
   private:
     // Steps common to every run; false when no offered piece fits the sheet
-    // (the work layout then holds the whole sheet as its one free rectangle).
-    // fitting points into fitting_pieces.
+    // (the work layout then holds the whole sheet as its one free rectangle)
+    // or when the run's stop came while its arrays were made (the work layout
+    // is then empty). fitting points into fitting_pieces.
     bool BeginRun(uint8_t& running_byte, bool default_cut_length, TRectDemandPiece*& fitting,
                   int32_t& fitting_count, int32_t& capacity);
     // Moves trims at the top and left to the bottom and right; returns which.
     void NormaliseTrims(bool& top_moved, bool& left_moved);
-    // A fresh search layout for the fitting pieces on the current sheet.
-    void PrepareSearchLayout(int32_t fitting_count);
-    // Takes over a search's layout and mirrors it back for moved trims.
+    // A fresh search layout for the fitting pieces on the current sheet;
+    // false when the run's stop came first (the layout then has no arrays).
+    bool PrepareSearchLayout(int32_t fitting_count);
+    // Takes over a search's layout, mirrors it back for moved trims and puts
+    // the trims back.
     void TakeSearchLayout(const TRectSearchLayout& found, const TRectDemandPiece* fitting,
                           int32_t fitting_count, bool top_moved, bool left_moved);
+    // Puts trims moved by NormaliseTrims back where they were.
+    void RestoreTrims(bool top_moved, bool left_moved);
     // Types 0 and 2: the search on the fitting pieces with trims moved to the
     // far edges, its layout taken over and mirrored back, empty free
     // rectangles and covered cuts dropped.

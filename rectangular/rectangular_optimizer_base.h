@@ -28,9 +28,10 @@ void SecondStageSchedule(int32_t n, int32_t optimization_level, int32_t& capped_
 // Copies stock into sorted_stock sorted by priority, area and own index; sets
 // every demand record's fit count (the stock sheets it fits either way) and
 // copies demand into sorted_demand sorted by fit count ascending, then area
-// descending. The sorted tables have room for the inputs' counts.
+// descending. The sorted tables have room for the inputs' counts. The run's
+// stop (stop may be null) leaves sorted_demand empty.
 void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, TRectStockTable& sorted_stock,
-                        TRectDemandTable& sorted_demand);
+                        TRectDemandTable& sorted_demand, const TRunStop* stop = nullptr);
 
 // Everything a rectangular run needs and the run itself: sorting, the effort
 // schedule, sheet-by-sheet filling through the core, the choice of the best
@@ -131,6 +132,8 @@ class TRectangularOptimizerBase
     void RestoreBreaks(int32_t stored_width, int32_t stored_length);
     // Runs the core on the current sheet for the raised type.
     void RunCore(int32_t variant, TFactorPairTable& table);
+    // result_solution := work_solution, which was found better.
+    void KeepBetterSolution();
     // Reads the core's work layout into a sheet candidate's summary.
     void FillCandidate(TRectSheetSolution& candidate) const;
     // The engine's own check of the result's layouts before they are reported.

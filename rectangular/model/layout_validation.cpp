@@ -4,6 +4,7 @@
 #include "rectangular/model/trim.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -14,11 +15,6 @@ bool InsideUsableArea(const TPlacedPiece& p, int32_t length, int32_t width, cons
     const int64_t y_max = int64_t(width) - trim.bottom;
     return p.x2 > p.x1 && p.y2 > p.y1 && p.x1 >= trim.left && p.y1 >= trim.top && p.x2 <= x_max &&
            p.y2 <= y_max;
-}
-
-bool Overlap(const TPlacedPiece& a, const TPlacedPiece& b)
-{
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
 } // namespace
@@ -34,7 +30,11 @@ double RemoveInvalidPieces(TSheetLayout& layout, int32_t length, int32_t width, 
         drop[size_t(i)] = InsideUsableArea(layout.pieces[i], length, width, trim) ? 0 : 1;
 
     // Sweep by left edge: a piece is compared only with kept pieces whose x
-    // range is still open, so a full sheet of small pieces stays fast.
+    // range is still open. Those all cross the sweep line, so any two of them
+    // share some x and, both kept, no y: ordered by their top edge (y1) they
+    // are disjoint, and the piece can only meet the last of them that starts
+    // above its bottom edge: each piece of a column a thousand pieces high
+    // costs a search among them, not a walk over them.
     std::vector<int32_t> order;
     for (int32_t i = 0; i < n; ++i)
         if (!drop[size_t(i)])
@@ -45,24 +45,39 @@ double RemoveInvalidPieces(TSheetLayout& layout, int32_t length, int32_t width, 
                   return layout.pieces[a].x1 < layout.pieces[b].x1 ||
                          (layout.pieces[a].x1 == layout.pieces[b].x1 && a < b);
               });
-    std::vector<int32_t> open;
+    struct TOpenPiece
+    {
+        int32_t y1, y2;
+    };
+    std::vector<TOpenPiece> open; // by y1
+    open.reserve(order.size());
+    // (x2, y1) of every open piece, the one that closes first on top.
+    std::vector<std::pair<int32_t, int32_t>> closing;
+    closing.reserve(order.size());
+    const auto closes_later = [](const std::pair<int32_t, int32_t>& a, const std::pair<int32_t, int32_t>& b)
+    { return a.first > b.first; };
+    const auto by_top = [](const TOpenPiece& a, int32_t y) { return a.y1 < y; };
     for (int32_t i : order)
     {
         const TPlacedPiece& p = layout.pieces[i];
-        open.erase(
-            std::remove_if(open.begin(), open.end(), [&](int32_t k) { return layout.pieces[k].x2 <= p.x1; }),
-            open.end());
-        bool clash = false;
-        for (int32_t k : open)
-            if (Overlap(layout.pieces[k], p))
-            {
-                clash = true;
-                break;
-            }
-        if (clash)
+        while (!closing.empty() && closing.front().first <= p.x1)
+        {
+            const int32_t y1 = closing.front().second;
+            std::pop_heap(closing.begin(), closing.end(), closes_later);
+            closing.pop_back();
+            open.erase(std::lower_bound(open.begin(), open.end(), y1, by_top));
+        }
+        // The first open piece that starts at or below p's bottom edge; the
+        // one before it is the only one p may meet.
+        const auto below = std::lower_bound(open.begin(), open.end(), p.y2, by_top);
+        if (below != open.begin() && (below - 1)->y2 > p.y1)
+        {
             drop[size_t(i)] = 1;
-        else
-            open.push_back(i);
+            continue;
+        }
+        open.insert(below, TOpenPiece{p.y1, p.y2});
+        closing.emplace_back(p.x2, p.y1);
+        std::push_heap(closing.begin(), closing.end(), closes_later);
     }
 
     double area = 0.0;

@@ -102,6 +102,36 @@ void TSolution::Assign(const TSolution& other)
     last_sheet_Width = other.last_sheet_Width;
 }
 
+void TSolution::TakeFrom(TSolution& other)
+{
+    if (&other == this)
+        return;
+    Clear();
+    sheets.append_nodes(&other.sheets);
+    repository_index_where_a_demand_piece_is_placed = other.repository_index_where_a_demand_piece_is_placed;
+    sheet_index_of_a_repository_piece = other.sheet_index_of_a_repository_piece;
+    other.repository_index_where_a_demand_piece_is_placed = nullptr;
+    other.sheet_index_of_a_repository_piece = nullptr;
+    waste = other.waste;
+    surfmax1 = other.surfmax1;
+    surfmax2 = other.surfmax2;
+    surfmax3 = other.surfmax3;
+    num_wastes = other.num_wastes;
+    num_pieces = other.num_pieces;
+    num_cuts = other.num_cuts;
+    num_stocks = other.num_stocks;
+    num_parts = other.num_parts;
+    covered_area = other.covered_area;
+    covered_percent = other.covered_percent;
+    total_sheet_area = other.total_sheet_area;
+    waste_plus_cuts_coverage = other.waste_plus_cuts_coverage;
+    last_sheet_last_x = other.last_sheet_last_x;
+    last_sheet_last_y = other.last_sheet_last_y;
+    last_sheet_Length = other.last_sheet_Length;
+    last_sheet_Width = other.last_sheet_Width;
+    other.Clear();
+}
+
 void TSolution::ComputeTotals(int32_t minimal_useful_size)
 {
     num_wastes = num_pieces = num_cuts = 0;

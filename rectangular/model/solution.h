@@ -40,6 +40,9 @@ class TSolution
     void Reset();
     // Unless other is this: a deep copy of other's sheets, totals, counts and arrays.
     void Assign(const TSolution& other);
+    // Unless other is this: what Assign(other) followed by other.Clear()
+    // leaves, with other's sheets and arrays moved here instead of copied.
+    void TakeFrom(TSolution& other);
     // Recomputes the totals from the sheets, and each sheet's garbage_waste
     // (waste rectangles with a side below minimal_useful_size), waste_surface,
     // cut_length and cut_waste. surfmax1 only grows here.

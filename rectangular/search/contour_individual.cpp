@@ -2,15 +2,15 @@
 
 #include <utility>
 
-void TContourIndividual::Allocate(bool with_layout)
+bool TContourIndividual::Allocate(bool with_layout, const TRunStop* stop)
 {
-    AllocateGenes();
+    bool made = AllocateGenes(stop);
     waste_capacity = 0;
     if (with_layout)
     {
         const int32_t c = capacity > 0 ? capacity : 0;
         waste_capacity = 4 * c + 4;
-        AllocateLayout(waste_capacity, c, 0);
+        made = made && AllocateLayout(waste_capacity, c, 0, stop);
     }
     else
     {
@@ -18,6 +18,9 @@ void TContourIndividual::Allocate(bool with_layout)
         layout.Clear();
         layout.offered_count = n;
     }
+    if (!made)
+        Release();
+    return made;
 }
 
 void TContourIndividual::Release()

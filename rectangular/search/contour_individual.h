@@ -27,7 +27,9 @@ struct TContourIndividual : TSearchIndividual
     // The per-piece arrays for n = layout.offered_count (order identity, genes
     // 0, every piece not placed); with_layout also gives the layout arrays for
     // the capacity: capacity pieces and 4 x capacity + 4 free rectangles.
-    void Allocate(bool with_layout);
+    // False when the run's stop (stop may be null) came first: the individual
+    // is then released (no arrays, n 0).
+    bool Allocate(bool with_layout, const TRunStop* stop = nullptr);
     // Frees every array; counts and summary 0.
     void Release();
     // Order, genes, flags, areas, counts, size, last_x, last_y, segment counts and

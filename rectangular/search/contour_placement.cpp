@@ -8,6 +8,7 @@
 
 #include "rectangular/search/layout_postprocess.h"
 #include "rectangular/search/rect_search_layout.h"
+#include "rectangular/search/stoppable_records.h"
 
 namespace
 {
@@ -248,12 +249,22 @@ bool OverlapAlongY(const TWasteRect& a, const TWasteRect& b)
 
 } // namespace
 
-void TContourSkylines::Allocate(int32_t piece_count)
+bool TContourSkylines::Allocate(int32_t piece_count, const TRunStop* stop)
 {
     Release();
-    segment_capacity = 5 * (piece_count > 0 ? piece_count : 0) + 1;
-    x_segments = new int32_t[3 * static_cast<size_t>(segment_capacity)]();
-    y_segments = new int32_t[3 * static_cast<size_t>(segment_capacity)]();
+    const int32_t capacity = 5 * (piece_count > 0 ? piece_count : 0) + 1;
+    const int32_t values = 3 * capacity;
+    x_segments = NewRecords<int32_t>(values, stop);
+    y_segments = x_segments != nullptr ? NewRecords<int32_t>(values, stop) : nullptr;
+    if (y_segments == nullptr)
+    {
+        Release();
+        return false;
+    }
+    FillRecords(x_segments, values, 0, nullptr);
+    FillRecords(y_segments, values, 0, nullptr);
+    segment_capacity = capacity;
+    return true;
 }
 
 void TContourSkylines::Release()

@@ -35,8 +35,9 @@ struct TContourSkylines
     ~TContourSkylines() { Release(); }
 
     // Room for 5 x piece_count + 1 segments in each skyline (arrays held before
-    // are freed).
-    void Allocate(int32_t piece_count);
+    // are freed). False when the run's stop (stop may be null) came first:
+    // no arrays then.
+    bool Allocate(int32_t piece_count, const TRunStop* stop = nullptr);
     void Release();
     // One segment each: (0, length, 0) and (0, width, 0).
     void Reset(int32_t area_length, int32_t area_width);

@@ -12,6 +12,7 @@
 #include "rectangular/search/layout_postprocess.h"
 #include "rectangular/search/search_individual.h"
 #include "rectangular/search/piece_fit.h"
+#include "rectangular/search/stoppable_records.h"
 #include "rectangular/search/tausworthe_random.h"
 
 namespace
@@ -86,16 +87,17 @@ void CallProgress(const TContourProblem& problem)
         problem.progress(problem.context);
 }
 
-// Sizes an individual for the problem.
-void PrepareIndividual(TContourIndividual& individual, const TContourProblem& problem, uint8_t waste_type,
-                       bool with_layout)
+// Sizes an individual for the problem; false when the run's stop came first
+// (the individual is then released).
+bool PrepareIndividual(TContourIndividual& individual, const TContourProblem& problem, uint8_t waste_type,
+                       bool with_layout, const TRunStop* stop)
 {
     individual.layout.sheet_length = problem.area.length;
     individual.layout.sheet_width = problem.area.width;
     individual.layout.offered_count = problem.n;
     individual.capacity = problem.capacity;
     individual.waste_type = waste_type;
-    individual.Allocate(with_layout);
+    return individual.Allocate(with_layout, stop);
 }
 
 // best := individual: the summary is copied and the decoded pieces move in from
@@ -175,8 +177,10 @@ void Evolve(TMultiSheetSearch& search, TContourIndividual* population, TContourI
     const int32_t level = search.parameters.optimization_level > 1 ? search.parameters.optimization_level : 1;
     const int32_t slots = 2 * level;
     const int32_t elite = std::min(level, 5);
+    // The genes of every member are records per piece.
     for (int32_t i = 0; i < slots; ++i)
-        PrepareIndividual(population[i], problem, search.parameters.waste_type, false);
+        if (!PrepareIndividual(population[i], problem, search.parameters.waste_type, false, search.run_stop))
+            return;
 
     for (int32_t i = 0; i < level; ++i)
     {
@@ -192,10 +196,11 @@ void Evolve(TMultiSheetSearch& search, TContourIndividual* population, TContourI
             // Slot 0 follows the variant when it is the only individual with genes.
             const int32_t heuristic = i == 0 ? (level == 1 ? problem.variant : 0) : i;
             ApplyOrderHeuristic(heuristic, problem.pieces, individual.order, individual.rotation_genes,
-                                problem.n);
+                                problem.n, search.run_stop);
         }
         else
-            RandomGroupPermutation(problem.pieces, individual.order, problem.n, *problem.rng);
+            RandomGroupPermutation(problem.pieces, individual.order, problem.n, *problem.rng,
+                                   search.run_stop);
     }
 
     for (int32_t i = 0; i < level; ++i)
@@ -308,14 +313,28 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
     TTauswortheRandom rng;
     rng.Seed(parameters.random_seed);
     TContourSkylines skylines;
-    skylines.Allocate(n);
-    TContourProblem problem{
-        pieces,    n,    variant,  capacity, TRectRepositoryPiece(), c, new TPlacedPiece[capacity],
-        &skylines, &rng, progress, context};
+    TContourProblem problem{pieces,    n,    variant,  capacity, TRectRepositoryPiece(), c, nullptr,
+                            &skylines, &rng, progress, context};
     problem.area.length = length;
     problem.area.width = width;
 
-    PrepareIndividual(best, problem, parameters.waste_type, true);
+    // The skylines, the scratch pieces and the best record hold records per
+    // piece: a stop while they are made leaves the area empty.
+    bool made = skylines.Allocate(n, run_stop);
+    if (made)
+    {
+        problem.scratch = NewRecords<TPlacedPiece>(capacity, run_stop);
+        made = problem.scratch != nullptr &&
+               PrepareIndividual(best, problem, parameters.waste_type, true, run_stop);
+    }
+    if (!made)
+    {
+        delete[] problem.scratch;
+        best.Release();
+        sheet.trim = trims;
+        EmptyOutput(output, length, width);
+        return;
+    }
     stop_flag = 0;
 
     population = new TContourIndividual[2 * level];
@@ -325,35 +344,42 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
 
     if (length != width && !StopAsked(run_stop))
     {
-        TRectDemandPiece* turned = new TRectDemandPiece[n > 0 ? n : 1];
-        TurnDemandTable(pieces, n, turned);
-        TContourProblem turned_problem = problem;
-        turned_problem.pieces = turned;
-        turned_problem.area.length = width;
-        turned_problem.area.width = length;
-        PrepareIndividual(turned_best, turned_problem, parameters.waste_type, true);
-        turned_population = new TContourIndividual[2 * level];
-        Evolve(*this, turned_population, turned_best, turned_problem);
-        delete[] turned_population;
-        turned_population = nullptr;
-        problem.scratch = turned_problem.scratch;
-        if (TMultiSheetSearch::IsTurnedBetter(turned_best, best))
+        TRectDemandPiece* turned = NewRecords<TRectDemandPiece>(n > 0 ? n : 1, run_stop);
+        if (turned != nullptr)
         {
-            TurnBack(turned_best);
-            turned_best.layout.sheet_length = length;
-            turned_best.layout.sheet_width = width;
-            best.CopySummary(turned_best);
-            std::swap(best.layout.pieces, turned_best.layout.pieces);
+            TurnDemandTable(pieces, n, turned);
+            TContourProblem turned_problem = problem;
+            turned_problem.pieces = turned;
+            turned_problem.area.length = width;
+            turned_problem.area.width = length;
+            if (PrepareIndividual(turned_best, turned_problem, parameters.waste_type, true, run_stop))
+            {
+                turned_population = new TContourIndividual[2 * level];
+                Evolve(*this, turned_population, turned_best, turned_problem);
+                delete[] turned_population;
+                turned_population = nullptr;
+                problem.scratch = turned_problem.scratch;
+                if (TMultiSheetSearch::IsTurnedBetter(turned_best, best))
+                {
+                    TurnBack(turned_best);
+                    turned_best.layout.sheet_length = length;
+                    turned_best.layout.sheet_width = width;
+                    best.CopySummary(turned_best);
+                    std::swap(best.layout.pieces, turned_best.layout.pieces);
+                }
+            }
+            turned_best.Release();
+            delete[] turned;
         }
-        turned_best.Release();
-        delete[] turned;
     }
 
     BuildWasteRectangles(best, length, width, c, run_stop);
 
     // The guillotine search on the same pieces, compacted along the contour. It is
     // a separate object that Stop does not reach; the run's stop byte does, and
-    // after a stop the layout found so far is taken as it stands.
+    // after a stop the layout found so far is taken as it stands: the
+    // compacted layout competes only when it was built whole.
+    bool compacted = false;
     if (!StopAsked(run_stop))
     {
         // Kept with its arrays from run to run; its best record starts empty,
@@ -366,21 +392,25 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
         guillotine.generation_limit = generation_limit;
         guillotine.run_stop = run_stop;
         guillotine_output.layout.offered_count = n;
-        guillotine_output.AllocateReusing();
+        const bool output_made = guillotine_output.AllocateReusing(run_stop);
         guillotine_output.Reset();
-        if (n > 0 && capacity > 0)
+        if (output_made && n > 0 && capacity > 0)
             guillotine.Run(guillotine_output, pieces, n, problem.area, variant, capacity, factor_pairs,
                            progress, context);
-        SortPiecesIntoRows(guillotine.best.layout);
-        PrepareIndividual(compacted_best, problem, parameters.waste_type, true);
-        if (guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
-            CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines);
-        BuildWasteRectangles(compacted_best, length, width, c, run_stop);
+        if (!StopAsked(run_stop) &&
+            PrepareIndividual(compacted_best, problem, parameters.waste_type, true, run_stop))
+        {
+            SortPiecesIntoRows(guillotine.best.layout);
+            if (guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
+                CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines);
+            BuildWasteRectangles(compacted_best, length, width, c, run_stop);
+            compacted = !StopAsked(run_stop);
+        }
     }
 
     stop_flag = 1;
     const TContourIndividual& chosen =
-        TMultiSheetSearch::IsCompactedBetter(compacted_best, best) ? compacted_best : best;
+        compacted && TMultiSheetSearch::IsCompactedBetter(compacted_best, best) ? compacted_best : best;
     chosen.CopyToWorkLayout(output);
     output.layout.sheet_length = length;
     output.layout.sheet_width = width;
@@ -404,10 +434,12 @@ bool TMultiSheetSearch::FillFreeRectangles(TRectSearchLayout& layout, const TRec
     bool added = false;
     if (n < 1)
         return false;
-    TRectDemandPiece* unplaced = new TRectDemandPiece[n];
-    TRectDemandPiece* fitting = new TRectDemandPiece[n];
+    // Each free rectangle sets up a search of its own: a stop ends the pass
+    // before the next one.
+    TRectDemandPiece* unplaced = NewRecords<TRectDemandPiece>(n, run_stop);
+    TRectDemandPiece* fitting = unplaced != nullptr ? NewRecords<TRectDemandPiece>(n, run_stop) : nullptr;
     int32_t w = 0;
-    while (w < layout.layout.num_wastes)
+    while (fitting != nullptr && w < layout.layout.num_wastes && !StopAsked(run_stop))
     {
         const TWasteRect rect = layout.layout.wastes[w];
         // The pieces not placed yet, in table order, so that equal pieces left
@@ -439,7 +471,8 @@ bool TMultiSheetSearch::FillFreeRectangles(TRectSearchLayout& layout, const TRec
 
         TRectSearchLayout& sub = sub_layout;
         sub.layout.offered_count = count;
-        sub.AllocateReusing();
+        if (!sub.AllocateReusing(run_stop))
+            break;
         sub.Reset();
         Run(sub, fitting, count, rect, sheet, variant, count, factor_pairs, progress, context);
 

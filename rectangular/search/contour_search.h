@@ -32,7 +32,9 @@ class TMultiSheetSearch
     // the n pieces; output (allocated for n pieces) receives the layout with the
     // usable size, shifted past the leading trims when rect starts at the sheet's
     // edge. sheet's trims are zero during the run and restored before returning.
-    // An area with a side below 1 gives an empty layout.
+    // An area with a side below 1 gives an empty layout, and so does the run's
+    // stop byte seen while the run's arrays are made. After a stop the
+    // guillotine layout is not compacted: the best found so far is taken.
     void Run(TRectSearchLayout& output, const TRectDemandPiece* pieces, int32_t n, const TWasteRect& rect,
              TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity, TFactorPairTable& factor_pairs,
              void (*progress)(void* context), void* context);
@@ -40,6 +42,7 @@ class TMultiSheetSearch
     // with the unplaced pieces (piece_sheet -1) that fit it; a fill is kept only
     // when it leaves exactly one free rectangle of another size. true when
     // anything was added; the totals then describe the new free rectangles.
+    // The run's stop byte ends the pass before the next rectangle.
     bool FillFreeRectangles(TRectSearchLayout& layout, const TRectDemandPiece* pieces, int32_t n,
                             int32_t variant, TRectRepositoryPiece& sheet, TFactorPairTable& factor_pairs,
                             void (*progress)(void* context), void* context);

@@ -2,12 +2,24 @@
 
 #include <cstring>
 
-void TEdgeIndividual::AllocateGenes()
+#include "rectangular/search/stoppable_records.h"
+
+bool TEdgeIndividual::AllocateGenes(const TRunStop* stop)
 {
-    TSearchIndividual::AllocateGenes();
-    const int32_t n = PieceCount() > 0 ? PieceCount() : 0;
     delete[] direction_genes;
-    direction_genes = new uint8_t[n]();
+    direction_genes = nullptr;
+    if (!TSearchIndividual::AllocateGenes(stop))
+        return false;
+    const int32_t n = PieceCount() > 0 ? PieceCount() : 0;
+    direction_genes = NewRecords<uint8_t>(n, stop);
+    if (direction_genes == nullptr)
+    {
+        FreeGenes();
+        return false;
+    }
+    for (int32_t k = 0; k < n; ++k)
+        direction_genes[k] = 0;
+    return true;
 }
 
 void TEdgeIndividual::AllocateWork()

@@ -18,8 +18,9 @@ struct TEdgeIndividual : TSearchIndividual
     ~TEdgeIndividual() { Release(); }
 
     // The gene arrays for n pieces (order identity, genes 0, nothing placed);
-    // no layout arrays.
-    void AllocateGenes();
+    // no layout arrays. False when the run's stop (stop may be null) came
+    // first: no gene arrays then.
+    bool AllocateGenes(const TRunStop* stop = nullptr);
     // AllocateGenes plus layout arrays for the capacity c: 8c + 4 free
     // rectangles, c pieces, 6c + 2 cuts.
     void AllocateWork();

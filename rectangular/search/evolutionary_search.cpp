@@ -118,13 +118,16 @@ void TEvolutionarySearch::Mutate(TEdgeIndividual& individual, const TRectDemandP
     individual.ComputeRuns(pieces);
 }
 
-void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
+bool TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
                                          const TRectDemandPiece* pieces, int32_t variant,
                                          TTauswortheRandom& rng) const
 {
     const int32_t level = parameters.optimization_level;
     for (int32_t i = 0; i + 1 < count; i += 2)
     {
+        // Each pair orders every piece.
+        if (StopAsked(run_stop))
+            return false;
         TEdgeIndividual& x = *slots[i];
         TEdgeIndividual& twin = *slots[i + 1];
         const int32_t n = x.PieceCount();
@@ -137,7 +140,7 @@ void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
                 x.rotation_genes[k] = pieces[k].allow_rotation != 0 ? (rng.NextBool() ? 1 : 0) : 0;
                 x.direction_genes[k] = rng.NextBool() ? 1 : 0;
             }
-            RandomGroupPermutation(pieces, x.order, n, rng);
+            RandomGroupPermutation(pieces, x.order, n, rng, run_stop);
         }
         else
         {
@@ -149,7 +152,7 @@ void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
                 x.direction_genes[k] = rng.NextBool() ? 1 : 0;
             }
             ApplyOrderHeuristic(i == 0 ? (level == 1 ? variant : 0) : i / 2, pieces, x.order,
-                                x.rotation_genes, n);
+                                x.rotation_genes, n, run_stop);
         }
         x.ComputeRuns(pieces);
         twin.TakeTwinGenes(x);
@@ -158,6 +161,7 @@ void TEvolutionarySearch::InitPopulation(TEdgeIndividual** slots, int32_t count,
         twin.pair_flag = 1;
         twin.rule_bit = rng.NextBool() ? 1 : 0;
     }
+    return true;
 }
 
 void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,
@@ -181,29 +185,38 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
     const int32_t count = 4 * level;
     std::unique_ptr<TEdgeIndividual[]> population(new TEdgeIndividual[count]);
     std::unique_ptr<TEdgeIndividual*[]> slots(new TEdgeIndividual*[count]);
-    for (int32_t s = 0; s < count; ++s)
+    // The genes, the population's first members and the decode buffers are
+    // records per piece: for a million pieces they take seconds, and a stop
+    // leaves at the step it comes in, the result as it was.
+    bool made = true;
+    for (int32_t s = 0; s < count && made; ++s)
     {
         TEdgeIndividual& x = population[s];
         x.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
-        x.AllocateGenes();
+        made = x.AllocateGenes(run_stop);
         slots[s] = &x;
     }
+    if (!made)
+        return;
 
     ClearBest();
     best.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
-    best.AllocateGenes();
     best.pair_flag = 0;
     best.rule_bit = 0;
     stop_flag = 0;
 
     TTauswortheRandom rng;
     rng.Seed(parameters.random_seed);
-    InitPopulation(slots.get(), parents, pieces, variant, rng);
-
     // Every individual decodes into the work buffers; an improvement moves
     // them into the best record by exchanging pointers. Room for capacity c:
     // 8c + 4 free rectangles, c pieces, 6c + 2 cuts.
-    buffers.Renew(best.layout, 8 * capacity + 4, capacity, 6 * capacity + 2);
+    if (!best.AllocateGenes(run_stop) || !InitPopulation(slots.get(), parents, pieces, variant, rng) ||
+        !buffers.Renew(best.layout, 8 * capacity + 4, capacity, 6 * capacity + 2, run_stop))
+    {
+        stop_flag = 1;
+        ClearBest();
+        return;
+    }
     TSheetLayout& work = buffers.work;
 
     auto decode = [&](TEdgeIndividual& x)

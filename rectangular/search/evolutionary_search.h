@@ -30,7 +30,9 @@ class TEvolutionarySearch
     // pieces per sheet (0: returns at once, result untouched; without pieces
     // the run still goes through and the result gets the sheet's size); table is
     // extended to n. progress(context) is called once before the generations
-    // and once at the top of each; it may call Stop.
+    // and once at the top of each; it may call Stop. The run's stop byte,
+    // seen while the block shapes, genes or decode buffers are made, ends the
+    // run there: no report, result as it was apart from the sheet's size.
     void Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,
              const TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity, TFactorPairTable& table,
              void (*progress)(void*), void* context);
@@ -70,7 +72,9 @@ class TEvolutionarySearch
     // larger capacity.
     TDecodeBuffers buffers;
 
-    void InitPopulation(TEdgeIndividual** slots, int32_t count, const TRectDemandPiece* pieces,
+    // The genes of the first count slots; false when the run's stop came
+    // before a pair of them.
+    bool InitPopulation(TEdgeIndividual** slots, int32_t count, const TRectDemandPiece* pieces,
                         int32_t variant, TTauswortheRandom& rng) const;
 };
 

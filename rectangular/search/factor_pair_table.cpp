@@ -1,5 +1,7 @@
 #include "rectangular/search/factor_pair_table.h"
 
+#include "rectangular/search/stoppable_records.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -62,30 +64,43 @@ void TFactorPairTable::Ensure(int32_t n, const TRunStop* stop)
                             }))
         return;
 
-    TFactorPairList** grown = new TFactorPairList*[static_cast<size_t>(n) + 1];
+    // A million counts take a second from here on as well: a stop frees the
+    // lists made so far.
+    TFactorPairList** grown = NewRecords<TFactorPairList*>(n + 1, stop);
+    if (grown == nullptr)
+        return;
     grown[0] = nullptr;
     for (int32_t k = 1; k <= count; ++k)
         grown[k] = lists[k];
-    for (int32_t k = first; k <= n; ++k)
+    int32_t made = first;
+    for (; made <= n; ++made)
     {
-        const size_t slot = static_cast<size_t>(k - first);
+        if (StopAskedAtStep(stop, made - first + 1))
+            break;
+        const size_t slot = static_cast<size_t>(made - first);
         TFactorPairList* list = new TFactorPairList;
         list->count = divisors[slot];
         list->pairs = new TFactorPair[list->count];
         divisors[slot] = 0; // from here on: the small divisors written so far
-        grown[k] = list;
+        grown[made] = list;
     }
     // The small divisors come in increasing a and their partners in
     // decreasing k / a, so every list ends in increasing a.
-    VisitSmallDivisors(first, n, nullptr,
-                       [&](int32_t a, int32_t k)
-                       {
-                           TFactorPairList* list = grown[k];
-                           int32_t& written = divisors[static_cast<size_t>(k - first)];
-                           list->pairs[written] = TFactorPair{a, k / a};
-                           list->pairs[list->count - 1 - written] = TFactorPair{k / a, a};
-                           ++written;
-                       });
+    if (made <= n || !VisitSmallDivisors(first, n, stop,
+                                         [&](int32_t a, int32_t k)
+                                         {
+                                             TFactorPairList* list = grown[k];
+                                             int32_t& written = divisors[static_cast<size_t>(k - first)];
+                                             list->pairs[written] = TFactorPair{a, k / a};
+                                             list->pairs[list->count - 1 - written] = TFactorPair{k / a, a};
+                                             ++written;
+                                         }))
+    {
+        for (int32_t k = first; k < made; ++k)
+            delete grown[k];
+        delete[] grown;
+        return;
+    }
     delete[] lists;
     lists = grown;
     count = n;

@@ -94,7 +94,8 @@ static void KeepCuts(TSheetLayout& layout, const bool* keep)
 void RemoveCoveredCuts(TSheetLayout& layout, const TRunStop* stop)
 {
     const int32_t n = layout.num_cuts;
-    if (n < 2)
+    // Already stopped: not even the marks are made (a million cuts).
+    if (n < 2 || StopAsked(stop))
         return;
     bool* marked = new bool[n]();
     for (int32_t i = 0; i < n; ++i)
@@ -227,6 +228,8 @@ bool OrderCutsByRegion(TSheetLayout& layout, int32_t xa, int32_t ya, int32_t xb,
     const int32_t n = layout.num_cuts;
     if (n <= 0)
         return true;
+    if (StopAsked(stop))
+        return false;
     RegionWalk walk{layout, new bool[n](), new TCutLine[n], 0, stop};
     walk.Walk(xa, ya, xb, yb);
     bool complete = walk.count == n && !StopAsked(stop);
@@ -289,6 +292,8 @@ bool OrderStripCutsFirst(TSheetLayout& layout, int32_t sheet_length, int32_t she
     const int32_t n = layout.num_cuts;
     if (n <= 0)
         return true;
+    if (StopAsked(stop))
+        return false;
     const int32_t edges = 4;
     TCutLine* work = new TCutLine[n + edges];
     work[0] = EdgeCut(0, 0, sheet_length, 0);

@@ -9,6 +9,7 @@
 #include "rectangular/search/decode_buffers.h"
 #include "rectangular/search/multi_stage_decoder.h"
 #include "rectangular/search/search_generation.h"
+#include "rectangular/search/stoppable_records.h"
 
 namespace
 {
@@ -103,13 +104,16 @@ void TMultiStageSearch::Mutate(TStageIndividual& individual, const TRectDemandPi
     individual.ComputeRuns(pieces);
 }
 
-void TMultiStageSearch::InitPopulation(TStageIndividual** slots, int32_t count,
+bool TMultiStageSearch::InitPopulation(TStageIndividual** slots, int32_t count,
                                        const TRectDemandPiece* pieces, int32_t variant,
                                        TTauswortheRandom& rng) const
 {
     const int32_t level = parameters.optimization_level;
     for (int32_t i = 0; i + 1 < count; i += 2)
     {
+        // Each pair orders every piece.
+        if (StopAsked(run_stop))
+            return false;
         TStageIndividual& x = *slots[i];
         TStageIndividual& twin = *slots[i + 1];
         const int32_t n = x.PieceCount();
@@ -118,7 +122,7 @@ void TMultiStageSearch::InitPopulation(TStageIndividual** slots, int32_t count,
         {
             for (int32_t k = 0; k < n; ++k)
                 x.rotation_genes[k] = pieces[k].allow_rotation != 0 ? (rng.NextBool() ? 1 : 0) : 0;
-            RandomGroupPermutation(pieces, x.order, n, rng);
+            RandomGroupPermutation(pieces, x.order, n, rng, run_stop);
         }
         else
         {
@@ -131,12 +135,13 @@ void TMultiStageSearch::InitPopulation(TStageIndividual** slots, int32_t count,
             // Slot 0 by the variant at level 1; slot 2 groups by total area;
             // slot 4 by the shorter side.
             const int32_t heuristic = i == 0 ? (level == 1 ? variant : 0) : (i == 2 ? 2 : 4);
-            ApplyOrderHeuristic(heuristic, pieces, x.order, x.rotation_genes, n);
+            ApplyOrderHeuristic(heuristic, pieces, x.order, x.rotation_genes, n, run_stop);
         }
         x.ComputeRuns(pieces);
         twin.TakeTwinGenes(x);
         twin.pair_flag = 1;
     }
+    return true;
 }
 
 void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,
@@ -160,36 +165,47 @@ void TMultiStageSearch::Run(TRectSearchLayout& result, const TRectDemandPiece* p
 
     std::unique_ptr<TStageIndividual[]> population(new TStageIndividual[count]);
     std::unique_ptr<TStageIndividual*[]> slots(new TStageIndividual*[count]);
-    for (int32_t s = 0; s < count; ++s)
+    // The genes, the population's first members, the decode buffers and the
+    // margins are records per piece: for a million pieces they take seconds,
+    // and a stop leaves at the step it comes in, the result as it was.
+    bool made = true;
+    for (int32_t s = 0; s < count && made; ++s)
     {
         TStageIndividual& x = population[s];
         x.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
         x.first_direction = parameters.first_direction_multi_stages;
-        x.AllocateGenes();
+        made = x.AllocateGenes(run_stop);
         slots[s] = &x;
     }
+    if (!made)
+        return;
 
     ReleaseKeepingLayout(best);
     best.SetUp(sheet.length, sheet.width, n, capacity, parameters.waste_type);
     best.first_direction = parameters.first_direction_multi_stages;
     best.pair_flag = 0;
-    best.AllocateGenes();
     stop_flag = 0;
     TTauswortheRandom rng;
     rng.Seed(parameters.random_seed);
-    InitPopulation(slots.get(), parents, pieces, variant, rng);
-
     // Every individual decodes into the work buffers; an improvement moves
-    // them into the best record by exchanging pointers.
-    buffers.Renew(best.layout, TStageIndividual::WasteRoom(capacity), capacity,
-                  TStageIndividual::CutRoom(capacity));
-    TSheetLayout& work = buffers.work;
-    // A decoder writes the margins of a free rectangle before it reads them.
-    if (margin_room < TStageIndividual::WasteRoom(capacity))
+    // them into the best record by exchanging pointers. A decoder writes the
+    // margins of a free rectangle before it reads them.
+    made = best.AllocateGenes(run_stop) && InitPopulation(slots.get(), parents, pieces, variant, rng) &&
+           buffers.Renew(best.layout, TStageIndividual::WasteRoom(capacity), capacity,
+                         TStageIndividual::CutRoom(capacity), run_stop);
+    if (made && margin_room < TStageIndividual::WasteRoom(capacity))
     {
-        work_margins.reset(new TRectMargins[TStageIndividual::WasteRoom(capacity)]);
-        margin_room = TStageIndividual::WasteRoom(capacity);
+        work_margins.reset(NewRecords<TRectMargins>(TStageIndividual::WasteRoom(capacity), run_stop));
+        margin_room = work_margins != nullptr ? TStageIndividual::WasteRoom(capacity) : 0;
+        made = work_margins != nullptr;
     }
+    if (!made)
+    {
+        stop_flag = 1;
+        ReleaseKeepingLayout(best);
+        return;
+    }
+    TSheetLayout& work = buffers.work;
 
     const bool strips = parameters.single_piece_strips != 0;
     auto decode = [&](TStageIndividual& x)

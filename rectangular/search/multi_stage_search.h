@@ -32,7 +32,9 @@ class TMultiStageSearch
     // the pieces per sheet; table (for the block decoder) is extended to n.
     // progress(context) is called twice before the generations and once at
     // the end of each; it may call Stop. Without pieces the result is the empty
-    // sheet with its one free rectangle.
+    // sheet with its one free rectangle. The run's stop byte, seen while the
+    // block shapes, genes, decode buffers or margins are made, ends the run
+    // there: no report, result as it was apart from the sheet's size.
     void Run(TRectSearchLayout& result, const TRectDemandPiece* pieces, int32_t n,
              const TRectRepositoryPiece& sheet, int32_t variant, int32_t capacity, TFactorPairTable& table,
              void (*progress)(void*), void* context);
@@ -67,7 +69,9 @@ class TMultiStageSearch
     std::unique_ptr<TRectMargins[]> work_margins;
     int32_t margin_room = 0;
 
-    void InitPopulation(TStageIndividual** slots, int32_t count, const TRectDemandPiece* pieces,
+    // The genes of the first count slots; false when the run's stop came
+    // before a pair of them.
+    bool InitPopulation(TStageIndividual** slots, int32_t count, const TRectDemandPiece* pieces,
                         int32_t variant, TTauswortheRandom& rng) const;
 };
 

@@ -92,7 +92,8 @@ template <typename T> void SwapEntries(T* array, int32_t i, int32_t j)
 
 // Bubble sort of whole groups; exchange(k) says whether group k + 1 goes before group k.
 template <typename Exchange>
-void OrderGroups(const TRectDemandPiece* pieces, uint32_t* order, int32_t n, Exchange exchange)
+void OrderGroups(const TRectDemandPiece* pieces, uint32_t* order, int32_t n, const TRunStop* stop,
+                 Exchange exchange)
 {
     for (int32_t i = 0; i < n; ++i)
         order[i] = static_cast<uint32_t>(i);
@@ -111,6 +112,11 @@ void OrderGroups(const TRectDemandPiece* pieces, uint32_t* order, int32_t n, Exc
             exchanged = false;
             for (int32_t k = 0; k + 1 < groups; ++k)
             {
+                if (StopAskedAtStep(stop, k))
+                {
+                    exchanged = false;
+                    break;
+                }
                 if (!exchange(count[k], total[k], count[k + 1], total[k + 1]))
                     continue;
                 ExchangeNeighbourBlocks(order, first[k], count[k], count[k + 1], buffer);
@@ -153,15 +159,17 @@ void SortOrderByFitAndSides(const TRectDemandPiece* pieces, uint32_t* order, con
     SortOrder(pieces, order, lo, hi, OrderKey::sides);
 }
 
-void OrderGroupsByTotalArea(const TRectDemandPiece* pieces, uint32_t* order, const uint8_t*, int32_t n)
+void OrderGroupsByTotalArea(const TRectDemandPiece* pieces, uint32_t* order, const uint8_t*, int32_t n,
+                            const TRunStop* stop)
 {
-    OrderGroups(pieces, order, n,
+    OrderGroups(pieces, order, n, stop,
                 [](int32_t, double total_k, int32_t, double total_next) { return total_k < total_next; });
 }
 
-void OrderGroupsByCountAndArea(const TRectDemandPiece* pieces, uint32_t* order, const uint8_t*, int32_t n)
+void OrderGroupsByCountAndArea(const TRectDemandPiece* pieces, uint32_t* order, const uint8_t*, int32_t n,
+                               const TRunStop* stop)
 {
-    OrderGroups(pieces, order, n,
+    OrderGroups(pieces, order, n, stop,
                 [](int32_t count_k, double total_k, int32_t count_next, double total_next)
                 { return count_k < count_next || (count_k == count_next && total_k < total_next); });
 }

@@ -6,6 +6,7 @@
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
 #include "rectangular/model/sheet_layout.h"
+#include "rectangular/search/run_stop.h"
 
 // Heuristic piece orders and the small sorts of the rectangular engine. An order
 // is an array of indices into the offered piece table. All sorts are the
@@ -26,12 +27,15 @@ void SortOrderByFitAndSides(const TRectDemandPiece* pieces, uint32_t* order, con
                             int32_t lo, int32_t hi);
 
 // order[0..n) := the groups of equal pieces (adjacent in the table), by total area
-// descending; groups with equal totals keep their table order.
+// descending; groups with equal totals keep their table order. The groups are
+// sorted by exchanging neighbours, in time growing with the square of their
+// number: the run's stop (stop may be null) ends the sort, order then holds
+// the groups as the exchanges so far left them.
 void OrderGroupsByTotalArea(const TRectDemandPiece* pieces, uint32_t* order, const uint8_t* rotation_genes,
-                            int32_t n);
+                            int32_t n, const TRunStop* stop = nullptr);
 // The same by piece count descending, then total area descending.
 void OrderGroupsByCountAndArea(const TRectDemandPiece* pieces, uint32_t* order, const uint8_t* rotation_genes,
-                               int32_t n);
+                               int32_t n, const TRunStop* stop = nullptr);
 
 // records[lo..hi] by priority ascending, area ascending (0.0001), own index
 // ascending; order_map (may be null) moves with the records.

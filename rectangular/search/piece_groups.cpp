@@ -36,7 +36,7 @@ void ExchangeNeighbourBlocks(uint32_t* order, int32_t start, int32_t count_first
 }
 
 void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int32_t n,
-                            TTauswortheRandom& rng)
+                            TTauswortheRandom& rng, const TRunStop* stop)
 {
     for (int32_t i = 0; i < n; ++i)
         order[i] = static_cast<uint32_t>(i);
@@ -58,6 +58,8 @@ void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int
         int64_t exchanges = static_cast<int64_t>(groups) * (groups - 1) / 2;
         for (int64_t e = 0; e < exchanges; ++e)
         {
+            if (e % k_steps_between_stop_polls == 0 && StopAsked(stop))
+                break;
             int32_t j = rng.NextInt(0, groups - 2);
             int32_t moved = slot[j];
             slot[j] = slot[j + 1];

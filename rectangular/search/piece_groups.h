@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rectangular/model/rect_demand_piece.h"
+#include "rectangular/search/run_stop.h"
 
 class TTauswortheRandom;
 
@@ -23,8 +24,10 @@ void ExchangeNeighbourBlocks(uint32_t* order, int32_t start, int32_t count_first
 // order := 0 .. n-1, then g(g-1)/2 random exchanges of neighbouring groups of
 // equal pieces (equal length and width, adjacent in the table), each drawn with
 // rng.NextInt(0, g - 2). The generator is not drawn from when n < 2 or there are
-// fewer than two groups. Each group keeps its inner order.
+// fewer than two groups. Each group keeps its inner order. The exchanges grow
+// with the square of g: the run's stop (stop may be null) ends them, order
+// then holds the groups as the exchanges so far left them.
 void RandomGroupPermutation(const TRectDemandPiece* pieces, uint32_t* order, int32_t n,
-                            TTauswortheRandom& rng);
+                            TTauswortheRandom& rng, const TRunStop* stop = nullptr);
 
 #endif

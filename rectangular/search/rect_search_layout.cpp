@@ -1,6 +1,7 @@
 #include "rectangular/search/rect_search_layout.h"
 
 #include "geometry/tolerance.h"
+#include "rectangular/search/stoppable_records.h"
 
 #include <cmath>
 
@@ -16,46 +17,50 @@ TRectSearchLayout::~TRectSearchLayout()
     delete[] piece_sheet;
 }
 
-void TRectSearchLayout::Allocate()
+bool TRectSearchLayout::Allocate(const TRunStop* stop)
 {
-    int32_t offered = layout.offered_count;
-    delete[] layout.pieces;
-    delete[] layout.cuts;
-    delete[] layout.wastes;
-    delete[] piece_sheet;
-    int32_t n = offered > 0 ? offered : 0;
-    layout.cuts = new TCutLine[6 * n + 2];
-    piece_sheet = n > 0 ? new int32_t[n]() : nullptr;
-    layout.wastes = new TWasteRect[8 * n + 4];
-    layout.pieces = n > 0 ? new TPlacedPiece[n] : nullptr;
+    const int32_t offered = layout.offered_count;
+    FreeArrays();
+    layout.offered_count = offered;
+    const int32_t n = offered > 0 ? offered : 0;
+    // A stop leaves the arrays made so far to FreeArrays: no record holds a
+    // part of them.
+    layout.cuts = NewRecords<TCutLine>(6 * n + 2, stop);
+    if (layout.cuts != nullptr && n > 0)
+    {
+        piece_sheet = NewRecords<int32_t>(n, stop);
+        if (piece_sheet != nullptr)
+            FillRecords(piece_sheet, n, 0, nullptr);
+    }
+    if (layout.cuts != nullptr && (n == 0 || piece_sheet != nullptr))
+        layout.wastes = NewRecords<TWasteRect>(8 * n + 4, stop);
+    if (layout.wastes != nullptr && n > 0)
+        layout.pieces = NewRecords<TPlacedPiece>(n, stop);
+    if (layout.wastes == nullptr || (n > 0 && layout.pieces == nullptr))
+    {
+        FreeArrays();
+        return false;
+    }
     made_for = n;
     waste_room = 8 * n + 4;
     made_wastes = layout.wastes;
     made_cuts = layout.cuts;
     made_pieces = layout.pieces;
     made_piece_sheet = piece_sheet;
+    return true;
 }
 
-void TRectSearchLayout::AllocateReusing()
+bool TRectSearchLayout::AllocateReusing(const TRunStop* stop)
 {
     const int32_t n = layout.offered_count > 0 ? layout.offered_count : 0;
     const bool ours = made_for >= n && n > 0 && layout.cuts == made_cuts && layout.pieces == made_pieces &&
                       piece_sheet == made_piece_sheet && layout.wastes == made_wastes &&
                       waste_room >= 8 * n + 4;
     if (!ours)
-    {
-        Allocate();
-        return;
-    }
-    for (int32_t i = 0; i < 6 * n + 2; ++i)
-        layout.cuts[i] = TCutLine();
-    for (int32_t i = 0; i < 8 * n + 4; ++i)
-        layout.wastes[i] = TWasteRect();
-    for (int32_t i = 0; i < n; ++i)
-    {
-        layout.pieces[i] = TPlacedPiece();
-        piece_sheet[i] = 0;
-    }
+        return Allocate(stop);
+    return FillRecords(layout.cuts, 6 * n + 2, TCutLine(), stop) &&
+           FillRecords(layout.wastes, 8 * n + 4, TWasteRect(), stop) &&
+           FillRecords(layout.pieces, n, TPlacedPiece(), stop) && FillRecords(piece_sheet, n, 0, stop);
 }
 
 void TRectSearchLayout::TakeWastes(const TWasteRect* wastes, int32_t count, int32_t room)

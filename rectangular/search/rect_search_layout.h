@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rectangular/model/sheet_layout.h"
+#include "rectangular/search/run_stop.h"
 
 // What a search hands back to the core for one sheet: the layout, its summary
 // figures and, per offered piece, whether it was placed. Owns its arrays; the
@@ -26,14 +27,18 @@ struct TRectSearchLayout
 
     // n := layout.offered_count: room for 6n + 2 cuts, 8n + 4 free rectangles, n
     // pieces and n piece_sheet entries, every record initialised. Arrays held
-    // before are freed first.
-    void Allocate();
+    // before are freed first. For a million pieces this takes seconds: the
+    // run's stop (stop may be null) ends it, and false then says that the
+    // record holds no arrays (as after FreeArrays).
+    bool Allocate(const TRunStop* stop = nullptr);
     // As Allocate, but keeps the arrays of an earlier Allocate when they were
     // made for at least offered_count pieces and are still the ones made then
     // (the free rectangles: an array that TakeWastes left large enough); the
     // records within the capacities of offered_count are initialised again,
-    // so a search sees them as Allocate leaves them.
-    void AllocateReusing();
+    // so a search sees them as Allocate leaves them. False on a stop: either
+    // no arrays, or the kept arrays with only some of their records
+    // initialised again (the next call does them all).
+    bool AllocateReusing(const TRunStop* stop = nullptr);
     // The layout's free rectangles := wastes[0 .. count), in place when the
     // array has room for max(count, room) records, else in a new array of that
     // many.

@@ -5,6 +5,7 @@
 
 #include "rectangular/search/guillotine_decoding.h"
 #include "rectangular/search/order_heuristics.h"
+#include "rectangular/search/stoppable_records.h"
 
 namespace
 {
@@ -35,44 +36,66 @@ void TSearchIndividual::TakeTwinGenes(const TSearchIndividual& x)
     CopyArray(run_turnable, x.run_turnable, n);
 }
 
-void TSearchIndividual::AllocateGenes()
+bool TSearchIndividual::AllocateGenes(const TRunStop* stop)
 {
     const int32_t n = PieceCount() > 0 ? PieceCount() : 0;
-    delete[] order;
-    delete[] rotation_genes;
-    delete[] placed_flags;
-    delete[] run_same;
-    delete[] run_turnable;
-    order = new uint32_t[n];
-    rotation_genes = new uint8_t[n]();
-    placed_flags = new uint8_t[n];
-    run_same = new uint32_t[n];
-    run_turnable = new uint32_t[n];
+    FreeGenes();
+    order = NewRecords<uint32_t>(n, stop);
+    rotation_genes = order != nullptr ? NewRecords<uint8_t>(n, stop) : nullptr;
+    placed_flags = rotation_genes != nullptr ? NewRecords<uint8_t>(n, stop) : nullptr;
+    run_same = placed_flags != nullptr ? NewRecords<uint32_t>(n, stop) : nullptr;
+    run_turnable = run_same != nullptr ? NewRecords<uint32_t>(n, stop) : nullptr;
+    if (run_turnable == nullptr)
+    {
+        FreeGenes();
+        return false;
+    }
     for (int32_t k = 0; k < n; ++k)
     {
         order[k] = static_cast<uint32_t>(k);
+        rotation_genes[k] = 0;
         placed_flags[k] = 255;
         run_same[k] = 1;
         run_turnable[k] = 1;
     }
+    return true;
 }
 
-void TSearchIndividual::AllocateLayout(int32_t wastes, int32_t pieces, int32_t cuts)
+bool TSearchIndividual::AllocateLayout(int32_t wastes, int32_t pieces, int32_t cuts, const TRunStop* stop)
 {
     delete[] layout.pieces;
     delete[] layout.cuts;
     delete[] layout.wastes;
-    layout.wastes = new TWasteRect[wastes > 0 ? wastes : 0];
-    layout.pieces = new TPlacedPiece[pieces > 0 ? pieces : 0];
-    layout.cuts = new TCutLine[cuts > 0 ? cuts : 0];
     layout.num_pieces = 0;
     layout.num_cuts = 0;
     layout.num_wastes = 0;
+    layout.wastes = NewRecords<TWasteRect>(wastes, stop);
+    layout.pieces = layout.wastes != nullptr ? NewRecords<TPlacedPiece>(pieces, stop) : nullptr;
+    layout.cuts = layout.pieces != nullptr ? NewRecords<TCutLine>(cuts, stop) : nullptr;
+    if (layout.cuts != nullptr)
+        return true;
+    delete[] layout.wastes;
+    delete[] layout.pieces;
+    layout.wastes = nullptr;
+    layout.pieces = nullptr;
+    return false;
 }
 
 void TSearchIndividual::Release()
 {
     layout.Clear();
+    FreeGenes();
+    covered_area = 0.0;
+    free_area = 0.0;
+    area_max1 = 0.0;
+    area_max2 = 0.0;
+    area_max3 = 0.0;
+    last_x = 0;
+    last_y = 0;
+}
+
+void TSearchIndividual::FreeGenes()
+{
     delete[] order;
     delete[] rotation_genes;
     delete[] placed_flags;
@@ -83,13 +106,6 @@ void TSearchIndividual::Release()
     placed_flags = nullptr;
     run_same = nullptr;
     run_turnable = nullptr;
-    covered_area = 0.0;
-    free_area = 0.0;
-    area_max1 = 0.0;
-    area_max2 = 0.0;
-    area_max3 = 0.0;
-    last_x = 0;
-    last_y = 0;
 }
 
 void TSearchIndividual::CopyGenes(const TSearchIndividual& source)
@@ -201,7 +217,7 @@ uint8_t AlignedRotationGene(const TRectDemandPiece& piece, int32_t sheet_length,
 }
 
 void ApplyOrderHeuristic(int32_t heuristic, const TRectDemandPiece* pieces, uint32_t* order,
-                         const uint8_t* rotation_genes, int32_t n)
+                         const uint8_t* rotation_genes, int32_t n, const TRunStop* stop)
 {
     switch (heuristic)
     {
@@ -209,10 +225,10 @@ void ApplyOrderHeuristic(int32_t heuristic, const TRectDemandPiece* pieces, uint
         SortOrderByFitAndArea(pieces, order, rotation_genes, 0, n - 1);
         break;
     case 1:
-        OrderGroupsByCountAndArea(pieces, order, rotation_genes, n);
+        OrderGroupsByCountAndArea(pieces, order, rotation_genes, n, stop);
         break;
     case 2:
-        OrderGroupsByTotalArea(pieces, order, rotation_genes, n);
+        OrderGroupsByTotalArea(pieces, order, rotation_genes, n, stop);
         break;
     case 3:
         SortOrderByFitAndLongerSide(pieces, order, rotation_genes, 0, n - 1);

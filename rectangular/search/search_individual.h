@@ -5,6 +5,7 @@
 
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/search/rect_search_layout.h"
+#include "rectangular/search/run_stop.h"
 #include "rectangular/model/sheet_layout.h"
 #include "rectangular/search/tausworthe_random.h"
 
@@ -52,13 +53,18 @@ struct TSearchIndividual
     void TakeTwinGenes(const TSearchIndividual& x);
 
     // The per-piece arrays for n = layout.offered_count (order identity, genes
-    // 0, nothing placed, runs 1); no layout arrays.
-    void AllocateGenes();
+    // 0, nothing placed, runs 1); no layout arrays. False when the run's stop
+    // (stop may be null) came first: the individual then holds no per-piece
+    // arrays.
+    bool AllocateGenes(const TRunStop* stop = nullptr);
     // Layout arrays with room for the given numbers of free rectangles,
-    // pieces and cuts (freeing any held before); counts 0.
-    void AllocateLayout(int32_t wastes, int32_t pieces, int32_t cuts);
+    // pieces and cuts (freeing any held before); counts 0. False on a stop:
+    // no layout arrays.
+    bool AllocateLayout(int32_t wastes, int32_t pieces, int32_t cuts, const TRunStop* stop = nullptr);
     // Frees every array; counts and summary 0.
     void Release();
+    // Frees the per-piece arrays only.
+    void FreeGenes();
     // Order, genes, placed flags and run lengths of source (same n), its
     // sheet size, pair flag, capacity, last_x/last_y and waste_type.
     void CopyGenes(const TSearchIndividual& source);
@@ -93,9 +99,11 @@ uint8_t AlignedRotationGene(const TRectDemandPiece& piece, int32_t sheet_length,
 
 // The heuristic piece orders by number: 0 fit and area, 1 groups by count and
 // area, 2 groups by total area, 3 fit and longer side, 4 fit and shorter side;
-// any other number leaves order as it is. order must hold the identity.
+// any other number leaves order as it is. order must hold the identity. The
+// run's stop (stop may be null) ends the group orders early (see
+// order_heuristics.h).
 void ApplyOrderHeuristic(int32_t heuristic, const TRectDemandPiece* pieces, uint32_t* order,
-                         const uint8_t* rotation_genes, int32_t n);
+                         const uint8_t* rotation_genes, int32_t n, const TRunStop* stop = nullptr);
 
 // How many mutation steps floor(n x rate) + 1 gives: -1 (none) for a negative
 // or undefined product, capped far above any useful count.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "rectangular/search/contour_placement.h"
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
 
@@ -263,6 +264,58 @@ TEST(MultiSheetSearch, AreaTooSmallGivesAnEmptyLayout)
     EXPECT_EQ(sheet.trim, TTrim(60));
     for (int32_t k = 0; k < 3; ++k)
         EXPECT_EQ(outcome.layout.piece_sheet[k], -1);
+}
+
+// A stop already asked when the run starts (it came while the core made the
+// arrays of a large job) makes none of the run's own: no report, the area's
+// empty layout, the sheet's trims back; the individuals it would have made
+// are left without arrays, and a pass over the free rectangles sets up no
+// search of a rectangle.
+TEST(MultiSheetSearch, AStopBeforeTheRunMakesNothingAndReportsNothing)
+{
+    const std::vector<TRectDemandPiece> pieces = Instance(12, 3);
+    TRectRepositoryPiece sheet = Sheet(2000, 1200, TTrim(10, 20, 0, 0));
+    TMultiSheetSearch search;
+    Configure(search, 6, 4, 5, 1);
+    TRunStop stop{1};
+    search.run_stop = &stop;
+    Outcome outcome;
+    RunWhole(search, pieces, sheet, outcome);
+    EXPECT_EQ(outcome.progress_calls, 0);
+    EXPECT_EQ(outcome.layout.layout.num_pieces, 0);
+    EXPECT_EQ(outcome.layout.layout.num_wastes, 0);
+    EXPECT_EQ(outcome.layout.layout.sheet_length, 1980);
+    EXPECT_EQ(outcome.layout.layout.sheet_width, 1190);
+    EXPECT_EQ(sheet.trim, TTrim(10, 20, 0, 0));
+    EXPECT_EQ(search.best.order, nullptr);
+    EXPECT_EQ(search.best.layout.pieces, nullptr);
+
+    TContourIndividual individual;
+    individual.layout.offered_count = 12;
+    individual.capacity = 12;
+    EXPECT_FALSE(individual.Allocate(true, &stop));
+    EXPECT_EQ(individual.order, nullptr);
+    EXPECT_EQ(individual.layout.wastes, nullptr);
+    EXPECT_EQ(individual.PieceCount(), 0) << "released";
+    TContourSkylines skylines;
+    EXPECT_FALSE(skylines.Allocate(12, &stop));
+    EXPECT_EQ(skylines.x_segments, nullptr);
+    EXPECT_EQ(skylines.segment_capacity, 0);
+
+    // A layout with one free rectangle that its pieces would fill.
+    TRectSearchLayout layout;
+    layout.layout.offered_count = 12;
+    ASSERT_TRUE(layout.Allocate());
+    layout.Reset();
+    layout.layout.wastes[0] = Rect(0, 0, 2000, 1200);
+    layout.layout.num_wastes = 1;
+    ProgressCounter counter;
+    TFactorPairTable table;
+    EXPECT_FALSE(
+        search.FillFreeRectangles(layout, pieces.data(), 12, 0, sheet, table, CountProgress, &counter));
+    EXPECT_EQ(counter.calls, 0);
+    EXPECT_EQ(layout.layout.num_pieces, 0);
+    EXPECT_EQ(layout.layout.num_wastes, 1);
 }
 
 TEST(MultiSheetSearch, MutationStepsAndDraws)

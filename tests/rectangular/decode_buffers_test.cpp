@@ -68,4 +68,84 @@ TEST(DecodeBuffers, EachRunFindsNewRecordsWithTheRoomItAsks)
     }
 }
 
+// The first renewal of a search of a million pieces makes 16,000,008 free
+// rectangles: a stop asked before it makes none, one asked before kept sets
+// are made new leaves their records as they were, and either way the next
+// renewal gives both sets whole, as new records.
+TEST(DecodeBuffers, AStopLeavesTheSetsToTheNextRenewal)
+{
+    struct TCase
+    {
+        bool held; // both sets of a run before, marked
+        int32_t wastes, pieces, cuts;
+        const char* why;
+    };
+    const std::vector<TCase> cases = {
+        {false, 12, 2, 14, "no sets yet: none made"},
+        {true, 12, 2, 14, "kept sets: their records as they were"},
+        {true, 36, 8, 50, "sets too small: none made"},
+    };
+    const TWasteRect fresh_waste;
+    const TCutLine fresh_cut;
+    const TPlacedPiece fresh_piece;
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TSheetLayout best;
+        TDecodeBuffers buffers;
+        if (c.held)
+        {
+            ASSERT_TRUE(buffers.Renew(best, 12, 2, 14));
+            for (TSheetLayout* set : {&best, &buffers.work})
+            {
+                for (int32_t i = 0; i < 12; ++i)
+                    set->wastes[i].source_rect = 100;
+                for (int32_t i = 0; i < 2; ++i)
+                    set->pieces[i].index = 200;
+                for (int32_t i = 0; i < 14; ++i)
+                    set->cuts[i].stage = 300;
+            }
+        }
+        TRunStop stop{1};
+        EXPECT_FALSE(buffers.Renew(best, c.wastes, c.pieces, c.cuts, &stop));
+        if (c.held && c.wastes == 12)
+        {
+            int32_t made_new = 0;
+            for (TSheetLayout* set : {&best, &buffers.work})
+            {
+                for (int32_t i = 0; i < 12; ++i)
+                    made_new += set->wastes[i].source_rect != 100;
+                for (int32_t i = 0; i < 2; ++i)
+                    made_new += set->pieces[i].index != 200;
+                for (int32_t i = 0; i < 14; ++i)
+                    made_new += set->cuts[i].stage != 300;
+            }
+            EXPECT_EQ(made_new, 0);
+        }
+        else
+        {
+            EXPECT_EQ(best.wastes, nullptr);
+            EXPECT_EQ(best.pieces, nullptr);
+            EXPECT_EQ(best.cuts, nullptr);
+            EXPECT_EQ(buffers.work.wastes, nullptr);
+        }
+
+        stop = 0;
+        ASSERT_TRUE(buffers.Renew(best, c.wastes, c.pieces, c.cuts, &stop));
+        for (TSheetLayout* set : {&best, &buffers.work})
+        {
+            ASSERT_NE(set->wastes, nullptr);
+            ASSERT_NE(set->pieces, nullptr);
+            ASSERT_NE(set->cuts, nullptr);
+            for (int32_t i = 0; i < c.wastes; ++i)
+                EXPECT_TRUE(set->wastes[i] == fresh_waste && set->wastes[i].source_rect == -1)
+                    << "waste " << i;
+            for (int32_t i = 0; i < c.pieces; ++i)
+                EXPECT_TRUE(set->pieces[i] == fresh_piece && set->pieces[i].index == 0) << "piece " << i;
+            for (int32_t i = 0; i < c.cuts; ++i)
+                EXPECT_TRUE(set->cuts[i] == fresh_cut && set->cuts[i].stage == 0) << "cut " << i;
+        }
+    }
+}
+
 } // namespace

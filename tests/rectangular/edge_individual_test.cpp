@@ -70,4 +70,32 @@ TEST(EdgeIndividual, CopiesKeepTheirOwnArraysAndReleaseForgetsEverything)
     EXPECT_EQ(a.CoveredPercent(), 0.0);
 }
 
+// Every member of a population holds six arrays of a record per piece. A
+// stop asked before they are made leaves the member without any (a member
+// with some of them would be half an encoding); without the stop the next
+// allocation gives the genes of a new member.
+TEST(EdgeIndividual, AStopBeforeTheGenesLeavesNoGeneArray)
+{
+    TEdgeIndividual ind;
+    ind.layout.offered_count = 4;
+    ASSERT_TRUE(ind.AllocateGenes());
+    TRunStop stop{1};
+    EXPECT_FALSE(ind.AllocateGenes(&stop));
+    EXPECT_EQ(ind.order, nullptr);
+    EXPECT_EQ(ind.rotation_genes, nullptr);
+    EXPECT_EQ(ind.placed_flags, nullptr);
+    EXPECT_EQ(ind.run_same, nullptr);
+    EXPECT_EQ(ind.run_turnable, nullptr);
+    EXPECT_EQ(ind.direction_genes, nullptr);
+    stop = 0;
+    ASSERT_TRUE(ind.AllocateGenes(&stop));
+    for (int32_t k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(ind.order[k], uint32_t(k));
+        EXPECT_EQ(ind.rotation_genes[k] + ind.direction_genes[k], 0);
+        EXPECT_EQ(ind.placed_flags[k], 255);
+        EXPECT_EQ(ind.run_same[k] + ind.run_turnable[k], 2u);
+    }
+}
+
 } // namespace

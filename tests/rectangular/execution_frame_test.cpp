@@ -233,3 +233,48 @@ TEST(ExecutionFrame, StopFromTheProgressCallbackStillDeliversTheBestSolution)
         EXPECT_TRUE(layout_checks::CheckInsideTrimmedSheet(read.layout));
     }
 }
+
+// A run sorts its pieces before anything else; for a million pieces that takes
+// a while. A stop asked by then leaves no sorted piece, so the run ends as one
+// with nothing to cut; without it every placeable piece is sorted.
+TEST(ExecutionFrame, AStopBeforeTheSortLeavesNoSortedPiece)
+{
+    TRectStockTable stock;
+    stock.Init();
+    stock.sheets = new TRectRepositoryPiece[1];
+    stock.count = 1;
+    stock.sheets[0].length = 1000;
+    stock.sheets[0].width = 800;
+    TRectDemandTable demand;
+    demand.Init();
+    demand.pieces = new TRectDemandPiece[5];
+    demand.count = 5;
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        demand.pieces[i].length = 100 + 10 * i;
+        demand.pieces[i].width = 50;
+        demand.pieces[i].index = i;
+    }
+    for (uint8_t asked : {0, 1})
+    {
+        SCOPED_TRACE(asked ? "stop asked" : "no stop");
+        TRectStockTable sorted_stock;
+        sorted_stock.Init();
+        sorted_stock.sheets = new TRectRepositoryPiece[1];
+        TRectDemandTable sorted_demand;
+        sorted_demand.Init();
+        sorted_demand.pieces = new TRectDemandPiece[5];
+        TRunStop stop{asked};
+        SortStockAndDemand(stock, demand, sorted_stock, sorted_demand, &stop);
+        EXPECT_EQ(1, sorted_stock.count);
+        EXPECT_EQ(asked ? 0 : 5, sorted_demand.count);
+        if (!asked)
+        {
+            EXPECT_EQ(140, sorted_demand.pieces[0].length) << "the largest first";
+        }
+        sorted_stock.Release();
+        sorted_demand.Release();
+    }
+    stock.Release();
+    demand.Release();
+}

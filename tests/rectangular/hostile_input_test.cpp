@@ -232,4 +232,48 @@ TEST(RectangularHostileInput, StopReachesTheLongLoopsOfEveryType)
     }
 }
 
+// A stop after a run's first layouts, at its first reports or once a sheet
+// is filled, hands them over: the result holds at least one sheet, whose
+// pieces are valid and are the pieces the run counts as placed, each once.
+TEST(RectangularHostileInput, AStopAfterTheFirstLayoutsKeepsThem)
+{
+    for (int32_t stop_at : {1, 2, 4})
+        for (const TypeCase& type : k_types)
+        {
+            SCOPED_TRACE(std::string(type.name) + ", stop at report " + std::to_string(stop_at));
+            TRectangularOptimizer engine;
+            TControllerStub controller(engine);
+            controller.stop_at_progress_call = stop_at;
+            // About three sheets' worth of pieces of 35 sizes.
+            const int32_t count = 400;
+            engine.set_NumberOfDemandPieces(count);
+            for (int32_t i = 0; i < count; ++i)
+                engine.SetDemandPiece(i, 40 + i % 7 * 10, 30 + i % 5 * 10, 1, uint64_t(i));
+            engine.set_NumberOfRepositoryPieces(4);
+            for (int32_t s = 0; s < 4; ++s)
+                engine.SetRepositoryPiece(s, 1000, 600, 0, 0, 0, 0, 900 + s, 0, -1, 1.0);
+            engine.set_CutterThickness(2);
+            (engine.*type.run)();
+            ASSERT_EQ(1, controller.result_calls);
+            ASSERT_GE(controller.layouts.size(), 1u) << "the layouts found before the stop are kept";
+            int32_t total = 0;
+            std::vector<bool> seen(count, false);
+            for (const TReadLayout& read : controller.layouts)
+            {
+                total += int32_t(read.layout.pieces.size());
+                EXPECT_TRUE(layout_checks::CheckNoOverlap(read.layout));
+                EXPECT_TRUE(layout_checks::CheckInsideTrimmedSheet(read.layout));
+                EXPECT_TRUE(layout_checks::CheckBladeGaps(read.layout, 2));
+                for (const layout_checks::TCheckPiece& p : read.layout.pieces)
+                {
+                    ASSERT_LT(p.id, uint64_t(count));
+                    EXPECT_FALSE(seen[p.id]) << "piece " << p.id << " placed twice";
+                    seen[p.id] = true;
+                }
+            }
+            EXPECT_GT(total, 0);
+            EXPECT_EQ(controller.placed_pieces, total);
+        }
+}
+
 } // namespace

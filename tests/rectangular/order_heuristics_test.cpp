@@ -101,6 +101,26 @@ TEST(OrderHeuristics, SingleGroupOrTinyTablesKeepIdentity)
     OrderGroupsByTotalArea(pieces.data(), nullptr, nullptr, 0);
 }
 
+// The group orders exchange neighbouring groups until none moves, in time
+// growing with the square of the groups: a stop asked before makes no
+// exchange, and the groups stay in table order.
+TEST(OrderHeuristics, AStopAskedBeforeTheGroupOrdersExchangesNothing)
+{
+    // Groups of rising area, which both orders turn round.
+    std::vector<TRectDemandPiece> pieces;
+    for (int32_t i = 0; i < 500; ++i)
+        pieces.push_back(Piece(1 + i, 2));
+    TRunStop stop{1};
+    for (auto order_groups : {&OrderGroupsByTotalArea, &OrderGroupsByCountAndArea})
+    {
+        std::vector<uint32_t> order(pieces.size(), 7);
+        order_groups(pieces.data(), order.data(), nullptr, int32_t(pieces.size()), &stop);
+        EXPECT_EQ(order, Identity(pieces.size()));
+        order_groups(pieces.data(), order.data(), nullptr, int32_t(pieces.size()), nullptr);
+        EXPECT_EQ(order[0], 499u) << "without the stop the largest group comes first";
+    }
+}
+
 TEST(EngineSorts, StockRecordsByPriorityAreaAndIndex)
 {
     std::vector<TRectRepositoryPiece> records(5);

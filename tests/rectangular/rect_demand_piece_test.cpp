@@ -124,6 +124,24 @@ TEST(RandomGroupPermutation, ManyGroupsMoveAsBlocksDeterministically)
     EXPECT_TRUE(moved);
 }
 
+// g groups take g(g - 1)/2 exchanges, each a draw: a stop asked before the
+// permutation makes none of them, and the groups stay in table order.
+TEST(RandomGroupPermutation, AStopAskedBeforeDrawsNothing)
+{
+    std::vector<TRectDemandPiece> pieces;
+    for (int32_t i = 0; i < 600; ++i)
+        pieces.push_back(Piece(10 + i, 10, i));
+    TTauswortheRandom rng, untouched;
+    rng.Seed(5);
+    untouched.Seed(5);
+    TRunStop stop{1};
+    std::vector<uint32_t> order(pieces.size());
+    RandomGroupPermutation(pieces.data(), order.data(), int32_t(pieces.size()), rng, &stop);
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_EQ(rng.NextUniform(), untouched.NextUniform()) << "no exchange drawn";
+}
+
 TEST(TurnDemandTable, SwapsSizesAndGrainDirections)
 {
     std::vector<TRectDemandPiece> source = {Piece(500, 300, 4, 44), Piece(10, 20, 5, 55), Piece(1, 2, 6)};

@@ -514,6 +514,87 @@ TEST(RectSearchLayout, KeptArraysReadAsNewOnes)
     }
 }
 
+// The core and its searches make these arrays for every offered piece (a
+// million pieces: 8,000,004 free rectangles each). A stop asked before the
+// arrays are made makes none; one asked before kept arrays are made new again
+// leaves their records as they were. Either way the next call, without a
+// stop, gives arrays that read as new ones.
+TEST(RectSearchLayout, AStopLeavesNoRecordMadeAndTheNextCallMakesThemAll)
+{
+    struct TCase
+    {
+        int32_t held;    // pieces the arrays were made for before; 0: none
+        int32_t offered; // pieces the call is for
+        bool kept;       // the arrays held are the ones kept
+        const char* why;
+    };
+    const std::vector<TCase> cases = {
+        {0, 6, false, "no arrays yet"},
+        {6, 4, true, "arrays large enough: kept, records not made new"},
+        {4, 9, false, "arrays too small: freed, none made"},
+    };
+    const TWasteRect fresh_waste;
+    const TCutLine fresh_cut;
+    const TPlacedPiece fresh_piece;
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TRectSearchLayout s;
+        if (c.held > 0)
+        {
+            s.layout.offered_count = c.held;
+            ASSERT_TRUE(s.AllocateReusing());
+            for (int32_t i = 0; i < 6 * c.held + 2; ++i)
+                s.layout.cuts[i].x1 = 100;
+            for (int32_t i = 0; i < 8 * c.held + 4; ++i)
+                s.layout.wastes[i].x1 = 200;
+            for (int32_t i = 0; i < c.held; ++i)
+            {
+                s.layout.pieces[i].x2 = 300;
+                s.piece_sheet[i] = 1;
+            }
+        }
+        const TWasteRect* wastes_before = s.layout.wastes;
+        TRunStop stop{1};
+        s.layout.offered_count = c.offered;
+        EXPECT_FALSE(s.AllocateReusing(&stop));
+        if (c.kept)
+        {
+            EXPECT_EQ(s.layout.wastes, wastes_before);
+            int32_t made_new = 0;
+            for (int32_t i = 0; i < 6 * c.offered + 2; ++i)
+                made_new += s.layout.cuts[i].x1 != 100;
+            for (int32_t i = 0; i < 8 * c.offered + 4; ++i)
+                made_new += s.layout.wastes[i].x1 != 200;
+            for (int32_t i = 0; i < c.offered; ++i)
+                made_new += (s.layout.pieces[i].x2 != 300) + (s.piece_sheet[i] != 1);
+            EXPECT_EQ(made_new, 0);
+        }
+        else
+        {
+            EXPECT_EQ(s.layout.cuts, nullptr);
+            EXPECT_EQ(s.layout.wastes, nullptr);
+            EXPECT_EQ(s.layout.pieces, nullptr);
+            EXPECT_EQ(s.piece_sheet, nullptr);
+        }
+        s.Reset(); // what the core does after the call, stopped or not
+
+        stop = 0;
+        s.layout.offered_count = c.offered;
+        ASSERT_TRUE(s.AllocateReusing(&stop));
+        const int32_t n = c.offered;
+        for (int32_t i = 0; i < 6 * n + 2; ++i)
+            EXPECT_TRUE(s.layout.cuts[i] == fresh_cut) << "cut " << i;
+        for (int32_t i = 0; i < 8 * n + 4; ++i)
+            EXPECT_TRUE(s.layout.wastes[i] == fresh_waste) << "free rectangle " << i;
+        for (int32_t i = 0; i < n; ++i)
+        {
+            EXPECT_TRUE(s.layout.pieces[i] == fresh_piece) << "piece " << i;
+            EXPECT_EQ(s.piece_sheet[i], 0);
+        }
+    }
+}
+
 TEST(RemoveEmptyWastes, KeepsOrderOfTheOthers)
 {
     TRectSearchLayout s;

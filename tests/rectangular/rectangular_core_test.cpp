@@ -15,6 +15,7 @@ struct SheetProbe
 {
     TRectangularCore* core = nullptr;
     int32_t calls = 0;
+    int32_t progress_calls = 0;
     int32_t copy_count = 0;
     int32_t maximal_cut_length = 0;
     int32_t running_type = -2;
@@ -36,6 +37,8 @@ struct SheetProbe
         self.layout =
             layout_checks::FromSheetLayout(self.core->get_WorkLayout().layout, self.core->get_Trim());
     }
+
+    static void OnProgress(void* context) { ++static_cast<SheetProbe*>(context)->progress_calls; }
 };
 
 struct TestPiece
@@ -235,4 +238,72 @@ TEST(RectangularCore, MultiStageClosesTheSheetUnlessStripsAreCutFirst)
         EXPECT_TRUE(layout_checks::CheckBladeGaps(probe.layout, 4)) << c.why;
         EXPECT_TRUE(layout_checks::CheckGuillotineCuts(probe.layout)) << c.why;
     }
+}
+
+// A stop that came while the frame offered a large job's pieces is already
+// there when a sheet's run starts. The run then makes none of the arrays it
+// needs for the offered pieces (the work layout alone holds 14n + 6 records):
+// no search reports, and the sheet is reported once, without pieces. The
+// core's next run, without the stop, makes its arrays and fills the sheet.
+TEST(RectangularCore, AStopBeforeASheetMakesNoArrayForItsPieces)
+{
+    struct TypeCase
+    {
+        const char* name;
+        void (TRectangularCore::*run)(int32_t, TFactorPairTable&);
+    };
+    const TypeCase types[] = {
+        {"edge to edge", &TRectangularCore::RunEdgeToEdge},
+        {"follow contour", &TRectangularCore::RunFollowContour},
+        {"multi-stage", &TRectangularCore::RunMultiStage},
+    };
+    for (const TypeCase& type : types)
+    {
+        SCOPED_TRACE(type.name);
+        TRectangularCore core;
+        SheetProbe probe;
+        const TTrim trim(20, 30, 0, 0);
+        Prepare(core, probe, 1000, 1000, trim, 4, 0, {{400, 300, 1}, {400, 300, 1}, {200, 500, 1}});
+        core.SetCallbacks(&probe, &SheetProbe::OnProgress, &SheetProbe::OnSheet);
+        TRunStop stop{1};
+        core.run_stop = &stop;
+        TFactorPairTable table;
+        (core.*type.run)(0, table);
+        ASSERT_EQ(1, probe.calls);
+        EXPECT_EQ(0, probe.progress_calls);
+        EXPECT_TRUE(probe.layout.pieces.empty());
+        EXPECT_EQ(std::vector<int32_t>(3, -1), probe.copies);
+        EXPECT_EQ(nullptr, core.get_WorkLayout().piece_sheet) << "no record made for the offered pieces";
+        EXPECT_EQ(0, table.count) << "no block shapes built";
+        EXPECT_EQ(trim, core.get_Trim());
+
+        stop = 0;
+        (core.*type.run)(0, table);
+        ASSERT_EQ(2, probe.calls);
+        EXPECT_GE(probe.progress_calls, 1);
+        EXPECT_EQ(3u, probe.layout.pieces.size());
+        EXPECT_TRUE(layout_checks::CheckInsideTrimmedSheet(probe.layout));
+        EXPECT_TRUE(layout_checks::CheckNoOverlap(probe.layout));
+        EXPECT_EQ(trim, core.get_Trim());
+    }
+}
+
+// The frame sizes the core's piece table before the first sheet of each
+// complete solution: a stop that came first leaves no table, whose pieces the
+// frame then never offers.
+TEST(RectangularCore, AStopBeforeThePieceTableLeavesNone)
+{
+    TRectangularCore core;
+    TRunStop stop{1};
+    core.run_stop = &stop;
+    core.SetNumberOfPieces(50000);
+    EXPECT_EQ(0, core.get_NumberOfPieces());
+    core.SetPiece(0, 10, 10, 1, 7, 1, 0);
+    EXPECT_EQ(nullptr, core.get_Piece(0));
+    stop = 0;
+    core.SetNumberOfPieces(50000);
+    EXPECT_EQ(50000, core.get_NumberOfPieces());
+    core.SetPiece(0, 10, 10, 1, 7, 1, 0);
+    ASSERT_NE(nullptr, core.get_Piece(0));
+    EXPECT_EQ(7u, core.get_Piece(0)->id);
 }

@@ -136,6 +136,69 @@ TEST(Solution, AssignCopiesDeep)
     EXPECT_EQ(b.sheets.count, 1);
 }
 
+// After a stop the run's solution is taken over whole instead of copied: the
+// result must read as Assign leaves it, and the solution taken from as Clear
+// leaves it.
+TEST(Solution, TakeFromMovesWhatAssignCopies)
+{
+    TSolution a;
+    a.num_parts = 3;
+    a.num_stocks = 2;
+    a.Reset();
+    a.sheets.append(NewSheet(100, 50, 2, 2500.0, {{20, 10}}));
+    a.sheets.append(NewSheet(80, 40, 1, 1000.0, {{30, 5}, {10, 10}}));
+    a.repository_index_where_a_demand_piece_is_placed[1] = 0;
+    a.repository_index_where_a_demand_piece_is_placed[2] = 1;
+    a.sheet_index_of_a_repository_piece[0] = 0;
+    a.sheet_index_of_a_repository_piece[1] = 1;
+    a.ComputeTotals(0);
+    a.surfmax2 = 7.0;
+    a.surfmax3 = 3.0;
+    a.last_sheet_last_x = 70;
+    a.last_sheet_last_y = 30;
+    TSolution copied;
+    copied.Assign(a);
+    const TRectSheetSolution* first = a.SheetAt(0);
+
+    TSolution taken;
+    taken.sheets.append(NewSheet(5, 5, 1, 1.0, {}));
+    taken.TakeFrom(a);
+    ASSERT_EQ(taken.sheets.count, 2);
+    EXPECT_EQ(taken.SheetAt(0), first) << "the sheets move, not copied";
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(taken.SheetAt(i)->layout == copied.SheetAt(i)->layout);
+    EXPECT_EQ(taken.num_parts, 3);
+    EXPECT_EQ(taken.num_stocks, 2);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(taken.repository_index_where_a_demand_piece_is_placed[i],
+                  copied.repository_index_where_a_demand_piece_is_placed[i]);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(taken.sheet_index_of_a_repository_piece[i], copied.sheet_index_of_a_repository_piece[i]);
+    EXPECT_EQ(taken.waste, copied.waste);
+    EXPECT_EQ(taken.surfmax1, copied.surfmax1);
+    EXPECT_EQ(taken.surfmax2, 7.0);
+    EXPECT_EQ(taken.surfmax3, 3.0);
+    EXPECT_EQ(taken.num_wastes, copied.num_wastes);
+    EXPECT_EQ(taken.num_pieces, 3);
+    EXPECT_EQ(taken.num_cuts, copied.num_cuts);
+    EXPECT_EQ(taken.covered_area, copied.covered_area);
+    EXPECT_EQ(taken.covered_percent, copied.covered_percent);
+    EXPECT_EQ(taken.total_sheet_area, copied.total_sheet_area);
+    EXPECT_EQ(taken.waste_plus_cuts_coverage, copied.waste_plus_cuts_coverage);
+    EXPECT_EQ(taken.last_sheet_last_x, 70);
+    EXPECT_EQ(taken.last_sheet_last_y, 30);
+    EXPECT_EQ(taken.last_sheet_Length, copied.last_sheet_Length);
+    EXPECT_EQ(taken.last_sheet_Width, copied.last_sheet_Width);
+
+    EXPECT_EQ(a.sheets.count, 0);
+    EXPECT_EQ(a.repository_index_where_a_demand_piece_is_placed, nullptr);
+    EXPECT_EQ(a.sheet_index_of_a_repository_piece, nullptr);
+    EXPECT_EQ(a.num_parts + a.num_stocks + a.num_pieces, 0);
+    EXPECT_EQ(a.covered_area, 0.0);
+    taken.TakeFrom(taken);
+    EXPECT_EQ(taken.sheets.count, 2);
+}
+
 TEST(Solution, MergeAppendsAndShiftsSheetPositions)
 {
     TSolution mine, other;
