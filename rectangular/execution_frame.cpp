@@ -344,14 +344,12 @@ void TRectangularOptimizerBase::ExecuteSteps(Callback progress, void* progress_c
         idle = 1;
         TakeOffInvalidPieces();
         placed_piece_total = 0;
+        // A staged sheet's ordered cut list is built when it is first read
+        // (GetLayoutOrderedCut): of a sheet of a million cuts it takes
+        // seconds, which a stopped run would spend before it hands over.
         const int32_t sheet_count = result_solution.sheets.count;
         for (int32_t s = 0; s < sheet_count; ++s)
-        {
-            TRectSheetSolution* sheet = result_solution.SheetAt(s);
-            if (type_multi_stage)
-                sheet->BuildOrderedCuts();
-            placed_piece_total += sheet->layout.num_pieces;
-        }
+            placed_piece_total += result_solution.SheetAt(s)->layout.num_pieces;
         work_solution.Clear();
         RestoreBreaks(stored_break_width, stored_break_length);
     }

@@ -578,8 +578,14 @@ void TRectangularOptimizer::GetLayoutOrderedCut(int32_t layout, int32_t cut, int
 {
     if (!idle)
         return;
-    const TRectSheetSolution* sheet = LocateLayout(layout);
-    if (sheet == nullptr || sheet->ordered_cuts == nullptr || cut < 0 || cut >= sheet->num_ordered_cuts)
+    TRectSheetSolution* sheet = const_cast<TRectSheetSolution*>(LocateLayout(layout));
+    if (sheet == nullptr)
+        return;
+    // The result's sheets are this engine's own; a staged sheet's list is
+    // made at its first read, the same list the run's end would make.
+    if (type_multi_stage && sheet->ordered_cuts == nullptr)
+        sheet->BuildOrderedCuts();
+    if (sheet->ordered_cuts == nullptr || cut < 0 || cut >= sheet->num_ordered_cuts)
         return;
     const TCutLine& line = sheet->ordered_cuts[cut];
     x1 = line.x1;

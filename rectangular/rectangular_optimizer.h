@@ -118,6 +118,7 @@ class TRectangularOptimizer : public TRectangularOptimizerBase
     void GetLayoutCutWithStage2(int32_t layout, int32_t cut, int32_t& x1, int32_t& y1, int32_t& x2,
                                 int32_t& y2, int32_t& thickness, int32_t& stage, int32_t& stock_index,
                                 uint64_t& stock_id, int32_t& last);
+    // A multi-stage layout's ordered cut list is made at its first read.
     void GetLayoutOrderedCut(int32_t layout, int32_t cut, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
                              int32_t& thickness, int32_t& stage, int32_t& stock_index, uint64_t& stock_id);
     void GetLayoutWasteSurface(int32_t layout, double& value, int32_t& stock_index, uint64_t& stock_id);

@@ -20,6 +20,9 @@ struct TReadLayout
     double waste_surface = 0.0;
     double cut_length = 0.0;
     layout_checks::TCheckLayout layout;
+    // What GetLayoutOrderedCut wrote for each cut; stage -1 where it wrote
+    // nothing.
+    std::vector<layout_checks::TCheckCut> ordered_cuts;
 };
 
 struct TControllerStub
@@ -82,6 +85,13 @@ struct TControllerStub
                 engine.GetLayoutCutWithStage(l, c, cut.x1, cut.y1, cut.x2, cut.y2, cut.thickness, cut.stage,
                                              stock_index, stock_id);
                 read.layout.cuts.push_back(cut);
+            }
+            for (int32_t c = 0; c < cuts; ++c)
+            {
+                layout_checks::TCheckCut cut{-1, -1, -1, -1, -1, -1};
+                engine.GetLayoutOrderedCut(l, c, cut.x1, cut.y1, cut.x2, cut.y2, cut.thickness, cut.stage,
+                                           stock_index, stock_id);
+                read.ordered_cuts.push_back(cut);
             }
             int32_t trim_top = 0, trim_left = 0, trim_bottom = 0, trim_right = 0, priority = 0;
             uint64_t id = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "controller_stub.h"
+#include "layout_test_support.h"
+#include "rectangular/model/rect_sheet_solution.h"
 #include "tests/support/rectangular/layout_checks.h"
 #include "rectangular/rectangular_optimizer.h"
 
@@ -103,11 +105,49 @@ Problem SetProblem(TRectangularOptimizer& engine)
     return ::testing::AssertionSuccess();
 }
 
+// A staged layout's ordered cuts, read in the result callback, are the list
+// the ordered-cut builder makes of the cuts read beside them; a layout of
+// another type has none.
+::testing::AssertionResult CheckOrderedCuts(const TReadLayout& read, bool staged)
+{
+    std::vector<TCutLine> cuts;
+    for (const layout_checks::TCheckCut& c : read.layout.cuts)
+    {
+        TCutLine line;
+        line.x1 = c.x1;
+        line.y1 = c.y1;
+        line.x2 = c.x2;
+        line.y2 = c.y2;
+        line.thickness = c.thickness;
+        line.stage = c.stage;
+        cuts.push_back(line);
+    }
+    TRectSheetSolution built;
+    SetCuts(built.layout, cuts);
+    built.BuildOrderedCuts();
+    for (size_t i = 0; i < read.ordered_cuts.size(); ++i)
+    {
+        const layout_checks::TCheckCut& got = read.ordered_cuts[i];
+        if (!staged)
+        {
+            if (got.stage != -1)
+                return ::testing::AssertionFailure() << "an ordered cut " << i << " of an unstaged layout";
+            continue;
+        }
+        const TCutLine& want = built.ordered_cuts[i];
+        if (got.x1 != want.x1 || got.y1 != want.y1 || got.x2 != want.x2 || got.y2 != want.y2 ||
+            got.thickness != want.thickness || got.stage != want.stage)
+            return ::testing::AssertionFailure() << "ordered cut " << i << " differs from the built list";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 struct TypeCase
 {
     const char* name;
     void (TRectangularOptimizer::*run)();
     bool has_cuts;
+    bool staged;
 };
 
 void RunAndCheck(const TypeCase& type)
@@ -130,6 +170,7 @@ void RunAndCheck(const TypeCase& type)
         EXPECT_TRUE(layout_checks::CheckNoOverlap(layout)) << type.name;
         EXPECT_TRUE(layout_checks::CheckInsideTrimmedSheet(layout)) << type.name;
         EXPECT_TRUE(layout_checks::CheckBladeGaps(layout, kCutter)) << type.name;
+        EXPECT_TRUE(CheckOrderedCuts(read, type.staged)) << type.name;
         if (type.has_cuts)
         {
             EXPECT_FALSE(layout.cuts.empty()) << type.name;
@@ -153,15 +194,16 @@ void RunAndCheck(const TypeCase& type)
 
 TEST(RectangularEndToEnd, EdgeToEdgeLayoutsAreValid)
 {
-    RunAndCheck({"From edge to edge", &TRectangularOptimizer::OptimizeEdgeToEdge, true});
+    RunAndCheck({"From edge to edge", &TRectangularOptimizer::OptimizeEdgeToEdge, true, false});
 }
 
 TEST(RectangularEndToEnd, MultiStageLayoutsAreValid)
 {
-    RunAndCheck({"Multiple stages", &TRectangularOptimizer::OptimizeMultiStage, true});
+    RunAndCheck({"Multiple stages", &TRectangularOptimizer::OptimizeMultiStage, true, true});
 }
 
 TEST(RectangularEndToEnd, FollowContourLayoutsAreValid)
 {
-    RunAndCheck({"Follow the contour of the pieces", &TRectangularOptimizer::OptimizeFollowContour, false});
+    RunAndCheck(
+        {"Follow the contour of the pieces", &TRectangularOptimizer::OptimizeFollowContour, false, false});
 }
