@@ -139,11 +139,13 @@ void t_polygon::update_bounding_box()
 
 void t_polygon::update_area()
 {
+    area = signed_area();
+}
+
+double t_polygon::signed_area() const
+{
     if (count < 1)
-    {
-        area = 0.0;
-        return;
-    }
+        return 0.0;
     double sum = 0.0;
     for (int32_t i = 0; i < count; ++i)
     {
@@ -151,14 +153,15 @@ void t_polygon::update_area()
         const t_vertex& b = vertices[(i + 1) % count];
         sum += a.x * b.y - a.y * b.x;
     }
-    area = 0.5 * sum;
+    double result = 0.5 * sum;
     for (int32_t i = 0; i < count; ++i)
     {
         if (arcs[i].is_arc == 0)
             continue;
         const double seg = arcs[i].segment_area();
-        area += arcs[i].direction == 0 ? seg : -seg;
+        result += arcs[i].direction == 0 ? seg : -seg;
     }
+    return result;
 }
 
 void t_polygon::update_perimeter()

@@ -53,6 +53,9 @@ struct t_polygon
     void update_bounding_box();
     void update_area();
     void update_perimeter();
+    // The area update_area stores, without storing it: the vertex polygon's
+    // shoelace area plus each arc's segment, from the stored radii and sweeps.
+    double signed_area() const;
     // Area centroid of the vertex polygon divided by the full area with arcs (also
     // refreshes area). A polygon of zero area gives the mean of its vertices
     // ((0, 0) when empty).
@@ -79,6 +82,8 @@ struct t_polygon
     void move_box_to_origin();
     // Reverses a clockwise contour (see is_clockwise); edge user values stay with their vertices.
     void make_counter_clockwise(double tol);
+    // Reverses the contour whatever its orientation, as make_counter_clockwise does.
+    void reverse();
     // Turns degenerate arcs straight, drops zero-radius arcs, zero-length straight
     // edges and the middle vertex of collinear straight runs. tol is a length,
     // angle_tol applies to sweeps.

@@ -36,6 +36,30 @@ t_arc_sides sides_of(const t_arc& a, const t_vertex& s, const t_vertex& e, doubl
     return sides;
 }
 
+// An arc with one end at the top or bottom of its circle (on the vertical
+// through the centre, within tol) and the other beyond tol to one side. It
+// leaves or reaches that end on one side of the vertical; when its other end
+// lies on the far side it has run round the opposite point of the circle and
+// is cut there once. A D whose arc starts at the top of its circle (a disc
+// with a quarter cut out, say) would otherwise stay one piece that is not
+// monotone in y, and its raster would miss the bulge below.
+t_top_bottom_cut cut_past_end_on_vertical(const t_arc& a, const t_vertex& s, const t_vertex& e, double tol)
+{
+    const int32_t s_side = compare_with_tolerance(s.x, a.centre.x, tol);
+    const int32_t e_side = compare_with_tolerance(e.x, a.centre.x, tol);
+    if ((s_side == 0) == (e_side == 0))
+        return k_cut_none;
+    const bool ccw = a.direction == 0;
+    const bool start_on_vertical = s_side == 0;
+    const bool at_top = (start_on_vertical ? s.y : e.y) > a.centre.y;
+    // Counter-clockwise, an arc leaves the top to the left and reaches it
+    // from the right, and the bottom the other way round; clockwise mirrors it.
+    const int32_t near_side = (at_top == ccw) == start_on_vertical ? -1 : 1;
+    if ((start_on_vertical ? e_side : s_side) != -near_side)
+        return k_cut_none;
+    return at_top ? k_cut_bottom : k_cut_top;
+}
+
 t_top_bottom_cut classify_cut(const t_arc& a, const t_vertex& s, const t_vertex& e, double tol)
 {
     const t_arc_sides sides = sides_of(a, s, e, tol);
@@ -59,7 +83,7 @@ t_top_bottom_cut classify_cut(const t_arc& a, const t_vertex& s, const t_vertex&
         if (sides.rise >= 0 && sides.both_left)
             return k_cut_top_then_bottom;
     }
-    return k_cut_none;
+    return cut_past_end_on_vertical(a, s, e, tol);
 }
 
 void set_piece(t_arc& piece, const t_arc& from, double r, const t_point& start, const t_point& end)
@@ -83,7 +107,8 @@ void t_polygon::count_top_bottom_split(int32_t& out_count, double tol) const
         if (a.is_arc == 0)
             continue;
         const t_arc_sides sides = sides_of(a, vertices[i], vertices[(i + 1) % count], tol);
-        if (sides.opposite)
+        if (sides.opposite ||
+            cut_past_end_on_vertical(a, vertices[i], vertices[(i + 1) % count], tol) != k_cut_none)
             out_count += 1;
         const bool around =
             a.direction == 0 ? (sides.both_left && sides.rise <= 0) || (sides.both_right && sides.rise >= 0)

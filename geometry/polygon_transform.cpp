@@ -119,7 +119,14 @@ void t_polygon::make_counter_clockwise(double tol)
 {
     if (count < 1 || !is_clockwise(tol))
         return;
+    reverse();
+}
+
+void t_polygon::reverse()
+{
     const int32_t n = count;
+    if (n < 1)
+        return;
     t_vertex* new_vertices = new t_vertex[n];
     t_arc* new_arcs = new t_arc[n];
     for (int32_t j = 0; j < n; ++j)

@@ -29,6 +29,53 @@ void set_grown_box(TNestPolygon& result, const t_bounding_box& box, double d)
     result.vertices[3] = t_vertex(box.min.x - d, box.max.y + d, 0);
 }
 
+// An outline of two vertices whose arcs meet at inward corners (two discs run
+// together) grows into two raw arcs that cross each other at both corners. The
+// trace never tests the edge it came from, so it would miss the second
+// crossing and follow the loop of a corner. Each arc is cut at the middle of
+// its sweep: the outline keeps its shape (and its box, area and perimeter), as
+// it has when drawn with more vertices, and each crossing lies between other
+// raw edges.
+void CutArcsOfTwoVertexOutline(t_polygon& outline)
+{
+    if (outline.count != 2 || (!outline.arcs[0].is_arc && !outline.arcs[1].is_arc))
+        return;
+    const int32_t arcs = (outline.arcs[0].is_arc ? 1 : 0) + (outline.arcs[1].is_arc ? 1 : 0);
+    t_polygon cut(2 + arcs);
+    int32_t k = 0;
+    for (int32_t i = 0; i < 2; i++)
+    {
+        const t_arc& arc = outline.arcs[i];
+        cut.vertices[k] = outline.vertices[i];
+        cut.arcs[k] = arc;
+        k++;
+        if (!arc.is_arc)
+            continue;
+        const double half = 0.5 * arc.sweep_angle;
+        double middle = arc.direction == 0 ? arc.start_angle + half : arc.start_angle - half;
+        if (middle < 0.0)
+            middle += 360.0;
+        if (middle >= 360.0)
+            middle -= 360.0;
+        const t_point at = arc.point_at_angle(middle);
+        t_arc& first = cut.arcs[k - 1];
+        first.end_angle = middle;
+        first.end = at;
+        first.sweep_angle = half;
+        cut.vertices[k] = t_vertex(at.x, at.y, outline.vertices[i].user_data);
+        t_arc& second = cut.arcs[k];
+        second = arc;
+        second.start_angle = middle;
+        second.start = at;
+        second.sweep_angle = half;
+        k++;
+    }
+    cut.box = outline.box;
+    cut.area = outline.area;
+    cut.perimeter = outline.perimeter;
+    outline = cut;
+}
+
 } // namespace
 
 TNestPolygon* OffsetPolygon(const t_polygon& input, int32_t mode, TNestPolygon** raw_offset,
@@ -41,6 +88,7 @@ TNestPolygon* OffsetPolygon(const t_polygon& input, int32_t mode, TNestPolygon**
     outline.remove_degenerate_edges(tol, angle_tol);
     outline.update_bounding_box();
     dump_polygon(dump_folder, "original_scaled_cleared.xml", outline);
+    CutArcsOfTwoVertexOutline(outline);
 
     TNestPolygon* raw = new TNestPolygon();
     BuildRawOffset(outline, d, t_offset_side::right, tol, *raw);

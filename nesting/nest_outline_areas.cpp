@@ -1,5 +1,6 @@
 #include "nesting/nest_outline_areas.h"
 
+#include "geometry/tolerance.h"
 #include "nesting/outline_screening.h"
 
 #include <algorithm>
@@ -82,4 +83,10 @@ double RepairedHoleArea(t_item_shape& hole, double tol)
         return circle->area;
     }
     return 0.0;
+}
+
+void MakeCounterClockwiseWithArcs(t_polygon& polygon, double tol)
+{
+    if (polygon.count >= 1 && compare_with_tolerance(2.0 * polygon.signed_area(), 0.0, tol) < 1)
+        polygon.reverse();
 }

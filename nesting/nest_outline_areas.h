@@ -24,4 +24,12 @@ void RepairArcEdges(t_polygon& polygon, double tol);
 // a hole without outline.
 double RepairedHoleArea(t_item_shape& hole, double tol);
 
+// Reverses an outline that runs clockwise, judged by its area with its arcs
+// (doubled, not above tol, as the vertex test of make_counter_clockwise
+// judges a straight outline). The vertex test alone reads an outline of two
+// vertices (a half-moon, a lens) as clockwise whichever way it runs, and an
+// outline whose arcs turn it against its vertices (a dome over a notch) the
+// way its vertices run. Arc radii and sweeps must be up to date.
+void MakeCounterClockwiseWithArcs(t_polygon& polygon, double tol);
+
 #endif

@@ -273,7 +273,11 @@ void AppendCirclePoints(const t_circle& circle, std::vector<t_point>& points)
 
 bool IsNestablePolygon(const t_polygon& polygon, double tol)
 {
-    if (polygon.count < 3 || !polygon.vertices || !polygon.arcs)
+    if (polygon.count < 2 || !polygon.vertices || !polygon.arcs)
+        return false;
+    const t_vertex& first = polygon.vertices[0];
+    const t_vertex& second = polygon.vertices[1];
+    if (polygon.count == 2 && !(std::hypot(second.x - first.x, second.y - first.y) > tol))
         return false;
     for (int32_t i = 0; i < polygon.count; i++)
     {

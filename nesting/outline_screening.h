@@ -11,17 +11,21 @@ struct t_point;
 
 // The preparation's test of the outlines a caller gives: what a drawing can
 // bring and the raster and the layout check cannot take is refused, and the
-// part or stock stays out of the run. Refused: fewer than three vertices, a
-// non-finite number, no area, an arc of no radius or whose end lies off its
-// circle, a zero-width spike (an edge that runs straight back along the one
-// before), edges that cross each other, and an outline that covers part of
-// its area twice (an edge lying on another that runs the same way, as when
-// the outline goes round twice); a circle of no radius. Edges lying on each
-// other the opposite way (a slit walked in to a hole and back out) pass.
-// Arcs are tested as their chords (AppendOutlinePoints): an arc traced twice
-// gives the same chords again, or chords cut at other angles that cross the
-// first. Arc radii and angles must be up to date (the preparation's repair
-// does that). tol is the engine's precision; lengths in drawing units.
+// part or stock stays out of the run. Refused: fewer than two vertices, two
+// on one point (an arc from a point round to the same point reads as a full
+// turn here and as no edge to the cutter offset), a non-finite number, no
+// area (two vertices hold area only through their arcs: a half-moon, a D or
+// a lens passes, a chord run there and back does not), an arc of no radius or
+// whose end lies off its circle, a zero-width spike (an edge that runs
+// straight back along the one before), edges that cross each other, and an
+// outline that covers part of its area twice (an edge lying on another that
+// runs the same way, as when the outline goes round twice); a circle of no
+// radius. Edges lying on each other the opposite way (a slit walked in to a
+// hole and back out) pass. Arcs are tested as their chords
+// (AppendOutlinePoints): an arc traced twice gives the same chords again, or
+// chords cut at other angles that cross the first. Arc radii and angles must
+// be up to date (the preparation's repair does that). tol is the engine's
+// precision; lengths in drawing units.
 bool IsNestablePolygon(const t_polygon& polygon, double tol);
 bool IsNestableCircle(const t_circle& circle, double tol);
 // A hole without any outline counts as absent and passes.

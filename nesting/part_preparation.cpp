@@ -132,8 +132,11 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
         AllocateSlotHoles(k);
         t_polygon& normal = normalised_polygons[k];
         normal = *oriented_polygon;
+        // Grown outward next, the outline must run counter-clockwise with its
+        // arcs counted: two vertices have no other area to go by, and a large
+        // arc can turn an outline against its vertices.
         if (area_without_holes < 0.0 || frame_mirrored)
-            normal.make_counter_clockwise(tol);
+            MakeCounterClockwiseWithArcs(normal, tol);
         normal.rotate(centre, sense * angle);
         normal.update_bounding_box();
         const double tx = -normal.box.min.x;

@@ -150,12 +150,6 @@ int32_t Step(int32_t i, int32_t direction, int32_t n)
     return ((i + direction) % n + n) % n;
 }
 
-// The edge between two neighbouring vertices, whichever way the walk goes.
-int32_t EdgeBetween(int32_t from, int32_t to, int32_t n)
-{
-    return Step(from, 1, n) == to ? from : to;
-}
-
 // Traces the band between the scan line and its far line (upper: y_hi, lower:
 // y_lo) from vertex a, reached from b, walking in direction (+1 forward, -1
 // backward). Widens [lo, hi] and sets flag: 1 when the contour reaches the far
@@ -179,7 +173,10 @@ void TraceBand(const TRasterContour& c, const TScanLine& line, bool upper, int32
 
     for (int32_t guard = 0; guard <= c.n; guard++)
     {
-        const int32_t edge = EdgeBetween(b, a, c.n);
+        // The edge walked from b to a: edge b forward, edge a backward. Two
+        // vertices are joined by two edges, so the pair of ends alone cannot
+        // tell which one the walk took.
+        const int32_t edge = direction > 0 ? b : a;
         WidenByArcSide(c, edge, band_lo, band_hi, lo, hi, tol);
         if (reaches_far(c.p[a].y))
         {

@@ -108,6 +108,13 @@ TEST(CutterOffset, GrownOutlinesLieAtTheDistanceAndEncloseTheInput)
                        {0, 10, false, 0, 0, 0}}),
          1.0},
         {"a disc of two half arcs", make_outline({{3, 0, true, 0, 0, 0}, {-3, 0, true, 0, 0, 0}}), 2.0},
+        {"a lens: two quarter arcs meeting at sharp corners",
+         make_outline({{0, 0, true, 0, 10, 10}, {20, 0, true, 0, 10, -10}}), 2.0},
+        {"two discs run together: two arcs of 254 degrees meeting at inward corners, whose grown arcs "
+         "cross each other at both corners",
+         make_outline({{0, 4, true, 0, -3, 0}, {0, -4, true, 0, 3, 0}}), 1.5},
+        {"a D: 270 degrees of arc from the top of its circle, closed by its chord",
+         make_outline({{0, 10, true, 0, 0, 0}, {10, 0, false, 0, 0, 0}}), 2.0},
         {"a diamond: the lowest point is a vertex with two slanted edges",
          make_outline({{0, -5, false, 0, 0, 0},
                        {5, 0, false, 0, 0, 0},

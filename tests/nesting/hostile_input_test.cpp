@@ -2,6 +2,7 @@
 // through the component's public setters: the run must end, never abort, and
 // whatever it reports as placed must be a valid layout.
 #include "tests/support/nesting/layout_checks.h"
+#include "tests/support/nesting/outline_checks.h"
 #include "nesting_problems.h"
 
 #include "nesting/input_limits.h"
@@ -137,6 +138,137 @@ std::function<void(TTrueShapeOptimizer&)> SquaresAndBulgingSquareTwice(bool spli
                                     for (int32_t v : arcs)
                                         p.SetPartArc(5, v, 0, 0, centre.x, centre.y);
                                 });
+    };
+}
+
+// Defines a part (turned by step) or a stock with the given edges, a vertex
+// each and an arc about (cx, cy) where the edge says so, and with one hole of
+// such edges when hole is not empty (a part's hole may take other parts).
+void DefinePartEdges(TTrueShapeOptimizer& o, int32_t part, const std::vector<t_outline_edge>& edges,
+                     double step = 0.0, const std::vector<t_outline_edge>& hole = {})
+{
+    o.SetPart(part, 0, static_cast<int32_t>(edges.size()), hole.empty() ? 0 : 1, 0, 0, 100 + part, 0, 0, 0,
+              step, 0, 0);
+    for (int32_t v = 0; v < static_cast<int32_t>(edges.size()); v++)
+    {
+        o.SetPartVertex(part, v, 0, edges[v].x, edges[v].y);
+        if (edges[v].arc)
+            o.SetPartArc(part, v, edges[v].direction, 0, edges[v].cx, edges[v].cy);
+    }
+    if (hole.empty())
+        return;
+    o.SetPartHole(part, 0, 0, static_cast<int32_t>(hole.size()), 1, 0, 0, 0, 0);
+    for (int32_t v = 0; v < static_cast<int32_t>(hole.size()); v++)
+    {
+        o.SetPartHoleVertex(part, 0, v, 0, hole[v].x, hole[v].y);
+        if (hole[v].arc)
+            o.SetPartHoleArc(part, 0, v, hole[v].direction, 0, hole[v].cx, hole[v].cy);
+    }
+}
+
+void DefineStockEdges(TTrueShapeOptimizer& o, int32_t stock, const std::vector<t_outline_edge>& edges,
+                      const std::vector<t_outline_edge>& hole = {})
+{
+    o.SetStock(stock, 0, static_cast<int32_t>(edges.size()), hole.empty() ? 0 : 1, 0, 2000 + stock, 0, 0, 0,
+               0);
+    for (int32_t v = 0; v < static_cast<int32_t>(edges.size()); v++)
+    {
+        o.SetStockVertex(stock, v, 0, edges[v].x, edges[v].y);
+        if (edges[v].arc)
+            o.SetStockArc(stock, v, edges[v].direction, 0, edges[v].cx, edges[v].cy);
+    }
+    if (hole.empty())
+        return;
+    o.SetStockHole(stock, 0, 0, static_cast<int32_t>(hole.size()), 0, 0, 0, 0, 0);
+    for (int32_t v = 0; v < static_cast<int32_t>(hole.size()); v++)
+    {
+        o.SetStockHoleVertex(stock, 0, v, 0, hole[v].x, hole[v].y);
+        if (hole[v].arc)
+            o.SetStockHoleArc(stock, 0, v, hole[v].direction, 0, hole[v].cx, hole[v].cy);
+    }
+}
+
+// The edges moved by (dx, dy).
+std::vector<t_outline_edge> Moved(std::vector<t_outline_edge> edges, double dx, double dy)
+{
+    for (t_outline_edge& e : edges)
+    {
+        e.x += dx;
+        e.y += dy;
+        e.cx += dx;
+        e.cy += dy;
+    }
+    return edges;
+}
+
+// The same outline with its first arc cut in two at the middle of its sweep:
+// one vertex more, the same edges.
+std::vector<t_outline_edge> WithFirstArcCut(const std::vector<t_outline_edge>& edges)
+{
+    const double turn = 2.0 * 3.141592653589793;
+    std::vector<t_outline_edge> cut(edges);
+    for (size_t i = 0; i < edges.size(); i++)
+    {
+        const t_outline_edge& e = edges[i];
+        if (!e.arc)
+            continue;
+        const t_outline_edge& next = edges[(i + 1) % edges.size()];
+        const double from = std::atan2(e.y - e.cy, e.x - e.cx);
+        const double to = std::atan2(next.y - e.cy, next.x - e.cx);
+        double sweep = std::fmod((e.direction ? from - to : to - from) + 2.0 * turn, turn);
+        if (sweep <= 0.0)
+            sweep += turn;
+        const double middle = from + (e.direction ? -sweep : sweep) / 2.0;
+        const double r = std::hypot(e.x - e.cx, e.y - e.cy);
+        t_outline_edge half = e;
+        half.x = e.cx + r * std::cos(middle);
+        half.y = e.cy + r * std::sin(middle);
+        cut.insert(cut.begin() + static_cast<std::ptrdiff_t>(i) + 1, half);
+        break;
+    }
+    return cut;
+}
+
+// Outlines of two vertices. A half-moon: from (0, 0) along the lower half of
+// the circle of radius 10 about (10, 0) to (20, 0), back along the chord.
+const std::vector<t_outline_edge> k_half_moon = {{0, 0, true, 0, 10, 0}, {20, 0, false, 0, 0, 0}};
+// The same given clockwise: along the chord, then the arc back below it.
+const std::vector<t_outline_edge> k_half_moon_clockwise = {{0, 0, false, 0, 0, 0}, {20, 0, true, 1, 10, 0}};
+// A D: 270 degrees of the circle of radius 10 about the origin, from 225 to
+// 135 degrees, closed by the upright chord.
+const double k_d_end = 10.0 / std::sqrt(2.0);
+const std::vector<t_outline_edge> k_d = {{-k_d_end, -k_d_end, true, 0, 0, 0},
+                                         {-k_d_end, k_d_end, false, 0, 0, 0}};
+// A D whose arc starts at the top of its circle: 270 degrees from (0, 10) round
+// the left and the bottom to (10, 0), a disc with its upper right quarter cut off.
+const std::vector<t_outline_edge> k_d_from_the_top = {{0, 10, true, 0, 0, 0}, {10, 0, false, 0, 0, 0}};
+// A lens: two quarter circles of radius 14.1 from (0, 0) to (20, 0), bulging
+// below and above; and the same given clockwise.
+const std::vector<t_outline_edge> k_lens = {{0, 0, true, 0, 10, 10}, {20, 0, true, 0, 10, -10}};
+const std::vector<t_outline_edge> k_lens_clockwise = {{20, 0, true, 1, 10, 10}, {0, 0, true, 1, 10, -10}};
+// A disc of two half circles.
+const std::vector<t_outline_edge> k_two_halves = {{0, 0, true, 0, 10, 0}, {20, 0, true, 0, 10, 0}};
+// Two discs of radius 10 about (-6, 0) and (6, 0) run together: two arcs of
+// 254 degrees meeting at inward corners (0, 8) and (0, -8).
+const std::vector<t_outline_edge> k_two_discs = {{0, 8, true, 0, -6, 0}, {0, -8, true, 0, 6, 0}};
+// A 30 x 30 square.
+const std::vector<t_outline_edge> k_square_30 = {
+    {0, 0, false, 0, 0, 0}, {30, 0, false, 0, 0, 0}, {30, 30, false, 0, 0, 0}, {0, 30, false, 0, 0, 0}};
+
+// Five good squares and part 5 with the given edges.
+std::function<void(TTrueShapeOptimizer&)> SquaresAndEdges(const std::vector<t_outline_edge>& edges)
+{
+    return [edges](TTrueShapeOptimizer& o)
+    { DefineSquaresAndOneMore(o, [&edges](TTrueShapeOptimizer& p) { DefinePartEdges(p, 5, edges); }); };
+}
+
+// The five good squares on a sheet with the given edges.
+std::function<void(TTrueShapeOptimizer&)> SquaresOnSheetOfEdges(const std::vector<t_outline_edge>& edges)
+{
+    return [edges](TTrueShapeOptimizer& o)
+    {
+        DefineProblem(o, k_squares, k_sheet);
+        DefineStockEdges(o, 0, edges);
     };
 }
 
@@ -335,6 +467,30 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
                                      });
          },
          5, 5},
+        // Two vertices hold area only through their arcs: a half-moon, a D
+        // or a lens was left out of every run. Two vertices whose edges lie on
+        // each other hold nothing and stay out, as does an arc from a point
+        // round to the same point (a circle is given as a circle).
+        {"a half-moon of two vertices, an arc over its chord, is placed with its area",
+         SquaresAndEdges(k_half_moon), 6, 6, 50.0 * 3.141592653589793},
+        {"a D of two vertices, 270 degrees of arc over its chord, is placed with its area",
+         SquaresAndEdges(k_d), 6, 6, 75.0 * 3.141592653589793 + 50.0},
+        {"a lens of two arcs sharing their ends is placed with its area", SquaresAndEdges(k_lens), 6, 6,
+         200.0 * (3.141592653589793 / 2.0 - 1.0)},
+        {"two vertices without an arc hold no area and stay unplaced",
+         SquaresAndEdges({{0, 0, false, 0, 0, 0}, {20, 0, false, 0, 0, 0}}), 5, 5},
+        {"an arc over its chord and the same arc back hold no area and stay unplaced",
+         SquaresAndEdges({{0, 0, true, 0, 10, 0}, {20, 0, true, 1, 10, 0}}), 5, 5},
+        {"an arc that lies on its chord within the precision holds no area and stays unplaced",
+         SquaresAndEdges({{0, 0, true, 0, 10, 1e8}, {20, 0, false, 0, 0, 0}}), 5, 5},
+        {"two vertices on one point, an arc from it round to it, stay unplaced",
+         SquaresAndEdges({{0, 0, true, 0, 0, 10}, {0, 0, false, 0, 0, 0}}), 5, 5},
+        {"two vertices on one point, joined by two arcs, stay unplaced",
+         SquaresAndEdges({{0, 0, true, 0, 0, 10}, {0, 0, true, 0, 0, -10}}), 5, 5},
+        {"a half-disc sheet of two vertices takes the squares",
+         SquaresOnSheetOfEdges({{0, 0, false, 0, 0, 0}, {80, 0, true, 0, 40, 0}}), 5, 5},
+        {"a sheet of two vertices without an arc is not used",
+         SquaresOnSheetOfEdges({{0, 0, false, 0, 0, 0}, {80, 0, false, 0, 0, 0}}), 0, 0},
         // An outline that goes round twice crosses nothing, and the engine
         // reads it even-odd as holding no material: every copy was laid on
         // one spot, and other parts on top of them.
@@ -492,6 +648,85 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
         }
         const std::vector<std::string> failures = CheckLayout(run.layout, 0.0, k_check_tol);
         EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
+}
+
+// An outline of two vertices whose arcs hold area (a half-moon, a D, a lens)
+// was left out of every run, while the same outline with its arc cut in two
+// was nested. Many copies of each, turned, in mirrored frames, with a cutter,
+// as holes, and as sheets, now nest as their twins with one vertex more: as
+// many pieces placed, as much area, and valid layouts.
+TEST(NestingHostileInput, TwoVertexOutlinesNestAsTheirThreeVertexTwins)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<t_outline_edge> part; // empty: 10 x 10 squares
+        std::vector<t_outline_edge> part_hole;
+        std::vector<t_outline_edge> sheet; // empty: 60 x 40
+        std::vector<t_outline_edge> sheet_hole;
+        int32_t quantity;
+        double step;
+        double cutter;
+        int32_t corner; // 1 and 3 (direction 0) mirror the frame
+    };
+    const std::vector<t_outline_edge> none;
+    const std::vector<t_outline_edge> half_disc = {{0, 0, false, 0, 0, 0}, {80, 0, true, 0, 40, 0}};
+    const std::vector<t_outline_edge> half_disc_clockwise = {{0, 0, true, 1, 40, 0}, {80, 0, false, 0, 0, 0}};
+    const std::vector<t_outline_edge> upright_d = {{0, -40, false, 0, 0, 0}, {0, 40, true, 0, 20, 0}};
+    const std::vector<t_outline_edge> lens_sheet = {{0, 0, true, 0, 40, 40}, {80, 0, true, 0, 40, -40}};
+    const std::vector<t_outline_edge> sheet_60_40 = {
+        {0, 0, false, 0, 0, 0}, {60, 0, false, 0, 0, 0}, {60, 40, false, 0, 0, 0}, {0, 40, false, 0, 0, 0}};
+    const std::vector<Case> cases = {
+        {"half-moons", k_half_moon, none, none, none, 12, 0.0, 0.0, 0},
+        {"half-moons turned by 90 degrees, with a cutter", k_half_moon, none, none, none, 12, 90.0, 1.0, 0},
+        {"half-moons given clockwise, in a mirrored frame", k_half_moon_clockwise, none, none, none, 12, 90.0,
+         1.0, 1},
+        {"Ds turned by 45 degrees, with a cutter", k_d, none, none, none, 12, 45.0, 0.5, 0},
+        {"Ds whose arc starts at the top of its circle, turned by 90 degrees", k_d_from_the_top, none, none,
+         none, 6, 90.0, 0.0, 0},
+        {"lenses turned by 30 degrees", k_lens, none, none, none, 16, 30.0, 0.0, 0},
+        {"lenses with a cutter, in a mirrored frame", k_lens, none, none, none, 16, 90.0, 1.0, 1},
+        {"discs of two half circles, with a cutter", k_two_halves, none, none, none, 8, 0.0, 1.0, 0},
+        {"two discs run together, with a cutter", k_two_discs, none, none, none, 8, 90.0, 1.0, 0},
+        {"squares with a lens hole given clockwise, in a mirrored frame", k_square_30,
+         Moved(k_lens_clockwise, 5, 15), none, none, 3, 90.0, 1.0, 3},
+        {"squares on a half-disc sheet", none, none, half_disc, none, 40, 0.0, 1.0, 0},
+        {"squares on a half-disc sheet given clockwise, in a mirrored frame", none, none, half_disc_clockwise,
+         none, 40, 0.0, 1.0, 1},
+        {"squares on an upright D sheet", none, none, upright_d, none, 40, 0.0, 1.0, 0},
+        {"squares on a sheet with a lens defect given clockwise, in a mirrored frame", none, none,
+         sheet_60_40, Moved(k_lens_clockwise, 20, 20), 20, 0.0, 1.0, 1},
+        {"half-moons on a lens sheet", k_half_moon, none, lens_sheet, none, 20, 90.0, 0.0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        int32_t placed[2] = {0, 0};
+        double area[2] = {0.0, 0.0};
+        for (int32_t twin = 0; twin < 2; twin++)
+        {
+            SCOPED_TRACE(twin ? "the twin with its arcs cut in two" : "two vertices");
+            const auto as_given = [twin](const std::vector<t_outline_edge>& edges)
+            { return twin ? WithFirstArcCut(edges) : edges; };
+            TTrueShapeOptimizer o;
+            o.set_CutterDiameter(c.cutter);
+            o.set_OptimizationStartingCorner(c.corner);
+            DefineProblem(o, {{TTestPart::rectangle, 10, 10, c.step, 0, c.quantity}}, k_sheet);
+            for (int32_t p = 0; p < c.quantity && !c.part.empty(); p++)
+                DefinePartEdges(o, p, as_given(c.part), c.step, as_given(c.part_hole));
+            if (!c.sheet.empty())
+                DefineStockEdges(o, 0, as_given(c.sheet), as_given(c.sheet_hole));
+            TRunObserver run;
+            RunObserved(o, run);
+            placed[twin] = run.layout.placed_parts;
+            area[twin] = run.layout.placed_area;
+            const std::vector<std::string> failures = CheckLayout(run.layout, c.cutter, k_check_tol);
+            EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+        }
+        EXPECT_GT(placed[1], 0);
+        EXPECT_EQ(placed[0], placed[1]);
+        EXPECT_NEAR(area[0], area[1], 1e-6 * area[1]);
     }
 }
 

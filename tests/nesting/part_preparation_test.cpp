@@ -154,6 +154,7 @@ struct OffsetCase
     std::vector<double> angles;
     int corner;
     int direction;
+    t_polygon outline = l_shape();
 };
 
 TEST(PartPreparation, GrownOutlineOfEveryRotationSurroundsThatRotation)
@@ -164,11 +165,38 @@ TEST(PartPreparation, GrownOutlineOfEveryRotationSurroundsThatRotation)
         {"rotations from 90, mirrored frame", {90, 180}, 1, 0},
         {"uneven angles from 30, mirrored frame", {30, 75, 200}, 3, 0},
         {"turned frame, not mirrored", {90, 270}, 1, 1},
+        // Outlines of two vertices: the reversal's vertex test took every one
+        // as clockwise, and the grown arcs of two discs cross at both corners.
+        {"a half-moon of two vertices given clockwise, mirrored frame",
+         {0, 90},
+         1,
+         0,
+         make_outline({{0, 0, false, 0, 0, 0}, {20, 0, true, 1, 10, 0}})},
+        {"a half-moon of two vertices given counter-clockwise, mirrored frame",
+         {0, 90},
+         3,
+         0,
+         make_outline({{0, 0, true, 0, 10, 0}, {20, 0, false, 0, 0, 0}})},
+        {"two discs of two vertices run together, plain frame",
+         {0, 90},
+         0,
+         0,
+         make_outline({{0, 8, true, 0, -6, 0}, {0, -8, true, 0, 6, 0}})},
+        // A dome over a notch: a clockwise arc of 203 degrees from (0, 0) over
+        // the top to (10, 0), then in to (5, 1) and back. The outline runs
+        // clockwise, its three vertices the other way: the vertex test left it
+        // clockwise and the cutter offset ran inward, so its pieces came
+        // closer than the cutter allows.
+        {"a dome over a notch, clockwise, whose vertices run counter-clockwise",
+         {0, 90},
+         0,
+         0,
+         make_outline({{0, 0, true, 1, 5, 1}, {10, 0, false, 0, 0, 0}, {5, 1, false, 0, 0, 0}})},
     };
     const double d = 1.5;
     for (const OffsetCase& c : cases)
     {
-        auto part = polygon_part(l_shape(), c.angles);
+        auto part = polygon_part(c.outline, c.angles);
         part->PreparePolygonRotations(
             parameters(d, static_cast<int8_t>(c.corner), static_cast<int8_t>(c.direction)),
             mirrored_frame(c.corner, c.direction), nullptr);
