@@ -45,9 +45,8 @@ bool Stopped(const TStopByte* stop)
 // a placed part is grown, so the stamp's fillable holes must shrink by the
 // same distance: a part laid into the hole then keeps it from the hole's edge
 // as it keeps it from the part's outline. The hole's turn is taken from its
-// area with the arcs, which the vertices alone can misjudge; an outline that
-// cannot be turned counter-clockwise, or that nothing is left of, closes the
-// hole in the stamp.
+// area with the arcs, which the vertices alone can misjudge; a hole that
+// nothing is left of closes in the stamp.
 void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingParameters& parameters)
 {
     const double tol = parameters.precision;
@@ -64,22 +63,10 @@ void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingPar
     if (polygon == nullptr)
         return;
     t_polygon turned(*polygon);
-    turned.update_area();
-    // make_counter_clockwise goes by the vertices alone: it can only turn an
-    // outline whose vertices agree with its area.
-    const bool can_turn = !(turned.area < 0.0) || turned.is_clockwise(tol);
-    if (turned.area < 0.0)
-        turned.make_counter_clockwise(tol);
-    if (!can_turn)
-    {
-        polygon->clear();
-    }
-    else
-    {
-        std::unique_ptr<TNestPolygon> shrunk(
-            OffsetPolygonWithoutDumps(turned, distance, tol, parameters.offset_parameter));
-        *polygon = *shrunk;
-    }
+    MakeCounterClockwiseWithArcs(turned, tol);
+    std::unique_ptr<TNestPolygon> shrunk(
+        OffsetPolygonWithoutDumps(turned, distance, tol, parameters.offset_parameter));
+    *polygon = *shrunk;
     polygon->update_bounding_box();
     hole.shape.update_bounding_box();
 }
