@@ -6,6 +6,7 @@
 // decoded its first layouts; the run is stopped there, as batch mode stops
 // it when its stop file appears. Counter first_report_s: that time.
 
+#include "bench/rectangular/rectangular_stop_runs.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <benchmark/benchmark.h>
@@ -34,8 +35,6 @@ void StopAtFirstReport(void* context)
     report.engine->Stop();
 }
 
-void Ignore(void*) {}
-
 // Argument: the number of equal parts.
 void BM_EqualPiecesToFirstReport(benchmark::State& state)
 {
@@ -45,18 +44,12 @@ void BM_EqualPiecesToFirstReport(benchmark::State& state)
     {
         state.PauseTiming();
         TRectangularOptimizer engine;
-        engine.set_NumberOfDemandPieces(count);
-        for (int32_t i = 0; i < count; ++i)
-            engine.SetDemandPiece(i, 10, 10, 1, uint64_t(i));
-        engine.set_NumberOfRepositoryPieces(2);
-        for (int32_t s = 0; s < 2; ++s)
-            engine.SetRepositoryPiece(s, 10000, 10000, 0, 0, 0, 0, 900, 0, -1, 1.0);
-        engine.set_OptimizationLevel(100);
+        DefineEqualPieces(engine, count);
         t_first_report report;
         report.engine = &engine;
         engine.progress_callback = &StopAtFirstReport;
         engine.progress_context = &report;
-        engine.result_callback = &Ignore;
+        engine.result_callback = &IgnoreEngineCall;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         engine.OptimizeEdgeToEdge();

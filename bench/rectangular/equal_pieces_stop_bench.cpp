@@ -17,7 +17,7 @@
 // hands the layout found over. Counters stop_s and stop_cpu_s (processor time
 // of the run's thread), and placed (the pieces of the layouts handed over).
 
-#include "bench/stop_latency.h"
+#include "bench/rectangular/rectangular_stop_runs.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <benchmark/benchmark.h>
@@ -34,20 +34,8 @@ constexpr int32_t k_parts = 1000000;
 
 void Define(TRectangularOptimizer& engine)
 {
-    engine.set_NumberOfDemandPieces(k_parts);
-    for (int32_t i = 0; i < k_parts; ++i)
-        engine.SetDemandPiece(i, 10, 10, 1, uint64_t(i));
-    engine.set_NumberOfRepositoryPieces(2);
-    for (int32_t s = 0; s < 2; ++s)
-        engine.SetRepositoryPiece(s, 10000, 10000, 0, 0, 0, 0, 900, 0, -1, 1.0);
-    engine.set_OptimizationLevel(100);
+    DefineEqualPieces(engine, k_parts);
 }
-
-void (TRectangularOptimizer::*const k_runs[])() = {&TRectangularOptimizer::OptimizeEdgeToEdge,
-                                                   &TRectangularOptimizer::OptimizeFollowContour,
-                                                   &TRectangularOptimizer::OptimizeMultiStage};
-
-void Ignore(void*) {}
 
 // Arguments: the type (0 edge to edge, 1 follow contour, 2 multi-stage),
 // then the stop's time after the start in ms (from 100: a stop asked before
@@ -55,21 +43,7 @@ void Ignore(void*) {}
 // stop right before it).
 void BM_StopDuringEqualPiecesRun(benchmark::State& state)
 {
-    const auto run = k_runs[state.range(0)];
-    const auto delay = std::chrono::milliseconds(state.range(1));
-    TRectangularOptimizer engine;
-    engine.progress_callback = &Ignore;
-    engine.result_callback = &Ignore;
-    t_stop_latency latency(delay);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        Define(engine);
-        state.ResumeTiming();
-        latency.time(
-            state, [&engine, run] { (engine.*run)(); }, [&engine] { engine.Stop(); });
-    }
-    latency.report(state, true);
+    TimeStopDuringRun(state, Define, true);
 }
 void StopMoments(benchmark::internal::Benchmark* b)
 {
@@ -120,7 +94,7 @@ void CountPlaced(void* context)
 // Argument: the type.
 void BM_StopAtFirstReport(benchmark::State& state)
 {
-    const auto run = k_runs[state.range(0)];
+    const auto run = k_rectangular_runs[state.range(0)];
     double seconds = 0.0;
     double cpu = 0.0;
     int32_t placed = 0;

@@ -4,12 +4,11 @@
 // thread calls Stop a given time after the start, as the controller's stop
 // does. The counters are t_stop_latency's.
 
-#include "bench/stop_latency.h"
+#include "bench/rectangular/rectangular_stop_runs.h"
 #include "rectangular/rectangular_optimizer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 
 namespace
@@ -26,30 +25,11 @@ void Define(TRectangularOptimizer& engine)
     engine.set_CutterThickness(1);
 }
 
-void Ignore(void*) {}
-
 // Arguments: the type (0 edge to edge, 1 follow contour, 2 multi-stage), then
 // the stop's time after the start in ms.
 void BM_StopDuringRectangularRun(benchmark::State& state)
 {
-    void (TRectangularOptimizer::*const runs[])() = {&TRectangularOptimizer::OptimizeEdgeToEdge,
-                                                     &TRectangularOptimizer::OptimizeFollowContour,
-                                                     &TRectangularOptimizer::OptimizeMultiStage};
-    const auto run = runs[state.range(0)];
-    const auto delay = std::chrono::milliseconds(state.range(1));
-    TRectangularOptimizer engine;
-    engine.progress_callback = &Ignore;
-    engine.result_callback = &Ignore;
-    t_stop_latency latency(delay);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        Define(engine);
-        state.ResumeTiming();
-        latency.time(
-            state, [&engine, run] { (engine.*run)(); }, [&engine] { engine.Stop(); });
-    }
-    latency.report(state, false);
+    TimeStopDuringRun(state, Define, false);
 }
 void StopTimes(benchmark::internal::Benchmark* b)
 {

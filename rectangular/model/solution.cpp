@@ -70,13 +70,8 @@ void TSolution::Reset()
     ZeroTotals();
 }
 
-void TSolution::Assign(const TSolution& other)
+void TSolution::CopyTotals(const TSolution& other)
 {
-    if (&other == this)
-        return;
-    Clear();
-    for (t_list_node* node = other.sheets.head; node; node = node->next)
-        sheets.append(new TRectSheetSolution(*static_cast<const TRectSheetSolution*>(node->item)));
     waste = other.waste;
     surfmax1 = other.surfmax1;
     surfmax2 = other.surfmax2;
@@ -86,12 +81,6 @@ void TSolution::Assign(const TSolution& other)
     num_cuts = other.num_cuts;
     num_stocks = other.num_stocks;
     num_parts = other.num_parts;
-    if (other.repository_index_where_a_demand_piece_is_placed)
-        repository_index_where_a_demand_piece_is_placed =
-            CopyRecords(other.repository_index_where_a_demand_piece_is_placed, other.num_parts);
-    if (other.sheet_index_of_a_repository_piece)
-        sheet_index_of_a_repository_piece =
-            CopyRecords(other.sheet_index_of_a_repository_piece, other.num_stocks);
     covered_area = other.covered_area;
     covered_percent = other.covered_percent;
     total_sheet_area = other.total_sheet_area;
@@ -100,6 +89,22 @@ void TSolution::Assign(const TSolution& other)
     last_sheet_last_y = other.last_sheet_last_y;
     last_sheet_Length = other.last_sheet_Length;
     last_sheet_Width = other.last_sheet_Width;
+}
+
+void TSolution::Assign(const TSolution& other)
+{
+    if (&other == this)
+        return;
+    Clear();
+    for (t_list_node* node = other.sheets.head; node; node = node->next)
+        sheets.append(new TRectSheetSolution(*static_cast<const TRectSheetSolution*>(node->item)));
+    CopyTotals(other);
+    if (other.repository_index_where_a_demand_piece_is_placed)
+        repository_index_where_a_demand_piece_is_placed =
+            CopyRecords(other.repository_index_where_a_demand_piece_is_placed, other.num_parts);
+    if (other.sheet_index_of_a_repository_piece)
+        sheet_index_of_a_repository_piece =
+            CopyRecords(other.sheet_index_of_a_repository_piece, other.num_stocks);
 }
 
 void TSolution::TakeFrom(TSolution& other)
@@ -112,23 +117,7 @@ void TSolution::TakeFrom(TSolution& other)
     sheet_index_of_a_repository_piece = other.sheet_index_of_a_repository_piece;
     other.repository_index_where_a_demand_piece_is_placed = nullptr;
     other.sheet_index_of_a_repository_piece = nullptr;
-    waste = other.waste;
-    surfmax1 = other.surfmax1;
-    surfmax2 = other.surfmax2;
-    surfmax3 = other.surfmax3;
-    num_wastes = other.num_wastes;
-    num_pieces = other.num_pieces;
-    num_cuts = other.num_cuts;
-    num_stocks = other.num_stocks;
-    num_parts = other.num_parts;
-    covered_area = other.covered_area;
-    covered_percent = other.covered_percent;
-    total_sheet_area = other.total_sheet_area;
-    waste_plus_cuts_coverage = other.waste_plus_cuts_coverage;
-    last_sheet_last_x = other.last_sheet_last_x;
-    last_sheet_last_y = other.last_sheet_last_y;
-    last_sheet_Length = other.last_sheet_Length;
-    last_sheet_Width = other.last_sheet_Width;
+    CopyTotals(other);
     other.Clear();
 }
 

@@ -63,6 +63,8 @@ class TSolution
   private:
     void DeleteSheets();
     void ZeroTotals();
+    // Every total and count of other; the sheets and arrays stay as they are.
+    void CopyTotals(const TSolution& other);
 };
 
 #endif

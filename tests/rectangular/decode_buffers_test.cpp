@@ -7,6 +7,28 @@
 namespace
 {
 
+// The set has room for that many records of each kind, every one as its
+// constructor makes it.
+::testing::AssertionResult HoldsNewRecords(const TSheetLayout& set, int32_t wastes, int32_t pieces,
+                                           int32_t cuts)
+{
+    if (set.wastes == nullptr || set.pieces == nullptr || set.cuts == nullptr)
+        return ::testing::AssertionFailure() << "an array is missing";
+    const TWasteRect fresh_waste;
+    const TCutLine fresh_cut;
+    const TPlacedPiece fresh_piece;
+    for (int32_t i = 0; i < wastes; ++i)
+        if (!(set.wastes[i] == fresh_waste && set.wastes[i].source_rect == -1))
+            return ::testing::AssertionFailure() << "waste " << i;
+    for (int32_t i = 0; i < pieces; ++i)
+        if (!(set.pieces[i] == fresh_piece && set.pieces[i].index == 0))
+            return ::testing::AssertionFailure() << "piece " << i;
+    for (int32_t i = 0; i < cuts; ++i)
+        if (!(set.cuts[i] == fresh_cut && set.cuts[i].stage == 0))
+            return ::testing::AssertionFailure() << "cut " << i;
+    return ::testing::AssertionSuccess();
+}
+
 // A search renews the best record's arrays and its work buffers once per run
 // and exchanges them by pointer on every improvement: each run must find both
 // sets as new records with the room it asks for, and the memory of an earlier
@@ -30,9 +52,6 @@ TEST(DecodeBuffers, EachRunFindsNewRecordsWithTheRoomItAsks)
     };
     TSheetLayout best;
     TDecodeBuffers buffers;
-    const TWasteRect fresh_waste;
-    const TCutLine fresh_cut;
-    const TPlacedPiece fresh_piece;
     for (const TCase& c : cases)
     {
         SCOPED_TRACE(c.reason);
@@ -45,16 +64,7 @@ TEST(DecodeBuffers, EachRunFindsNewRecordsWithTheRoomItAsks)
         EXPECT_EQ(best.wastes == wastes_before[0] && buffers.work.wastes == wastes_before[1], c.kept);
         for (TSheetLayout* set : {&best, &buffers.work})
         {
-            ASSERT_NE(set->wastes, nullptr);
-            ASSERT_NE(set->pieces, nullptr);
-            ASSERT_NE(set->cuts, nullptr);
-            for (int32_t i = 0; i < c.wastes; ++i)
-                EXPECT_TRUE(set->wastes[i] == fresh_waste && set->wastes[i].source_rect == -1)
-                    << "waste " << i;
-            for (int32_t i = 0; i < c.pieces; ++i)
-                EXPECT_TRUE(set->pieces[i] == fresh_piece && set->pieces[i].index == 0) << "piece " << i;
-            for (int32_t i = 0; i < c.cuts; ++i)
-                EXPECT_TRUE(set->cuts[i] == fresh_cut && set->cuts[i].stage == 0) << "cut " << i;
+            ASSERT_TRUE(HoldsNewRecords(*set, c.wastes, c.pieces, c.cuts));
             // The run fills every record it may use.
             for (int32_t i = 0; i < c.wastes; ++i)
                 set->wastes[i].source_rect = 100 + i;
@@ -85,9 +95,6 @@ TEST(DecodeBuffers, AStopLeavesTheSetsToTheNextRenewal)
         {true, 12, 2, 14, "kept sets: their records as they were"},
         {true, 36, 8, 50, "sets too small: none made"},
     };
-    const TWasteRect fresh_waste;
-    const TCutLine fresh_cut;
-    const TPlacedPiece fresh_piece;
     for (const TCase& c : cases)
     {
         SCOPED_TRACE(c.why);
@@ -134,16 +141,7 @@ TEST(DecodeBuffers, AStopLeavesTheSetsToTheNextRenewal)
         ASSERT_TRUE(buffers.Renew(best, c.wastes, c.pieces, c.cuts, &stop));
         for (TSheetLayout* set : {&best, &buffers.work})
         {
-            ASSERT_NE(set->wastes, nullptr);
-            ASSERT_NE(set->pieces, nullptr);
-            ASSERT_NE(set->cuts, nullptr);
-            for (int32_t i = 0; i < c.wastes; ++i)
-                EXPECT_TRUE(set->wastes[i] == fresh_waste && set->wastes[i].source_rect == -1)
-                    << "waste " << i;
-            for (int32_t i = 0; i < c.pieces; ++i)
-                EXPECT_TRUE(set->pieces[i] == fresh_piece && set->pieces[i].index == 0) << "piece " << i;
-            for (int32_t i = 0; i < c.cuts; ++i)
-                EXPECT_TRUE(set->cuts[i] == fresh_cut && set->cuts[i].stage == 0) << "cut " << i;
+            ASSERT_TRUE(HoldsNewRecords(*set, c.wastes, c.pieces, c.cuts));
         }
     }
 }
