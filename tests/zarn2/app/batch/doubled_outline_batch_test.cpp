@@ -31,7 +31,7 @@ TEST(BatchRun, AnOutlineTracedTwiceIsLeftOverInsteadOfStackedUnderOtherParts)
     EXPECT_EQ(run.status, 0) << run.error_text;
     EXPECT_EQ(run.error_text, "Zarnline: " + k_not_all_placed + "\n");
     EXPECT_TRUE(folder_entries(home).empty());
-    t_written_nests written;
+    t_written_project written;
     ASSERT_EQ(written.read(work + "/out.xml"), 1);
     ASSERT_GT(written.nests.count, 0);
     EXPECT_EQ(placed_nest_pieces_by_label(written), (std::map<std::string, int>{{"plain", 6}}));

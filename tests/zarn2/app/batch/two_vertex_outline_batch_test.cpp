@@ -28,7 +28,7 @@ TEST(BatchRun, HalfMoonsAndLensesOfTwoVerticesArePlacedAndDrawn)
     EXPECT_EQ(run.status, 0) << run.error_text;
     EXPECT_EQ(run.error_text, "");
     EXPECT_TRUE(folder_entries(home).empty());
-    t_written_nests written;
+    t_written_project written;
     ASSERT_EQ(written.read(work + "/out.xml"), 1);
     EXPECT_EQ(placed_nest_pieces_by_label(written),
               (std::map<std::string, int>{{"half-moon", 4}, {"lens", 4}}));

@@ -1,19 +1,9 @@
 #ifndef ZARN_TESTS_ZARN2_APP_BATCH_WRITTEN_NESTS_H
 #define ZARN_TESTS_ZARN2_APP_BATCH_WRITTEN_NESTS_H
 
-#include "geometry/list.h"
-#include "project/files/project_file.h"
-#include "project/job/parts_list.h"
-#include "project/job/stock_list.h"
-#include "project/results/bar_result.h"
-#include "project/results/nest_sheet.h"
-#include "project/results/result_record_lists.h"
-#include "project/results/sheet_result.h"
-#include "project/settings/interface_settings.h"
-#include "project/settings/technical_parameters.h"
-
 #include "tests/support/nesting/layout_checks.h"
 #include "tests/support/nesting/outline_checks.h"
+#include "written_project.h"
 
 #include <gtest/gtest.h>
 
@@ -21,39 +11,11 @@
 #include <string>
 
 // The true-shape layouts a batch run wrote into its project file, read back
-// and checked as the nesting checks read a layout.
+// (t_written_project) and checked as the nesting checks read a layout.
 
 // How close two pieces may come, and how far a piece may leave its sheet, in
 // drawing units: far below the 1 mm raster rows of the default parameters.
 const double k_written_layout_tol = 0.01;
-
-// The true-shape layouts of a project file a run wrote, freed with it.
-struct t_written_nests
-{
-    t_list nests;
-
-    t_written_nests() = default;
-    t_written_nests(const t_written_nests&) = delete;
-    t_written_nests& operator=(const t_written_nests&) = delete;
-    ~t_written_nests() { delete_result_records<t_nest_sheet>(nests); }
-
-    // The loader's result: 1 when the file was read.
-    int read(const std::string& path)
-    {
-        t_parts_list parts;
-        t_stock_list stock;
-        t_technical_parameters parameters;
-        t_list sheets;
-        t_list bars;
-        t_interface_settings settings;
-        const int read =
-            load_project_file(path.c_str(), parts, false, stock, false, parameters, false, nullptr, false,
-                              sheets, false, bars, false, nests, true, settings, false, nullptr, nullptr);
-        delete_result_records<t_sheet_result>(sheets);
-        delete_result_records<t_bar_result>(bars);
-        return read;
-    }
-};
 
 // A polygon outline as a closed polyline; the layouts here hold no circles.
 inline t_ring ring_of(const t_shape& shape)
@@ -89,7 +51,7 @@ inline TCheckSheet check_sheet_of(const t_nest_sheet& sheet)
 // The pieces of every written layout by their label, counted with the
 // layout's quantity; each layout is checked to keep its pieces apart and
 // inside its sheet.
-inline std::map<std::string, int> placed_nest_pieces_by_label(const t_written_nests& written)
+inline std::map<std::string, int> placed_nest_pieces_by_label(const t_written_project& written)
 {
     std::map<std::string, int> placed;
     for (const t_list_node* node = written.nests.head; node != nullptr; node = node->next)
