@@ -457,6 +457,26 @@ TEST(RectSearchLayout, AllocateResetCopyAndFree)
     EXPECT_EQ(a.layout.offered_count, 0);
 }
 
+// Every record a search of n offered pieces may use (6n + 2 cuts, 8n + 4
+// free rectangles, n pieces and their sheet marks) is as its constructor
+// makes it.
+::testing::AssertionResult ReadsAsNew(const TRectSearchLayout& s, int32_t n)
+{
+    const TWasteRect fresh_waste;
+    const TCutLine fresh_cut;
+    const TPlacedPiece fresh_piece;
+    for (int32_t i = 0; i < 6 * n + 2; ++i)
+        if (!(s.layout.cuts[i] == fresh_cut))
+            return ::testing::AssertionFailure() << "cut " << i;
+    for (int32_t i = 0; i < 8 * n + 4; ++i)
+        if (!(s.layout.wastes[i] == fresh_waste))
+            return ::testing::AssertionFailure() << "free rectangle " << i;
+    for (int32_t i = 0; i < n; ++i)
+        if (!(s.layout.pieces[i] == fresh_piece) || s.piece_sheet[i] != 0)
+            return ::testing::AssertionFailure() << "piece " << i;
+    return ::testing::AssertionSuccess();
+}
+
 // The core keeps a search layout's arrays from sheet to sheet: whatever the
 // last search left in them, the next search must find its records as new
 // ones, within the full capacities of its own piece count.
@@ -476,24 +496,13 @@ TEST(RectSearchLayout, KeptArraysReadAsNewOnes)
         {7, 12, "a larger job: larger arrays"},
     };
     TRectSearchLayout s;
-    const TWasteRect fresh_waste;
-    const TCutLine fresh_cut;
-    const TPlacedPiece fresh_piece;
     for (const TCase& c : cases)
     {
         SCOPED_TRACE(c.reason);
         s.layout.offered_count = c.offered;
         s.AllocateReusing();
         const int32_t n = c.offered;
-        for (int32_t i = 0; i < 6 * n + 2; ++i)
-            EXPECT_TRUE(s.layout.cuts[i] == fresh_cut) << "cut " << i;
-        for (int32_t i = 0; i < 8 * n + 4; ++i)
-            EXPECT_TRUE(s.layout.wastes[i] == fresh_waste) << "free rectangle " << i;
-        for (int32_t i = 0; i < n; ++i)
-        {
-            EXPECT_TRUE(s.layout.pieces[i] == fresh_piece) << "piece " << i;
-            EXPECT_EQ(s.piece_sheet[i], 0);
-        }
+        ASSERT_TRUE(ReadsAsNew(s, n));
         // A search fills every record it may use, then hands its free
         // rectangles back.
         for (int32_t i = 0; i < 6 * n + 2; ++i)
@@ -533,9 +542,6 @@ TEST(RectSearchLayout, AStopLeavesNoRecordMadeAndTheNextCallMakesThemAll)
         {6, 4, true, "arrays large enough: kept, records not made new"},
         {4, 9, false, "arrays too small: freed, none made"},
     };
-    const TWasteRect fresh_waste;
-    const TCutLine fresh_cut;
-    const TPlacedPiece fresh_piece;
     for (const TCase& c : cases)
     {
         SCOPED_TRACE(c.why);
@@ -583,15 +589,7 @@ TEST(RectSearchLayout, AStopLeavesNoRecordMadeAndTheNextCallMakesThemAll)
         s.layout.offered_count = c.offered;
         ASSERT_TRUE(s.AllocateReusing(&stop));
         const int32_t n = c.offered;
-        for (int32_t i = 0; i < 6 * n + 2; ++i)
-            EXPECT_TRUE(s.layout.cuts[i] == fresh_cut) << "cut " << i;
-        for (int32_t i = 0; i < 8 * n + 4; ++i)
-            EXPECT_TRUE(s.layout.wastes[i] == fresh_waste) << "free rectangle " << i;
-        for (int32_t i = 0; i < n; ++i)
-        {
-            EXPECT_TRUE(s.layout.pieces[i] == fresh_piece) << "piece " << i;
-            EXPECT_EQ(s.piece_sheet[i], 0);
-        }
+        ASSERT_TRUE(ReadsAsNew(s, n));
     }
 }
 
