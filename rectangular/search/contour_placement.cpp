@@ -646,6 +646,11 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
 void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
                           TFreeRectWork& work, const TRunStop* stop)
 {
+    // A layout of a million pieces takes a while before its first column: a
+    // stop is honoured before the grid lines are sorted, before the sweep,
+    // between two of its columns and in the cutter gaps below.
+    if (StopAsked(stop))
+        return;
     const TSheetLayout& layout = individual.layout;
     std::vector<int32_t>& xs = work.xs;
     std::vector<int32_t>& ys = work.ys;
@@ -676,6 +681,8 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
         if (work.first_row[k] >= work.end_row[k])
             work.end_column[k] = work.first_column[k]; // reaches no cell
     }
+    if (StopAsked(stop))
+        return;
     const int32_t slots = columns > 0 ? columns + 1 : 1;
     ByColumn(work.first_column, work.end_column, work.first_column, slots, work.start_at, work.starting);
     ByColumn(work.first_column, work.end_column, work.end_column, slots, work.end_at, work.ending);
@@ -687,8 +694,6 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
     work.open.clear();
     for (int32_t a = 0; a < columns; ++a)
     {
-        // A layout of tens of thousands of pieces has thousands of columns: a
-        // stop is honoured between two, and again in the cutter gaps below.
         if (StopAsked(stop))
             return;
         const size_t column = static_cast<size_t>(a);
