@@ -247,6 +247,125 @@ bool OverlapAlongY(const TWasteRect& a, const TWasteRect& b)
     return distance < static_cast<int64_t>(a.width) + b.width;
 }
 
+// The cells [lines[a], lines[a + 1]] whose inside the open interval (low, high)
+// meets: a in [first, end), empty when first == end.
+void ReachedCells(const std::vector<int32_t>& lines, int64_t low, int64_t high, int32_t& first, int32_t& end)
+{
+    const int32_t cells = lines.size() > 1 ? static_cast<int32_t>(lines.size()) - 1 : 0;
+    const auto after_low = std::upper_bound(lines.begin(), lines.end(), low,
+                                            [](int64_t value, int32_t line) { return value < line; });
+    const auto from_high = std::lower_bound(lines.begin(), lines.end(), high,
+                                            [](int32_t line, int64_t value) { return line < value; });
+    first = std::max<int32_t>(static_cast<int32_t>(after_low - lines.begin()) - 1, 0);
+    end = std::min<int32_t>(static_cast<int32_t>(from_high - lines.begin()), cells);
+    if (first > end)
+        first = end;
+}
+
+// The pieces that reach into some cell, grouped by key (a column in
+// [0, slots)) in the order of their index: group a is
+// order[offsets[a]] .. order[offsets[a + 1] - 1].
+void ByColumn(const std::vector<int32_t>& first, const std::vector<int32_t>& end,
+              const std::vector<int32_t>& key, int32_t slots, std::vector<int32_t>& offsets,
+              std::vector<int32_t>& order)
+{
+    offsets.assign(static_cast<size_t>(slots) + 1, 0);
+    int32_t reaching = 0;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (first[i] < end[i])
+        {
+            ++offsets[static_cast<size_t>(key[i]) + 1];
+            ++reaching;
+        }
+    for (int32_t a = 0; a < slots; ++a)
+        offsets[static_cast<size_t>(a) + 1] += offsets[static_cast<size_t>(a)];
+    order.resize(static_cast<size_t>(reaching));
+    // offsets[a] serves as group a's fill cursor, which leaves it at the group's
+    // end; the groups' starts come back by one shift.
+    for (size_t i = 0; i < key.size(); ++i)
+        if (first[i] < end[i])
+            order[static_cast<size_t>(offsets[static_cast<size_t>(key[i])]++)] = static_cast<int32_t>(i);
+    for (int32_t a = slots; a > 0; --a)
+        offsets[static_cast<size_t>(a)] = offsets[static_cast<size_t>(a) - 1];
+    offsets[0] = 0;
+}
+
+// Adds delta to the cover of the rows piece p reaches into.
+void AddCover(TFreeRectWork& work, int32_t p, int32_t delta)
+{
+    const size_t k = static_cast<size_t>(p);
+    for (int32_t r = work.first_row[k]; r < work.end_row[k]; ++r)
+        work.cover[static_cast<size_t>(r)] += delta;
+}
+
+// The runs of free cells (rows of cover 0) of the column xa .. xb, each one
+// free rectangle: it goes on from the column before when that had a run of
+// the same rows (work.open, rising in y as the runs do, so one walk finds
+// it), else it starts here. work.open then holds this column's runs.
+void AddColumnRuns(TFreeRectWork& work, int32_t xa, int32_t xb)
+{
+    const std::vector<int32_t>& cover = work.cover;
+    const std::vector<int32_t>& ys = work.ys;
+    std::vector<TWasteRect>& rects = work.rects;
+    work.reopened.clear();
+    size_t before = 0;
+    size_t r = 0;
+    while (r < cover.size())
+    {
+        if (cover[r] != 0)
+        {
+            ++r;
+            continue;
+        }
+        const size_t first = r;
+        while (r < cover.size() && cover[r] == 0)
+            ++r;
+        const int32_t ya = ys[first];
+        const int32_t yb = ys[r];
+        while (before < work.open.size() && rects[static_cast<size_t>(work.open[before])].y1 < ya)
+            ++before;
+        if (before < work.open.size() && rects[static_cast<size_t>(work.open[before])].y1 == ya &&
+            rects[static_cast<size_t>(work.open[before])].y2 == yb)
+        {
+            TWasteRect& rect = rects[static_cast<size_t>(work.open[before])];
+            rect.x2 = xb;
+            rect.length = xb - rect.x1;
+            work.reopened.push_back(work.open[before]);
+        }
+        else
+        {
+            work.reopened.push_back(static_cast<int32_t>(rects.size()));
+            rects.push_back(MakeWaste(xa, ya, xb, yb));
+        }
+    }
+    std::swap(work.open, work.reopened);
+}
+
+// For every free rectangle, the rectangles that start at its right end and
+// overlap it along y. The rectangles rise in (x1, y1) and do not overlap, so
+// those starting at one x also rise in y2 and a rectangle's neighbours are
+// one run of the array.
+void FindRightNeighbours(TFreeRectWork& work)
+{
+    const std::vector<TWasteRect>& rects = work.rects;
+    work.right_first.resize(rects.size());
+    work.right_end.resize(rects.size());
+    for (size_t i = 0; i < rects.size(); ++i)
+    {
+        const TWasteRect& rect = rects[i];
+        const auto first = std::partition_point(rects.begin(), rects.end(),
+                                                [&rect](const TWasteRect& other) {
+                                                    return other.x1 < rect.x2 ||
+                                                           (other.x1 == rect.x2 && other.y2 <= rect.y1);
+                                                });
+        auto end = first;
+        while (end != rects.end() && end->x1 == rect.x2 && OverlapAlongY(rect, *end))
+            ++end;
+        work.right_first[i] = static_cast<int32_t>(first - rects.begin());
+        work.right_end[i] = static_cast<int32_t>(end - rects.begin());
+    }
+}
+
 } // namespace
 
 bool TContourSkylines::Allocate(int32_t piece_count, const TRunStop* stop)
@@ -525,82 +644,87 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
 }
 
 void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
-                          const TRunStop* stop)
+                          TFreeRectWork& work, const TRunStop* stop)
 {
+    // A layout of a million pieces takes a while before its first column: a
+    // stop is honoured before the grid lines are sorted, before the sweep,
+    // between two of its columns and in the cutter gaps below.
+    if (StopAsked(stop))
+        return;
     const TSheetLayout& layout = individual.layout;
-    std::vector<int32_t> xs;
-    std::vector<int32_t> ys;
+    std::vector<int32_t>& xs = work.xs;
+    std::vector<int32_t>& ys = work.ys;
     GridLines(layout, true, length, c, xs);
     GridLines(layout, false, width, c, ys);
+    const int32_t columns = static_cast<int32_t>(xs.size()) - 1;
+    const int32_t rows = static_cast<int32_t>(ys.size()) - 1;
 
-    // Free grid cells, column by column; a cell right above the last free
-    // rectangle of its column extends it.
-    std::vector<TWasteRect> rects;
-    for (size_t a = 0; a + 1 < xs.size(); ++a)
+    // Each piece, grown by c, reaches into a block of cells; the sweep over the
+    // columns below adds it to the rows' cover where its block starts and takes
+    // it off where the block ends, so a cell costs one look at its row's cover
+    // however many pieces the layout holds. Whether a piece reaches into a cell
+    // is decided on the cell's inside, not on points of it: a cell one unit
+    // thick along a piece's edge has its centre and corners on the edges.
+    const int32_t n = layout.num_pieces > 0 ? layout.num_pieces : 0;
+    work.first_column.resize(static_cast<size_t>(n));
+    work.end_column.resize(static_cast<size_t>(n));
+    work.first_row.resize(static_cast<size_t>(n));
+    work.end_row.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
     {
-        // Thousands of grid lines make this take minutes: a stop is honoured
-        // between two columns, and again in the merges below.
+        const TPlacedPiece& piece = layout.pieces[i];
+        const size_t k = static_cast<size_t>(i);
+        ReachedCells(xs, static_cast<int64_t>(piece.x1) - c, static_cast<int64_t>(piece.x2) + c,
+                     work.first_column[k], work.end_column[k]);
+        ReachedCells(ys, static_cast<int64_t>(piece.y1) - c, static_cast<int64_t>(piece.y2) + c,
+                     work.first_row[k], work.end_row[k]);
+        if (work.first_row[k] >= work.end_row[k])
+            work.end_column[k] = work.first_column[k]; // reaches no cell
+    }
+    if (StopAsked(stop))
+        return;
+    const int32_t slots = columns > 0 ? columns + 1 : 1;
+    ByColumn(work.first_column, work.end_column, work.first_column, slots, work.start_at, work.starting);
+    ByColumn(work.first_column, work.end_column, work.end_column, slots, work.end_at, work.ending);
+
+    // Free cells, column by column; a run of free cells above each other makes
+    // one free rectangle, and so do such runs of the same rows side by side.
+    work.rects.clear();
+    work.cover.assign(static_cast<size_t>(rows > 0 ? rows : 0), 0);
+    work.open.clear();
+    for (int32_t a = 0; a < columns; ++a)
+    {
         if (StopAsked(stop))
             return;
-        const int32_t xa = xs[a];
-        const int32_t xb = xs[a + 1];
-        for (size_t b = 0; b + 1 < ys.size(); ++b)
-        {
-            const int32_t ya = ys[b];
-            const int32_t yb = ys[b + 1];
-            const int32_t xm = static_cast<int32_t>((static_cast<int64_t>(xa) + xb) / 2);
-            const int32_t ym = static_cast<int32_t>((static_cast<int64_t>(ya) + yb) / 2);
-            if (PointInPiece(layout, xm, ym, c) || PointInPiece(layout, xa, ya, c) ||
-                PointInPiece(layout, xb, ya, c) || PointInPiece(layout, xa, yb, c) ||
-                PointInPiece(layout, xb, yb, c))
-                continue;
-            if (!rects.empty() && rects.back().x1 == xa && rects.back().x2 == xb && rects.back().y2 == ya)
-            {
-                rects.back().y2 = yb;
-                rects.back().width = yb - rects.back().y1;
-            }
-            else
-                rects.push_back(MakeWaste(xa, ya, xb, yb));
-        }
+        const size_t column = static_cast<size_t>(a);
+        for (int32_t e = work.end_at[column]; e < work.end_at[column + 1]; ++e)
+            AddCover(work, work.ending[static_cast<size_t>(e)], -1);
+        for (int32_t s = work.start_at[column]; s < work.start_at[column + 1]; ++s)
+            AddCover(work, work.starting[static_cast<size_t>(s)], 1);
+        AddColumnRuns(work, xs[column], xs[column + 1]);
     }
 
-    // Merge along x: a later rectangle starting at this one's right end with the
-    // same y-extent is absorbed (the rectangles are in rising x1).
+    // Room for the cutter between free rectangles that meet along a vertical
+    // line: of two neighbours, the one with the larger y1, or at equal y1 the
+    // one with the smaller y2, gives way by c. Only rectangles that met before
+    // any gave way can meet: they do not overlap, so a side that has moved
+    // meets nothing but rectangles shrunk to nothing, for which giving way
+    // changes nothing.
+    std::vector<TWasteRect>& rects = work.rects;
+    FindRightNeighbours(work);
     for (size_t i = 0; i < rects.size(); ++i)
     {
         if (StopAsked(stop))
             return;
-        bool absorbed = true;
-        while (absorbed)
+        const int32_t line = rects[i].x2;
+        for (int32_t k = work.right_first[i]; k < work.right_end[i]; ++k)
         {
-            absorbed = false;
-            for (size_t k = i + 1; k < rects.size(); ++k)
-            {
-                if (rects[k].x1 > rects[i].x2)
-                    break;
-                if (rects[k].x1 == rects[i].x2 && rects[k].y1 == rects[i].y1 && rects[k].y2 == rects[i].y2)
-                {
-                    rects[i].x2 = rects[k].x2;
-                    rects[i].length = rects[i].x2 - rects[i].x1;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(k));
-                    absorbed = true;
-                    break;
-                }
-            }
-        }
-    }
-
-    // Room for the cutter between free rectangles that meet along a vertical line.
-    for (size_t i = 0; i < rects.size(); ++i)
-    {
-        if (StopAsked(stop))
-            return;
-        for (size_t k = 0; k < rects.size(); ++k)
-        {
-            if (k == i || rects[k].x1 != rects[i].x2 || !OverlapAlongY(rects[i], rects[k]))
-                continue;
+            if (rects[i].x2 != line)
+                break;
             TWasteRect& left = rects[i];
-            TWasteRect& right = rects[k];
+            TWasteRect& right = rects[static_cast<size_t>(k)];
+            if (right.x1 != line)
+                continue;
             if (left.y1 > right.y1 || (left.y1 == right.y1 && left.y2 < right.y2))
             {
                 left.x2 -= c;
@@ -647,6 +771,13 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
         individual.free_area += area;
         KeepLargestAreas(area, individual.area_max1, individual.area_max2, individual.area_max3);
     }
+}
+
+void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
+                          const TRunStop* stop)
+{
+    TFreeRectWork work;
+    BuildWasteRectangles(individual, length, width, c, work, stop);
 }
 
 void KeepLargestAreas(double area, double& max1, double& max2, double& max3)

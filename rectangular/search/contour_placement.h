@@ -2,6 +2,7 @@
 #define ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
 
 #include <cstdint>
+#include <vector>
 
 #include "rectangular/search/contour_individual.h"
 #include "rectangular/search/edge_individual.h"
@@ -75,9 +76,43 @@ void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* piece
 void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
                    int32_t length, int32_t width, int32_t c, TContourSkylines& skylines);
 
+// The work arrays of BuildWasteRectangles. A search keeps one from layout to
+// layout, so that a build allocates only for a layout larger than any before;
+// what they hold between two builds means nothing. Not copyable.
+struct TFreeRectWork
+{
+    std::vector<int32_t> xs; // grid lines along x, rising
+    std::vector<int32_t> ys; // grid lines along y, rising
+    // Per piece: the grid columns [first_column, end_column) and rows
+    // [first_row, end_row) whose cells its extent grown by c reaches into.
+    std::vector<int32_t> first_column, end_column, first_row, end_row;
+    // The pieces by the column where they start (starting[start_at[a]] ..)
+    // and where they end (ending[end_at[a]] ..).
+    std::vector<int32_t> start_at, starting, end_at, ending;
+    std::vector<int32_t> cover;    // per row of the column swept: pieces reaching into its cell
+    std::vector<int32_t> open;     // free rectangles ending at the column swept, rising y
+    std::vector<int32_t> reopened; // the same for the next column
+    std::vector<TWasteRect> rects;
+    // Per free rectangle: its neighbours to the right, rects[right_first[i]]
+    // .. rects[right_end[i] - 1], as they were before the cutter gaps.
+    std::vector<int32_t> right_first, right_end;
+
+    TFreeRectWork() = default;
+    TFreeRectWork(const TFreeRectWork&) = delete;
+    TFreeRectWork& operator=(const TFreeRectWork&) = delete;
+};
+
 // Builds the free rectangles of the individual's layout on the area length x
-// width (its pieces inflated by c), then free_area and area_max1..3.
-// A stop (stop may be null; see run_stop.h) leaves the individual as it was.
+// width, then free_area and area_max1..3. The grid lines are the pieces' edges
+// moved out by c (c >= 0) and the area's edges; a grid cell is free when no
+// piece grown by c on every side reaches into its inside. Free cells above
+// each other, then free columns of the same height side by side, make one
+// rectangle; where two rectangles meet along x, one of them gives way by c for
+// the cut. A stop (stop may be null; see run_stop.h) leaves the individual as
+// it was.
+void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
+                          TFreeRectWork& work, const TRunStop* stop = nullptr);
+// The same with work arrays of its own, for a single build.
 void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
                           const TRunStop* stop = nullptr);
 

@@ -373,7 +373,7 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
         }
     }
 
-    BuildWasteRectangles(best, length, width, c, run_stop);
+    BuildWasteRectangles(best, length, width, c, free_rect_work, run_stop);
 
     // The guillotine search on the same pieces, compacted along the contour. It is
     // a separate object that Stop does not reach; the run's stop byte does, and
@@ -403,7 +403,7 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
             SortPiecesIntoRows(guillotine.best.layout);
             if (guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
                 CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines);
-            BuildWasteRectangles(compacted_best, length, width, c, run_stop);
+            BuildWasteRectangles(compacted_best, length, width, c, free_rect_work, run_stop);
             compacted = !StopAsked(run_stop);
         }
     }

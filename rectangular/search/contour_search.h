@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rectangular/search/contour_individual.h"
+#include "rectangular/search/contour_placement.h"
 #include "rectangular/search/evolutionary_search.h"
 #include "rectangular/search/factor_pair_table.h"
 #include "rectangular/model/rect_demand_piece.h"
@@ -90,6 +91,8 @@ class TMultiSheetSearch
     TEvolutionarySearch guillotine;
     TRectSearchLayout guillotine_output;
     TRectSearchLayout sub_layout;
+    // The work arrays of every free-rectangle build of the search.
+    TFreeRectWork free_rect_work;
 };
 
 #endif

@@ -149,18 +149,18 @@ void TRectSearchLayout::RemoveEmptyWastes()
 
 void RemoveEmptyWastes(TWasteRect* wastes, int32_t& count)
 {
-    int32_t i = 0;
-    while (i < count)
+    // One pass that moves each kept rectangle down once: a layout of thousands
+    // of free rectangles may lose as many.
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i)
     {
-        if (wastes[i].width >= 1 && wastes[i].length >= 1)
-        {
-            ++i;
+        if (wastes[i].width < 1 || wastes[i].length < 1)
             continue;
-        }
-        for (int32_t k = i; k < count - 1; ++k)
-            wastes[k] = wastes[k + 1];
-        --count;
+        if (kept != i)
+            wastes[kept] = wastes[i];
+        ++kept;
     }
+    count = kept;
 }
 
 bool PieceClearOfLaterPieces(const TSheetLayout& layout, int32_t i, int32_t x, int32_t y, int32_t gap)

@@ -4,9 +4,10 @@
 // Validity checkers for rectangular sheet layouts, for any test that has a
 // layout in hand (read back from the engine or taken from a search): pieces do
 // not overlap, stay inside the sheet minus its trims, keep the blade width
-// between them, and the cuts form a guillotine tree of the sheet that crosses
-// no piece. Each checker answers a gtest AssertionResult naming the first
-// fault, so EXPECT_TRUE(CheckNoOverlap(layout)) prints what went wrong.
+// between them, the cuts form a guillotine tree of the sheet that crosses no
+// piece, and the free rectangles stay off the pieces. Each checker answers a
+// gtest AssertionResult naming the first fault, so
+// EXPECT_TRUE(CheckNoOverlap(layout)) prints what went wrong.
 
 #include <cstdint>
 #include <sstream>
@@ -36,6 +37,11 @@ struct TCheckCut
     int32_t stage;
 };
 
+struct TCheckWaste
+{
+    int32_t x1, y1, x2, y2;
+};
+
 // One sheet layout in plain form: x along the sheet length, y along its width.
 struct TCheckLayout
 {
@@ -44,6 +50,7 @@ struct TCheckLayout
     TTrim trim;
     std::vector<TCheckPiece> pieces;
     std::vector<TCheckCut> cuts;
+    std::vector<TCheckWaste> wastes; // the free rectangles
 };
 
 inline TCheckLayout FromSheetLayout(const TSheetLayout& layout, const TTrim& trim)
@@ -62,6 +69,11 @@ inline TCheckLayout FromSheetLayout(const TSheetLayout& layout, const TTrim& tri
         const TCutLine& c = layout.cuts[i];
         out.cuts.push_back({c.x1, c.y1, c.x2, c.y2, c.thickness, c.stage});
     }
+    for (int32_t i = 0; i < layout.num_wastes; ++i)
+    {
+        const TWasteRect& w = layout.wastes[i];
+        out.wastes.push_back({w.x1, w.y1, w.x2, w.y2});
+    }
     return out;
 }
 
@@ -76,6 +88,13 @@ inline std::string Describe(const TCheckCut& c)
 {
     std::ostringstream text;
     text << "cut (" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ") thickness " << c.thickness;
+    return text.str();
+}
+
+inline std::string Describe(const TCheckWaste& w)
+{
+    std::ostringstream text;
+    text << "free rectangle (" << w.x1 << ", " << w.y1 << ")-(" << w.x2 << ", " << w.y2 << ")";
     return text.str();
 }
 
@@ -130,6 +149,31 @@ inline ::testing::AssertionResult CheckBladeGaps(const TCheckLayout& layout, int
                 return ::testing::AssertionFailure()
                        << Describe(a) << " and " << Describe(b) << " are closer than the blade " << blade;
         }
+    return ::testing::AssertionSuccess();
+}
+
+// Every free rectangle has a positive size, lies within the sheet minus its
+// trims and keeps at least gap from every piece along x or along y (gap 0: it
+// shares no area with a piece). A follow-contour layout's free rectangles
+// keep the cutter thickness from the pieces, so that they can be cut out.
+inline ::testing::AssertionResult CheckFreeRectangles(const TCheckLayout& layout, int32_t gap)
+{
+    const int32_t x_min = layout.trim.left;
+    const int32_t y_min = layout.trim.top;
+    const int32_t x_max = layout.length - layout.trim.right;
+    const int32_t y_max = layout.width - layout.trim.bottom;
+    for (const TCheckWaste& w : layout.wastes)
+    {
+        if (w.x2 <= w.x1 || w.y2 <= w.y1)
+            return ::testing::AssertionFailure() << "empty " << Describe(w);
+        if (w.x1 < x_min || w.y1 < y_min || w.x2 > x_max || w.y2 > y_max)
+            return ::testing::AssertionFailure() << Describe(w) << " leaves the usable area (" << x_min
+                                                 << ", " << y_min << ")-(" << x_max << ", " << y_max << ")";
+        for (const TCheckPiece& p : layout.pieces)
+            if (Gap(w.x1, w.x2, p.x1, p.x2) < gap && Gap(w.y1, w.y2, p.y1, p.y2) < gap)
+                return ::testing::AssertionFailure()
+                       << Describe(w) << " comes closer than " << gap << " to " << Describe(p);
+    }
     return ::testing::AssertionSuccess();
 }
 
