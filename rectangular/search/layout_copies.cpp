@@ -107,15 +107,22 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
                           int32_t piece_count, TLayoutCopyBuffers& buffers, const TRunStop* stop)
 {
     const int32_t m = layout.num_pieces;
-    if (m == 0)
+    // Without room for a copy, or with the stop asked (which the first piece
+    // of the first copy would see), the count ends before it takes a piece:
+    // the index is not built. A layout of a million pieces would spend a
+    // good part of a second on it.
+    if (m == 0 || int64_t(2) * m > int64_t(layout.offered_count) || StopAsked(stop))
         return 1;
 
+    // The layout's pieces come in runs of one part size: a key per run keeps
+    // the sort short.
     std::vector<TSize>& sizes = buffers.sizes;
     sizes.clear();
     for (int32_t i = 0; i < m; ++i)
     {
         const TRectDemandPiece& part = pieces[layout.pieces[i].index];
-        sizes.push_back({part.length, part.width});
+        if (sizes.empty() || sizes.back().length != part.length || sizes.back().width != part.width)
+            sizes.push_back({part.length, part.width});
     }
     std::sort(sizes.begin(), sizes.end(), SizeBefore);
     sizes.erase(std::unique(sizes.begin(), sizes.end(),
@@ -126,7 +133,11 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
     for (int32_t i = 0; i < m; ++i)
     {
         const TRectDemandPiece& part = pieces[layout.pieces[i].index];
-        buffers.size_of_piece[size_t(i)] = FindSize(sizes, part.length, part.width);
+        const TRectDemandPiece* before = i > 0 ? &pieces[layout.pieces[i - 1].index] : nullptr;
+        if (before != nullptr && before->length == part.length && before->width == part.width)
+            buffers.size_of_piece[size_t(i)] = buffers.size_of_piece[size_t(i) - 1];
+        else
+            buffers.size_of_piece[size_t(i)] = FindSize(sizes, part.length, part.width);
     }
     IndexCandidates(buffers, piece_sheet, pieces, piece_count);
     buffers.found.resize(size_t(m));

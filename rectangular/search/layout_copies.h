@@ -47,9 +47,9 @@ struct TLayoutCopyBuffers
 // and its rotated byte, flipped for a turned match. Copies go on while
 // (c + 1) x m <= layout.offered_count; the first layout piece without a
 // match ends the count, and the pieces its unfinished copy took go back to
-// -1. The run's stop (stop may be null), looked at every
-// k_steps_between_stop_polls layout pieces of a copy, ends the count as a
-// piece without a match does, the copies found kept.
+// -1. The run's stop (stop may be null), looked at before the count and
+// every k_steps_between_stop_polls layout pieces of a copy, ends the count
+// as a piece without a match does, the copies found kept.
 //
 // Pieces only go from unplaced to placed while a count runs, so each size
 // reads its candidates with one forward cursor: the count costs
