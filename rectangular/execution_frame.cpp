@@ -5,6 +5,7 @@
 #include "rectangular/search/stoppable_records.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -138,6 +139,43 @@ bool IsUsableSheet(const TRectRepositoryPiece& sheet)
            t.bottom <= k_max_rect_size && t.right >= 0 && t.right <= k_max_rect_size;
 }
 
+// A size of the stock table and how many records have it. A piece fits a
+// sheet unturned or turned exactly when its longer side is within the
+// sheet's longer side and its shorter side within the shorter one, so a
+// size and its swap are one size here.
+struct TBoardSize
+{
+    int32_t longer;
+    int32_t shorter;
+    int32_t records;
+};
+
+// The sizes of every stock record, the unusable ones included: the fit
+// count has always counted them.
+std::vector<TBoardSize> DistinctBoardSizes(const TRectStockTable& stock)
+{
+    std::vector<TBoardSize> all;
+    all.reserve(size_t(stock.count > 0 ? stock.count : 0));
+    for (int32_t s = 0; s < stock.count; ++s)
+    {
+        const TRectRepositoryPiece& sheet = stock.sheets[s];
+        all.push_back({std::max(sheet.length, sheet.width), std::min(sheet.length, sheet.width), 1});
+    }
+    std::sort(all.begin(), all.end(),
+              [](const TBoardSize& a, const TBoardSize& b)
+              { return a.longer < b.longer || (a.longer == b.longer && a.shorter < b.shorter); });
+    std::vector<TBoardSize> distinct;
+    for (const TBoardSize& size : all)
+    {
+        if (!distinct.empty() && distinct.back().longer == size.longer &&
+            distinct.back().shorter == size.shorter)
+            ++distinct.back().records;
+        else
+            distinct.push_back(size);
+    }
+    return distinct;
+}
+
 } // namespace
 
 // Pieces with a side below one unit or beyond the bound, and sheets that are
@@ -154,6 +192,9 @@ void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, 
     if (sorted_stock.count > 1)
         SortStockRecords(sorted_stock.sheets, nullptr, 0, sorted_stock.count - 1);
 
+    // A stock row of quantity n arrives as n equal records: the pieces are
+    // measured against each size once, and a fit counts its records.
+    const std::vector<TBoardSize> sizes = DistinctBoardSizes(stock);
     for (int32_t p = 0; p < demand.count; ++p)
     {
         if (StopAskedAtStep(stop, p))
@@ -162,15 +203,12 @@ void SortStockAndDemand(const TRectStockTable& stock, TRectDemandTable& demand, 
             return;
         }
         TRectDemandPiece& piece = demand.pieces[p];
+        const int32_t longer = std::max(piece.length, piece.width);
+        const int32_t shorter = std::min(piece.length, piece.width);
         int32_t fits = 0;
-        for (int32_t s = 0; s < stock.count; ++s)
-        {
-            const TRectRepositoryPiece& sheet = stock.sheets[s];
-            const bool straight = piece.length <= sheet.length && piece.width <= sheet.width;
-            const bool turned = piece.length <= sheet.width && piece.width <= sheet.length;
-            if (straight || turned)
-                ++fits;
-        }
+        for (const TBoardSize& size : sizes)
+            if (longer <= size.longer && shorter <= size.shorter)
+                fits += size.records;
         piece.fit_count = fits;
     }
     sorted_demand.count = 0;

@@ -3,9 +3,9 @@
 #include "geometry/optimization_level.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "rectangular/search/decode_buffers.h"
+#include "rectangular/search/layout_copies.h"
 #include "rectangular/search/layout_postprocess.h"
 #include "rectangular/search/piece_fit.h"
 #include "rectangular/search/stoppable_records.h"
@@ -447,59 +447,8 @@ void TRectangularCore::RestoreTrims(bool top_moved, bool left_moved)
 
 void TRectangularCore::CountCopies()
 {
-    copy_count = 1;
-    TSheetLayout& layout = work_layout.layout;
-    const int32_t m = layout.num_pieces;
-    if (m == 0)
-        return;
-    std::vector<int32_t> found(m);
-    std::vector<uint8_t> turned(m);
-    for (int32_t c = 1; (c + 1) * m <= layout.offered_count; ++c)
-    {
-        for (int32_t i = 0; i < m; ++i)
-        {
-            const TRectDemandPiece& part = pieces[layout.pieces[i].index];
-            int32_t match = -1;
-            // Each piece of a copy walks the offered pieces: a stop ends the
-            // count as a piece without a match does, the copies found kept.
-            const bool stopped = StopAskedAtStep(run_stop, i);
-            for (int32_t j = 0; j < piece_count && match < 0 && !stopped; ++j)
-            {
-                if (work_layout.piece_sheet[j] != -1)
-                    continue;
-                const TRectDemandPiece& candidate = pieces[j];
-                if (candidate.length == part.length && candidate.width == part.width)
-                {
-                    match = j;
-                    turned[i] = 0;
-                }
-                else if (candidate.allow_rotation != 0 && candidate.length == part.width &&
-                         candidate.width == part.length)
-                {
-                    match = j;
-                    turned[i] = 1;
-                }
-            }
-            if (match < 0)
-            {
-                for (int32_t back = 0; back < i; ++back)
-                    work_layout.piece_sheet[found[back]] = -1;
-                return;
-            }
-            work_layout.piece_sheet[match] = c;
-            found[i] = match;
-        }
-        for (int32_t i = 0; i < m; ++i)
-        {
-            const TPlacedPiece& original = layout.pieces[i];
-            TPlacedPiece& slot = layout.pieces[c * m + i];
-            slot = original;
-            slot.index = found[i];
-            slot.id = pieces[found[i]].id;
-            slot.rotated = turned[i] ? uint8_t(original.rotated ? 0 : 1) : original.rotated;
-        }
-        copy_count = c + 1;
-    }
+    copy_count = CountLayoutCopies(work_layout.layout, work_layout.piece_sheet, pieces, piece_count,
+                                   copy_buffers, run_stop);
 }
 
 void TRectangularCore::EndRun(uint8_t& running_byte)

@@ -9,6 +9,7 @@
 #include "rectangular/search/multi_stage_search.h"
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
+#include "rectangular/search/layout_copies.h"
 #include "rectangular/search/rect_search_layout.h"
 #include "rectangular/model/rectangular_parameters.h"
 
@@ -167,6 +168,8 @@ class TRectangularCore
     // (fitting_room records).
     TRectDemandPiece* fitting_pieces;
     int32_t fitting_room;
+    // The copy count's index of the offered pieces, kept from sheet to sheet.
+    TLayoutCopyBuffers copy_buffers;
     int32_t generation_limit;
     void* callback_context;
     Callback progress_callback;

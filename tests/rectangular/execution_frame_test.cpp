@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -277,4 +280,141 @@ TEST(ExecutionFrame, AStopBeforeTheSortLeavesNoSortedPiece)
     }
     stock.Release();
     demand.Release();
+}
+
+namespace
+{
+
+struct Board
+{
+    int32_t length, width, records;
+};
+
+// The stock table of the boards, each repeated as its records, as a stock
+// row's quantity arrives.
+void FillStock(TRectStockTable& stock, const std::vector<Board>& boards)
+{
+    int32_t count = 0;
+    for (const Board& board : boards)
+        count += board.records;
+    stock.Init();
+    stock.sheets = new TRectRepositoryPiece[count > 0 ? count : 1];
+    for (const Board& board : boards)
+        for (int32_t r = 0; r < board.records; ++r)
+        {
+            TRectRepositoryPiece& sheet = stock.sheets[stock.count];
+            sheet.length = board.length;
+            sheet.width = board.width;
+            sheet.index = stock.count;
+            ++stock.count;
+        }
+}
+
+// The fit counts SortStockAndDemand gives the pieces against the boards.
+std::vector<int32_t> FitCounts(const std::vector<Board>& boards,
+                               const std::vector<std::pair<int32_t, int32_t>>& sizes)
+{
+    TRectStockTable stock;
+    FillStock(stock, boards);
+    TRectDemandTable demand;
+    demand.Init();
+    demand.pieces = new TRectDemandPiece[sizes.size()];
+    demand.count = int32_t(sizes.size());
+    for (size_t p = 0; p < sizes.size(); ++p)
+    {
+        demand.pieces[p].length = sizes[p].first;
+        demand.pieces[p].width = sizes[p].second;
+        demand.pieces[p].index = int32_t(p);
+    }
+    TRectStockTable sorted_stock;
+    sorted_stock.Init();
+    sorted_stock.sheets = new TRectRepositoryPiece[stock.count > 0 ? stock.count : 1];
+    TRectDemandTable sorted_demand;
+    sorted_demand.Init();
+    sorted_demand.pieces = new TRectDemandPiece[sizes.size()];
+    SortStockAndDemand(stock, demand, sorted_stock, sorted_demand);
+    std::vector<int32_t> counts;
+    for (int32_t p = 0; p < demand.count; ++p)
+        counts.push_back(demand.pieces[p].fit_count);
+    sorted_stock.Release();
+    sorted_demand.Release();
+    stock.Release();
+    demand.Release();
+    return counts;
+}
+
+} // namespace
+
+TEST(ExecutionFrame, FitCountsCountEveryRecordOfABoardSize)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<Board> boards;
+        int32_t length, width;
+        int32_t fits;
+    };
+    const std::vector<Case> cases = {
+        {"a row of quantity 5 counts five times", {{2800, 2070, 5}}, 300, 200, 5},
+        {"a piece fitting only turned counts too", {{2800, 2070, 5}}, 2000, 2500, 5},
+        {"a board and its swap fit alike", {{2800, 2070, 5}, {2070, 2800, 3}}, 2500, 2000, 8},
+        {"a piece longer than the shorter side of a board",
+         {{2800, 2070, 5}, {3000, 1000, 2}},
+         2500,
+         1500,
+         5},
+        {"a piece fitting every size", {{2800, 2070, 5}, {3000, 1000, 2}, {1000, 1000, 4}}, 900, 900, 11},
+        {"exactly the board's size fits", {{2800, 2070, 2}, {2070, 2800, 1}}, 2070, 2800, 3},
+        {"one unit too long fits nowhere", {{2800, 2070, 2}}, 2801, 100, 0},
+        {"sheets the run leaves out are counted as before",
+         {{0, 2070, 3}, {-5, 2070, 2}, {2800, 2070, 1}},
+         -10,
+         100,
+         6},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(std::vector<int32_t>{c.fits}, FitCounts(c.boards, {{c.length, c.width}}));
+    }
+}
+
+TEST(ExecutionFrame, FitCountsMatchATestOfEveryRecordOnRandomTables)
+{
+    std::mt19937 random(64000);
+    for (int32_t round = 0; round < 50; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<Board> boards;
+        const int32_t kinds = 1 + int32_t(random() % 6);
+        for (int32_t k = 0; k < kinds; ++k)
+        {
+            Board board{int32_t(random() % 30) * 100, int32_t(random() % 30) * 100,
+                        1 + int32_t(random() % 7)};
+            boards.push_back(board);
+            if (random() % 2 == 0)
+                boards.push_back(
+                    {board.width, board.length, 1 + int32_t(random() % 3)}); // the same size swapped
+            if (random() % 3 == 0)
+                boards.push_back(board); // a second row of the same size
+        }
+        std::vector<std::pair<int32_t, int32_t>> sizes;
+        for (int32_t p = 0; p < 40; ++p)
+            sizes.push_back({int32_t(random() % 31) * 100 - 50 * int32_t(random() % 2),
+                             int32_t(random() % 31) * 100 - 50 * int32_t(random() % 2)});
+        std::vector<int32_t> expected;
+        for (const auto& size : sizes)
+        {
+            int32_t fits = 0;
+            for (const Board& board : boards)
+            {
+                const bool straight = size.first <= board.length && size.second <= board.width;
+                const bool turned = size.first <= board.width && size.second <= board.length;
+                if (straight || turned)
+                    fits += board.records;
+            }
+            expected.push_back(fits);
+        }
+        EXPECT_EQ(expected, FitCounts(boards, sizes));
+    }
 }
