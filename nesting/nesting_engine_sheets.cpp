@@ -29,6 +29,8 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
     // takes it along.
     const std::unique_ptr<int32_t[]> candidate_list(new int32_t[parts.count]);
     int32_t* candidates = candidate_list.get();
+    // Built at the first repetition and kept: the parts do not change during the loop.
+    TEqualPartFinder equal_parts;
     for (;;)
     {
         if (results.sheets.count >= stocks.count || i >= stocks.count || results.placed_count >= parts.count)
@@ -88,7 +90,7 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         {
             const int32_t covered =
                 RepeatSheetOnIdenticalStocks(*sheet, parts.parts, parts.count, stocks.count, results, j - i,
-                                             i, parameters, stock_order_in);
+                                             i, parameters, stock_order_in, equal_parts);
             i += covered - 1;
         }
         i++;

@@ -141,9 +141,24 @@ int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestP
                                      int32_t first, const TNestingParameters& parameters,
                                      const int32_t* stock_order)
 {
+    TEqualPartFinder finder;
+    return RepeatSheetOnIdenticalStocks(sheet, parts, part_count, unplaced, results, n, first, parameters,
+                                        stock_order, finder);
+}
+
+int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestPart* parts,
+                                     int32_t part_count, int32_t unplaced, TNestResultSet& results, int32_t n,
+                                     int32_t first, const TNestingParameters& parameters,
+                                     const int32_t* stock_order, TEqualPartFinder& finder)
+{
     if (n <= 1)
         return 1;
     const double tol = parameters.precision;
+    if (!finder.Built())
+        finder.Build(parts, part_count, parameters.rotation_center);
+    // Since the last repetition parts may have been placed and a copy's parts
+    // given back.
+    finder.StartRound();
     int32_t covered = 1;
     for (int32_t j = 1; j < n; j++)
     {
@@ -154,14 +169,8 @@ int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestP
         for (int32_t k = 0; k < copy->count && complete; k++)
         {
             TNestPlacedPiece& piece = copy->pieces[k];
-            const TNestPart& model = parts[sheet.pieces[k].index];
-            int32_t found = -1;
-            for (int32_t q = 0; q < part_count && found < 0; q++)
-            {
-                if (results.part_sheet[q] == unplaced &&
-                    parts[q].Equals(model, parameters.rotation_center, tol))
-                    found = q;
-            }
+            const int32_t found =
+                finder.FirstUnplacedEqual(sheet.pieces[k].index, results.part_sheet, unplaced, tol);
             if (found < 0)
             {
                 complete = false;

@@ -1,6 +1,7 @@
 #ifndef ZARN_NESTING_SHEET_RECORDING_H
 #define ZARN_NESTING_SHEET_RECORDING_H
 
+#include "nesting/equal_part_finder.h"
 #include "nesting/nest_part.h"
 #include "nesting/nest_sheet_result.h"
 #include "nesting/nest_stock.h"
@@ -20,11 +21,19 @@ void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, c
 
 // Lays a finished sheet on the following n - 1 identical stocks of the order
 // (starting at position first, the sheet's own) as long as complete sets of
-// equal unplaced parts remain; each copy is appended to the results. Returns
-// the number of stocks the layout now covers, the finished sheet included.
+// equal unplaced parts remain; each copy is appended to the results. Every
+// piece of a copy takes the first unplaced part in table order equal to the
+// piece's part. Returns the number of stocks the layout now covers, the
+// finished sheet included.
 int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestPart* parts,
                                      int32_t part_count, int32_t unplaced, TNestResultSet& results, int32_t n,
                                      int32_t first, const TNestingParameters& parameters,
                                      const int32_t* stock_order);
+// The same with the classes of equal parts kept by the caller for the whole
+// run: finder is built here on first use, over the same parts every time.
+int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestPart* parts,
+                                     int32_t part_count, int32_t unplaced, TNestResultSet& results, int32_t n,
+                                     int32_t first, const TNestingParameters& parameters,
+                                     const int32_t* stock_order, TEqualPartFinder& finder);
 
 #endif

@@ -182,4 +182,37 @@ TEST_F(SheetRecording, RepetitionStopsWhenTheEqualPartsRunOut)
             << p << ": part 4 was tried for stock 2 and given back";
 }
 
+// The run keeps one finder of equal parts for all its repetitions. Part 4,
+// taken for stock 2 by a copy that could not be completed and given back,
+// is found again by the next repetition.
+TEST_F(SheetRecording, AFinderKeptForTheRunFindsPartsAFailedCopyGaveBack)
+{
+    Define(5, 0, 0, 0);
+    TSheetSolution solution;
+    Place(solution, {0, 1}, 0);
+    TNestResultSet& results = o.engine.results;
+    TNestSheetResult* sheet = new TNestSheetResult();
+    sheet->AllocatePieces(2);
+    BuildSheetResult(solution, results, o.engine.parts.parts, o.engine.stocks.stocks, *sheet, 0,
+                     o.engine.parameters, 0, 0);
+    sheet->stock_index = 0;
+    results.AppendSheet(sheet);
+    const int32_t order[3] = {0, 1, 2};
+    TEqualPartFinder finder;
+    EXPECT_EQ(2, RepeatSheetOnIdenticalStocks(*sheet, o.engine.parts.parts, 5, 3, results, 3, 0,
+                                              o.engine.parameters, order, finder));
+    ASSERT_EQ(3, results.part_sheet[4]) << "given back";
+
+    // A layout of one such part, repeated on stock 2, the next of the order.
+    TNestSheetResult single;
+    single.AllocatePieces(1);
+    single.pieces[0] = sheet->pieces[0];
+    single.count = 1;
+    EXPECT_EQ(2, RepeatSheetOnIdenticalStocks(single, o.engine.parts.parts, 5, 3, results, 2, 1,
+                                              o.engine.parameters, order, finder));
+    EXPECT_EQ(2, results.part_sheet[4]);
+    ASSERT_EQ(3, results.sheets.count);
+    EXPECT_EQ(4, results.Sheet(2)->pieces[0].index);
+}
+
 } // namespace
