@@ -76,7 +76,8 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         TNestSheetResult* sheet = new TNestSheetResult();
         sheet->AllocatePieces(best.placed);
         BuildSheetResult(best, results, parts.parts, stocks.stocks, *sheet, stock_index, parameters,
-                         frame_mirrored, frame_turned);
+                         frame_mirrored, frame_turned,
+                         parameters.ScansPlainOutlines() ? &plain_grids.variants : &offset_grids.variants);
         sheet->stock_index = stock_index;
         results.total_placed_area += sheet->placed_area;
         results.placed_count += sheet->count;

@@ -29,6 +29,10 @@ struct TNestingParameters
     // to whole multiples of resolution (an exact multiple within precision is
     // kept), else cutter_diameter itself.
     double RoundedCutterDistance() const;
+    // Whether placement scans the rasters of the plain outlines (the cutter
+    // distance then kept by what each placed part stamps) rather than those
+    // of the outlines grown by the cutter.
+    bool ScansPlainOutlines() const { return cutter_type != 0; }
 
     // Appends one child per field to element (the caller's "true_shape").
     // Always true. Numbers use a decimal point whatever the locale.
