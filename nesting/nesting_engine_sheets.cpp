@@ -157,9 +157,9 @@ void TNestingEngine::RemoveInvalidPieces()
         const int32_t stock_index = sheet->stock_index;
         if (stock_index >= 0 && stock_index < stocks.count)
         {
-            const std::vector<int32_t> invalid =
-                FindInvalidPieces(*sheet, stocks.stocks[stock_index], parameters.precision,
-                                  parameters.resolution, scale > 0.0 ? 1.0 / scale : 0.0);
+            const std::vector<int32_t> invalid = FindInvalidPieces(
+                *sheet, stocks.stocks[stock_index], parameters.precision, parameters.resolution,
+                scale > 0.0 ? 1.0 / scale : 0.0, parameters.PieceGap(), parameters.HoleEdgeGap());
             size_t next_invalid = 0;
             int32_t kept = 0;
             for (int32_t k = 0; k < sheet->count; k++)
