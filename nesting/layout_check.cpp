@@ -23,12 +23,19 @@ struct TRing
     double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
 };
 
-// An outline with its holes, as polylines.
+// An outline with its holes, as polylines. A disc (a circle without holes)
+// is also kept exact: two discs are measured against each other without the
+// chords, which lie inside the circles and would hide a shallow overlap.
 struct TShape
 {
     TRing outline;
     std::vector<TRing> holes;
     bool empty = true;
+    bool disc = false;
+    t_point centre;
+    double radius = 0.0;
+    double reach_max_x = 0.0; // the largest x of the outline itself, not of its chords
+    double chord_error = 0.0; // how far the polylines may leave the outlines
 };
 
 void UpdateBox(TRing& ring)
@@ -125,11 +132,19 @@ TShape PieceShape(const TNestPlacedPiece& piece, double error, double& worst)
     else if (piece.circle)
         shape.outline = CircleRing(piece.circle->centre, piece.circle->radius, error, worst);
     shape.empty = shape.outline.points.size() < 3;
+    shape.reach_max_x = shape.outline.max_x;
     for (int32_t h = 0; piece.holes && h < piece.num_holes; h++)
     {
         TRing ring = ShapeRing(piece.holes[h].shape, error, worst);
         if (ring.points.size() >= 3)
             shape.holes.push_back(ring);
+    }
+    if (!piece.polygon && piece.circle && shape.holes.empty())
+    {
+        shape.disc = true;
+        shape.centre = piece.circle->centre;
+        shape.radius = piece.circle->radius;
+        shape.reach_max_x = std::max(shape.reach_max_x, shape.centre.x + shape.radius);
     }
     return shape;
 }
@@ -278,6 +293,8 @@ bool MaterialPoint(const TShape& shape, t_point& point)
 // Whether piece b takes material of piece a (or a of b).
 bool PiecesOverlap(const TShape& a, const TShape& b, double tol)
 {
+    if (a.disc && b.disc)
+        return std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y) < a.radius + b.radius - tol;
     if (!BoxesOverlap(a.outline, b.outline, tol))
         return false;
     if (RingsCross(a.outline, b.outline, tol))
@@ -298,6 +315,85 @@ bool PiecesOverlap(const TShape& a, const TShape& b, double tol)
     if (MaterialPoint(b, inner) && InMaterial(a, inner, tol))
         return true;
     return MaterialPoint(a, inner) && InMaterial(b, inner, tol);
+}
+
+bool SegmentsMeet(const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2)
+{
+    const double d1 = Cross(p1, p2, q1);
+    const double d2 = Cross(p1, p2, q2);
+    const double d3 = Cross(q1, q2, p1);
+    const double d4 = Cross(q1, q2, p2);
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) &&
+           ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
+double SegmentsDistance(const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2)
+{
+    if (SegmentsMeet(p1, p2, q1, q2))
+        return 0.0;
+    return std::min(std::min(SegmentDistance(p1, q1, q2), SegmentDistance(p2, q1, q2)),
+                    std::min(SegmentDistance(q1, p1, p2), SegmentDistance(q2, p1, p2)));
+}
+
+// Whether two polylines come closer than limit anywhere.
+bool RingsCloser(const TRing& a, const TRing& b, double limit)
+{
+    if (a.min_x >= b.max_x + limit || b.min_x >= a.max_x + limit || a.min_y >= b.max_y + limit ||
+        b.min_y >= a.max_y + limit)
+        return false;
+    const size_t n = a.points.size();
+    const size_t m = b.points.size();
+    for (size_t i = 0; i < n; i++)
+    {
+        const t_point& p1 = a.points[i];
+        const t_point& p2 = a.points[(i + 1) % n];
+        const double lo_x = std::min(p1.x, p2.x) - limit, hi_x = std::max(p1.x, p2.x) + limit;
+        const double lo_y = std::min(p1.y, p2.y) - limit, hi_y = std::max(p1.y, p2.y) + limit;
+        if (hi_x <= b.min_x || lo_x >= b.max_x || hi_y <= b.min_y || lo_y >= b.max_y)
+            continue;
+        for (size_t j = 0; j < m; j++)
+        {
+            const t_point& q1 = b.points[j];
+            const t_point& q2 = b.points[(j + 1) % m];
+            if (std::max(q1.x, q2.x) <= lo_x || std::min(q1.x, q2.x) >= hi_x ||
+                std::max(q1.y, q2.y) <= lo_y || std::min(q1.y, q2.y) >= hi_y)
+                continue;
+            if (SegmentsDistance(p1, p2, q1, q2) < limit)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The hole of holder that piece lies in, or null. Asked of pieces that share
+// no material, which lie either wholly in a hole or wholly outside it.
+const TRing* HoleHolding(const TShape& holder, const TShape& piece)
+{
+    if (piece.outline.points.empty())
+        return nullptr;
+    for (const TRing& hole : holder.holes)
+        if (RingContains(hole, piece.outline.points[0]))
+            return &hole;
+    return nullptr;
+}
+
+// Whether two pieces that share no material come closer than they must:
+// gap between their outlines, or hole_gap between one and the edge of the
+// other's hole it lies in (the holder's outline beyond that edge may be
+// nearer than gap), either by more than slack. The polylines may stand
+// nearer each other than the outlines by their chord errors, which are not
+// held against the pieces.
+bool PiecesCloser(const TShape& a, const TShape& b, double gap, double hole_gap, double slack)
+{
+    if (a.disc && b.disc)
+        return std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y) <
+               a.radius + b.radius + gap - slack;
+    const double chords = a.chord_error + b.chord_error;
+    if (const TRing* hole = HoleHolding(a, b))
+        return hole_gap - slack - chords > 0.0 && RingsCloser(*hole, b.outline, hole_gap - slack - chords);
+    if (const TRing* hole = HoleHolding(b, a))
+        return hole_gap - slack - chords > 0.0 && RingsCloser(*hole, a.outline, hole_gap - slack - chords);
+    return gap - slack - chords > 0.0 && RingsCloser(a.outline, b.outline, gap - slack - chords);
 }
 
 // The usable area of the stock as the check sees it.
@@ -350,7 +446,8 @@ bool InsideSheet(const TShape& piece, const TSheetArea& sheet, double tol)
 } // namespace
 
 std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNestStock& stock,
-                                       double precision, double resolution, double x_unit)
+                                       double precision, double resolution, double x_unit, double gap,
+                                       double hole_gap)
 {
     // Chords may leave the arcs by a hundredth of a raster row; the raster
     // rounds placements far more coarsely than that. The precision does not
@@ -377,7 +474,12 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
     std::vector<TShape> shapes;
     shapes.reserve(static_cast<size_t>(sheet.count > 0 ? sheet.count : 0));
     for (int32_t i = 0; i < sheet.count; i++)
-        shapes.push_back(PieceShape(sheet.pieces[i], error, worst));
+    {
+        double own = 0.0;
+        shapes.push_back(PieceShape(sheet.pieces[i], error, own));
+        shapes.back().chord_error = own;
+        worst = std::max(worst, own);
+    }
     // Placements are rounded to whole x units along the rows: a piece may
     // leave its sheet, or reach into a defect of it, by that much (and by what
     // the chords cannot tell), whatever the precision says. Two pieces may
@@ -405,18 +507,31 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
                          return shapes[static_cast<size_t>(a)].outline.min_x <
                                 shapes[static_cast<size_t>(b)].outline.min_x;
                      });
+    // Placements keep the gaps but for the precision by which equal parts
+    // share one raster and their rounding to x units: the ends of two
+    // rasters' intervals half a unit each, and with cutter type 1 the grown
+    // outline a placed part stamps is shifted back by whole units, up to one
+    // short. The chords are reckoned by pair (PiecesCloser). A disc's chords
+    // end short of the circle by up to worst, so with discs a neighbour stays
+    // in view that much longer.
+    const double gap_slack = precision + 2.0 * (std::isfinite(x_unit) ? x_unit : 0.0);
+    const bool gaps = std::max(gap, hole_gap) > gap_slack;
+    const bool discs = std::any_of(shapes.begin(), shapes.end(), [](const TShape& s) { return s.disc; });
+    const double reach = (gaps ? std::max(gap, hole_gap) : 0.0) + (discs ? worst : 0.0);
     std::vector<int32_t> open;
     for (int32_t i : order)
     {
         const TShape& s = shapes[static_cast<size_t>(i)];
-        open.erase(
-            std::remove_if(open.begin(), open.end(),
-                           [&](int32_t k)
-                           { return shapes[static_cast<size_t>(k)].outline.max_x <= s.outline.min_x + tol; }),
-            open.end());
+        open.erase(std::remove_if(open.begin(), open.end(),
+                                  [&](int32_t k) {
+                                      return shapes[static_cast<size_t>(k)].reach_max_x + reach <=
+                                             s.outline.min_x + tol;
+                                  }),
+                   open.end());
         bool clash = false;
         for (int32_t k : open)
-            if (PiecesOverlap(shapes[static_cast<size_t>(k)], s, tol))
+            if (PiecesOverlap(shapes[static_cast<size_t>(k)], s, tol) ||
+                (gaps && PiecesCloser(shapes[static_cast<size_t>(k)], s, gap, hole_gap, gap_slack)))
             {
                 clash = true;
                 break;

@@ -97,7 +97,7 @@ TEvaluationFrame::TEvaluationFrame(TSheetSolution& solution_, const TNestPartLis
                                    TNestGridSet& offset_, TNestGridList& sheet_grids, TRasterGrid& occupancy_,
                                    double resolution_, double scale_, TStampedRows* stamped_)
     : solution(solution_), parts(parts_), parameters(parameters_),
-      scanned(parameters_.cutter_type != 0 ? plain : offset_), offset(offset_), occupancy(occupancy_),
+      scanned(parameters_.ScansPlainOutlines() ? plain : offset_), offset(offset_), occupancy(occupancy_),
       height(0.0), resolution(resolution_), scale(scale_),
       cells(parameters_.cutter_type == 1 ? cutter_cells(parameters_) : 0), group_of(parts_.count, -1),
       stamped(stamped_)

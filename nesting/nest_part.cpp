@@ -6,6 +6,7 @@
 #include "nesting/owned_copies.h"
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -259,6 +260,100 @@ bool TNestPart::Equals(const TNestPart& other, int32_t ignore_centre, double tol
         (!initial_circle || !other.initial_circle || !initial_circle->equals(*other.initial_circle, tol)))
         return false;
     return num_holes < 1 || HolesEqual(holes, other.holes, num_holes, tol);
+}
+
+namespace
+{
+
+template <typename T> void AppendBits(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// Every value t_polygon::equals reads.
+void AppendPolygonBits(std::string& key, const t_polygon& polygon)
+{
+    AppendBits(key, polygon.count);
+    AppendBits(key, polygon.area);
+    for (int32_t i = 0; i < polygon.count; i++)
+    {
+        AppendBits(key, polygon.vertices[i].x);
+        AppendBits(key, polygon.vertices[i].y);
+        AppendBits(key, polygon.arcs[i].is_arc);
+        if (polygon.arcs[i].is_arc != 0)
+        {
+            AppendBits(key, polygon.arcs[i].centre.x);
+            AppendBits(key, polygon.arcs[i].centre.y);
+        }
+    }
+}
+
+void AppendCircleBits(std::string& key, const t_circle& circle)
+{
+    AppendBits(key, circle.radius);
+    AppendBits(key, circle.centre.x);
+    AppendBits(key, circle.centre.y);
+}
+
+} // namespace
+
+void TNestPart::AppendEqualsKey(std::string& key, int32_t ignore_centre) const
+{
+    AppendBits(key, type);
+    AppendBits(key, num_holes);
+    AppendBits(key, allow_mirror);
+    if (type == k_outline_polygon || num_holes > 0)
+    {
+        AppendBits(key, rotation_step);
+        AppendBits(key, num_rotations);
+        for (int32_t i = 0; i < num_rotations; i++)
+            AppendBits(key, i < num_requested_angles ? requested_angles[i] : 0.0);
+    }
+    if (ignore_centre == 0)
+    {
+        AppendBits(key, rot_center_x);
+        AppendBits(key, rot_center_y);
+    }
+    if (type == k_outline_polygon)
+    {
+        AppendBits(key, static_cast<uint8_t>(initial_polygon != nullptr));
+        if (initial_polygon)
+            AppendPolygonBits(key, *initial_polygon);
+    }
+    if (type == k_outline_circle)
+    {
+        AppendBits(key, static_cast<uint8_t>(initial_circle != nullptr));
+        if (initial_circle)
+            AppendCircleBits(key, *initial_circle);
+    }
+    if (num_holes < 1)
+        return;
+    AppendBits(key, static_cast<uint8_t>(holes != nullptr));
+    for (int32_t h = 0; holes && h < num_holes; h++)
+    {
+        const t_item_shape& hole = holes[h];
+        AppendBits(key, static_cast<uint8_t>(hole.shape.polygon != nullptr));
+        AppendBits(key, hole.AllowFillHole);
+        if (hole.shape.polygon)
+        {
+            AppendPolygonBits(key, *hole.shape.polygon);
+            continue;
+        }
+        AppendBits(key, static_cast<uint8_t>(hole.shape.circle != nullptr));
+        if (hole.shape.circle)
+            AppendCircleBits(key, *hole.shape.circle);
+    }
+}
+
+void TNestPart::AppendEqualsBucket(std::string& key) const
+{
+    AppendBits(key, type);
+    AppendBits(key, num_holes);
+    AppendBits(key, allow_mirror);
+    if (type == k_outline_polygon || num_holes > 0)
+        AppendBits(key, num_rotations);
+    if (type == k_outline_polygon)
+        AppendBits(key, initial_polygon ? initial_polygon->count : -1);
 }
 
 bool TNestPart::IsDuplicateRotation(int32_t r, double tol) const

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // One entry of a part's orientation table: a kept rotation, mirrored or not, and
 // the raster grid the engine built for it.
@@ -120,6 +121,14 @@ struct TNestPart
     // without holes) the same rotations; the rotation centres are compared
     // only when ignore_centre is 0.
     bool Equals(const TNestPart& other, int32_t ignore_centre, double tol) const;
+    // Appends, bit for bit, every value Equals reads with this ignore_centre:
+    // two parts with the same key compare alike with any part at any
+    // tolerance. Kept in step with Equals.
+    void AppendEqualsKey(std::string& key, int32_t ignore_centre) const;
+    // Appends the values Equals requires to be exactly the same (kind, holes,
+    // mirroring, rotation and vertex counts): parts with different buckets are
+    // never equal.
+    void AppendEqualsBucket(std::string& key) const;
     // Whether an earlier kept rotation has the same normalised outline (and holes).
     bool IsDuplicateRotation(int32_t r, double tol) const;
     bool HasDuplicateHoles(int32_t r, double tol) const;

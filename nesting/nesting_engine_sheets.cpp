@@ -29,6 +29,8 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
     // takes it along.
     const std::unique_ptr<int32_t[]> candidate_list(new int32_t[parts.count]);
     int32_t* candidates = candidate_list.get();
+    // Built at the first repetition and kept: the parts do not change during the loop.
+    TEqualPartFinder equal_parts;
     for (;;)
     {
         if (results.sheets.count >= stocks.count || i >= stocks.count || results.placed_count >= parts.count)
@@ -74,7 +76,8 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         TNestSheetResult* sheet = new TNestSheetResult();
         sheet->AllocatePieces(best.placed);
         BuildSheetResult(best, results, parts.parts, stocks.stocks, *sheet, stock_index, parameters,
-                         frame_mirrored, frame_turned);
+                         frame_mirrored, frame_turned,
+                         parameters.ScansPlainOutlines() ? &plain_grids.variants : &offset_grids.variants);
         sheet->stock_index = stock_index;
         results.total_placed_area += sheet->placed_area;
         results.placed_count += sheet->count;
@@ -88,7 +91,7 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         {
             const int32_t covered =
                 RepeatSheetOnIdenticalStocks(*sheet, parts.parts, parts.count, stocks.count, results, j - i,
-                                             i, parameters, stock_order_in);
+                                             i, parameters, stock_order_in, equal_parts);
             i += covered - 1;
         }
         i++;
@@ -154,9 +157,9 @@ void TNestingEngine::RemoveInvalidPieces()
         const int32_t stock_index = sheet->stock_index;
         if (stock_index >= 0 && stock_index < stocks.count)
         {
-            const std::vector<int32_t> invalid =
-                FindInvalidPieces(*sheet, stocks.stocks[stock_index], parameters.precision,
-                                  parameters.resolution, scale > 0.0 ? 1.0 / scale : 0.0);
+            const std::vector<int32_t> invalid = FindInvalidPieces(
+                *sheet, stocks.stocks[stock_index], parameters.precision, parameters.resolution,
+                scale > 0.0 ? 1.0 / scale : 0.0, parameters.PieceGap(), parameters.HoleEdgeGap());
             size_t next_invalid = 0;
             int32_t kept = 0;
             for (int32_t k = 0; k < sheet->count; k++)

@@ -29,6 +29,18 @@ struct TNestingParameters
     // to whole multiples of resolution (an exact multiple within precision is
     // kept), else cutter_diameter itself.
     double RoundedCutterDistance() const;
+    // Whether placement scans the rasters of the plain outlines (the cutter
+    // distance then kept by what each placed part stamps) rather than those
+    // of the outlines grown by the cutter.
+    bool ScansPlainOutlines() const { return cutter_type != 0; }
+    // The distance placement keeps between two pieces: the cutter diameter
+    // with cutter_type 1 (each placed part stamps its outline grown by that,
+    // rounded up to whole rows), twice it otherwise (every outline is grown by it).
+    double PieceGap() const { return cutter_type == 1 ? cutter_diameter : 2.0 * cutter_diameter; }
+    // The distance placement keeps between a part laid in a hole of another
+    // and the hole's edge: the cutter diameter with either type (with type 0
+    // only the part laid in it is grown, with type 1 the hole shrinks by it).
+    double HoleEdgeGap() const { return cutter_diameter; }
 
     // Appends one child per field to element (the caller's "true_shape").
     // Always true. Numbers use a decimal point whatever the locale.

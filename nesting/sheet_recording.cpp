@@ -63,11 +63,44 @@ void PlaceHoles(TNestPlacedPiece& piece, const TNestPart& part, const t_point& c
     }
 }
 
+// The top line of the raster the piece was laid with, above the raster's
+// origin; -1 when the grid is not at hand.
+double ScannedGridTop(const TNestPart& part, const TNestPlacedPiece& piece, const TNestGridList* scanned)
+{
+    if (!scanned || !part.index_grid)
+        return -1.0;
+    for (int32_t j = 0; j < part.num_positions_1x && j < part.num_index_grid; j++)
+    {
+        const TNestOrientation& orientation = part.index_grid[j];
+        if (orientation.relative_rotation_index != piece.rotation_index ||
+            orientation.mirrored != piece.mirrored)
+            continue;
+        if (orientation.grid_index < 0 || orientation.grid_index >= scanned->count)
+            return -1.0;
+        const TRasterGrid& grid = scanned->grids[orientation.grid_index];
+        return grid.num_rows * grid.step;
+    }
+    return -1.0;
+}
+
+// How far to raise a piece laid mirrored in a turned frame from where the
+// unmirrored convention puts it (margin above the raster's origin, height
+// high). Its raster is the unmirrored one with the bands reversed
+// (TRasterGrid::MirrorY): the outline ends margin below the raster's top
+// line, which lies higher whenever the height is no whole number of bands.
+double FlippedRise(const TNestPart& part, const TNestPlacedPiece& piece, const TNestGridList* scanned,
+                   double margin, double height)
+{
+    const double top = ScannedGridTop(part, piece, scanned);
+    return top < 0.0 ? 0.0 : top - height - 2.0 * margin;
+}
+
 } // namespace
 
 void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, const TNestPart* parts,
                       const TNestStock* stocks, TNestSheetResult& sheet, int32_t stock_index,
-                      const TNestingParameters& parameters, uint8_t frame_mirrored, uint8_t frame_turned)
+                      const TNestingParameters& parameters, uint8_t frame_mirrored, uint8_t frame_turned,
+                      const TNestGridList* scanned)
 {
     if (solution.placed == 0)
     {
@@ -88,6 +121,7 @@ void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, c
 
         double dx = origin.x + source.position.x;
         double dy = origin.y + source.position.y;
+        const double raster_y = dy;
         if (parameters.cutter_type != 0)
         {
             dx -= parameters.cutter_diameter;
@@ -104,6 +138,9 @@ void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, c
             circle->update_bounding_box();
             dx -= circle->box.min.x + part.offset_circle->inflated_min_x;
             dy -= circle->box.min.y + part.offset_circle->inflated_min_y;
+            if (piece.mirrored && frame_turned)
+                dy += FlippedRise(part, source, scanned, circle->box.min.y + dy - raster_y,
+                                  circle->box.max.y - circle->box.min.y);
             circle->translate(dx, dy);
             piece.circle = circle;
             piece.offset_x = dx;
@@ -126,6 +163,8 @@ void BuildSheetResult(const TSheetSolution& solution, TNestResultSet& results, c
         const TNestPolygon& offset = part.offset_polygons[source.rotation_index];
         dx -= polygon->box.min.x + offset.inflated_min_x;
         dy -= polygon->box.min.y + offset.inflated_min_y;
+        if (piece.mirrored && frame_turned)
+            dy += FlippedRise(part, source, scanned, polygon->box.min.y + dy - raster_y, polygon->box.W);
         polygon->translate(dx, dy);
         piece.polygon = polygon;
         piece.offset_x = dx;
@@ -141,9 +180,24 @@ int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestP
                                      int32_t first, const TNestingParameters& parameters,
                                      const int32_t* stock_order)
 {
+    TEqualPartFinder finder;
+    return RepeatSheetOnIdenticalStocks(sheet, parts, part_count, unplaced, results, n, first, parameters,
+                                        stock_order, finder);
+}
+
+int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestPart* parts,
+                                     int32_t part_count, int32_t unplaced, TNestResultSet& results, int32_t n,
+                                     int32_t first, const TNestingParameters& parameters,
+                                     const int32_t* stock_order, TEqualPartFinder& finder)
+{
     if (n <= 1)
         return 1;
     const double tol = parameters.precision;
+    if (!finder.Built())
+        finder.Build(parts, part_count, parameters.rotation_center);
+    // Since the last repetition parts may have been placed and a copy's parts
+    // given back.
+    finder.StartRound();
     int32_t covered = 1;
     for (int32_t j = 1; j < n; j++)
     {
@@ -154,14 +208,8 @@ int32_t RepeatSheetOnIdenticalStocks(const TNestSheetResult& sheet, const TNestP
         for (int32_t k = 0; k < copy->count && complete; k++)
         {
             TNestPlacedPiece& piece = copy->pieces[k];
-            const TNestPart& model = parts[sheet.pieces[k].index];
-            int32_t found = -1;
-            for (int32_t q = 0; q < part_count && found < 0; q++)
-            {
-                if (results.part_sheet[q] == unplaced &&
-                    parts[q].Equals(model, parameters.rotation_center, tol))
-                    found = q;
-            }
+            const int32_t found =
+                finder.FirstUnplacedEqual(sheet.pieces[k].index, results.part_sheet, unplaced, tol);
             if (found < 0)
             {
                 complete = false;

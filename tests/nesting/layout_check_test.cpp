@@ -60,7 +60,7 @@ TEST(EngineLayoutCheck, OverlapsCountOnlyBeyondTheRastersRounding)
         sheet.AllocatePieces(2);
         PlaceRectangle(sheet.pieces[0], 0.0, 0.0, 500000.0, 400000.0);
         PlaceRectangle(sheet.pieces[1], c.second_left, 100000.0, c.second_right, 300000.0);
-        EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1e4, c.x_unit), c.invalid);
+        EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1e4, c.x_unit, 0.0, 0.0), c.invalid);
     }
 }
 
@@ -96,6 +96,103 @@ TEST(EngineLayoutCheck, StickOutOfTheSheetByThePrecisionIsInvalid)
         sheet.AllocatePieces(2);
         PlaceRectangle(sheet.pieces[0], 0.0, 0.0, 10.0, 10.0);
         PlaceRectangle(sheet.pieces[1], c.left, c.bottom, c.right, c.top);
-        EXPECT_EQ(FindInvalidPieces(sheet, stock, precision, 1.0, x_unit), c.invalid);
+        EXPECT_EQ(FindInvalidPieces(sheet, stock, precision, 1.0, x_unit, 0.0, 0.0), c.invalid);
+    }
+}
+
+// Regression: a piece laid mirrored in a turned frame was written up to a
+// raster row below its raster, 0.03 nearer its neighbour than the cutter
+// distance of 5, or as a disc of radius 6.108947 over another by 0.0175, and
+// the check let both pass: it measured no distances, and a disc's chords,
+// which lie inside the circle, hid so shallow an overlap. It measures the
+// cutter's distances (from a hole's edge for a piece in another's hole) and
+// compares discs exactly. On a 300 x 200 sheet (x unit 3e-6); the second
+// piece is the one taken off.
+TEST(EngineLayoutCheck, PiecesNearerThanTheCutterAllowsOrDiscsOverlappingShallowlyAreInvalid)
+{
+    const double x_unit = 300.0 / 1e8;
+    const double r = 6.108947;
+    TNestStock stock;
+    stock.type = 0;
+    stock.initial_polygon = new t_polygon(rectangle(0, 0, 300, 200));
+    stock.ComputeAreas(k_precision);
+
+    // A rectangle (x0, y0)-(x1, y1); with a hole inset by `frame` on every
+    // side when that is above 0; a disc of radius r about (x0, y0) when x1 < 0.
+    struct Piece
+    {
+        double x0, y0, x1, y1, frame;
+    };
+    struct Case
+    {
+        const char* reason;
+        Piece first, second;
+        double gap, hole_gap;
+        std::vector<int32_t> invalid;
+    };
+    const double touch = 20.0 + 2.0 * r;
+    const std::vector<Case> cases = {
+        {"discs overlapping by 0.0175", {20, 20, -1, 0, 0}, {touch - 0.0175, 20, -1, 0, 0}, 0, 0, {1}},
+        {"discs that touch", {20, 20, -1, 0, 0}, {touch, 20, -1, 0, 0}, 0, 0, {}},
+        {"discs 4.97 apart at a cutter distance of 5",
+         {20, 20, -1, 0, 0},
+         {touch + 4.97, 20, -1, 0, 0},
+         5,
+         5,
+         {1}},
+        {"discs 5 apart", {20, 20, -1, 0, 0}, {touch + 5, 20, -1, 0, 0}, 5, 5, {}},
+        {"rectangles 4.97 apart", {10, 10, 50, 40, 0}, {54.97, 10, 90, 40, 0}, 5, 5, {1}},
+        {"rectangles 5 apart", {10, 10, 50, 40, 0}, {55, 10, 90, 40, 0}, 5, 5, {}},
+        {"nearer by less than the rounding to two x units",
+         {10, 10, 50, 40, 0},
+         {55 - x_unit, 10, 90, 40, 0},
+         5,
+         5,
+         {}},
+        {"without a cutter nearness is not measured", {10, 10, 50, 40, 0}, {50.5, 10, 90, 40, 0}, 0, 0, {}},
+        {"twice the cutter between outlines (cutter type 0)",
+         {10, 10, 50, 40, 0},
+         {55, 10, 90, 40, 0},
+         10,
+         5,
+         {1}},
+        {"a square in a frame's hole 5 from its edge, 8 from the frame's outline",
+         {10, 10, 100, 100, 3},
+         {18, 18, 50, 50, 0},
+         10,
+         5,
+         {}},
+        {"a square in a frame's hole 4.97 from its edge",
+         {10, 10, 100, 100, 3},
+         {17.97, 18, 50, 50, 0},
+         10,
+         5,
+         {1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        TNestSheetResult sheet;
+        sheet.AllocatePieces(2);
+        const Piece* pieces[2] = {&c.first, &c.second};
+        for (int32_t k = 0; k < 2; k++)
+        {
+            const Piece& p = *pieces[k];
+            TNestPlacedPiece& placed = sheet.pieces[k];
+            if (p.x1 < 0.0)
+            {
+                placed.kind = 1;
+                placed.circle = new t_circle(p.x0, p.y0, r);
+                continue;
+            }
+            PlaceRectangle(placed, p.x0, p.y0, p.x1, p.y1);
+            if (p.frame <= 0.0)
+                continue;
+            placed.num_holes = 1;
+            placed.holes = new t_item_shape[1];
+            placed.holes[0].shape.polygon =
+                new t_polygon(rectangle(p.x0 + p.frame, p.y0 + p.frame, p.x1 - p.frame, p.y1 - p.frame));
+        }
+        EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1.0, x_unit, c.gap, c.hole_gap), c.invalid);
     }
 }

@@ -584,6 +584,57 @@ TEST(NestingRun, RandomJobsWithPartsInHolesKeepTheCutterDistance)
     EXPECT_GT(in_holes[1], 0) << "parts went into holes with cutter type 1";
 }
 
+// Regression: with starting direction 1 a mirrored piece was recorded up to
+// a raster row below its raster when its height was no whole number of rows,
+// nearer its neighbours than the cutter allows or over them; the engine's own
+// check then took some off, or missed them. Random jobs of mirrored slanted,
+// arc-topped and round parts with heights of broken rows, at both cutter
+// types: every part is placed, and every two pieces keep the cutter's gap
+// (twice the cutter between outlines grown for type 0) far more tightly than
+// the rows.
+TEST(NestingRun, MirroredPiecesWithStartingDirection1KeepTheCutterGap)
+{
+    int32_t mirrored = 0;
+    for (int32_t job = 0; job < 4; job++)
+    {
+        std::mt19937 random(static_cast<uint32_t>(300 + job));
+        std::uniform_real_distribution<double> size(6.3, 23.7);
+        const TTestPart::Shape shapes[] = {TTestPart::l_shape, TTestPart::arc_top, TTestPart::circle,
+                                           TTestPart::rectangle};
+        std::vector<TTestPart> parts;
+        for (int32_t k = 0; k < 4; k++)
+        {
+            const TTestPart::Shape shape = shapes[(job + k) % 4];
+            const double a = shape == TTestPart::circle ? size(random) / 2.5 : size(random);
+            parts.push_back({shape, a, size(random), 90.0, 1, 6});
+        }
+        for (int32_t type : {0, 1})
+        {
+            const double cutter = type == 0 ? 0.5 * (job % 2) : 2.5;
+            TTrueShapeOptimizer o;
+            o.set_CutterType(type);
+            o.set_CutterDiameter(cutter);
+            o.set_Resolution(1.0);
+            o.set_RandomSeed(job);
+            o.set_OptimizationLevel(2);
+            o.set_OptimizationStartingCorner(job % 4);
+            o.set_OptimizationStartingDirection(1);
+            const int32_t count = DefineProblem(o, parts, {{false, 130, 90, 0, 4}});
+            TRunObserver run;
+            RunObserved(o, run);
+            const std::string what = "job " + std::to_string(job) + ", cutter type " + std::to_string(type);
+            EXPECT_EQ(run.layout.placed_parts, count) << what;
+            const std::vector<std::string> failures =
+                CheckLayout(run.layout, type == 0 ? 2.0 * cutter : cutter, 0.002);
+            EXPECT_TRUE(failures.empty()) << what << ":\n" << JoinFailures(failures);
+            for (const TCheckSheet& sheet : run.layout.sheets)
+                for (const TCheckPiece& piece : sheet.pieces)
+                    mirrored += piece.mirrored;
+        }
+    }
+    EXPECT_GT(mirrored, 10);
+}
+
 TEST(NestingRun, PieceReadersRefuseWhatDoesNotExist)
 {
     TTrueShapeOptimizer o;

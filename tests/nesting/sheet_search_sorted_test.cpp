@@ -119,7 +119,9 @@ void NestFirstSheet(TTrueShapeOptimizer& o, t_nester nester, TSheetRun& run, uin
         TNestSheetResult* sheet = new TNestSheetResult();
         sheet->AllocatePieces(best.placed);
         BuildSheetResult(best, e.results, e.parts.parts, e.stocks.stocks, *sheet, stock_index, e.parameters,
-                         e.frame_mirrored, e.frame_turned);
+                         e.frame_mirrored, e.frame_turned,
+                         e.parameters.ScansPlainOutlines() ? &e.plain_grids.variants
+                                                           : &e.offset_grids.variants);
         sheet->stock_index = stock_index;
         e.results.total_placed_area += sheet->placed_area;
         e.results.placed_count += sheet->count;

@@ -245,4 +245,74 @@ TEST(Rasterise, RasterCoversTheShape)
     ExpectConservative(&square, nullptr, &hole, 1, 0, 0.5, 100.0, "sheet with a defect");
 }
 
+// A mirrored orientation in a turned frame is the unmirrored raster with its
+// bands reversed. When the shape's height is no whole number of bands, those
+// bands hold the mirrored outline raised by the rest of the top band the
+// shape left empty; the mirrored outline at the grid's origin leaves them.
+TEST(Rasterise, ReversedBandsHoldTheMirroredOutlineRaisedToTheirTop)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<t_point> ring; // the outline, sampled, box at the origin
+        t_polygon polygon;         // empty for the circle
+        double step;
+        double rise;        // bands x step - height, worked out by hand
+        bool origin_leaves; // the unraised mirror image leaves the bands somewhere
+    };
+    const double r = 6.108947;
+    std::vector<t_point> disc;
+    for (int32_t i = 0; i < 1440; i++)
+    {
+        const double a = 6.283185307179586 * i / 1440;
+        disc.emplace_back(r + r * std::cos(a), r + r * std::sin(a));
+    }
+    const t_polygon trapezoid = Straight({{0, 0}, {12, 0}, {8, 4.6}, {2, 4.6}});
+    const t_polygon plate = make_outline({{0, 0, false, 0, 0, 0},
+                                          {20, 0, false, 0, 0, 0},
+                                          {20, 6, true, 0, 10, -4.2},
+                                          {0, 6, false, 0, 0, 0}});
+    const t_polygon square = Straight({{0, 0}, {5, 0}, {5, 4}, {0, 4}});
+    const std::vector<Case> cases = {
+        {"a trapezoid 4.6 high in bands of 1", sample_outline(trapezoid, 1440), trapezoid, 1.0, 0.4, true},
+        {"a disc of radius 6.108947 in bands of 1", disc, t_polygon(), 1.0, 13.0 - 2.0 * r, true},
+        {"an arc-topped plate 10.084 high in bands of 0.7", sample_outline(plate, 1440), plate, 0.7,
+         15 * 0.7 - (std::hypot(10.0, 10.2) - 4.2), true},
+        {"a whole number of bands: nothing to raise", sample_outline(square, 1440), square, 1.0, 0.0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_circle circle(r, r, r);
+        circle.update_bounding_box();
+        const bool round = c.polygon.count == 0;
+        const double height = round ? circle.box.max.y : c.polygon.box.W;
+        TRasterGrid plain;
+        plain.RasterizeShape(round ? nullptr : &c.polygon, round ? &circle : nullptr, round ? 1 : 0, nullptr,
+                             0, 1, c.step, k_tol, 1000.0);
+        TRasterGrid flipped;
+        flipped.MirrorY(plain);
+        const double rise = flipped.num_rows * c.step - height;
+        EXPECT_NEAR(rise, c.rise, 1e-9);
+        bool origin_leaves = false;
+        for (const t_point& p : c.ring)
+        {
+            ASSERT_TRUE(InBands(flipped, t_point(p.x, height - p.y + rise)))
+                << "(" << p.x << ", " << p.y << ")";
+            origin_leaves = origin_leaves || !InBands(flipped, t_point(p.x, height - p.y));
+        }
+        EXPECT_EQ(origin_leaves, c.origin_leaves);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> ux(0.0, round ? 2.0 * r : c.polygon.box.L), uy(0.0, height);
+        for (int32_t i = 0; i < 2000; i++)
+        {
+            const t_point p(ux(random), uy(random));
+            if (!polyline_contains(c.ring, p))
+                continue;
+            ASSERT_TRUE(InBands(flipped, t_point(p.x, height - p.y + rise)))
+                << "inside (" << p.x << ", " << p.y << ")";
+        }
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -17,15 +18,27 @@
 // drawing units: far below the 1 mm raster rows of the default parameters.
 const double k_written_layout_tol = 0.01;
 
-// A polygon outline as a closed polyline; the layouts here hold no circles.
+// An outline as a closed polyline: a circle in 1440 chords, which leave it
+// by at most 2.4e-6 times its radius, far below k_written_layout_tol for the
+// circles of these jobs.
 inline t_ring ring_of(const t_shape& shape)
 {
-    if (shape.polygon == nullptr)
+    if (shape.polygon != nullptr)
+        return sample_outline(*shape.polygon);
+    if (shape.circle == nullptr)
     {
-        ADD_FAILURE() << "an outline that is not a polygon";
+        ADD_FAILURE() << "an outline that is neither a polygon nor a circle";
         return t_ring();
     }
-    return sample_outline(*shape.polygon);
+    const int steps = 1440;
+    t_ring ring;
+    for (int k = 0; k < steps; ++k)
+    {
+        const double a = 6.283185307179586 * k / steps;
+        ring.push_back(t_point(shape.circle->centre.x + shape.circle->radius * std::cos(a),
+                               shape.circle->centre.y + shape.circle->radius * std::sin(a)));
+    }
+    return ring;
 }
 
 // A written layout as the nesting checks read one.
