@@ -219,6 +219,9 @@ class t_optimizer
     // run; nothing when either quantity is 0.
     bool load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
                                 const t_stock_list& selected_stock, int32_t stock_quantity, int64_t& refused);
+    // While the engine is fed: reports progress every so many records (fed
+    // is the count so far) and answers whether a stop was asked.
+    bool feed_interrupted(int32_t fed) const;
     // Rebuild used_stock_nest, produced_parts_nest and
     // material_statistics_nest from results_nest; both lists stay empty when
     // a result names a part or stock row that does not exist.

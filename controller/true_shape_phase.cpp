@@ -237,6 +237,11 @@ bool is_listed(const std::vector<const t_string*>& names, const t_string& materi
     return false;
 }
 
+// Feeding a hundred thousand parts or sheets, each with its outline, takes a
+// second or more: the feed reports after every so many records, so that the
+// gauge moves, and leaves at a stop instead of keeping it waiting.
+constexpr int32_t k_feed_report_step = 4096;
+
 } // namespace
 
 t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_function)
@@ -348,6 +353,13 @@ void t_optimizer::set_true_shape_parameters()
     nest_engine->set_NumberOfThreads(p.num_threads);
 }
 
+bool t_optimizer::feed_interrupted(int32_t fed) const
+{
+    if (fed > 0 && fed % k_feed_report_step == 0)
+        report_progress();
+    return stop_requested != 0;
+}
+
 bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int32_t part_quantity,
                                          const t_stock_list& selected_stock, int32_t stock_quantity,
                                          int64_t& refused)
@@ -365,12 +377,22 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
         refused = part_quantity;
         return false;
     }
+    bool stopped = false;
     int32_t k = 0;
-    for (int32_t i = 0; i < selected_parts.count; ++i)
+    for (int32_t i = 0; i < selected_parts.count && !stopped; ++i)
     {
         const t_part& part = selected_parts.items[i];
-        for (int32_t copy = 0; copy < part.quantity; ++copy, ++k)
-            feed_part(*nest_engine, k, part, false, true, part_in_part);
+        for (int32_t copy = 0; copy < part.quantity && !stopped; ++copy, ++k)
+        {
+            stopped = feed_interrupted(k);
+            if (!stopped)
+                feed_part(*nest_engine, k, part, false, true, part_in_part);
+        }
+    }
+    if (stopped)
+    {
+        nest_engine->set_NumberOfParts(0);
+        return true;
     }
 
     taken = 0;
@@ -383,11 +405,15 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
         return false;
     }
     int32_t j = 0;
-    for (int32_t i = 0; i < selected_stock.count; ++i)
+    for (int32_t i = 0; i < selected_stock.count && !stopped; ++i)
     {
         const t_stock_item& item = selected_stock.items[i];
-        for (int32_t copy = 0; copy < item.quantity; ++copy, ++j)
-            feed_stock(*nest_engine, j, item, static_cast<uint64_t>(i));
+        for (int32_t copy = 0; copy < item.quantity && !stopped; ++copy, ++j)
+        {
+            stopped = feed_interrupted(j);
+            if (!stopped)
+                feed_stock(*nest_engine, j, item, static_cast<uint64_t>(i));
+        }
     }
 
     // The engine's start clears its stop byte: a stop asked while it was fed

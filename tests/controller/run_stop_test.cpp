@@ -2,6 +2,7 @@
 
 #include "bar/morvek.h"
 #include "controller_fixtures.h"
+#include "geometry/circle.h"
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
@@ -320,5 +321,86 @@ TEST(RunStop, AStopDuringThePairPassesEndsTheRunBeforeAnotherPairGroup)
         int32_t parts_left = -1;
         optimizer.nest_engine->get_NumberOfParts(parts_left);
         EXPECT_EQ(0, parts_left) << "the engine released what it had prepared";
+    }
+}
+
+namespace
+{
+
+// Where a stop is asked while the nesting engine is fed: the first report of
+// the feed of the parts, or of the feed of the sheets.
+struct t_feed_stop
+{
+    bool while_sheets_are_fed = false;
+    bool stopped = false;
+    int32_t reports_after_stop = 0;
+};
+
+t_feed_stop g_feed_stop;
+
+void stop_while_fed()
+{
+    if (g_feed_stop.stopped)
+    {
+        ++g_feed_stop.reports_after_stop;
+        return;
+    }
+    TTrueShapeOptimizer& engine = *g_optimizer->nest_engine;
+    int32_t parts = 0;
+    int32_t sheets = 0;
+    engine.get_NumberOfParts(parts);
+    engine.get_NumberOfStocks(sheets);
+    if (!engine.IsIdle() || parts == 0 || (sheets > 0) != g_feed_stop.while_sheets_are_fed)
+        return;
+    g_feed_stop.stopped = true;
+    g_optimizer->stop();
+}
+
+} // namespace
+
+// Ten thousand discs on as many sheets: their feed took seconds in large jobs
+// without looking at the stop, so a stop waited for the whole feed.
+TEST(RunStop, AStopWhileTheNestingEngineIsFedEndsTheFeedWithEveryPartLeftOver)
+{
+    const struct
+    {
+        const char* why;
+        bool while_sheets_are_fed;
+    } cases[] = {
+        {"while the parts are fed", false},
+        {"while the sheets are fed", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        t_shape_with_holes* disc = new t_shape_with_holes();
+        disc->main_shape->circle = new t_circle(10, 10, 10);
+        disc->update_bounding_boxes();
+        t_part discs = make_part(20, 20, 10000, "metal");
+        discs.shape.shape = disc;
+        optimizer.parts->append(discs);
+        optimizer.stock->append(make_stock(200, 150, 10000, "metal"));
+        number_rows(optimizer);
+        t_optimizer* previous = g_optimizer;
+        g_optimizer = &optimizer;
+        g_feed_stop = t_feed_stop();
+        g_feed_stop.while_sheets_are_fed = c.while_sheets_are_fed;
+
+        const t_run_outcome outcome = optimizer.run(&stop_while_fed);
+        g_optimizer = previous;
+
+        ASSERT_TRUE(g_feed_stop.stopped) << "the feed reported";
+        // The phase's own report at its next material row is the only one.
+        EXPECT_LE(g_feed_stop.reports_after_stop, 1) << "the feed went on after the stop";
+        EXPECT_EQ(k_outcome_not_placed, outcome.code);
+        EXPECT_EQ(0, optimizer.results_nest->count);
+        int32_t parts = -1;
+        int32_t sheets = -1;
+        optimizer.nest_engine->get_NumberOfParts(parts);
+        optimizer.nest_engine->get_NumberOfStocks(sheets);
+        EXPECT_EQ(0, parts) << "the engine keeps no table of a feed it left";
+        EXPECT_EQ(0, sheets);
+        EXPECT_FALSE(optimizer.is_running());
     }
 }
