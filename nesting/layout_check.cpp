@@ -228,18 +228,18 @@ bool BoxesOverlap(const TRing& a, const TRing& b, double tol)
            b.min_y < a.max_y - tol;
 }
 
-bool RingsCross(const TRing& a, const TRing& b, double tol)
+// Whether some edge of a and some edge of b, each within margin of the
+// other's box, answer near (p1, p2, q1, q2); edges farther apart are not asked.
+template <typename Near> bool AnyEdgePair(const TRing& a, const TRing& b, double margin, Near near)
 {
-    if (!BoxesOverlap(a, b, tol))
-        return false;
     const size_t n = a.points.size();
     const size_t m = b.points.size();
     for (size_t i = 0; i < n; i++)
     {
         const t_point& p1 = a.points[i];
         const t_point& p2 = a.points[(i + 1) % n];
-        const double lo_x = std::min(p1.x, p2.x) - tol, hi_x = std::max(p1.x, p2.x) + tol;
-        const double lo_y = std::min(p1.y, p2.y) - tol, hi_y = std::max(p1.y, p2.y) + tol;
+        const double lo_x = std::min(p1.x, p2.x) - margin, hi_x = std::max(p1.x, p2.x) + margin;
+        const double lo_y = std::min(p1.y, p2.y) - margin, hi_y = std::max(p1.y, p2.y) + margin;
         if (hi_x < b.min_x || lo_x > b.max_x || hi_y < b.min_y || lo_y > b.max_y)
             continue;
         for (size_t j = 0; j < m; j++)
@@ -249,11 +249,20 @@ bool RingsCross(const TRing& a, const TRing& b, double tol)
             if (std::max(q1.x, q2.x) < lo_x || std::min(q1.x, q2.x) > hi_x || std::max(q1.y, q2.y) < lo_y ||
                 std::min(q1.y, q2.y) > hi_y)
                 continue;
-            if (SegmentsCross(p1, p2, q1, q2, tol))
+            if (near(p1, p2, q1, q2))
                 return true;
         }
     }
     return false;
+}
+
+bool RingsCross(const TRing& a, const TRing& b, double tol)
+{
+    if (!BoxesOverlap(a, b, tol))
+        return false;
+    return AnyEdgePair(a, b, tol,
+                       [tol](const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2)
+                       { return SegmentsCross(p1, p2, q1, q2, tol); });
 }
 
 // A point of the shape's material: on a horizontal line through the outline,
@@ -341,28 +350,9 @@ bool RingsCloser(const TRing& a, const TRing& b, double limit)
     if (a.min_x >= b.max_x + limit || b.min_x >= a.max_x + limit || a.min_y >= b.max_y + limit ||
         b.min_y >= a.max_y + limit)
         return false;
-    const size_t n = a.points.size();
-    const size_t m = b.points.size();
-    for (size_t i = 0; i < n; i++)
-    {
-        const t_point& p1 = a.points[i];
-        const t_point& p2 = a.points[(i + 1) % n];
-        const double lo_x = std::min(p1.x, p2.x) - limit, hi_x = std::max(p1.x, p2.x) + limit;
-        const double lo_y = std::min(p1.y, p2.y) - limit, hi_y = std::max(p1.y, p2.y) + limit;
-        if (hi_x <= b.min_x || lo_x >= b.max_x || hi_y <= b.min_y || lo_y >= b.max_y)
-            continue;
-        for (size_t j = 0; j < m; j++)
-        {
-            const t_point& q1 = b.points[j];
-            const t_point& q2 = b.points[(j + 1) % m];
-            if (std::max(q1.x, q2.x) <= lo_x || std::min(q1.x, q2.x) >= hi_x ||
-                std::max(q1.y, q2.y) <= lo_y || std::min(q1.y, q2.y) >= hi_y)
-                continue;
-            if (SegmentsDistance(p1, p2, q1, q2) < limit)
-                return true;
-        }
-    }
-    return false;
+    return AnyEdgePair(a, b, limit,
+                       [limit](const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2)
+                       { return SegmentsDistance(p1, p2, q1, q2) < limit; });
 }
 
 // The hole of holder that piece lies in, or null. Asked of pieces that share

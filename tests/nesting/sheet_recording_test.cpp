@@ -76,6 +76,22 @@ class SheetRecording : public ::testing::Test
         }
         solution.placed = static_cast<int32_t>(parts.size());
     }
+
+    // Parts 0 and 1 laid on stock 0, recorded and kept as the run's first
+    // sheet (owned by the results).
+    TNestSheetResult* RecordFirstSheet()
+    {
+        TSheetSolution solution;
+        Place(solution, {0, 1}, 0);
+        TNestResultSet& results = o.engine.results;
+        TNestSheetResult* sheet = new TNestSheetResult();
+        sheet->AllocatePieces(2);
+        BuildSheetResult(solution, results, o.engine.parts.parts, o.engine.stocks.stocks, *sheet, 0,
+                         o.engine.parameters, 0, 0, nullptr);
+        sheet->stock_index = 0;
+        results.AppendSheet(sheet);
+        return sheet;
+    }
 };
 
 // The expected placed outline, built independently: the L turned by 90
@@ -154,18 +170,11 @@ TEST_F(SheetRecording, EmptyLayoutGivesAnEmptySheet)
 TEST_F(SheetRecording, RepetitionStopsWhenTheEqualPartsRunOut)
 {
     Define(5, 0, 0, 0);
-    TSheetSolution solution;
-    Place(solution, {0, 1}, 0);
     TNestResultSet& results = o.engine.results;
-    TNestSheetResult* sheet = new TNestSheetResult();
-    sheet->AllocatePieces(2);
-    BuildSheetResult(solution, results, o.engine.parts.parts, o.engine.stocks.stocks, *sheet, 0,
-                     o.engine.parameters, 0, 0, nullptr);
-    sheet->stock_index = 0;
+    const TNestSheetResult* sheet = RecordFirstSheet();
     results.stock_sheet[0] = 0;
     results.total_placed_area += sheet->placed_area;
     results.placed_count += sheet->count;
-    results.AppendSheet(sheet);
     const int32_t order[3] = {0, 1, 2};
     const int32_t covered = RepeatSheetOnIdenticalStocks(*sheet, o.engine.parts.parts, 5, 3, results, 3, 0,
                                                          o.engine.parameters, order);
@@ -193,15 +202,8 @@ TEST_F(SheetRecording, RepetitionStopsWhenTheEqualPartsRunOut)
 TEST_F(SheetRecording, AFinderKeptForTheRunFindsPartsAFailedCopyGaveBack)
 {
     Define(5, 0, 0, 0);
-    TSheetSolution solution;
-    Place(solution, {0, 1}, 0);
     TNestResultSet& results = o.engine.results;
-    TNestSheetResult* sheet = new TNestSheetResult();
-    sheet->AllocatePieces(2);
-    BuildSheetResult(solution, results, o.engine.parts.parts, o.engine.stocks.stocks, *sheet, 0,
-                     o.engine.parameters, 0, 0, nullptr);
-    sheet->stock_index = 0;
-    results.AppendSheet(sheet);
+    const TNestSheetResult* sheet = RecordFirstSheet();
     const int32_t order[3] = {0, 1, 2};
     TEqualPartFinder finder;
     EXPECT_EQ(2, RepeatSheetOnIdenticalStocks(*sheet, o.engine.parts.parts, 5, 3, results, 3, 0,

@@ -7,6 +7,7 @@
 
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
+#include "tests/rectangular/layout_test_support.h"
 
 namespace
 {
@@ -288,29 +289,18 @@ struct WasteCase
     std::vector<TWasteRect> expected; // x1, y1, x2, y2 only
 };
 
-TWasteRect Corners(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    TWasteRect w;
-    w.x1 = x1;
-    w.y1 = y1;
-    w.x2 = x2;
-    w.y2 = y2;
-    w.length = x2 - x1;
-    w.width = y2 - y1;
-    return w;
-}
-
 TEST(BuildWasteRectangles, CasesTable)
 {
     // Area 1000 x 800, c = 4.
     const std::vector<WasteCase> cases = {
-        {"empty area: one free rectangle", {}, {Corners(0, 0, 1000, 800)}},
+        {"empty area: one free rectangle", {}, {MakeWasteRect(0, 0, 1000, 800)}},
         {"one corner piece: free cells above each other merge; the left rectangle gives way for the cut",
          {Placed(0, 0, 0, 300, 200)},
-         {Corners(0, 204, 300, 800), Corners(304, 0, 1000, 800)}},
+         {MakeWasteRect(0, 204, 300, 800), MakeWasteRect(304, 0, 1000, 800)}},
         {"two stacked pieces: cells side by side with equal y-extents merge along x",
          {Placed(0, 0, 0, 300, 200), Placed(1, 0, 204, 500, 196)},
-         {Corners(304, 0, 500, 200), Corners(0, 404, 500, 800), Corners(504, 0, 1000, 800)}},
+         {MakeWasteRect(304, 0, 500, 200), MakeWasteRect(0, 404, 500, 800),
+          MakeWasteRect(504, 0, 1000, 800)}},
     };
     for (const WasteCase& test : cases)
     {

@@ -13,35 +13,11 @@
 
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
+#include "tests/rectangular/layout_test_support.h"
 #include "tests/support/rectangular/layout_checks.h"
 
 namespace
 {
-
-TPlacedPiece Placed(int32_t index, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    TPlacedPiece p;
-    p.index = index;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.length = x2 - x1;
-    p.width = y2 - y1;
-    return p;
-}
-
-TWasteRect Waste(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    TWasteRect w;
-    w.x1 = x1;
-    w.y1 = y1;
-    w.x2 = x2;
-    w.y2 = y2;
-    w.length = x2 - x1;
-    w.width = y2 - y1;
-    return w;
-}
 
 // The free rectangles by the plain scan: the grid of the pieces' edges moved
 // out by c; a cell is free when no piece grown by c on every side shares
@@ -82,16 +58,16 @@ std::vector<TWasteRect> PlainFreeRectangles(const std::vector<TPlacedPiece>& pie
                 continue;
             if (!rects.empty() && rects.back().x1 == xs[a] && rects.back().x2 == xs[a + 1] &&
                 rects.back().y2 == ys[b])
-                rects.back() = Waste(xs[a], rects.back().y1, xs[a + 1], ys[b + 1]);
+                rects.back() = MakeWasteRect(xs[a], rects.back().y1, xs[a + 1], ys[b + 1]);
             else
-                rects.push_back(Waste(xs[a], ys[b], xs[a + 1], ys[b + 1]));
+                rects.push_back(MakeWasteRect(xs[a], ys[b], xs[a + 1], ys[b + 1]));
         }
     for (size_t i = 0; i < rects.size(); ++i)
         for (size_t k = i + 1; k < rects.size() && rects[k].x1 <= rects[i].x2;)
         {
             if (rects[k].x1 == rects[i].x2 && rects[k].y1 == rects[i].y1 && rects[k].y2 == rects[i].y2)
             {
-                rects[i] = Waste(rects[i].x1, rects[i].y1, rects[k].x2, rects[i].y2);
+                rects[i] = MakeWasteRect(rects[i].x1, rects[i].y1, rects[k].x2, rects[i].y2);
                 rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(k));
                 k = i + 1;
             }
@@ -108,11 +84,11 @@ std::vector<TWasteRect> PlainFreeRectangles(const std::vector<TPlacedPiece>& pie
             if (k == i || right.x1 != left.x2 || !along_y)
                 continue;
             if (left.y1 > right.y1 || (left.y1 == right.y1 && left.y2 < right.y2))
-                left = left.length - c < 0 ? Waste(left.x1, left.y1, left.x1, left.y2)
-                                           : Waste(left.x1, left.y1, left.x2 - c, left.y2);
+                left = left.length - c < 0 ? MakeWasteRect(left.x1, left.y1, left.x1, left.y2)
+                                           : MakeWasteRect(left.x1, left.y1, left.x2 - c, left.y2);
             else
-                right = right.length - c < 0 ? Waste(right.x2, right.y1, right.x2, right.y2)
-                                             : Waste(right.x1 + c, right.y1, right.x2, right.y2);
+                right = right.length - c < 0 ? MakeWasteRect(right.x2, right.y1, right.x2, right.y2)
+                                             : MakeWasteRect(right.x1 + c, right.y1, right.x2, right.y2);
         }
     rects.erase(std::remove_if(rects.begin(), rects.end(),
                                [](const TWasteRect& w) { return w.length < 1 || w.width < 1; }),
@@ -162,7 +138,8 @@ std::vector<TPlacedPiece> LatticePieces(TTauswortheRandom& rng, int32_t length, 
             continue;
         const int32_t x = step * rng.NextInt(0, (length - w) / step);
         const int32_t y = step * rng.NextInt(0, (width - h) / step);
-        const TPlacedPiece candidate = Placed(static_cast<int32_t>(pieces.size()), x, y, x + w, y + h);
+        const TPlacedPiece candidate =
+            MakePlacedPiece(x, y, x + w, y + h, static_cast<int32_t>(pieces.size()));
         bool clear = true;
         for (const TPlacedPiece& p : pieces)
             clear = clear && (layout_checks::Gap(p.x1, p.x2, x, x + w) >= gap ||
@@ -294,12 +271,16 @@ TEST(BuildWasteRectangles, OneUnitCellOnAPieceEdgeIsNotFree)
     const std::vector<SliverCase> cases = {
         {"no cutter: the second piece's top edge one unit above the first's bottom edge",
          0,
-         {Placed(0, 0, 10, 50, 60), Placed(1, 60, 0, 100, 11)}},
-        {"no cutter: the same along x", 0, {Placed(0, 10, 0, 60, 50), Placed(1, 0, 60, 11, 100)}},
+         {MakePlacedPiece(0, 10, 50, 60, 0), MakePlacedPiece(60, 0, 100, 11, 1)}},
+        {"no cutter: the same along x",
+         0,
+         {MakePlacedPiece(10, 0, 60, 50, 0), MakePlacedPiece(0, 60, 11, 100, 1)}},
         {"cutter 3: the row lies in the first piece's cutter margin",
          3,
-         {Placed(0, 3, 13, 53, 63), Placed(1, 66, 0, 100, 8)}},
-        {"cutter 3: the same along x", 3, {Placed(0, 13, 3, 63, 53), Placed(1, 0, 66, 8, 100)}},
+         {MakePlacedPiece(3, 13, 53, 63, 0), MakePlacedPiece(66, 0, 100, 8, 1)}},
+        {"cutter 3: the same along x",
+         3,
+         {MakePlacedPiece(13, 3, 63, 53, 0), MakePlacedPiece(0, 66, 8, 100, 1)}},
     };
     for (const SliverCase& test : cases)
     {
@@ -318,15 +299,15 @@ TEST(BuildWasteRectangles, OneUnitCellOnAPieceEdgeIsNotFree)
 TEST(BuildWasteRectangles, StopLeavesTheIndividualAsItWas)
 {
     TContourIndividual individual;
-    Hold(individual, {Placed(0, 0, 0, 30, 20)}, 100, 100);
-    individual.layout.wastes[0] = Waste(1, 2, 3, 4);
+    Hold(individual, {MakePlacedPiece(0, 0, 30, 20, 0)}, 100, 100);
+    individual.layout.wastes[0] = MakeWasteRect(1, 2, 3, 4);
     individual.layout.num_wastes = 1;
     individual.free_area = 4.0;
     std::atomic<uint8_t> stop(1);
     TFreeRectWork work;
     BuildWasteRectangles(individual, 100, 100, 3, work, &stop);
     ASSERT_EQ(individual.layout.num_wastes, 1);
-    EXPECT_TRUE(individual.layout.wastes[0] == Waste(1, 2, 3, 4));
+    EXPECT_TRUE(individual.layout.wastes[0] == MakeWasteRect(1, 2, 3, 4));
     EXPECT_DOUBLE_EQ(individual.free_area, 4.0);
 }
 

@@ -24,9 +24,10 @@ inline TCutLine MakeCut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     return c;
 }
 
-inline TPlacedPiece MakePlacedPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+inline TPlacedPiece MakePlacedPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t index = 0)
 {
     TPlacedPiece p;
+    p.index = index;
     p.x1 = x1;
     p.y1 = y1;
     p.x2 = x2;
@@ -34,6 +35,18 @@ inline TPlacedPiece MakePlacedPiece(int32_t x1, int32_t y1, int32_t x2, int32_t 
     p.length = x2 - x1;
     p.width = y2 - y1;
     return p;
+}
+
+inline TWasteRect MakeWasteRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    TWasteRect w;
+    w.x1 = x1;
+    w.y1 = y1;
+    w.x2 = x2;
+    w.y2 = y2;
+    w.length = x2 - x1;
+    w.width = y2 - y1;
+    return w;
 }
 
 // Replaces the layout's cuts by a copy of cuts.

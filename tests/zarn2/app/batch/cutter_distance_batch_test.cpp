@@ -31,25 +31,14 @@ TEST(BatchRun, PartsInAHoleKeepTheCutterDistanceInTheWrittenProject)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
-        const std::string work = fresh_test_folder("work");
-        const std::string home = fresh_test_folder("home");
-        const std::string project = std::string(TEST_DATA_DIR) + "/batch/" + c.file;
-
-        const t_program_run run = run_program({project, work + "/out.xml"}, home);
+        t_program_run run;
+        t_written_project written;
+        ASSERT_EQ(run_batch_project(c.file, run, written), 1);
 
         EXPECT_EQ(run.status, 0) << run.error_text;
         EXPECT_EQ(run.error_text, "") << "nothing left over";
-        t_written_project written;
-        ASSERT_EQ(written.read(work + "/out.xml"), 1);
-        EXPECT_EQ(placed_nest_pieces_by_label(written),
+        EXPECT_EQ(placed_nest_pieces_by_label(written, c.distance),
                   (std::map<std::string, int>{{"frame", 1}, {"square", 4}}));
-        for (const t_list_node* node = written.nests.head; node != nullptr; node = node->next)
-        {
-            const std::vector<std::string> failures =
-                CheckSheetPieces(check_sheet_of(*static_cast<const t_nest_sheet*>(node->item)), c.distance,
-                                 k_written_layout_tol);
-            EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
-        }
     }
 }
 

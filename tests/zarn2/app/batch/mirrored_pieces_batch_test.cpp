@@ -33,18 +33,14 @@ TEST(BatchRun, MirroredPiecesWithStartingDirection1KeepTheCutterDistanceInTheWri
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
-        const std::string work = fresh_test_folder("work");
-        const std::string home = fresh_test_folder("home");
-        const std::string project = std::string(TEST_DATA_DIR) + "/batch/" + c.file;
-
-        const t_program_run run = run_program({project, work + "/out.xml"}, home);
+        t_program_run run;
+        t_written_project written;
+        ASSERT_EQ(run_batch_project(c.file, run, written), 1);
 
         EXPECT_EQ(run.status, 0) << run.error_text;
         EXPECT_EQ(run.error_text, "") << "nothing left over";
-        t_written_project written;
-        ASSERT_EQ(written.read(work + "/out.xml"), 1);
         int placed = 0;
-        for (const auto& label : placed_nest_pieces_by_label(written))
+        for (const auto& label : placed_nest_pieces_by_label(written, c.distance))
             placed += label.second;
         EXPECT_EQ(placed, c.pieces);
         int mirrored = 0;
@@ -52,10 +48,7 @@ TEST(BatchRun, MirroredPiecesWithStartingDirection1KeepTheCutterDistanceInTheWri
         {
             const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
             for (int32_t i = 0; i < sheet.num_pieces; ++i)
-                mirrored += sheet.pieces[i].mirrored;
-            const std::vector<std::string> failures =
-                CheckSheetPieces(check_sheet_of(sheet), c.distance, k_written_layout_tol);
-            EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+                mirrored += sheet.quantity * sheet.pieces[i].mirrored;
         }
         EXPECT_GT(mirrored, 0) << "the job lays pieces mirrored";
     }

@@ -2,7 +2,7 @@
 #include "project/results/nest_sheet.h"
 
 #include "program_run.h"
-#include "written_project.h"
+#include "written_nests.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,12 @@
 // row's board is now a layout of its own, booked to that row.
 TEST(BatchRun, TwoStockRowsOfOneBoardAreEachBookedOnce)
 {
-    const std::string work = fresh_test_folder("work");
-    const std::string home = fresh_test_folder("home");
-    const std::string project = std::string(TEST_DATA_DIR) + "/batch/two_rows_of_one_board.xml";
-
-    const t_program_run run = run_program({project, work + "/out.xml"}, home);
+    t_program_run run;
+    t_written_project out;
+    ASSERT_EQ(run_batch_project("two_rows_of_one_board.xml", run, out), 1);
 
     EXPECT_EQ(run.status, 0) << run.error_text;
     EXPECT_EQ(run.error_text, "");
-    t_written_project out;
-    ASSERT_EQ(out.read(work + "/out.xml"), 1);
     std::map<int32_t, int32_t> booked;
     int placed = 0;
     for (const t_list_node* node = out.nests.head; node != nullptr; node = node->next)

@@ -1,6 +1,7 @@
 #ifndef ZARN_TESTS_ZARN2_APP_BATCH_WRITTEN_NESTS_H
 #define ZARN_TESTS_ZARN2_APP_BATCH_WRITTEN_NESTS_H
 
+#include "program_run.h"
 #include "tests/support/nesting/layout_checks.h"
 #include "tests/support/nesting/outline_checks.h"
 #include "written_project.h"
@@ -62,9 +63,11 @@ inline TCheckSheet check_sheet_of(const t_nest_sheet& sheet)
 }
 
 // The pieces of every written layout by their label, counted with the
-// layout's quantity; each layout is checked to keep its pieces apart and
-// inside its sheet.
-inline std::map<std::string, int> placed_nest_pieces_by_label(const t_written_project& written)
+// layout's quantity; each layout is checked to keep its pieces at least
+// distance apart (and from the edges of the holes they lie in) and inside
+// its sheet.
+inline std::map<std::string, int> placed_nest_pieces_by_label(const t_written_project& written,
+                                                              double distance = 0.0)
 {
     std::map<std::string, int> placed;
     for (const t_list_node* node = written.nests.head; node != nullptr; node = node->next)
@@ -73,10 +76,21 @@ inline std::map<std::string, int> placed_nest_pieces_by_label(const t_written_pr
         for (int32_t i = 0; i < sheet.num_pieces; ++i)
             placed[sheet.pieces[i].label.text] += sheet.quantity;
         const std::vector<std::string> failures =
-            CheckSheetPieces(check_sheet_of(sheet), 0.0, k_written_layout_tol);
+            CheckSheetPieces(check_sheet_of(sheet), distance, k_written_layout_tol);
         EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
     }
     return placed;
+}
+
+// Batch mode on the test project tests/data/batch/<file>, asked for the
+// project alone, in a fresh folder with a fresh home: its status and standard
+// error in run, and written.read's answer for the project it wrote.
+inline int run_batch_project(const std::string& file, t_program_run& run, t_written_project& written)
+{
+    const std::string work = fresh_test_folder("work");
+    const std::string home = fresh_test_folder("home");
+    run = run_program({std::string(TEST_DATA_DIR) + "/batch/" + file, work + "/out.xml"}, home);
+    return written.read(work + "/out.xml");
 }
 
 #endif
