@@ -17,6 +17,8 @@ Each job is written once per size N (the total piece count):
 
 <type> is e2e (from edge to edge), contour (follow the contour of the pieces)
 or stages (multiple stages). Every job runs at optimisation level 1, seed 0.
+Pieces that may turn also carry a rotation step of 90, which is how the
+window's parts grid says so: the window then runs the same job as batch mode.
 """
 import argparse
 import os
@@ -27,7 +29,8 @@ TYPES = {"e2e": 0, "contour": 1, "stages": 2}
 
 def rect_part(length, width, quantity, label):
     return (f"<row><length>{length}</length><width>{width}</width><quantity>{quantity}</quantity>"
-            f"<allow_rotation>1</allow_rotation><label>{label}</label><material>board</material>"
+            f"<allow_rotation>1</allow_rotation><rotation_step>90</rotation_step><label>{label}</label>"
+            f"<material>board</material>"
             f"<use_it>1</use_it></row>")
 
 

@@ -96,11 +96,11 @@ t_bench_window::~t_bench_window()
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
-bool t_bench_window::start()
+bool t_bench_window::start(const wxString* project_file)
 {
     start_common();
     g_interface_store.first_start = 0;
-    start_interactive(nullptr);
+    start_interactive(project_file);
     t_main_zarn_window* shown = g_main_window;
     if (shown == nullptr || shown->parts_grid == nullptr)
         return false;

@@ -44,10 +44,11 @@ class t_bench_window
     t_bench_window(const t_bench_window&) = delete;
     t_bench_window& operator=(const t_bench_window&) = delete;
 
-    // Starts the program and runs its events until the window is maximised
-    // at one size and its parts grid has painted; false, with no window or
-    // one that did not come about, otherwise.
-    bool start();
+    // Starts the program (with project_file loaded at start, as a project
+    // named on the command line is, when not null) and runs its events until
+    // the window is maximised at one size and its parts grid has painted;
+    // false, with no window or one that did not come about, otherwise.
+    bool start(const wxString* project_file = nullptr);
     // The program's main window, or null before start().
     t_main_zarn_window* window() const;
     // The file that every file chooser answers with from now on.
