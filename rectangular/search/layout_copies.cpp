@@ -93,12 +93,28 @@ void IndexCandidates(TLayoutCopyBuffers& buffers, const int32_t* piece_sheet, co
         if (piece_sheet[j] != -1)
             continue;
         const TPieceSizes of = filling.Of(pieces[j]);
+        const uint8_t may_turn = pieces[j].allow_rotation != 0 ? 1 : 0;
         if (of.straight >= 0)
-            buffers.candidates[size_t(cursor[size_t(of.straight)]++)] = {j, 0};
+            buffers.candidates[size_t(cursor[size_t(of.straight)]++)] = {j, 0, may_turn};
         if (of.turned >= 0)
-            buffers.candidates[size_t(cursor[size_t(of.turned)]++)] = {j, 1};
+            buffers.candidates[size_t(cursor[size_t(of.turned)]++)] = {j, 1, may_turn};
     }
-    cursor.assign(first.begin(), first.end() - 1);
+    // Both cursors of a size start at its first candidate.
+    cursor.resize(2 * size_t(size_count));
+    for (int32_t s = 0; s < size_count; ++s)
+    {
+        cursor[2 * size_t(s)] = first[size_t(s)];
+        cursor[2 * size_t(s) + 1] = first[size_t(s)];
+    }
+}
+
+// Whether a candidate can take the place of a layout piece of its size that
+// lies turned against its offered record: a swapped candidate then lies as
+// offered (it may turn anyway), one of the size itself must turn, which a
+// square need not.
+bool FitsTurnedPlace(const TLayoutCopyBuffers::TCandidate& candidate, const TSize& size)
+{
+    return candidate.turned || candidate.may_turn || size.length == size.width;
 }
 
 } // namespace
@@ -130,6 +146,7 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
                             { return a.length == b.length && a.width == b.width; }),
                 sizes.end());
     buffers.size_of_piece.resize(size_t(m));
+    buffers.lies_turned.resize(size_t(m));
     for (int32_t i = 0; i < m; ++i)
     {
         const TRectDemandPiece& part = pieces[layout.pieces[i].index];
@@ -138,6 +155,9 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
             buffers.size_of_piece[size_t(i)] = buffers.size_of_piece[size_t(i) - 1];
         else
             buffers.size_of_piece[size_t(i)] = FindSize(sizes, part.length, part.width);
+        // The rotated byte tells how the piece lies against its part as the
+        // caller gave it; the pre-rotated byte, how it was offered.
+        buffers.lies_turned[size_t(i)] = (layout.pieces[i].rotated != 0) != (part.pre_rotated != 0) ? 1 : 0;
     }
     IndexCandidates(buffers, piece_sheet, pieces, piece_count);
     buffers.found.resize(size_t(m));
@@ -146,6 +166,7 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
     const TLayoutCopyBuffers::TCandidate* candidates = buffers.candidates.data();
     int32_t* cursor = buffers.cursor.data();
     const int32_t* first = buffers.first.data();
+    const uint8_t* lies_turned = buffers.lies_turned.data();
     int32_t* found = buffers.found.data();
     uint8_t* found_turned = buffers.found_turned.data();
     int32_t copies = 1;
@@ -154,12 +175,18 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
         for (int32_t i = 0; i < m; ++i)
         {
             const int32_t s = buffers.size_of_piece[size_t(i)];
+            const uint8_t turned_place = lies_turned[i];
+            const TSize& size = sizes[size_t(s)];
             const int32_t end = first[s + 1];
-            int32_t k = cursor[s];
+            int32_t& k = cursor[2 * s + turned_place];
             // A stop ends the count as a piece without a match does, the
             // copies found kept.
             const bool stopped = StopAskedAtStep(stop, i);
-            while (!stopped && k < end && piece_sheet[candidates[k].piece] != -1)
+            // A candidate that cannot lie in a turned place never can: its
+            // cursor passes it for good, as it does a placed one.
+            while (!stopped && k < end &&
+                   (piece_sheet[candidates[k].piece] != -1 ||
+                    (turned_place && !FitsTurnedPlace(candidates[k], size))))
                 ++k;
             if (stopped || k == end)
             {
@@ -167,19 +194,27 @@ int32_t CountLayoutCopies(TSheetLayout& layout, int32_t* piece_sheet, const TRec
                     piece_sheet[found[back]] = -1;
                 return copies;
             }
-            cursor[s] = k + 1;
-            piece_sheet[candidates[k].piece] = c;
-            found[i] = candidates[k].piece;
-            found_turned[i] = candidates[k].turned;
+            const TLayoutCopyBuffers::TCandidate& taken = candidates[k];
+            ++k;
+            piece_sheet[taken.piece] = c;
+            found[i] = taken.piece;
+            // A swapped candidate lies turned exactly where the layout piece
+            // lies as offered; one of the size itself lies as the layout
+            // piece does when it may turn, and a square that may not lies
+            // as offered.
+            found_turned[i] = taken.turned ? uint8_t(turned_place ? 0 : 1)
+                                           : uint8_t(turned_place && taken.may_turn ? 1 : 0);
         }
         for (int32_t i = 0; i < m; ++i)
         {
-            const TPlacedPiece& original = layout.pieces[i];
+            const TRectDemandPiece& piece = pieces[found[i]];
             TPlacedPiece& slot = layout.pieces[c * m + i];
-            slot = original;
+            slot = layout.pieces[i];
             slot.index = found[i];
-            slot.id = pieces[found[i]].id;
-            slot.rotated = found_turned[i] ? uint8_t(original.rotated ? 0 : 1) : original.rotated;
+            slot.id = piece.id;
+            // As a search writes it: how the piece lies against its part as
+            // the caller gave it, by which its edge bands and grindings turn.
+            slot.rotated = uint8_t((found_turned[i] != 0) != (piece.pre_rotated != 0) ? 1 : 0);
         }
         copies = c + 1;
     }

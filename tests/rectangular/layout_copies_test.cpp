@@ -1,33 +1,45 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "rectangular/search/layout_copies.h"
+#include "tests/support/rectangular/layout_checks.h"
 
 namespace
 {
 
+// An offered piece as the frame hands it to the core: its size as offered,
+// its rotation byte, and whether the grain rule offered it turned (length
+// and width already swapped, pre_rotated 1).
 struct Offered
 {
     int32_t length, width;
     uint8_t allow_rotation;
+    uint8_t pre_rotated = 0;
 };
 
-// A layout piece: the offered piece it stands on and its rotated byte.
+// A layout piece: the offered piece it stands on, and whether it lies turned
+// against that piece's offered record.
 struct LayoutPiece
 {
     int32_t piece;
-    uint8_t rotated;
+    uint8_t turned;
 };
 
 // An offer table with a layout on it, as the core holds them when it counts:
 // the layout's own pieces and the ones listed as placed elsewhere have copy
 // number 0, every other piece -1, and the layout's piece array has room for
-// offered_count records.
+// offered_count records. A layout piece's rotated byte is written as a
+// search writes it: how the piece lies against its part as the caller gave
+// it, so turned against its offered record unless it was offered turned.
 struct Offer
 {
     std::vector<TRectDemandPiece> pieces;
@@ -43,6 +55,7 @@ struct Offer
             piece.length = offered[j].length;
             piece.width = offered[j].width;
             piece.allow_rotation = offered[j].allow_rotation;
+            piece.pre_rotated = offered[j].pre_rotated;
             piece.index = int32_t(j);
             piece.id = 9000 + j;
             pieces.push_back(piece);
@@ -57,12 +70,12 @@ struct Offer
             TPlacedPiece& record = layout.pieces[i];
             record.x1 = int32_t(i) * 1000;
             record.y1 = 7;
-            const bool turned = placed[i].rotated != 0;
+            const bool turned = placed[i].turned != 0;
             record.x2 = record.x1 + (turned ? part.width : part.length);
             record.y2 = record.y1 + (turned ? part.length : part.width);
             record.length = record.x2 - record.x1;
             record.width = record.y2 - record.y1;
-            record.rotated = placed[i].rotated;
+            record.rotated = uint8_t(turned != (part.pre_rotated != 0) ? 1 : 0);
             record.index = placed[i].piece;
             record.id = part.id;
             piece_sheet[size_t(placed[i].piece)] = 0;
@@ -72,10 +85,38 @@ struct Offer
     }
 };
 
-// The plain count: every piece of every copy walks the offered pieces from
-// the first one.
+// How an offered piece can lie on a layout piece's rectangle: -1 not at all,
+// 0 as offered, 1 turned against its offered record. It is a stand-in when
+// it has the size of the layout piece's part, or may turn and has that size
+// swapped; it lies as offered when its length and width are the rectangle's
+// along x and y, and turned when it may turn and they are the rectangle's
+// swapped. A square fits both ways: it then lies as the layout piece does
+// if it may, else as offered.
+int32_t WayToLie(const TRectDemandPiece& piece, const TRectDemandPiece& part, const TPlacedPiece& place,
+                 bool place_turned)
+{
+    const bool may_turn = piece.allow_rotation != 0;
+    const bool same = piece.length == part.length && piece.width == part.width;
+    const bool swapped = may_turn && piece.length == part.width && piece.width == part.length;
+    if (!same && !swapped)
+        return -1;
+    const int32_t along_x = place.x2 - place.x1;
+    const int32_t along_y = place.y2 - place.y1;
+    const bool as_offered = piece.length == along_x && piece.width == along_y;
+    const bool turned = may_turn && piece.width == along_x && piece.length == along_y;
+    if (as_offered && turned)
+        return place_turned ? 1 : 0;
+    if (as_offered)
+        return 0;
+    return turned ? 1 : -1;
+}
+
+// The plain count, from the rule rather than from an index: every piece of
+// every copy walks the offered pieces from the first one and takes the
+// first unplaced one that can lie on its rectangle; the slot gets that
+// piece's own rotated byte.
 int32_t ReferenceCount(TSheetLayout& layout, std::vector<int32_t>& piece_sheet,
-                       const std::vector<TRectDemandPiece>& pieces)
+                       const std::vector<TRectDemandPiece>& pieces, const std::vector<LayoutPiece>& placed)
 {
     const int32_t m = layout.num_pieces;
     if (m == 0)
@@ -84,24 +125,19 @@ int32_t ReferenceCount(TSheetLayout& layout, std::vector<int32_t>& piece_sheet,
     for (int32_t c = 1; (c + 1) * m <= layout.offered_count; ++c)
     {
         std::vector<int32_t> taken;
-        std::vector<uint8_t> turned;
+        std::vector<int32_t> ways;
         for (int32_t i = 0; i < m; ++i)
         {
             const TRectDemandPiece& part = pieces[size_t(layout.pieces[i].index)];
             int32_t match = -1;
-            uint8_t match_turned = 0;
+            int32_t way = -1;
             for (size_t j = 0; j < pieces.size() && match < 0; ++j)
             {
                 if (piece_sheet[j] != -1)
                     continue;
-                if (pieces[j].length == part.length && pieces[j].width == part.width)
+                way = WayToLie(pieces[j], part, layout.pieces[i], placed[size_t(i)].turned != 0);
+                if (way >= 0)
                     match = int32_t(j);
-                else if (pieces[j].allow_rotation != 0 && pieces[j].length == part.width &&
-                         pieces[j].width == part.length)
-                {
-                    match = int32_t(j);
-                    match_turned = 1;
-                }
             }
             if (match < 0)
             {
@@ -111,24 +147,62 @@ int32_t ReferenceCount(TSheetLayout& layout, std::vector<int32_t>& piece_sheet,
             }
             piece_sheet[size_t(match)] = c;
             taken.push_back(match);
-            turned.push_back(match_turned);
+            ways.push_back(way);
         }
         for (int32_t i = 0; i < m; ++i)
         {
+            const TRectDemandPiece& piece = pieces[size_t(taken[size_t(i)])];
             TPlacedPiece& slot = layout.pieces[c * m + i];
             slot = layout.pieces[i];
             slot.index = taken[size_t(i)];
-            slot.id = pieces[size_t(taken[size_t(i)])].id;
-            slot.rotated =
-                turned[size_t(i)] ? uint8_t(layout.pieces[i].rotated ? 0 : 1) : layout.pieces[i].rotated;
+            slot.id = piece.id;
+            slot.rotated = uint8_t((ways[size_t(i)] == 1) != (piece.pre_rotated != 0) ? 1 : 0);
         }
         copies = c + 1;
     }
     return copies;
 }
 
+// The offered pieces as parts: the size the caller gave (the offered one
+// turned back when the grain rule offered it turned) and the ways it may
+// lie: as offered always, turned against that only when it may turn.
+std::vector<layout_checks::TCheckPart> OfferedParts(const std::vector<TRectDemandPiece>& pieces)
+{
+    std::vector<layout_checks::TCheckPart> parts;
+    for (const TRectDemandPiece& piece : pieces)
+    {
+        const bool pre = piece.pre_rotated != 0;
+        const bool may_turn = piece.allow_rotation != 0;
+        layout_checks::TCheckPart part;
+        part.length = pre ? piece.width : piece.length;
+        part.width = pre ? piece.length : piece.width;
+        part.as_given = !pre || may_turn;
+        part.turned = pre || may_turn;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// Every copy's pieces lie as their rotated bytes say and as their parts may.
+void ExpectCopiesLieAsTheirPartsMay(const Offer& offer, int32_t copies)
+{
+    const std::vector<layout_checks::TCheckPart> parts = OfferedParts(offer.pieces);
+    const int32_t m = offer.layout.num_pieces;
+    for (int32_t c = 0; c < copies; ++c)
+    {
+        layout_checks::TCheckLayout copy;
+        for (int32_t i = 0; i < m; ++i)
+        {
+            const TPlacedPiece& p = offer.layout.pieces[c * m + i];
+            copy.pieces.push_back({p.x1, p.y1, p.x2, p.y2, p.rotated, p.index, p.id});
+        }
+        EXPECT_TRUE(layout_checks::CheckOrientations(copy, parts)) << "copy " << c;
+    }
+}
+
 // Counts the same offer with CountLayoutCopies and with the plain walk and
-// compares the copy count, every copy number and every slot of the layout.
+// compares the copy count, every copy number and every slot of the layout;
+// every copy's pieces lie as their parts may.
 void ExpectSameAsPlainWalk(const std::vector<Offered>& offered, const std::vector<LayoutPiece>& placed,
                            int32_t offered_count, TLayoutCopyBuffers& buffers, int32_t expected_copies = -1,
                            const std::vector<int32_t>& placed_elsewhere = {})
@@ -137,7 +211,7 @@ void ExpectSameAsPlainWalk(const std::vector<Offered>& offered, const std::vecto
     Offer plain(offered, placed, offered_count, placed_elsewhere);
     const int32_t copies = CountLayoutCopies(fast.layout, fast.piece_sheet.data(), fast.pieces.data(),
                                              int32_t(fast.pieces.size()), buffers);
-    const int32_t reference = ReferenceCount(plain.layout, plain.piece_sheet, plain.pieces);
+    const int32_t reference = ReferenceCount(plain.layout, plain.piece_sheet, plain.pieces, placed);
     if (expected_copies >= 0)
     {
         EXPECT_EQ(expected_copies, reference) << "the case's own count";
@@ -154,7 +228,152 @@ void ExpectSameAsPlainWalk(const std::vector<Offered>& offered, const std::vecto
         EXPECT_EQ(want.rotated, got.rotated);
         EXPECT_TRUE(want == got) << "corners";
     }
+    ExpectCopiesLieAsTheirPartsMay(fast, copies);
 }
+
+// A case of the two fault tables: the count, and for every copy after the
+// layout the offered piece and the rotated byte of each slot.
+struct CopyCase
+{
+    const char* why;
+    std::vector<Offered> offered;
+    std::vector<LayoutPiece> layout;
+    int32_t copies;
+    std::vector<std::vector<int32_t>> pieces;  // per copy from 1: the offered piece of each slot
+    std::vector<std::vector<uint8_t>> rotated; // per copy from 1: the rotated byte of each slot
+};
+
+void ExpectCopies(const CopyCase& c)
+{
+    SCOPED_TRACE(c.why);
+    Offer offer(c.offered, c.layout, int32_t(c.offered.size()));
+    TLayoutCopyBuffers buffers;
+    const int32_t copies = CountLayoutCopies(offer.layout, offer.piece_sheet.data(), offer.pieces.data(),
+                                             int32_t(offer.pieces.size()), buffers);
+    ASSERT_EQ(c.copies, copies);
+    const int32_t m = int32_t(c.layout.size());
+    std::vector<int32_t> sheet(c.offered.size(), -1);
+    for (const LayoutPiece& p : c.layout)
+        sheet[size_t(p.piece)] = 0;
+    for (int32_t k = 1; k < copies; ++k)
+    {
+        SCOPED_TRACE("copy " + std::to_string(k));
+        for (int32_t i = 0; i < m; ++i)
+        {
+            const TPlacedPiece& slot = offer.layout.pieces[k * m + i];
+            EXPECT_EQ(c.pieces[size_t(k) - 1][size_t(i)], slot.index) << "slot " << i;
+            EXPECT_EQ(c.rotated[size_t(k) - 1][size_t(i)], slot.rotated) << "slot " << i;
+            sheet[size_t(c.pieces[size_t(k) - 1][size_t(i)])] = k;
+        }
+    }
+    EXPECT_EQ(sheet, offer.piece_sheet) << "copy numbers";
+    ExpectCopiesLieAsTheirPartsMay(offer, copies);
+    ExpectSameAsPlainWalk(c.offered, c.layout, int32_t(c.offered.size()), buffers, c.copies);
+}
+
+std::vector<Offered> Repeat(const Offered& piece, int32_t n)
+{
+    return std::vector<Offered>(size_t(n), piece);
+}
+
+std::vector<Offered> Join(std::vector<std::vector<Offered>> parts)
+{
+    std::vector<Offered> all;
+    for (const std::vector<Offered>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::vector<int32_t> Range(int32_t first, int32_t n)
+{
+    std::vector<int32_t> numbers;
+    for (int32_t k = 0; k < n; ++k)
+        numbers.push_back(first + k);
+    return numbers;
+}
+
+std::vector<int32_t> Then(std::vector<int32_t> a, const std::vector<int32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<LayoutPiece> Lying(const std::vector<int32_t>& pieces, uint8_t turned)
+{
+    std::vector<LayoutPiece> layout;
+    for (int32_t p : pieces)
+        layout.push_back({p, turned});
+    return layout;
+}
+
+std::vector<LayoutPiece> Then(std::vector<LayoutPiece> a, const std::vector<LayoutPiece>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Piece copy numbers in memory of their own with one guarded page: the first
+// write into it asks for the run's stop, as another thread would while the
+// count runs, and then goes through. So the stop comes at a known piece of
+// the count, and what the count does after it can be told exactly.
+class TStopAtFirstWrite
+{
+  public:
+    TStopAtFirstWrite(const std::vector<int32_t>& entries, size_t guarded_entry, TRunStop& stop)
+        : stop(stop), page_size(size_t(sysconf(_SC_PAGESIZE)))
+    {
+        mapped_size = ((entries.size() * sizeof(int32_t) + page_size - 1) / page_size) * page_size;
+        void* memory = mmap(nullptr, mapped_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        data = static_cast<int32_t*>(memory);
+        std::copy(entries.begin(), entries.end(), data);
+        guarded = reinterpret_cast<char*>(data + guarded_entry);
+        active = this;
+        struct sigaction action = {};
+        action.sa_sigaction = &TStopAtFirstWrite::OnFault;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGSEGV, &action, &before);
+        mprotect(guarded, page_size, PROT_READ);
+    }
+    ~TStopAtFirstWrite()
+    {
+        if (data == nullptr)
+            return;
+        sigaction(SIGSEGV, &before, nullptr);
+        active = nullptr;
+        munmap(data, mapped_size);
+    }
+    TStopAtFirstWrite(const TStopAtFirstWrite&) = delete;
+    TStopAtFirstWrite& operator=(const TStopAtFirstWrite&) = delete;
+
+    int32_t* Entries() const { return data; }
+
+  private:
+    static void OnFault(int, siginfo_t* info, void*)
+    {
+        char* at = static_cast<char*>(info->si_addr);
+        if (active != nullptr && at >= active->guarded && at < active->guarded + active->page_size)
+        {
+            active->stop.store(1);
+            mprotect(active->guarded, active->page_size, PROT_READ | PROT_WRITE);
+            return;
+        }
+        // Any other fault is the test's own: let it end the program as usual.
+        sigaction(SIGSEGV, active != nullptr ? &active->before : nullptr, nullptr);
+    }
+
+    static TStopAtFirstWrite* active;
+    TRunStop& stop;
+    size_t page_size;
+    size_t mapped_size = 0;
+    int32_t* data = nullptr;
+    char* guarded = nullptr;
+    struct sigaction before = {};
+};
+
+TStopAtFirstWrite* TStopAtFirstWrite::active = nullptr;
 
 } // namespace
 
@@ -194,7 +413,7 @@ TEST(LayoutCopies, HandMadeOffersGiveThePlainWalksChoices)
          {{1, 1}, {0, 0}, {2, 0}},
          3,
          -1},
-        {"squares match unturned even when they may turn",
+        {"squares match unturned; one that may not turn lies as offered in a turned square's place",
          {sq, sq_fix, sq, sq, sq_fix, sq},
          {{2, 1}, {0, 0}},
          3,
@@ -219,12 +438,120 @@ TEST(LayoutCopies, HandMadeOffersGiveThePlainWalksChoices)
     }
 }
 
+// The job of a follow-the-contour run: row A (206 x 280, may turn, 2 pieces)
+// and row B (the same size, may not turn, 30 pieces) on boards of 1000 x 700.
+// The first layout held 7 B and both A turned; its copy put B pieces into
+// A's places, turned, and wrote them rotated 1. A grained job did the same:
+// where a piece of grain 0 (free to turn on a grained sheet) lay turned, a
+// copy put a piece that must follow the sheet's grain.
+TEST(LayoutCopies, ACopyNeverTurnsAPieceThatMayNotTurn)
+{
+    const Offered row_a{206, 280, 1};
+    const Offered row_b{206, 280, 0};
+    const Offered sq{250, 250, 1};
+    const Offered sq_fix{250, 250, 0};
+    const Offered r{300, 200, 1};
+    const Offered r_fix_t{200, 300, 0}; // r's size swapped, may not turn
+    // 138 x 381 on a sheet of grain 2, as the grain rule offers them: grain 0
+    // free to turn, grain 2 as given only.
+    const Offered grain_0{138, 381, 1};
+    const Offered grain_2{138, 381, 0};
+    const std::vector<CopyCase> cases = {
+        {"A x 2 then B x 30, the layout 7 B as given and both A turned: no B takes a turned place",
+         Join({Repeat(row_a, 2), Repeat(row_b, 30)}),
+         Then(Lying(Range(2, 7), 0), Lying({0, 1}, 1)),
+         1,
+         {},
+         {}},
+        {"B x 30 then A x 6: the A left over take the turned places while they last",
+         Join({Repeat(row_b, 30), Repeat(row_a, 6)}),
+         Then(Lying(Range(0, 7), 0), Lying({30, 31}, 1)),
+         3,
+         {Then(Range(7, 7), {32, 33}), Then(Range(14, 7), {34, 35})},
+         {{0, 0, 0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 1, 1}}},
+        {"both A as given: B pieces take their places, as given",
+         Join({Repeat(row_a, 2), Repeat(row_b, 30)}),
+         Then(Lying(Range(2, 7), 0), Lying({0, 1}, 0)),
+         3,
+         {Range(9, 9), Range(18, 9)},
+         {std::vector<uint8_t>(9, 0), std::vector<uint8_t>(9, 0)}},
+        {"where a grain 0 piece lay turned, grain 2 pieces are passed over for grain 0 ones",
+         {grain_0, grain_2, grain_2, grain_0},
+         {{0, 1}},
+         2,
+         {{3}},
+         {{1}}},
+        {"a square that may not turn takes a turned square's place lying as offered",
+         {sq, sq_fix, sq_fix, sq},
+         {{0, 1}},
+         4,
+         {{1}, {2}, {3}},
+         {{0}, {0}, {1}}},
+        {"a piece of the swapped size that may not turn stays out, even where it would lie as offered: "
+         "a copy takes a piece of the part's size, or one that may turn",
+         {r, r_fix_t, r_fix_t},
+         {{0, 1}},
+         1,
+         {},
+         {}},
+    };
+    for (const CopyCase& c : cases)
+        ExpectCopies(c);
+}
+
+// A piece the grain rule offered turned (length and width swapped,
+// pre_rotated 1) lies turned against its part: a search writes it rotated 1
+// when it lies as offered. A copy that put it in the place of a piece
+// offered as given wrote the place's byte, 0, and its edge bands were then
+// laid on the wrong edges; the other way round the byte was 1 for a piece
+// lying as given.
+TEST(LayoutCopies, ACopyWritesTheRotatedByteOfThePieceItTakes)
+{
+    // On a sheet of grain 2: a part of 381 x 138 with grain 2 (offered as
+    // given), a part of 138 x 381 with grain 1 (offered turned, so 381 x 138
+    // as well) and one with grain 0 (free to turn).
+    const Offered as_given{381, 138, 0};
+    const Offered offered_turned{381, 138, 0, 1};
+    const Offered grain_0{138, 381, 1};
+    const std::vector<CopyCase> cases = {
+        {"an offered-turned piece in the place of a piece offered as given: rotated 1",
+         {as_given, offered_turned, offered_turned},
+         {{0, 0}},
+         3,
+         {{1}, {2}},
+         {{1}, {1}}},
+        {"a piece offered as given in the place of an offered-turned one: rotated 0",
+         {offered_turned, as_given, as_given},
+         {{0, 0}},
+         3,
+         {{1}, {2}},
+         {{0}, {0}}},
+        {"a grain 0 piece turned into an offered-turned piece's place: rotated 1",
+         {offered_turned, grain_0, grain_0},
+         {{0, 0}},
+         3,
+         {{1}, {2}},
+         {{1}, {1}}},
+        {"an offered-turned piece in its own kind's place keeps rotated 1",
+         {offered_turned, offered_turned, as_given},
+         {{0, 0}},
+         3,
+         {{1}, {2}},
+         {{1}, {0}}},
+    };
+    for (const CopyCase& c : cases)
+        ExpectCopies(c);
+}
+
 TEST(LayoutCopies, RandomOffersGiveThePlainWalksChoices)
 {
-    // Few sizes, among them swaps of each other and a square, so that
-    // cursors of different sizes meet on the same turnable pieces.
-    const Offered kinds[] = {{300, 200, 0}, {200, 300, 0}, {300, 200, 1}, {200, 300, 1}, {150, 150, 0},
-                             {150, 150, 1}, {400, 120, 1}, {120, 400, 0}, {500, 500, 1}};
+    // Few sizes, among them swaps of each other, a square, equal sizes that
+    // differ in the rotation byte and pieces the grain rule offered turned,
+    // so that cursors of different sizes meet on the same turnable pieces
+    // and pieces of one size differ in how they may lie.
+    const Offered kinds[] = {{300, 200, 0},    {200, 300, 0},    {300, 200, 1}, {200, 300, 1},
+                             {200, 300, 0, 1}, {300, 200, 1, 1}, {150, 150, 0}, {150, 150, 1},
+                             {150, 150, 0, 1}, {400, 120, 1},    {120, 400, 0}, {500, 500, 1}};
     const int32_t kind_count = int32_t(sizeof(kinds) / sizeof(kinds[0]));
     std::mt19937 random(112);
     TLayoutCopyBuffers buffers;
@@ -241,9 +568,13 @@ TEST(LayoutCopies, RandomOffersGiveThePlainWalksChoices)
             order[size_t(j)] = j;
         std::shuffle(order.begin(), order.end(), random);
         const int32_t m = 1 + int32_t(random() % uint32_t(std::min(n, 8)));
+        // A search turns only a piece that may turn.
         std::vector<LayoutPiece> layout;
         for (int32_t i = 0; i < m; ++i)
-            layout.push_back({order[size_t(i)], uint8_t(random() % 2)});
+        {
+            const Offered& piece = offered[size_t(order[size_t(i)])];
+            layout.push_back({order[size_t(i)], uint8_t(piece.allow_rotation != 0 ? random() % 2 : 0)});
+        }
         // Pieces a search left placed beyond the layout are never taken.
         std::vector<int32_t> placed_elsewhere;
         if (random() % 3 == 0)
@@ -256,16 +587,53 @@ TEST(LayoutCopies, RandomOffersGiveThePlainWalksChoices)
     }
 }
 
+// The stop is looked at before the first piece of each copy and every 4,096
+// pieces of one: asked while a copy is made, it lets a small layout's copy
+// be finished and kept, and gives up a large layout's copy at the next look,
+// its pieces unplaced again. The layout and the copies before stay.
 TEST(LayoutCopies, AStopEndsTheCountWithTheCopiesFoundSoFar)
 {
-    // The stop is looked at before the first piece of each copy: raised
-    // before the count, it leaves the layout alone and every other piece
-    // unplaced.
+    if (sysconf(_SC_PAGESIZE) != 4096)
+        GTEST_SKIP() << "the cases place the stop on pages of 4096 bytes";
     const Offered a{500, 400, 1};
-    Offer offer({a, a, a, a}, {{0, 0}}, 4);
-    TLayoutCopyBuffers buffers;
-    TRunStop stop{1};
-    EXPECT_EQ(
-        1, CountLayoutCopies(offer.layout, offer.piece_sheet.data(), offer.pieces.data(), 4, buffers, &stop));
-    EXPECT_EQ((std::vector<int32_t>{0, -1, -1, -1}), offer.piece_sheet);
+    struct Case
+    {
+        const char* why;
+        int32_t layout_pieces;
+        int32_t offered;
+        int32_t stop_at_piece; // the copy that takes this piece asks for the stop, a page's first entry
+        int32_t copies;        // the layout and the copies kept
+    };
+    const std::vector<Case> cases = {
+        {"one piece a copy: the stop comes with copy 1024's piece, which is kept", 1, 3072, 1024, 1025},
+        {"5000 pieces a copy: the stop comes with copy 2's 241st piece, and copy 2 is given up at its 4097th",
+         5000, 20000, 10240, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::vector<LayoutPiece> layout;
+        for (int32_t i = 0; i < c.layout_pieces; ++i)
+            layout.push_back({i, 0});
+        Offer offer(Repeat(a, c.offered), layout, c.offered);
+        TRunStop stop{0};
+        TStopAtFirstWrite guard(offer.piece_sheet, size_t(c.stop_at_piece), stop);
+        ASSERT_NE(nullptr, guard.Entries());
+        TLayoutCopyBuffers buffers;
+        const int32_t copies =
+            CountLayoutCopies(offer.layout, guard.Entries(), offer.pieces.data(), c.offered, buffers, &stop);
+        EXPECT_EQ(1, stop.load()) << "the stop was asked part way";
+        EXPECT_EQ(c.copies, copies);
+        // Copy k took pieces k x m to k x m + m - 1, and none after the
+        // copies kept holds a copy number.
+        const int32_t m = c.layout_pieces;
+        int32_t misplaced = 0;
+        for (int32_t j = 0; j < c.offered; ++j)
+            misplaced += guard.Entries()[j] != (j < copies * m ? j / m : -1);
+        EXPECT_EQ(0, misplaced);
+        int32_t wrong_slots = 0;
+        for (int32_t s = m; s < copies * m; ++s)
+            wrong_slots += offer.layout.pieces[s].index != s || offer.layout.pieces[s].rotated != 0;
+        EXPECT_EQ(0, wrong_slots);
+    }
 }

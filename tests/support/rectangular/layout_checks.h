@@ -5,7 +5,8 @@
 // layout in hand (read back from the engine or taken from a search): pieces do
 // not overlap, stay inside the sheet minus its trims, keep the blade width
 // between them, the cuts form a guillotine tree of the sheet that crosses no
-// piece, and the free rectangles stay off the pieces. Each checker answers a
+// piece, the free rectangles stay off the pieces, and every piece lies as its
+// rotated byte says and as its part may lie. Each checker answers a
 // gtest AssertionResult naming the first fault, so
 // EXPECT_TRUE(CheckNoOverlap(layout)) prints what went wrong.
 
@@ -173,6 +174,72 @@ inline ::testing::AssertionResult CheckFreeRectangles(const TCheckLayout& layout
             if (Gap(w.x1, w.x2, p.x1, p.x2) < gap && Gap(w.y1, w.y2, p.y1, p.y2) < gap)
                 return ::testing::AssertionFailure()
                        << Describe(w) << " comes closer than " << gap << " to " << Describe(p);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// How a part may lie on one sheet: its length and width as the caller gave
+// them, and whether it may lie so (length along x) and turned (length along
+// y).
+struct TCheckPart
+{
+    int32_t length = 0;
+    int32_t width = 0;
+    bool as_given = true;
+    bool turned = false;
+};
+
+// The part of that size on a sheet of sheet_grain, by its rotation flag and
+// the grain rule (grain -1 none, 0 either way, 1 and 2 the two directions): a
+// sheet without grain, or a part without grain on a grained one, lets it lie
+// as given, and turned when allow_rotation is nonzero; a part and a sheet of
+// the same direction, only as given; of different directions, only turned;
+// a grain 0 on either side, either way whatever the flag.
+inline TCheckPart PartOnSheet(int32_t length, int32_t width, uint8_t allow_rotation, int8_t grain,
+                              int8_t sheet_grain)
+{
+    TCheckPart part;
+    part.length = length;
+    part.width = width;
+    if (sheet_grain == -1 || (grain == -1 && sheet_grain != 0))
+    {
+        part.turned = allow_rotation != 0;
+    }
+    else if (grain != 0 && sheet_grain != 0)
+    {
+        part.as_given = grain == sheet_grain;
+        part.turned = grain != sheet_grain;
+    }
+    else
+    {
+        part.turned = true;
+    }
+    return part;
+}
+
+// Every piece lies as its rotated byte says, by which its edge bands and
+// grindings are turned: rotated 0 with its part's length along x and width
+// along y, rotated 1 with them swapped (a square either way); and it lies in
+// a way its part may lie. parts is indexed by the pieces' part_index.
+inline ::testing::AssertionResult CheckOrientations(const TCheckLayout& layout,
+                                                    const std::vector<TCheckPart>& parts)
+{
+    for (const TCheckPiece& p : layout.pieces)
+    {
+        if (p.part_index < 0 || size_t(p.part_index) >= parts.size())
+            return ::testing::AssertionFailure() << Describe(p) << " names no part (" << p.part_index << ")";
+        const TCheckPart& part = parts[size_t(p.part_index)];
+        const bool turned = p.rotated != 0;
+        const int32_t along_x = turned ? part.width : part.length;
+        const int32_t along_y = turned ? part.length : part.width;
+        if (p.x2 - p.x1 != along_x || p.y2 - p.y1 != along_y)
+            return ::testing::AssertionFailure()
+                   << Describe(p) << " written rotated " << int(p.rotated) << " lies otherwise: its part is "
+                   << part.length << " x " << part.width;
+        if (turned ? !part.turned : !part.as_given)
+            return ::testing::AssertionFailure()
+                   << Describe(p) << " lies " << (turned ? "turned" : "as given")
+                   << ", which its part may not";
     }
     return ::testing::AssertionSuccess();
 }
