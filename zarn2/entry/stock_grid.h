@@ -33,11 +33,16 @@ class t_stock_grid : public wxGrid
     // default ("1", "0", "0") and the row's other cells are still checked.
     bool validate_rows();
     // Replaces the list's records by one item per row with both sizes and
-    // marks the list changed (saved 0).
+    // marks the list changed (saved 0). A row filled from a record gives that
+    // record with what the columns show set from the row; a typed row gives
+    // a new item with what the columns show.
     void transfer_to_project(t_stock_list& list);
+    // Writes the item into the row, which keeps a copy of it (the fields no
+    // column shows, for transfer_to_project).
     void fill_row(const t_stock_item& item, int row);
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_stock_list& list);
+    // As the parts grid's add_part_row: the row keeps no record.
     int add_stock_row(const t_stock_item& item);
     void add_stock_rows(const t_stock_list& list);
     // Empties every row.
@@ -61,6 +66,10 @@ class t_stock_grid : public wxGrid
     void store_column_widths();
 
   private:
+    // Writes the item's shown fields into the row's cells and its shape into
+    // the Shape cell's renderer.
+    void show_item(const t_stock_item& item, int row);
+
     t_interface_store& store;
     const t_technical_parameters& parameters;
     // The widths fit_default_columns gave, since the layout's were applied.
