@@ -18,7 +18,7 @@
 #include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
-#include "batch/program_spawn.h"
+#include "tests/zarn2/app/batch/program_spawn.h"
 #include "start_up_session.h"
 #include "window_answers.h"
 
@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,6 +228,11 @@ struct t_way_in_case
     t_way_in way;
 };
 
+void PrintTo(const t_way_in_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class UnshownFieldsSession : public ::testing::TestWithParam<t_way_in_case>
 {
 };
@@ -378,6 +384,11 @@ struct t_run_case
     const char* name;
     std::string project;
 };
+
+void PrintTo(const t_run_case& c, std::ostream* out)
+{
+    *out << c.project;
+}
 
 class WindowRunsTheFileAsBatchMode : public ::testing::TestWithParam<t_run_case>
 {
