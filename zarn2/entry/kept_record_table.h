@@ -63,12 +63,7 @@ template <typename T> class t_kept_record_table : public t_row_look_table
     void SetValue(int row, int col, const wxString& value) override
     {
         t_row_look_table::SetValue(row, col, value);
-        if (col != length_column && col != width_column)
-            return;
-        // Trailing white space does not count, as in every check of a row.
-        wxString stripped = value;
-        stripped.Trim(true);
-        if (stripped.empty())
+        if ((col == length_column || col == width_column) && is_blank(value))
             forget_record(row);
     }
     bool InsertRows(size_t pos, size_t count) override
@@ -97,6 +92,17 @@ template <typename T> class t_kept_record_table : public t_row_look_table
     }
 
   private:
+    // Nothing but white space, which the checks of a row strip as
+    // wxString::Trim does; a size cell's text is looked at from its end, so
+    // the fill of a long list copies none.
+    static bool is_blank(const wxString& text)
+    {
+        for (wxString::const_reverse_iterator c = text.rbegin(); c != text.rend(); ++c)
+            if (!(*c < 127 && wxIsspace(*c)))
+                return false;
+        return true;
+    }
+
     int length_column;
     int width_column;
     // The kept record of each row from the first; null, or a row past the

@@ -37,6 +37,8 @@ constexpr double k_quarter_turn = 90.0;
 constexpr double k_quarter_turn_tolerance = 1e-6;
 // A part's grain code for none: its turning follows its flag alone.
 constexpr int8_t k_no_grain = -1;
+// Whole numbers below 2^53 print and read back exactly.
+constexpr double k_whole_steps_written_exactly = 9007199254740992.0;
 constexpr long k_least_quantity = 1;
 
 // 0x00BBGGRR, red in the low byte.
@@ -60,18 +62,55 @@ wxString rotation_text(double step)
     return wxString::FromUTF8(number);
 }
 
-typedef t_kept_record_table<t_part> t_kept_parts;
-
-// The grid's table when set_up_columns has made it; null before.
-t_kept_parts* kept_parts(wxGrid& grid)
+// The quarter-turn flag a typed rotation step gives: 1 exactly at 90.
+int8_t quarter_turn_flag(double step)
 {
-    return dynamic_cast<t_kept_parts*>(grid.GetTable());
+    return std::fabs(step - k_quarter_turn) <= k_quarter_turn_tolerance ? 1 : 0;
 }
+
+// Whether the Rotation cell's text of step reads back as step itself. A
+// whole number of degrees, as nearly every step is, does (format_number
+// writes it without decimals); only another step is written and read back,
+// which would cost a long list's fill a tenth more for every row.
+bool shows_step_exactly(double step)
+{
+    if (step == std::floor(step) && std::fabs(step) < k_whole_steps_written_exactly)
+        return true;
+    char shown[k_number_text_size];
+    format_number(shown, step);
+    return text_to_real(shown) == step;
+}
+
+bool is_zero(const t_measure& value)
+{
+    return value.to_double() == 0.0;
+}
+
+// Whether the row's cells give the part back whole: every field no column
+// shows as a new part has it, and the step, turn flag and grain that the
+// Rotation cell's text gives. A row filled from such a part needs no copy of
+// it: the long lists of plain parts that text files hold would otherwise
+// cost the grid a third more memory and time.
+bool cells_give_back(const t_part& part)
+{
+    static const t_part fresh;
+    const t_part_edge_bands& bands = part.edge_band;
+    return shows_step_exactly(part.rotation_step) &&
+           part.allow_rotation == quarter_turn_flag(part.rotation_step) && part.grain == k_no_grain &&
+           part.rotation_count == 0 && part.kind == fresh.kind && part.id == fresh.id && bands.is_empty() &&
+           is_zero(bands.top_thick) && is_zero(bands.left_thick) && is_zero(bands.bottom_thick) &&
+           is_zero(bands.right_thick) && bands.rotated == 0 && part.grinding.is_empty() &&
+           part.grinding.rotated == 0 && part.angle_1 == fresh.angle_1 && part.angle_2 == fresh.angle_2 &&
+           part.length_format == fresh.length_format && part.width_format == fresh.width_format &&
+           part.utilized_in_optimization == fresh.utilized_in_optimization;
+}
+
+typedef t_kept_record_table<t_part> t_kept_parts;
 } // namespace
 
 t_parts_grid::t_parts_grid(wxWindow* parent, t_interface_store& store_,
                            const t_technical_parameters& parameters_)
-    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr)
 {
 }
 
@@ -85,7 +124,8 @@ void t_parts_grid::set_up_columns()
     // A string table whose rows keep their text and background colours once
     // each: a list of a million rows would otherwise hold eleven million
     // cell attributes for two or three colours.
-    SetTable(new t_kept_parts(k_start_rows, columns, c.Length, c.Width), true, wxGridSelectCells);
+    kept_records = new t_kept_parts(k_start_rows, columns, c.Length, c.Width);
+    SetTable(kept_records, true, wxGridSelectCells);
 
     const auto valid = [columns](int col) { return col >= 0 && col < columns; };
     for (int col : {c.Label, c.Customer})
@@ -173,7 +213,6 @@ bool t_parts_grid::validate_rows()
 void t_parts_grid::transfer_to_project(t_parts_list& list)
 {
     const t_parts_columns& c = store.columns.parts[0];
-    const t_kept_parts* kept_rows = kept_parts(*this);
     const uint8_t saved = list.saved;
     list.clear();
     list.saved = saved;
@@ -193,7 +232,7 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
         t_part& part = list.items[k];
         // A row filled from a list starts from its record, so that what no
         // column shows stays as the file gave it; a typed row from a new part.
-        const t_part* kept = kept_rows != nullptr ? kept_rows->kept_record(row) : nullptr;
+        const t_part* kept = kept_records != nullptr ? kept_records->kept_record(row) : nullptr;
         if (kept != nullptr)
             part = *kept;
         copy_cell_shape(*this, row, c.Shape, part.shape);
@@ -215,8 +254,7 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
         if (kept == nullptr || rotation != rotation_text(kept->rotation_step))
         {
             part.rotation_step = text_to_real(rotation.utf8_str().data());
-            part.allow_rotation =
-                std::fabs(part.rotation_step - k_quarter_turn) <= k_quarter_turn_tolerance ? 1 : 0;
+            part.allow_rotation = quarter_turn_flag(part.rotation_step);
             part.grain = k_no_grain;
             part.set_rotation_table(nullptr, 0);
         }
@@ -232,8 +270,12 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
 void t_parts_grid::fill_row(const t_part& part, int row)
 {
     show_part(part, row);
-    if (t_kept_parts* kept_rows = kept_parts(*this))
-        kept_rows->keep_record(row, part);
+    if (kept_records == nullptr)
+        return;
+    if (cells_give_back(part))
+        kept_records->forget_record(row);
+    else
+        kept_records->keep_record(row, part);
 }
 
 void t_parts_grid::show_part(const t_part& part, int row)
@@ -291,8 +333,8 @@ int t_parts_grid::add_part_row(const t_part& part)
     // A part added by hand holds nothing but what its row shows: the row
     // is a typed one and keeps no record.
     show_part(part, row);
-    if (t_kept_parts* kept_rows = kept_parts(*this))
-        kept_rows->forget_record(row);
+    if (kept_records != nullptr)
+        kept_records->forget_record(row);
     return row;
 }
 

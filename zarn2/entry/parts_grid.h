@@ -13,6 +13,7 @@ struct t_list;
 struct t_part;
 struct t_parts_list;
 struct t_technical_parameters;
+template <typename T> class t_kept_record_table;
 
 // The parts (demand) grid of the main window: one row per part, its columns
 // placed by the parts map of store.columns, its widths, visibility and font
@@ -86,6 +87,9 @@ class t_parts_grid : public wxGrid
 
     t_interface_store& store;
     const t_technical_parameters& parameters;
+    // The grid's table, which keeps the record each row was filled from
+    // (kept_record_table.h); made by set_up_columns, owned by the grid.
+    t_kept_record_table<t_part>* kept_records;
     // The widths fit_default_columns gave, since the layout's were applied.
     t_fitted_widths fitted_widths;
 };

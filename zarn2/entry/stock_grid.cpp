@@ -44,18 +44,23 @@ bool is_valid_price(const wxString& text)
     return std::isfinite(value) && value >= 0.0;
 }
 
-typedef t_kept_record_table<t_stock_item> t_kept_stock;
-
-// The grid's table when set_up_columns has made it; null before.
-t_kept_stock* kept_stock(wxGrid& grid)
+// Whether the row's cells give the item back whole: its trims, grain, id
+// and the fields no file holds as a new item has them. As in the parts grid,
+// a row filled from such an item needs no copy of it.
+bool cells_give_back(const t_stock_item& item)
 {
-    return dynamic_cast<t_kept_stock*>(grid.GetTable());
+    static const t_stock_item fresh;
+    return item.trim.is_empty() && item.grain == fresh.grain && item.id == fresh.id &&
+           item.kind == fresh.kind && item.length_format == fresh.length_format &&
+           item.width_format == fresh.width_format;
 }
+
+typedef t_kept_record_table<t_stock_item> t_kept_stock;
 } // namespace
 
 t_stock_grid::t_stock_grid(wxWindow* parent, t_interface_store& store_,
                            const t_technical_parameters& parameters_)
-    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr)
 {
 }
 
@@ -67,7 +72,8 @@ void t_stock_grid::set_up_columns()
     const int columns = layout.StockColsWidth.count > 1 ? layout.StockColsWidth.count - 1 : 0;
     // As in the parts grid: rows keep their colours once each, and the
     // records they were filled from.
-    SetTable(new t_kept_stock(k_start_rows, columns, c.Length, c.Width), true, wxGridSelectCells);
+    kept_records = new t_kept_stock(k_start_rows, columns, c.Length, c.Width);
+    SetTable(kept_records, true, wxGridSelectCells);
 
     const auto valid = [columns](int col) { return col >= 0 && col < columns; };
     for (int col : {c.Label, c.Price})
@@ -149,7 +155,6 @@ bool t_stock_grid::validate_rows()
 void t_stock_grid::transfer_to_project(t_stock_list& list)
 {
     const t_stock_columns& c = store.columns.stock[0];
-    const t_kept_stock* kept_rows = kept_stock(*this);
     list.clear();
     int count = 0;
     for (int row = 0; row < GetNumberRows(); ++row)
@@ -165,7 +170,7 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
         t_stock_item& item = list.items[k];
         // A row filled from a list starts from its record (its trims, grain
         // and id stay as the file gave them); a typed row from a new item.
-        if (const t_stock_item* kept = kept_rows != nullptr ? kept_rows->kept_record(row) : nullptr)
+        if (const t_stock_item* kept = kept_records != nullptr ? kept_records->kept_record(row) : nullptr)
             item = *kept;
         item.length.parse(stripped_cell_text(*this, row, c.Length).utf8_str().data());
         item.width.parse(stripped_cell_text(*this, row, c.Width).utf8_str().data());
@@ -187,8 +192,12 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
 void t_stock_grid::fill_row(const t_stock_item& item, int row)
 {
     show_item(item, row);
-    if (t_kept_stock* kept_rows = kept_stock(*this))
-        kept_rows->keep_record(row, item);
+    if (kept_records == nullptr)
+        return;
+    if (cells_give_back(item))
+        kept_records->forget_record(row);
+    else
+        kept_records->keep_record(row, item);
 }
 
 void t_stock_grid::show_item(const t_stock_item& item, int row)
@@ -249,8 +258,8 @@ int t_stock_grid::add_stock_row(const t_stock_item& item)
     }
     // As the parts grid's add_part_row: a row as if typed, without a record.
     show_item(item, found);
-    if (t_kept_stock* kept_rows = kept_stock(*this))
-        kept_rows->forget_record(found);
+    if (kept_records != nullptr)
+        kept_records->forget_record(found);
     EndBatch();
     return found;
 }

@@ -12,6 +12,7 @@ struct t_interface_store;
 struct t_stock_item;
 struct t_stock_list;
 struct t_technical_parameters;
+template <typename T> class t_kept_record_table;
 
 // The stock (inventory) grid of the main window: one row per kind of sheet,
 // built like the parts grid (columns from the stock map of store.columns,
@@ -72,6 +73,9 @@ class t_stock_grid : public wxGrid
 
     t_interface_store& store;
     const t_technical_parameters& parameters;
+    // The grid's table, which keeps the record each row was filled from
+    // (kept_record_table.h); made by set_up_columns, owned by the grid.
+    t_kept_record_table<t_stock_item>* kept_records;
     // The widths fit_default_columns gave, since the layout's were applied.
     t_fitted_widths fitted_widths;
 };

@@ -43,6 +43,8 @@ template <typename T> std::string row_text(const T& record)
     return text.str();
 }
 
+const double k_quarter = 90.0;
+
 // A part that uses every field no column shows: grain mode, edge bands,
 // grinding, a table of angles, end angles and an id.
 t_part part_with_unshown_fields()
@@ -225,6 +227,95 @@ TEST_F(GridKeptRecordsTest, TransferDroppedEveryFieldNoColumnShows)
         EXPECT_EQ(stock_out.items[k].row_index, k);
     }
     EXPECT_EQ(stock_out.saved, 0) << "the stock transfer marks the list changed";
+}
+
+// Each field no column shows comes back on its own too, beside fields all
+// at their defaults: a row that holds nothing its cells do not show keeps no
+// copy, and no field may be taken for such a one.
+TEST_F(GridKeptRecordsTest, EachFieldNoColumnShowsComesBackOnItsOwn)
+{
+    struct PartCase
+    {
+        const char* why;
+        std::function<void(t_part&)> set;
+    };
+    const std::vector<PartCase> part_cases = {
+        {"nothing but what the cells show", [](t_part&) {}},
+        {"a quarter turn by its step",
+         [](t_part& p)
+         {
+             p.rotation_step = 90.0;
+             p.allow_rotation = 1;
+         }},
+        {"a grain", [](t_part& p) { p.grain = 2; }},
+        {"grain mode", [](t_part& p) { p.allow_rotation = -1; }},
+        {"the turn flag without a step", [](t_part& p) { p.allow_rotation = 1; }},
+        {"no turn at a step of 90", [](t_part& p) { p.rotation_step = 90.0; }},
+        {"a step the cell shows rounded", [](t_part& p) { p.rotation_step = 22.1234567; }},
+        {"a table of angles", [](t_part& p) { p.set_rotation_table(&k_quarter, 1); }},
+        {"a band's name", [](t_part& p) { p.edge_band.bottom_name = "E"; }},
+        {"a band's thickness without a name", [](t_part& p) { p.edge_band.right_thick.parse("0.5"); }},
+        {"a grinding", [](t_part& p) { p.grinding.left.parse("2"); }},
+        {"the first end angle", [](t_part& p) { p.angle_1 = 45.0; }},
+        {"the second end angle", [](t_part& p) { p.angle_2 = 30.0; }},
+        {"an id", [](t_part& p) { p.id = 7; }},
+        {"a bar item", [](t_part& p) { p.kind = 1; }},
+        {"placed on a bar", [](t_part& p) { p.utilized_in_optimization = 1; }},
+        {"a length written as a fraction", [](t_part& p) { p.length_format = 0; }},
+    };
+    for (const PartCase& c : part_cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_part part;
+        part.length.parse("300");
+        part.width.parse("200");
+        part.rotation_step = 0.0;
+        part.allow_rotation = 0;
+        c.set(part);
+        t_parts_list list;
+        list.append(part);
+        parts->clear_rows();
+        parts->load_list(list);
+        t_parts_list out;
+        parts->transfer_to_project(out);
+        ASSERT_EQ(out.count, 1);
+        EXPECT_EQ(row_text(out.items[0]), row_text(part));
+        // Fields no file holds.
+        EXPECT_EQ(out.items[0].kind, part.kind);
+        EXPECT_EQ(out.items[0].length_format, part.length_format);
+    }
+
+    struct StockCase
+    {
+        const char* why;
+        std::function<void(t_stock_item&)> set;
+    };
+    const std::vector<StockCase> stock_cases = {
+        {"nothing but what the cells show", [](t_stock_item&) {}},
+        {"a trim", [](t_stock_item& i) { i.trim.bottom.parse("15"); }},
+        {"a grain", [](t_stock_item& i) { i.grain = 1; }},
+        {"an id", [](t_stock_item& i) { i.id = 9; }},
+        {"a bar", [](t_stock_item& i) { i.kind = 1; }},
+        {"a width written as a fraction", [](t_stock_item& i) { i.width_format = 0; }},
+    };
+    for (const StockCase& c : stock_cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_stock_item item;
+        item.length.parse("2800");
+        item.width.parse("2070");
+        c.set(item);
+        t_stock_list list;
+        list.append(item);
+        stock->clear_rows();
+        stock->load_list(list);
+        t_stock_list out;
+        stock->transfer_to_project(out);
+        ASSERT_EQ(out.count, 1);
+        EXPECT_EQ(row_text(out.items[0]), row_text(item));
+        EXPECT_EQ(out.items[0].kind, item.kind);
+        EXPECT_EQ(out.items[0].width_format, item.width_format);
+    }
 }
 
 // A row filled from a file keeps what no column shows while it stays that
