@@ -52,10 +52,10 @@ struct t_bench_settings
     }
 };
 
-void fill_parts_grid(benchmark::State& state, const char* word)
+void fill_parts_grid(benchmark::State& state, const char* word, const char* bands = ";;;")
 {
     const int64_t n = state.range(0);
-    const std::string path = write_parts_rows_file(n, word, "zarn_grid_fill_bench");
+    const std::string path = write_parts_rows_file(n, word, "zarn_grid_fill_bench", bands);
     t_parts_list parts;
     if (path.empty() || import_parts_text(parts, path.c_str(), ';') == 0 || parts.count != n)
     {
@@ -96,6 +96,19 @@ void PartsGridFill(benchmark::State& state)
 BENCHMARK(PartsGridFill)
     ->Arg(20000)
     ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Rows with edge bands, which no column shows: each row keeps a copy of its
+// part, so that a run and a save have them.
+void PartsGridFillWithEdgeBands(benchmark::State& state)
+{
+    fill_parts_grid(state, "door", "E;E;E;E");
+}
+BENCHMARK(PartsGridFillWithEdgeBands)
     ->Arg(200000)
     ->Arg(1000000)
     ->Iterations(1)

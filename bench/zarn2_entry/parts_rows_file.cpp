@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-std::string write_parts_rows_file(int64_t n, const char* word, const char* tag)
+std::string write_parts_rows_file(int64_t n, const char* word, const char* tag, const char* bands)
 {
     char number[k_int_text_size];
     format_int(number, sizeof number, n);
@@ -20,7 +20,7 @@ std::string write_parts_rows_file(int64_t n, const char* word, const char* tag)
     {
         char label[k_int_text_size];
         format_int(label, sizeof label, i + 1);
-        std::fprintf(file, "1200;600;2;steel;1;%s %s;;;;;;;;;customer;90;0;255\n", word, label);
+        std::fprintf(file, "1200;600;2;steel;1;%s %s;%s;;;;;customer;90;0;255\n", word, label, bands);
     }
     return std::fclose(file) == 0 ? path : std::string();
 }

@@ -14,6 +14,7 @@
 #include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/grid_row_heights.h"
 #include "zarn2/entry/grid_widths.h"
+#include "zarn2/entry/kept_record_table.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
 #include "zarn2/print/row_look_table.h"
@@ -34,6 +35,10 @@ constexpr int k_min_col_width = 30;
 constexpr int k_min_row_height = 20;
 constexpr double k_quarter_turn = 90.0;
 constexpr double k_quarter_turn_tolerance = 1e-6;
+// A part's grain code for none: its turning follows its flag alone.
+constexpr int8_t k_no_grain = -1;
+// Whole numbers below 2^53 print and read back exactly.
+constexpr double k_whole_steps_written_exactly = 9007199254740992.0;
 constexpr long k_least_quantity = 1;
 
 // 0x00BBGGRR, red in the low byte.
@@ -48,11 +53,64 @@ wxColour colour_of_code(int32_t code)
     return wxColour(static_cast<unsigned char>(code & 0xff), static_cast<unsigned char>((code >> 8) & 0xff),
                     static_cast<unsigned char>((code >> 16) & 0xff), wxALPHA_OPAQUE);
 }
+
+// The Rotation cell's text of a rotation step.
+wxString rotation_text(double step)
+{
+    char number[k_number_text_size];
+    format_number(number, step);
+    return wxString::FromUTF8(number);
+}
+
+// The quarter-turn flag a typed rotation step gives: 1 exactly at 90.
+int8_t quarter_turn_flag(double step)
+{
+    return std::fabs(step - k_quarter_turn) <= k_quarter_turn_tolerance ? 1 : 0;
+}
+
+// Whether the Rotation cell's text of step reads back as step itself. A
+// whole number of degrees, as nearly every step is, does (format_number
+// writes it without decimals); only another step is written and read back,
+// which would cost a long list's fill a tenth more for every row.
+bool shows_step_exactly(double step)
+{
+    if (step == std::floor(step) && std::fabs(step) < k_whole_steps_written_exactly)
+        return true;
+    char shown[k_number_text_size];
+    format_number(shown, step);
+    return text_to_real(shown) == step;
+}
+
+bool is_zero(const t_measure& value)
+{
+    return value.to_double() == 0.0;
+}
+
+// Whether the row's cells give the part back whole: every field no column
+// shows as a new part has it, and the step, turn flag and grain that the
+// Rotation cell's text gives. A row filled from such a part needs no copy of
+// it: the long lists of plain parts that text files hold would otherwise
+// cost the grid a third more memory and time.
+bool cells_give_back(const t_part& part)
+{
+    static const t_part fresh;
+    const t_part_edge_bands& bands = part.edge_band;
+    return shows_step_exactly(part.rotation_step) &&
+           part.allow_rotation == quarter_turn_flag(part.rotation_step) && part.grain == k_no_grain &&
+           part.rotation_count == 0 && part.kind == fresh.kind && part.id == fresh.id && bands.is_empty() &&
+           is_zero(bands.top_thick) && is_zero(bands.left_thick) && is_zero(bands.bottom_thick) &&
+           is_zero(bands.right_thick) && bands.rotated == 0 && part.grinding.is_empty() &&
+           part.grinding.rotated == 0 && part.angle_1 == fresh.angle_1 && part.angle_2 == fresh.angle_2 &&
+           part.length_format == fresh.length_format && part.width_format == fresh.width_format &&
+           part.utilized_in_optimization == fresh.utilized_in_optimization;
+}
+
+typedef t_kept_record_table<t_part> t_kept_parts;
 } // namespace
 
 t_parts_grid::t_parts_grid(wxWindow* parent, t_interface_store& store_,
                            const t_technical_parameters& parameters_)
-    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr)
 {
 }
 
@@ -66,7 +124,8 @@ void t_parts_grid::set_up_columns()
     // A string table whose rows keep their text and background colours once
     // each: a list of a million rows would otherwise hold eleven million
     // cell attributes for two or three colours.
-    SetTable(new t_row_look_table(k_start_rows, columns), true, wxGridSelectCells);
+    kept_records = new t_kept_parts(k_start_rows, columns, c.Length, c.Width);
+    SetTable(kept_records, true, wxGridSelectCells);
 
     const auto valid = [columns](int col) { return col >= 0 && col < columns; };
     for (int col : {c.Label, c.Customer})
@@ -171,6 +230,11 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
         if (!has_both_sizes(*this, row, c.Length, c.Width))
             continue;
         t_part& part = list.items[k];
+        // A row filled from a list starts from its record, so that what no
+        // column shows stays as the file gave it; a typed row from a new part.
+        const t_part* kept = kept_records != nullptr ? kept_records->kept_record(row) : nullptr;
+        if (kept != nullptr)
+            part = *kept;
         copy_cell_shape(*this, row, c.Shape, part.shape);
         // Validation ran before: the texts read as they stand.
         part.length.parse(stripped_cell_text(*this, row, c.Length).utf8_str().data());
@@ -180,9 +244,20 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
         part.customer = stripped_cell_text(*this, row, c.Customer).utf8_str().data();
         part.material = stripped_cell_text(*this, row, c.Material).utf8_str().data();
         part.allow_mirror = is_switch_on(stripped_cell_text(*this, row, c.Mirror)) ? 1 : 0;
-        part.rotation_step = text_to_real(stripped_cell_text(*this, row, c.Rotation).utf8_str().data());
-        part.allow_rotation =
-            std::fabs(part.rotation_step - k_quarter_turn) <= k_quarter_turn_tolerance ? 1 : 0;
+        // The Rotation cell stands for the part's whole rule of turning: the
+        // step, the quarter-turn flag, the grain and the table of angles.
+        // While it shows the step the row was filled with, the record's rule
+        // holds (a grain, a flag without a step, a table); a step the user
+        // gave is the whole rule: a quarter turn exactly at 90, no grain and
+        // no table, which would otherwise overrule the typed step.
+        const wxString rotation = stripped_cell_text(*this, row, c.Rotation);
+        if (kept == nullptr || rotation != rotation_text(kept->rotation_step))
+        {
+            part.rotation_step = text_to_real(rotation.utf8_str().data());
+            part.allow_rotation = quarter_turn_flag(part.rotation_step);
+            part.grain = k_no_grain;
+            part.set_rotation_table(nullptr, 0);
+        }
         part.use_it = is_switch_on(stripped_cell_text(*this, row, c.use_it)) ? 1 : 0;
         if (c.Color >= 0 && c.Color < GetNumberCols())
             part.color = colour_code(GetCellBackgroundColour(row, c.Color));
@@ -193,6 +268,17 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
 }
 
 void t_parts_grid::fill_row(const t_part& part, int row)
+{
+    show_part(part, row);
+    if (kept_records == nullptr)
+        return;
+    if (cells_give_back(part))
+        kept_records->forget_record(row);
+    else
+        kept_records->keep_record(row, part);
+}
+
+void t_parts_grid::show_part(const t_part& part, int row)
 {
     const t_parts_columns& c = store.columns.parts[0];
     set_cell_text(*this, row, c.Length, dimension_text(part.length));
@@ -205,8 +291,7 @@ void t_parts_grid::fill_row(const t_part& part, int row)
     set_cell_text(*this, row, c.Customer, utf8_text(part.customer.text));
     if (c.Color >= 0 && c.Color < GetNumberCols())
         SetCellBackgroundColour(row, c.Color, colour_of_code(part.color));
-    format_number(number, part.rotation_step);
-    set_cell_text(*this, row, c.Rotation, wxString::FromUTF8(number));
+    set_cell_text(*this, row, c.Rotation, rotation_text(part.rotation_step));
     set_cell_text(*this, row, c.Mirror, part.allow_mirror != 0 ? "1" : "");
     if (c.use_it >= 0 && c.use_it < GetNumberCols())
     {
@@ -239,16 +324,17 @@ void t_parts_grid::load_list(const t_parts_list& list)
 int t_parts_grid::add_part_row(const t_part& part)
 {
     const t_parts_columns& c = store.columns.parts[0];
-    for (int row = 0; row < GetNumberRows(); ++row)
-        if (stripped_cell_text(*this, row, c.Length).empty() &&
-            stripped_cell_text(*this, row, c.Width).empty())
-        {
-            fill_row(part, row);
-            return row;
-        }
-    AppendRows(1);
-    const int row = GetNumberRows() - 1;
-    fill_row(part, row);
+    int row = 0;
+    while (row < GetNumberRows() && !(stripped_cell_text(*this, row, c.Length).empty() &&
+                                      stripped_cell_text(*this, row, c.Width).empty()))
+        ++row;
+    if (row == GetNumberRows())
+        AppendRows(1);
+    // A part added by hand holds nothing but what its row shows: the row
+    // is a typed one and keeps no record.
+    show_part(part, row);
+    if (kept_records != nullptr)
+        kept_records->forget_record(row);
     return row;
 }
 

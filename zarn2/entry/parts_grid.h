@@ -13,6 +13,7 @@ struct t_list;
 struct t_part;
 struct t_parts_list;
 struct t_technical_parameters;
+template <typename T> class t_kept_record_table;
 
 // The parts (demand) grid of the main window: one row per part, its columns
 // placed by the parts map of store.columns, its widths, visibility and font
@@ -37,13 +38,18 @@ class t_parts_grid : public wxGrid
     // it, and returns false. Rows after it are left alone.
     bool validate_rows();
     // Replaces the list's records by one part per row with both sizes; the
-    // list's saved flag is kept.
+    // list's saved flag is kept. A row filled from a record gives that
+    // record with what the columns show set from the row (its Rotation cell
+    // as the step it was filled with keeps the record's grain, flag and
+    // table); a typed row gives a new part with what the columns show.
     void transfer_to_project(t_parts_list& list);
+    // Writes the part into the row, which keeps a copy of it (the fields no
+    // column shows, for transfer_to_project).
     void fill_row(const t_part& part, int row);
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_parts_list& list);
     // Writes the part into the first row without sizes (or a new last row);
-    // returns that row.
+    // returns that row. The row is as if typed: it keeps no record.
     int add_part_row(const t_part& part);
     void add_part_rows(const t_parts_list& list);
     // Empties every row.
@@ -75,8 +81,15 @@ class t_parts_grid : public wxGrid
     void store_column_widths();
 
   private:
+    // Writes the part's shown fields into the row's cells and its shape into
+    // the Shape cell's renderer.
+    void show_part(const t_part& part, int row);
+
     t_interface_store& store;
     const t_technical_parameters& parameters;
+    // The grid's table, which keeps the record each row was filled from
+    // (kept_record_table.h); made by set_up_columns, owned by the grid.
+    t_kept_record_table<t_part>* kept_records;
     // The widths fit_default_columns gave, since the layout's were applied.
     t_fitted_widths fitted_widths;
 };

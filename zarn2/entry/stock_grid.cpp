@@ -11,6 +11,7 @@
 #include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/grid_row_heights.h"
 #include "zarn2/entry/grid_widths.h"
+#include "zarn2/entry/kept_record_table.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/grid_rows.h"
 #include "zarn2/print/row_look_table.h"
@@ -42,11 +43,24 @@ bool is_valid_price(const wxString& text)
         return false;
     return std::isfinite(value) && value >= 0.0;
 }
+
+// Whether the row's cells give the item back whole: its trims, grain, id
+// and the fields no file holds as a new item has them. As in the parts grid,
+// a row filled from such an item needs no copy of it.
+bool cells_give_back(const t_stock_item& item)
+{
+    static const t_stock_item fresh;
+    return item.trim.is_empty() && item.grain == fresh.grain && item.id == fresh.id &&
+           item.kind == fresh.kind && item.length_format == fresh.length_format &&
+           item.width_format == fresh.width_format;
+}
+
+typedef t_kept_record_table<t_stock_item> t_kept_stock;
 } // namespace
 
 t_stock_grid::t_stock_grid(wxWindow* parent, t_interface_store& store_,
                            const t_technical_parameters& parameters_)
-    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr)
 {
 }
 
@@ -56,8 +70,10 @@ void t_stock_grid::set_up_columns()
     t_interface_layout& layout = *store.layout;
     SetDefaultColSize(k_default_col_width, false);
     const int columns = layout.StockColsWidth.count > 1 ? layout.StockColsWidth.count - 1 : 0;
-    // As in the parts grid: rows keep their colours once each.
-    SetTable(new t_row_look_table(k_start_rows, columns), true, wxGridSelectCells);
+    // As in the parts grid: rows keep their colours once each, and the
+    // records they were filled from.
+    kept_records = new t_kept_stock(k_start_rows, columns, c.Length, c.Width);
+    SetTable(kept_records, true, wxGridSelectCells);
 
     const auto valid = [columns](int col) { return col >= 0 && col < columns; };
     for (int col : {c.Label, c.Price})
@@ -152,6 +168,10 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
         if (!has_both_sizes(*this, row, c.Length, c.Width))
             continue;
         t_stock_item& item = list.items[k];
+        // A row filled from a list starts from its record (its trims, grain
+        // and id stay as the file gave them); a typed row from a new item.
+        if (const t_stock_item* kept = kept_records != nullptr ? kept_records->kept_record(row) : nullptr)
+            item = *kept;
         item.length.parse(stripped_cell_text(*this, row, c.Length).utf8_str().data());
         item.width.parse(stripped_cell_text(*this, row, c.Width).utf8_str().data());
         item.quantity = text_to_int(stripped_cell_text(*this, row, c.Quantity).utf8_str().data());
@@ -170,6 +190,17 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
 }
 
 void t_stock_grid::fill_row(const t_stock_item& item, int row)
+{
+    show_item(item, row);
+    if (kept_records == nullptr)
+        return;
+    if (cells_give_back(item))
+        kept_records->forget_record(row);
+    else
+        kept_records->keep_record(row, item);
+}
+
+void t_stock_grid::show_item(const t_stock_item& item, int row)
 {
     const t_stock_columns& c = store.columns.stock[0];
     set_cell_text(*this, row, c.Length, dimension_text(item.length));
@@ -225,7 +256,10 @@ int t_stock_grid::add_stock_row(const t_stock_item& item)
         AppendRows(1);
         found = GetNumberRows() - 1;
     }
-    fill_row(item, found);
+    // As the parts grid's add_part_row: a row as if typed, without a record.
+    show_item(item, found);
+    if (kept_records != nullptr)
+        kept_records->forget_record(found);
     EndBatch();
     return found;
 }

@@ -12,6 +12,7 @@ struct t_interface_store;
 struct t_stock_item;
 struct t_stock_list;
 struct t_technical_parameters;
+template <typename T> class t_kept_record_table;
 
 // The stock (inventory) grid of the main window: one row per kind of sheet,
 // built like the parts grid (columns from the stock map of store.columns,
@@ -33,11 +34,16 @@ class t_stock_grid : public wxGrid
     // default ("1", "0", "0") and the row's other cells are still checked.
     bool validate_rows();
     // Replaces the list's records by one item per row with both sizes and
-    // marks the list changed (saved 0).
+    // marks the list changed (saved 0). A row filled from a record gives that
+    // record with what the columns show set from the row; a typed row gives
+    // a new item with what the columns show.
     void transfer_to_project(t_stock_list& list);
+    // Writes the item into the row, which keeps a copy of it (the fields no
+    // column shows, for transfer_to_project).
     void fill_row(const t_stock_item& item, int row);
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_stock_list& list);
+    // As the parts grid's add_part_row: the row keeps no record.
     int add_stock_row(const t_stock_item& item);
     void add_stock_rows(const t_stock_list& list);
     // Empties every row.
@@ -61,8 +67,15 @@ class t_stock_grid : public wxGrid
     void store_column_widths();
 
   private:
+    // Writes the item's shown fields into the row's cells and its shape into
+    // the Shape cell's renderer.
+    void show_item(const t_stock_item& item, int row);
+
     t_interface_store& store;
     const t_technical_parameters& parameters;
+    // The grid's table, which keeps the record each row was filled from
+    // (kept_record_table.h); made by set_up_columns, owned by the grid.
+    t_kept_record_table<t_stock_item>* kept_records;
     // The widths fit_default_columns gave, since the layout's were applied.
     t_fitted_widths fitted_widths;
 };

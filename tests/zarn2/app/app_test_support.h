@@ -24,6 +24,7 @@
 #include <ftw.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,7 +47,11 @@ inline std::string fresh_test_folder(const std::string& leaf)
     const char* runs = std::getenv("ZARN_TEST_RUNS_DIR");
     std::string folder = runs != nullptr && runs[0] != '\0' ? std::string(runs) : std::string(APP_OUTPUT_DIR);
     mkdir(folder.c_str(), 0777);
-    folder += "/" + std::string(test->test_suite_name()) + "." + test->name();
+    // A case of a parametrised suite is named "Instances/Suite.Case/param":
+    // one folder, not three.
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '.');
+    folder += "/" + name;
     mkdir(folder.c_str(), 0777);
     folder += "/" + leaf;
     nftw(folder.c_str(), remove_tree_entry, 16, FTW_DEPTH | FTW_PHYS);

@@ -1,0 +1,524 @@
+#include "controller/optimizer.h"
+#include "project/files/parts_file.h"
+#include "project/files/parts_text.h"
+#include "project/files/project_file.h"
+#include "project/files/stock_file.h"
+#include "project/job/parts_list.h"
+#include "project/job/stock_list.h"
+#include "project/settings/interface_store.h"
+#include "zarn2/app/app_globals.h"
+#include "zarn2/app/app_paths.h"
+#include "zarn2/app/app_startup.h"
+#include "zarn2/app/main_zarn_window.h"
+#include "zarn2/dialogs/project_save_load_options_window.h"
+#include "zarn2/dialogs/project_selector_window.h"
+#include "zarn2/entry/parts_grid.h"
+#include "zarn2/entry/stock_grid.h"
+#include "project/settings/grid_columns.h"
+#include "drawing/layout_display_state.h"
+
+#include "app_test_support.h"
+#include "tests/zarn2/app/batch/program_spawn.h"
+#include "start_up_session.h"
+#include "window_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <wx/button.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Files hold fields the window's grids show no column for: a part's grain,
+// its turn flag without a step, its table of angles, edge bands, grindings,
+// end angles and id; a board's trims, grain and id. A session of the window
+// keeps them from every way in to every way out, and its Start runs what
+// batch mode runs on the same file.
+
+namespace
+{
+
+std::string case_file(const char* leaf)
+{
+    return std::string(TEST_DATA_DIR) + "/unshown_fields/" + leaf;
+}
+
+// The records of a list, each as the "row" the program writes for it, so
+// that two lists compare in every field a file keeps. Without quantities
+// when told so.
+template <typename L> std::vector<std::string> row_texts(const L& list, bool with_quantity = true)
+{
+    std::vector<std::string> rows;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        pugi::xml_document document;
+        pugi::xml_node row = document.append_child("row");
+        list.items[i].write_xml(row);
+        if (!with_quantity)
+            row.remove_child("quantity");
+        std::ostringstream text;
+        document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+        rows.push_back(text.str());
+    }
+    return rows;
+}
+
+std::vector<std::string> parts_in_file(const std::string& path)
+{
+    t_parts_list parts;
+    EXPECT_NE(read_parts_file(parts, path.c_str()), 0) << path;
+    return row_texts(parts);
+}
+
+std::vector<std::string> parts_in_text(const std::string& path)
+{
+    t_parts_list parts;
+    EXPECT_NE(import_parts_text(parts, path.c_str(), ';'), 0) << path;
+    return row_texts(parts);
+}
+
+// The parts of a text file as a parts file of the program holds them once
+// written: its reader turns every part at a step of 90 (a text line may say
+// it does not turn).
+std::vector<std::string> text_parts_in_xml(const std::string& path, const std::string& written)
+{
+    t_parts_list parts;
+    EXPECT_NE(import_parts_text(parts, path.c_str(), ';'), 0) << path;
+    EXPECT_NE(write_parts_file(parts, written.c_str()), 0) << written;
+    return parts_in_file(written);
+}
+
+std::vector<std::string> stock_in_file(const std::string& path, bool with_quantity = true)
+{
+    t_stock_list stock;
+    EXPECT_NE(read_stock_file(stock, path.c_str()), 0) << path;
+    return row_texts(stock, with_quantity);
+}
+
+// The rows of stock with a label (an offcut has none), without quantities:
+// what an Accept leaves of the rows the user gave.
+std::vector<std::string> labelled_rows(const std::string& path)
+{
+    t_stock_list stock;
+    EXPECT_NE(read_stock_file(stock, path.c_str()), 0) << path;
+    t_stock_list labelled;
+    for (int32_t i = 0; i < stock.count; ++i)
+        if (stock.items[i].label.text != nullptr && stock.items[i].label.text[0] != '\0')
+            labelled.append(stock.items[i]);
+    return row_texts(labelled, false);
+}
+
+bool each_found_in(const std::vector<std::string>& rows, const std::vector<std::string>& among)
+{
+    for (const std::string& row : rows)
+        if (std::find(among.begin(), among.end(), row) == among.end())
+            return false;
+    return true;
+}
+
+void copy_file(const std::string& from, const std::string& to)
+{
+    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes_of(from);
+}
+
+// Presses a button of the main window as a click does.
+void press(wxButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// The Project button's dialog answered with one of its commands, then the
+// sections dialog, when one follows, with OK.
+t_window_answers::t_action choose_project_command(int command)
+{
+    return [command](wxDialog* dialog)
+    {
+        t_project_selector_window* selector = dynamic_cast<t_project_selector_window*>(dialog);
+        ASSERT_NE(selector, nullptr);
+        wxButton* button = command == k_project_choice_load   ? selector->load_button
+                           : command == k_project_choice_save ? selector->save_button
+                                                              : selector->save_everything_button;
+        press_button(dialog, button->GetId());
+    };
+}
+t_window_answers::t_action press_ok()
+{
+    return [](wxDialog* dialog) { press_button(dialog, wxID_OK); };
+}
+
+// The program started as `zarnline project` (or without an argument) by a
+// user who chose the language long ago, in a home of the test.
+// HOME is the test's already.
+t_main_zarn_window* start_session(const std::string* project)
+{
+    g_interface_store.first_start = 0;
+    start_common();
+    const wxString argument = project != nullptr ? wxString::FromUTF8(project->c_str()) : wxString();
+    start_interactive(project != nullptr ? &argument : nullptr);
+    if (g_main_window != nullptr)
+        wait_until_maximised(g_main_window);
+    return g_main_window;
+}
+
+void close_session()
+{
+    if (g_main_window != nullptr)
+        g_main_window->Close();
+    pump_events();
+    shut_down(false);
+    // The Project command's dialogs went with the window; a later session
+    // in this process makes its own, and starts without a parts file.
+    g_project_selector_window = nullptr;
+    g_project_options_window = nullptr;
+    g_app_paths.parts_file = wxString();
+}
+
+// Start pressed: the run goes on its worker behind the progress dialog,
+// whose loop ends when the run's finished event has been handled.
+void press_start(t_main_zarn_window& window)
+{
+    press(window.start_button);
+    ASSERT_TRUE(run_events_until([&window]() { return !window.run_going; })) << "the run did not end";
+    pump_events();
+}
+
+// The line where two texts first differ, for a failure message.
+std::string first_difference(const std::string& a, const std::string& b)
+{
+    std::istringstream in_a(a), in_b(b);
+    std::string line_a, line_b;
+    for (int line = 1;; ++line)
+    {
+        const bool more_a = static_cast<bool>(std::getline(in_a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(in_b, line_b));
+        if (!more_a && !more_b)
+            return "no difference";
+        if (line_a != line_b || more_a != more_b)
+            return "line " + std::to_string(line) + ": window \"" + line_a + "\", batch \"" + line_b + "\"";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Each way in, and after it every way out.
+
+enum class t_way_in
+{
+    start_up_with_project,
+    project_open,
+    parts_load_xml,
+    parts_load_text,
+    stock_import,
+    library_at_start
+};
+
+struct t_way_in_case
+{
+    const char* name;
+    t_way_in way;
+};
+
+void PrintTo(const t_way_in_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnshownFieldsSession : public ::testing::TestWithParam<t_way_in_case>
+{
+};
+
+// Every field of the case files reads back as it went in, whichever way
+// the lists came into the window and whichever command wrote them: Project
+// Save and Save everything, the parts panel's Save and Save as, the lists of
+// a Start, the stock library at Accept, at Undo Accept and at the close; the
+// window that the undo refilled saves the lists as they came in.
+TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
+{
+    const t_way_in way = GetParam().way;
+    const std::string folder = fresh_test_folder("files");
+    // The user's own files: a project, and a parts list in each form, which
+    // the parts panel's Save writes back.
+    const std::string project = folder + "/job.xml";
+    copy_file(case_file("parts_and_stock_with_every_unshown_field.xml"), project);
+    const std::string parts_list = folder + "/parts.xml";
+    copy_file(project, parts_list);
+    const std::string parts_text = folder + "/parts.csv";
+    copy_file(case_file("parts_with_bands_grindings_and_turn_flags.csv"), parts_text);
+    const bool by_text = way == t_way_in::parts_load_text;
+    const std::vector<std::string> parts_given = by_text ? parts_in_text(parts_text) : parts_in_file(project);
+    const std::vector<std::string> parts_given_in_xml =
+        by_text ? text_parts_in_xml(parts_text, folder + "/text_parts_written.xml") : parts_given;
+    const std::vector<std::string> stock_given = stock_in_file(project);
+    const std::vector<std::string> boards_given = stock_in_file(project, false);
+    ASSERT_FALSE(parts_given.empty());
+    ASSERT_FALSE(stock_given.empty());
+
+    // Ways that bring one list take the other from the stock library kept
+    // since an earlier session, or from the parts file.
+    const bool library = way == t_way_in::library_at_start || way == t_way_in::parts_load_xml || by_text;
+    use_fresh_home("session");
+    const Folders folders;
+    if (library)
+    {
+        mkdir((folders.documents + "/velcoria").c_str(), 0777);
+        mkdir(folders.product.c_str(), 0777);
+        t_stock_list stock;
+        ASSERT_NE(read_stock_file(stock, project.c_str()), 0);
+        ASSERT_NE(write_stock_file(stock, (folders.product + "/stock.xml").c_str()), 0);
+    }
+    const std::string library_file = folders.product + "/stock.xml";
+    t_message_script messages({});
+    t_main_zarn_window* window = start_session(way == t_way_in::start_up_with_project ? &project : nullptr);
+    ASSERT_NE(window, nullptr);
+    if (way == t_way_in::project_open)
+    {
+        t_window_answers answers({}, {choose_project_command(k_project_choice_load), press_ok()},
+                                 {wxString::FromUTF8(project.c_str())});
+        press(window->project_button);
+    }
+    if (way == t_way_in::stock_import)
+    {
+        t_window_answers answers({}, {}, {wxString::FromUTF8(project.c_str())});
+        press(window->import_stock_button);
+    }
+    // The parts of the ways that bring only stock come from the parts list.
+    const bool parts_loaded = way == t_way_in::parts_load_xml || by_text || way == t_way_in::stock_import ||
+                              way == t_way_in::library_at_start;
+    if (parts_loaded)
+    {
+        t_window_answers answers({}, {}, {wxString::FromUTF8((by_text ? parts_text : parts_list).c_str())});
+        press(window->load_parts_button);
+    }
+    ASSERT_GT(g_main_window->parts_grid->GetNumberRows(), 0);
+
+    const auto check_project = [&](const char* why, int command, const std::string& leaf)
+    {
+        SCOPED_TRACE(why);
+        const std::string path = folder + "/" + leaf;
+        std::vector<t_window_answers::t_action> steps = {choose_project_command(command)};
+        if (command == k_project_choice_save)
+            steps.push_back(press_ok());
+        t_window_answers answers({}, steps, {wxString::FromUTF8(path.c_str())});
+        press(window->project_button);
+        ASSERT_TRUE(exists(path));
+        EXPECT_EQ(parts_in_file(path), parts_given_in_xml);
+        EXPECT_EQ(stock_in_file(path), stock_given);
+    };
+    check_project("Project Save", k_project_choice_save, "saved.xml");
+    check_project("Save everything", k_project_choice_save_everything, "everything.xml");
+    {
+        SCOPED_TRACE("the parts panel's Save");
+        // After a parts Load the Save writes the loaded file in its own form;
+        // otherwise it asks for a name.
+        const std::string path = by_text        ? parts_text
+                                 : parts_loaded ? parts_list
+                                                : folder + "/parts_saved.xml";
+        t_window_answers answers({}, {}, {wxString::FromUTF8(path.c_str())});
+        press(window->save_parts_button);
+        EXPECT_EQ(by_text ? parts_in_text(path) : parts_in_file(path), parts_given);
+    }
+    {
+        SCOPED_TRACE("the parts panel's Save as");
+        const std::string path = folder + "/parts_saved_as.xml";
+        t_window_answers answers({}, {}, {wxString::FromUTF8(path.c_str())});
+        press(window->save_parts_as_button);
+        EXPECT_EQ(parts_in_file(path), parts_given_in_xml);
+    }
+    {
+        SCOPED_TRACE("Start");
+        press_start(*window);
+        EXPECT_EQ(row_texts(*g_optimizer->parts), parts_given);
+        EXPECT_EQ(row_texts(*g_optimizer->stock), stock_given);
+        ASSERT_EQ(g_layout_view.result_state, 1) << "the run gave a result to accept";
+    }
+    {
+        SCOPED_TRACE("the stock library at Accept");
+        press(window->accept_button);
+        ASSERT_EQ(g_layout_view.result_state, 2);
+        const std::vector<std::string> kept = labelled_rows(library_file);
+        EXPECT_FALSE(kept.empty());
+        EXPECT_TRUE(each_found_in(kept, boards_given)) << "every board left keeps its trims, grain and id";
+    }
+    {
+        SCOPED_TRACE("the stock library at Undo Accept");
+        press(window->accept_button);
+        ASSERT_EQ(g_layout_view.result_state, 0);
+        const std::vector<std::string> kept = labelled_rows(library_file);
+        EXPECT_FALSE(kept.empty());
+        EXPECT_TRUE(each_found_in(kept, boards_given));
+    }
+    check_project("Project Save after Undo Accept", k_project_choice_save, "after_undo.xml");
+    capture_window(window, (std::string("unshown_fields_") + GetParam().name).c_str());
+    close_session();
+    SCOPED_TRACE("the stock library at the close");
+    EXPECT_EQ(stock_in_file(library_file), stock_given);
+}
+
+const t_way_in_case k_ways_in[] = {
+    {"start_up_with_the_project", t_way_in::start_up_with_project},
+    {"project_open", t_way_in::project_open},
+    {"parts_load_of_xml", t_way_in::parts_load_xml},
+    {"parts_load_of_text", t_way_in::parts_load_text},
+    {"stock_import", t_way_in::stock_import},
+    {"stock_library_at_start", t_way_in::library_at_start},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachWayIn, UnshownFieldsSession, ::testing::ValuesIn(k_ways_in),
+                         [](const ::testing::TestParamInfo<t_way_in_case>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// The window's Start against batch mode, file by file.
+
+struct t_run_case
+{
+    const char* name;
+    std::string project;
+};
+
+void PrintTo(const t_run_case& c, std::ostream* out)
+{
+    *out << c.project;
+}
+
+class WindowRunsTheFileAsBatchMode : public ::testing::TestWithParam<t_run_case>
+{
+};
+
+// The window ran another job than the file describes: boards without their
+// trims, pieces without their grindings or bands under the switches that
+// count them, grain-mode parts and grained boards as plain ones, a part
+// turning by its flag or by its table of angles not turning. The project the
+// window's job and results make, written as batch mode writes its output,
+// is now byte for byte batch mode's.
+TEST_P(WindowRunsTheFileAsBatchMode, StartWritesWhatBatchModeWrites)
+{
+    const t_run_case& c = GetParam();
+    const std::string folder = fresh_test_folder("run");
+    const std::string batch_output = folder + "/batch.xml";
+    const std::string batch_home = folder + "/batch_home";
+    mkdir(batch_home.c_str(), 0777);
+    const t_program_run batch = run_program({c.project, batch_output}, batch_home);
+    ASSERT_EQ(batch.status, 0) << batch.error_text;
+    ASSERT_TRUE(exists(batch_output));
+
+    use_fresh_home("window");
+    t_message_script messages({});
+    t_main_zarn_window* window = start_session(&c.project);
+    ASSERT_NE(window, nullptr);
+    press_start(*window);
+    EXPECT_GT(g_optimizer->results_2d->count + g_optimizer->results_nest->count, 0);
+    const std::string window_output = folder + "/window.xml";
+    // Written with what batch mode writes: the job and the sheet results.
+    ASSERT_TRUE(save_project_file(window_output.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
+                                  *g_optimizer->parameters, true, nullptr, g_optimizer->results_2d, nullptr,
+                                  g_optimizer->results_nest, true, nullptr, nullptr, nullptr, nullptr));
+    capture_window(window, (std::string("window_run_") + c.name).c_str());
+    close_session();
+
+    const std::string written = bytes_of(window_output);
+    const std::string expected = bytes_of(batch_output);
+    EXPECT_TRUE(written == expected) << first_difference(written, expected);
+}
+
+const t_run_case k_run_cases[] = {
+    {"every_unshown_field", case_file("parts_and_stock_with_every_unshown_field.xml")},
+    {"boards_with_trims", case_file("boards_with_trims.xml")},
+    {"grindings_with_the_grinding_switch_on", case_file("grindings_with_the_grinding_switch_on.xml")},
+    {"edge_bands_with_the_band_switch_on", case_file("edge_bands_with_the_band_switch_on.xml")},
+    {"grain_mode_parts_on_grained_boards", case_file("grain_mode_parts_on_grained_boards.xml")},
+    {"turn_flag_without_a_step", case_file("turn_flag_without_a_step.xml")},
+    {"rotation_table_of_a_quarter_turn", case_file("rotation_table_of_a_quarter_turn.xml")},
+    {"rectangular_sample", std::string(SAMPLES_DIR) + "/rectangular.xml"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachFile, WindowRunsTheFileAsBatchMode, ::testing::ValuesIn(k_run_cases),
+                         [](const ::testing::TestParamInfo<t_run_case>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// A job typed in the window: its rows keep no record.
+
+// The text of a project file from its parts to the end of its stock.
+std::string parts_and_stock_of(const std::string& text)
+{
+    const size_t start = text.find("<parts>");
+    const size_t end = text.find("</stock>");
+    if (start == std::string::npos || end == std::string::npos)
+        return "no parts or no stock in: " + text;
+    return text.substr(start, end - start);
+}
+
+// Rows typed in the window give the parts and boards they gave before the
+// window kept what files hold: the files written from them are byte for
+// byte those the window wrote then (kept in the test data).
+TEST(TypedJob, IsSavedByteForByteAsBefore)
+{
+    const std::string folder = fresh_test_folder("files");
+    use_fresh_home("typed");
+    t_message_script messages({});
+    t_main_zarn_window* window = start_session(nullptr);
+    ASSERT_NE(window, nullptr);
+    const t_parts_columns& p = g_interface_store.columns.parts[0];
+    const t_stock_columns& s = g_interface_store.columns.stock[0];
+    struct t_typed_part
+    {
+        int row;
+        const char *length, *width, *quantity, *material, *rotation, *mirror, *label, *customer, *use_it;
+        wxColour colour;
+    };
+    const t_typed_part typed_parts[] = {
+        {0, "600", "300", "2", "birch", "90", "1", "door", "Nordholz", "1", wxColour(255, 128, 0)},
+        {1, "1200.5", "400", "", "birch", "45", "", "shelf", "", "", *wxWHITE},
+        {3, "250", "125 1/2", "3", "oak", "", "1", "", "Wendt", "1", wxColour(0, 0, 255)},
+    };
+    for (const t_typed_part& t : typed_parts)
+    {
+        wxGrid& grid = *window->parts_grid;
+        grid.SetCellValue(t.row, p.Length, t.length);
+        grid.SetCellValue(t.row, p.Width, t.width);
+        grid.SetCellValue(t.row, p.Quantity, t.quantity);
+        grid.SetCellValue(t.row, p.Material, t.material);
+        grid.SetCellValue(t.row, p.Rotation, t.rotation);
+        grid.SetCellValue(t.row, p.Mirror, t.mirror);
+        grid.SetCellValue(t.row, p.Label, t.label);
+        grid.SetCellValue(t.row, p.Customer, t.customer);
+        grid.SetCellValue(t.row, p.use_it, t.use_it);
+        grid.SetCellBackgroundColour(t.row, p.Color, t.colour);
+    }
+    const char* const typed_boards[][7] = {{"2800", "2070", "5", "birch", "board", "12.5", "1"},
+                                           {"1000", "500", "", "", "", "", ""}};
+    for (int row = 0; row < 2; ++row)
+    {
+        const char* const* t = typed_boards[row];
+        const int columns[] = {s.Length, s.Width, s.Quantity, s.Material, s.Label, s.Price, s.Priority};
+        for (int i = 0; i < 7; ++i)
+            window->stock_grid->SetCellValue(row, columns[i], t[i]);
+    }
+
+    const std::string project = folder + "/typed.xml";
+    {
+        t_window_answers answers({}, {choose_project_command(k_project_choice_save), press_ok()},
+                                 {wxString::FromUTF8(project.c_str())});
+        press(window->project_button);
+    }
+    const std::string parts_text = folder + "/typed.csv";
+    {
+        t_window_answers answers({}, {}, {wxString::FromUTF8(parts_text.c_str())});
+        press(window->save_parts_as_button);
+    }
+    close_session();
+    EXPECT_EQ(parts_and_stock_of(bytes_of(project)),
+              parts_and_stock_of(bytes_of(case_file("typed_job.xml"))));
+    EXPECT_EQ(bytes_of(parts_text), bytes_of(case_file("typed_job_parts.csv")));
+}
+
+} // namespace

@@ -1,0 +1,553 @@
+#include "zarn2/entry/grid_clipboard.h"
+#include "zarn2/entry/parts_grid.h"
+#include "zarn2/entry/shape_cell_renderer.h"
+#include "zarn2/entry/stock_grid.h"
+
+#include "project/job/parts_list.h"
+#include "project/job/stock_list.h"
+
+#include "entry_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/frame.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Parts columns as the shell places them.
+constexpr int P_SHAPE = 0, P_LENGTH = 1, P_WIDTH = 2, P_QUANTITY = 3, P_MATERIAL = 4, P_ROTATION = 5,
+              P_MIRROR = 6, P_LABEL = 7, P_CUSTOMER = 8, P_COLOR = 9, P_USE_IT = 10;
+// Stock columns.
+constexpr int S_SHAPE = 0, S_LENGTH = 1, S_WIDTH = 2, S_QUANTITY = 3, S_MATERIAL = 4, S_LABEL = 5,
+              S_PRICE = 6, S_PRIORITY = 7, S_USE_IT = 8;
+
+// A record as the files hold it: its "row" element as the program writes it,
+// so that two records compare in every field a file keeps.
+template <typename T> std::string row_text(const T& record)
+{
+    pugi::xml_document document;
+    record.write_xml(document.append_child("row"));
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
+}
+
+const double k_quarter = 90.0;
+
+// A part that uses every field no column shows: grain mode, edge bands,
+// grinding, a table of angles, end angles and an id.
+t_part part_with_unshown_fields()
+{
+    t_part part;
+    part.length.parse("300");
+    part.width.parse("200");
+    part.quantity = 2;
+    part.grain = 1;
+    part.allow_rotation = -1;
+    part.label = "door";
+    part.material = "oak";
+    part.customer = "Nordholz";
+    part.id = 71;
+    part.edge_band.top_name = "BT";
+    part.edge_band.top_thick.parse("1");
+    part.edge_band.left_name = "BL";
+    part.edge_band.left_thick.parse("2");
+    part.grinding.top.parse("1");
+    part.grinding.right.parse("4");
+    part.angle_1 = 45.0;
+    part.angle_2 = 60.0;
+    part.rotation_step = 0.0;
+    const double angles[] = {0.0, 180.0};
+    part.set_rotation_table(angles, 2);
+    part.allow_mirror = 1;
+    part.color = 0x000000ff;
+    part.utilized_in_optimization = 1;
+    return part;
+}
+
+t_part plain_part(const char* length, const char* label)
+{
+    t_part part;
+    part.length.parse(length);
+    part.width.parse("100");
+    part.label = label;
+    part.rotation_step = 90.0;
+    part.allow_rotation = 1;
+    return part;
+}
+
+t_stock_item board_with_unshown_fields()
+{
+    t_stock_item board;
+    board.length.parse("2800");
+    board.width.parse("2070");
+    board.quantity = 3;
+    board.grain = 2;
+    board.label = "birch";
+    board.material = "oak";
+    board.price = 5.5;
+    board.priority = 2;
+    board.id = 81;
+    board.trim.top.parse("10");
+    board.trim.left.parse("20");
+    board.trim.bottom.parse("30");
+    board.trim.right.parse("40");
+    return board;
+}
+
+void put_on_clipboard(const std::string& text)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->Close();
+}
+
+struct FrameDeleter
+{
+    void operator()(wxFrame* frame) const { frame->Destroy(); }
+};
+
+// A frame holding one grid of each kind, set up as the main window does.
+class GridKeptRecordsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        frame.reset(new wxFrame(nullptr, wxID_ANY, "grids", wxDefaultPosition, wxSize(900, 500)));
+        parts = new t_parts_grid(frame.get(), settings.store, settings.parameters); // a child of the frame
+        parts->set_up_columns();
+        stock = new t_stock_grid(frame.get(), settings.store, settings.parameters); // a child of the frame
+        stock->set_up_columns();
+    }
+
+    // The part the grid gives for its k-th row with both sizes.
+    std::string transferred_part(int k)
+    {
+        t_parts_list list;
+        parts->transfer_to_project(list);
+        return k < list.count ? row_text(list.items[k]) : std::string("no part ") + std::to_string(k);
+    }
+    std::string transferred_item(int k)
+    {
+        t_stock_list list;
+        stock->transfer_to_project(list);
+        return k < list.count ? row_text(list.items[k]) : std::string("no item ") + std::to_string(k);
+    }
+
+    // What a row typed with the texts row shows now gives: the same texts
+    // typed into an empty row of a grid that was never filled from a list.
+    std::string as_typed_part(int row)
+    {
+        t_parts_grid* fresh = new t_parts_grid(frame.get(), settings.store, settings.parameters);
+        fresh->set_up_columns();
+        for (int col = 0; col < parts->GetNumberCols(); ++col)
+            if (col != P_SHAPE && col != P_COLOR)
+                fresh->SetCellValue(0, col, parts->GetCellValue(row, col));
+        fresh->SetCellBackgroundColour(0, P_COLOR, parts->GetCellBackgroundColour(row, P_COLOR));
+        t_shape_ref shape;
+        if (copy_cell_shape(*parts, row, P_SHAPE, shape))
+            put_shape_renderer(*fresh, 0, P_SHAPE, &shape);
+        t_parts_list list;
+        fresh->transfer_to_project(list);
+        fresh->Destroy();
+        return list.count == 1 ? row_text(list.items[0]) : std::string("no typed part");
+    }
+    std::string as_typed_item(int row)
+    {
+        t_stock_grid* fresh = new t_stock_grid(frame.get(), settings.store, settings.parameters);
+        fresh->set_up_columns();
+        for (int col = 0; col < stock->GetNumberCols(); ++col)
+            if (col != S_SHAPE)
+                fresh->SetCellValue(0, col, stock->GetCellValue(row, col));
+        t_stock_list list;
+        fresh->transfer_to_project(list);
+        fresh->Destroy();
+        return list.count == 1 ? row_text(list.items[0]) : std::string("no typed item");
+    }
+
+    t_entry_settings settings;
+    std::unique_ptr<wxFrame, FrameDeleter> frame;
+    t_parts_grid* parts = nullptr;
+    t_stock_grid* stock = nullptr;
+};
+
+// The transfer made every part afresh from the columns: a row filled from a
+// file gave back a part without its grain, edge bands, grinding, table of
+// angles, end angles and id, and a board without its trims, grain and id.
+TEST_F(GridKeptRecordsTest, TransferDroppedEveryFieldNoColumnShows)
+{
+    t_parts_list parts_in;
+    parts_in.append(plain_part("500", "shelf"));
+    parts_in.append(part_with_unshown_fields());
+    t_part shaped = part_with_unshown_fields();
+    shaped.shape = rectangle_ref(0, 0, 300, 200);
+    shaped.shape.filename = "door.dxf";
+    shaped.allow_rotation = 1;
+    shaped.grain = -1;
+    parts_in.append(shaped);
+    parts->load_list(parts_in);
+    t_parts_list parts_out;
+    parts_out.saved = 0;
+    parts->transfer_to_project(parts_out);
+    ASSERT_EQ(parts_out.count, parts_in.count);
+    for (int32_t k = 0; k < parts_in.count; ++k)
+    {
+        SCOPED_TRACE("part " + std::to_string(k));
+        EXPECT_EQ(row_text(parts_out.items[k]), row_text(parts_in.items[k]));
+        EXPECT_EQ(parts_out.items[k].row_index, k);
+        EXPECT_EQ(parts_out.items[k].kind, parts_in.items[k].kind);
+    }
+    EXPECT_EQ(parts_out.saved, 0) << "the parts transfer keeps the saved byte";
+
+    t_stock_list stock_in;
+    stock_in.append(board_with_unshown_fields());
+    t_stock_item sheet = board_with_unshown_fields();
+    sheet.shape = rectangle_ref(0, 0, 2800, 2070);
+    stock_in.append(sheet);
+    stock->load_list(stock_in);
+    t_stock_list stock_out;
+    stock_out.saved = 1;
+    stock->transfer_to_project(stock_out);
+    ASSERT_EQ(stock_out.count, stock_in.count);
+    for (int32_t k = 0; k < stock_in.count; ++k)
+    {
+        SCOPED_TRACE("stock item " + std::to_string(k));
+        EXPECT_EQ(row_text(stock_out.items[k]), row_text(stock_in.items[k]));
+        EXPECT_EQ(stock_out.items[k].row_index, k);
+    }
+    EXPECT_EQ(stock_out.saved, 0) << "the stock transfer marks the list changed";
+}
+
+// Each field no column shows comes back on its own too, beside fields all
+// at their defaults: a row that holds nothing its cells do not show keeps no
+// copy, and no field may be taken for such a one.
+TEST_F(GridKeptRecordsTest, EachFieldNoColumnShowsComesBackOnItsOwn)
+{
+    struct PartCase
+    {
+        const char* why;
+        std::function<void(t_part&)> set;
+    };
+    const std::vector<PartCase> part_cases = {
+        {"nothing but what the cells show", [](t_part&) {}},
+        {"a quarter turn by its step",
+         [](t_part& p)
+         {
+             p.rotation_step = 90.0;
+             p.allow_rotation = 1;
+         }},
+        {"a grain", [](t_part& p) { p.grain = 2; }},
+        {"grain mode", [](t_part& p) { p.allow_rotation = -1; }},
+        {"the turn flag without a step", [](t_part& p) { p.allow_rotation = 1; }},
+        {"no turn at a step of 90", [](t_part& p) { p.rotation_step = 90.0; }},
+        {"a step the cell shows rounded", [](t_part& p) { p.rotation_step = 22.1234567; }},
+        {"a table of angles", [](t_part& p) { p.set_rotation_table(&k_quarter, 1); }},
+        {"a band's name", [](t_part& p) { p.edge_band.bottom_name = "E"; }},
+        {"a band's thickness without a name", [](t_part& p) { p.edge_band.right_thick.parse("0.5"); }},
+        {"a grinding", [](t_part& p) { p.grinding.left.parse("2"); }},
+        {"the first end angle", [](t_part& p) { p.angle_1 = 45.0; }},
+        {"the second end angle", [](t_part& p) { p.angle_2 = 30.0; }},
+        {"an id", [](t_part& p) { p.id = 7; }},
+        {"a bar item", [](t_part& p) { p.kind = 1; }},
+        {"placed on a bar", [](t_part& p) { p.utilized_in_optimization = 1; }},
+        {"a length written as a fraction", [](t_part& p) { p.length_format = 0; }},
+    };
+    for (const PartCase& c : part_cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_part part;
+        part.length.parse("300");
+        part.width.parse("200");
+        part.rotation_step = 0.0;
+        part.allow_rotation = 0;
+        c.set(part);
+        t_parts_list list;
+        list.append(part);
+        parts->clear_rows();
+        parts->load_list(list);
+        t_parts_list out;
+        parts->transfer_to_project(out);
+        ASSERT_EQ(out.count, 1);
+        EXPECT_EQ(row_text(out.items[0]), row_text(part));
+        // Fields no file holds.
+        EXPECT_EQ(out.items[0].kind, part.kind);
+        EXPECT_EQ(out.items[0].length_format, part.length_format);
+    }
+
+    struct StockCase
+    {
+        const char* why;
+        std::function<void(t_stock_item&)> set;
+    };
+    const std::vector<StockCase> stock_cases = {
+        {"nothing but what the cells show", [](t_stock_item&) {}},
+        {"a trim", [](t_stock_item& i) { i.trim.bottom.parse("15"); }},
+        {"a grain", [](t_stock_item& i) { i.grain = 1; }},
+        {"an id", [](t_stock_item& i) { i.id = 9; }},
+        {"a bar", [](t_stock_item& i) { i.kind = 1; }},
+        {"a width written as a fraction", [](t_stock_item& i) { i.width_format = 0; }},
+    };
+    for (const StockCase& c : stock_cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_stock_item item;
+        item.length.parse("2800");
+        item.width.parse("2070");
+        c.set(item);
+        t_stock_list list;
+        list.append(item);
+        stock->clear_rows();
+        stock->load_list(list);
+        t_stock_list out;
+        stock->transfer_to_project(out);
+        ASSERT_EQ(out.count, 1);
+        EXPECT_EQ(row_text(out.items[0]), row_text(item));
+        EXPECT_EQ(out.items[0].kind, item.kind);
+        EXPECT_EQ(out.items[0].width_format, item.width_format);
+    }
+}
+
+// A row filled from a file keeps what no column shows while it stays that
+// part: what the user changes in its cells is taken from the cells, the rest
+// from the record. The Rotation cell is the part's whole rule of turning:
+// once the user gives it another step, the record's grain, flag and table of
+// angles give way to that step. A row whose size was emptied, and a row
+// added by the Insert piece command, give what the same texts typed into an
+// empty row give.
+TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
+{
+    const t_part filled = part_with_unshown_fields();
+    // What the record gives once the Rotation cell holds step.
+    const auto turning_by = [&filled](double step, int8_t allow_rotation)
+    {
+        t_part part = filled;
+        part.rotation_step = step;
+        part.allow_rotation = allow_rotation;
+        part.grain = -1;
+        part.set_rotation_table(nullptr, 0);
+        return row_text(part);
+    };
+    struct Case
+    {
+        const char* why;
+        // What the user does; the filled part stands in row 1 of three.
+        std::function<void(t_parts_grid&)> act;
+        // The place of the filled row among the rows with both sizes after.
+        int k;
+        // The part expected there; empty: what its texts typed give.
+        std::string expected;
+    };
+    t_part resized = filled;
+    resized.length.parse("450");
+    resized.width.parse("120");
+    t_part retold = filled;
+    retold.quantity = 9;
+    retold.label = "gate";
+    retold.material = "ash";
+    retold.customer = "Wendt";
+    retold.allow_mirror = 0;
+    retold.use_it = 0;
+    retold.color = 0x00302010;
+    t_part reshaped = filled;
+    reshaped.shape = rectangle_ref(0, 0, 80, 40);
+    reshaped.length.parse("80");
+    reshaped.width.parse("40");
+    const std::vector<Case> cases = {
+        {"nothing done", [](t_parts_grid&) {}, 1, row_text(filled)},
+        {"its Rotation typed over with the text it shows",
+         [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, "0"); }, 1, row_text(filled)},
+        {"a quarter turn typed as its step", [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, "90"); }, 1,
+         turning_by(90.0, 1)},
+        {"another step typed", [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, "45"); }, 1,
+         turning_by(45.0, 0)},
+        {"its step emptied", [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, ""); }, 1,
+         turning_by(0.0, 0)},
+        {"the same step in other words is another text",
+         [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, "0.0"); }, 1, turning_by(0.0, 0)},
+        {"new sizes typed over its sizes",
+         [](t_parts_grid& g)
+         {
+             g.SetCellValue(1, P_LENGTH, "450");
+             g.SetCellValue(1, P_WIDTH, "120");
+         },
+         1, row_text(resized)},
+        {"every other shown cell changed",
+         [](t_parts_grid& g)
+         {
+             g.SetCellValue(1, P_QUANTITY, "9");
+             g.SetCellValue(1, P_LABEL, "gate");
+             g.SetCellValue(1, P_MATERIAL, "ash");
+             g.SetCellValue(1, P_CUSTOMER, "Wendt");
+             g.SetCellValue(1, P_MIRROR, "");
+             g.SetCellValue(1, P_USE_IT, "0");
+             g.SetCellBackgroundColour(1, P_COLOR, wxColour(0x10, 0x20, 0x30));
+         },
+         1, row_text(retold)},
+        {"a shape drawn into its Shape cell",
+         [](t_parts_grid& g)
+         {
+             const t_shape_ref drawn = rectangle_ref(0, 0, 80, 40);
+             put_shape_renderer(g, 1, P_SHAPE, &drawn);
+             g.SetCellValue(1, P_LENGTH, "80");
+             g.SetCellValue(1, P_WIDTH, "40");
+         },
+         1, row_text(reshaped)},
+        {"cells pasted over it, its sizes among them",
+         [](t_parts_grid& g)
+         {
+             put_on_clipboard("450\t120");
+             g.SetGridCursor(1, P_LENGTH);
+             paste_into_grid(&g, true, P_USE_IT);
+         },
+         1, row_text(resized)},
+        {"a row deleted above it", [](t_parts_grid& g) { g.DeleteRows(0, 1); }, 0, row_text(filled)},
+        {"a row inserted above it", [](t_parts_grid& g) { g.InsertRows(0, 1); }, 1, row_text(filled)},
+        {"its Width emptied and typed again",
+         [](t_parts_grid& g)
+         {
+             g.SetCellValue(1, P_WIDTH, "");
+             g.SetCellValue(1, P_WIDTH, "200");
+         },
+         1, ""},
+        {"a paste that empties its Length, then its sizes typed again",
+         [](t_parts_grid& g)
+         {
+             put_on_clipboard("\t200");
+             g.SetGridCursor(1, P_LENGTH);
+             paste_into_grid(&g, true, P_USE_IT);
+             g.SetCellValue(1, P_LENGTH, "300");
+         },
+         1, ""},
+        {"blanked by the check of the rows, then typed again",
+         [](t_parts_grid& g)
+         {
+             g.SetCellValue(1, P_LENGTH, " ");
+             t_message_catcher messages;
+             EXPECT_TRUE(g.validate_rows());
+             g.SetCellValue(1, P_LENGTH, "300");
+             g.SetCellValue(1, P_WIDTH, "200");
+             g.SetCellValue(1, P_QUANTITY, "2");
+             g.SetCellValue(1, P_ROTATION, "0");
+         },
+         1, ""},
+        {"the grid emptied and the part added as the Insert piece command adds it",
+         [&filled](t_parts_grid& g)
+         {
+             g.clear_rows();
+             EXPECT_EQ(g.add_part_row(filled), 0);
+         },
+         0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        parts->clear_rows();
+        t_parts_list list;
+        list.append(plain_part("500", "shelf"));
+        list.append(filled);
+        list.append(plain_part("700", "top"));
+        parts->load_list(list);
+        c.act(*parts);
+        int row = -1;
+        for (int r = 0, k = -1; r < parts->GetNumberRows() && row < 0; ++r)
+            if (!parts->GetCellValue(r, P_LENGTH).empty() && !parts->GetCellValue(r, P_WIDTH).empty() &&
+                ++k == c.k)
+                row = r;
+        ASSERT_GE(row, 0);
+        const std::string expected = c.expected.empty() ? as_typed_part(row) : c.expected;
+        EXPECT_EQ(transferred_part(c.k), expected);
+    }
+}
+
+// The stock grid keeps a board's trims, grain and id the same way; a board
+// typed into a row, or into one whose size was emptied, has none.
+TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledStockRowDecidesWhatItKeeps)
+{
+    const t_stock_item filled = board_with_unshown_fields();
+    t_stock_item retold = filled;
+    retold.length.parse("2500");
+    retold.quantity = 1;
+    retold.label = "beech";
+    retold.material = "ash";
+    retold.price = 7.25;
+    retold.priority = 4;
+    retold.use_it = 0;
+    struct Case
+    {
+        const char* why;
+        std::function<void(t_stock_grid&)> act;
+        int k;
+        std::string expected; // empty: what its texts typed give
+    };
+    const std::vector<Case> cases = {
+        {"nothing done", [](t_stock_grid&) {}, 0, row_text(filled)},
+        {"every shown cell changed",
+         [](t_stock_grid& g)
+         {
+             g.SetCellValue(0, S_LENGTH, "2500");
+             g.SetCellValue(0, S_QUANTITY, "1");
+             g.SetCellValue(0, S_LABEL, "beech");
+             g.SetCellValue(0, S_MATERIAL, "ash");
+             g.SetCellValue(0, S_PRICE, "7.25");
+             g.SetCellValue(0, S_PRIORITY, "4");
+             g.SetCellValue(0, S_USE_IT, "");
+         },
+         0, row_text(retold)},
+        {"a row inserted above it", [](t_stock_grid& g) { g.InsertRows(0, 2); }, 0, row_text(filled)},
+        {"its Length emptied and typed again",
+         [](t_stock_grid& g)
+         {
+             g.SetCellValue(0, S_LENGTH, "");
+             g.SetCellValue(0, S_LENGTH, "2800");
+         },
+         0, ""},
+        {"the grid emptied and the board added into the first empty row",
+         [&filled](t_stock_grid& g)
+         {
+             g.clear_rows();
+             EXPECT_EQ(g.add_stock_row(filled), 0);
+         },
+         0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        stock->clear_rows();
+        t_stock_list list;
+        list.append(filled);
+        stock->load_list(list);
+        c.act(*stock);
+        int row = -1;
+        for (int r = 0; r < stock->GetNumberRows() && row < 0; ++r)
+            if (!stock->GetCellValue(r, S_LENGTH).empty())
+                row = r;
+        ASSERT_GE(row, 0);
+        const std::string expected = c.expected.empty() ? as_typed_item(row) : c.expected;
+        EXPECT_EQ(transferred_item(c.k), expected);
+    }
+    // Deleting a row takes its record along: the rows after it keep theirs.
+    stock->clear_rows();
+    t_stock_list two;
+    t_stock_item first = filled;
+    first.id = 1;
+    t_stock_item second = filled;
+    second.id = 2;
+    two.append(first);
+    two.append(second);
+    stock->load_list(two);
+    stock->DeleteRows(0, 1);
+    EXPECT_EQ(transferred_item(0), row_text(second));
+}
+
+} // namespace
