@@ -2,7 +2,8 @@
 
 #include "controller/optimizer.h"
 
-wxDEFINE_EVENT(EVT_NESTING_PROGRESS, wxThreadEvent);
+#include <atomic>
+
 wxDEFINE_EVENT(EVT_NESTING_FINISHED, wxThreadEvent);
 
 namespace
@@ -11,6 +12,9 @@ namespace
 // Written on the main thread before a worker starts, read by the worker.
 t_nesting_thread** g_worker_thread = nullptr;
 wxCriticalSection* g_thread_lock = nullptr;
+
+// Written by the worker at every report, read by the main thread's timer.
+std::atomic<uint32_t> g_progress_reports{0};
 
 // The owner of the registered worker, read under the lock; null when no slot
 // is registered or no worker is in it.
@@ -23,15 +27,6 @@ wxEvtHandler* find_event_owner()
     return worker != nullptr ? worker->owner : nullptr;
 }
 
-// Queues a new payload-free event of that type to the owner, which the
-// queue then owns. Without an owner there is no one to tell.
-void queue_run_event(wxEventType type)
-{
-    wxEvtHandler* owner = find_event_owner();
-    if (owner != nullptr)
-        wxQueueEvent(owner, new wxThreadEvent(type, wxID_ANY));
-}
-
 } // namespace
 
 void register_worker_slot(t_nesting_thread** worker_thread, wxCriticalSection* thread_lock)
@@ -42,10 +37,18 @@ void register_worker_slot(t_nesting_thread** worker_thread, wxCriticalSection* t
 
 void post_progress_event()
 {
-    queue_run_event(EVT_NESTING_PROGRESS);
+    g_progress_reports.fetch_add(1, std::memory_order_release);
 }
 
-t_nesting_thread::t_nesting_thread() : wxThread(wxTHREAD_DETACHED), owner(nullptr) {}
+uint32_t progress_reports()
+{
+    return g_progress_reports.load(std::memory_order_acquire);
+}
+
+t_nesting_thread::t_nesting_thread()
+    : wxThread(wxTHREAD_DETACHED), owner(nullptr), progress(&post_progress_event)
+{
+}
 
 t_nesting_thread::~t_nesting_thread()
 {
@@ -62,7 +65,10 @@ wxThread::ExitCode t_nesting_thread::Entry()
 {
     // The outcome stays in the controller, where the finished handler reads it.
     if (g_optimizer != nullptr)
-        g_optimizer->run(&post_progress_event);
-    queue_run_event(EVT_NESTING_FINISHED);
+        g_optimizer->run(progress);
+    // Without an owner there is no one to tell. The queue owns the event.
+    wxEvtHandler* event_owner = find_event_owner();
+    if (event_owner != nullptr)
+        wxQueueEvent(event_owner, new wxThreadEvent(EVT_NESTING_FINISHED, wxID_ANY));
     return nullptr;
 }

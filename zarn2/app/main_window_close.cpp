@@ -69,6 +69,7 @@ void t_main_zarn_window::OnMainWindowClose(wxCloseEvent& event)
     // layout editor) is cleared or freed; meanwhile the run handlers do
     // nothing.
     closing = true;
+    progress_timer.Stop();
     wait_for_worker();
 
     bool backup_written = false;
