@@ -1,6 +1,7 @@
 #include "controller/nesting_thread.h"
 
 #include "controller/optimizer.h"
+#include "nesting/nest_released_records.h"
 
 #include <atomic>
 
@@ -63,12 +64,22 @@ t_nesting_thread::~t_nesting_thread()
 
 wxThread::ExitCode t_nesting_thread::Entry()
 {
+    // The engine's records of the run's last material: for a hundred
+    // thousand parts and sheets their freeing takes a few tenths of a second,
+    // which the window need not wait for, so they are freed here once it has
+    // been told. They are the worker's alone by then.
+    TNestReleasedRecords records;
     // The outcome stays in the controller, where the finished handler reads it.
     if (g_optimizer != nullptr)
+    {
+        g_optimizer->defer_engine_release = 1;
         g_optimizer->run(progress);
+        g_optimizer->take_engine_records(records);
+    }
     // Without an owner there is no one to tell. The queue owns the event.
     wxEvtHandler* event_owner = find_event_owner();
     if (event_owner != nullptr)
         wxQueueEvent(event_owner, new wxThreadEvent(EVT_NESTING_FINISHED, wxID_ANY));
+    records.Clear();
     return nullptr;
 }

@@ -15,10 +15,13 @@
 wxDECLARE_EVENT(EVT_NESTING_FINISHED, wxThreadEvent);
 
 // The worker of one run: a detached thread that runs g_optimizer's run with
-// its progress function, queues one finished event to its owner and deletes
-// itself. It never touches a window: progress goes into a counter that the
-// window reads on a timer of its own (progress_reports), and the finished
-// event and the slot it was registered in are its only other ways out.
+// its progress function, queues one finished event to its owner, then frees
+// the nesting engine's records of the run (kept for it under the
+// controller's defer_engine_release, so that the window need not wait for
+// that) and deletes itself. It never touches a window: progress goes into a
+// counter that the window reads on a timer of its own (progress_reports),
+// and the finished event and the slot it was registered in are its only
+// other ways out.
 //
 // The main window keeps the running worker in a member of its own, guarded
 // by a lock of its own; it registers both with register_worker_slot before

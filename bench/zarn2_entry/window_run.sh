@@ -7,18 +7,20 @@
 #
 #   bench/zarn2_entry/window_run.sh JOB BUILD_DIR [BUILD_DIR] [--cancel 100,250,500,1000,2000] [--rounds N]
 #
-# BUILD_DIR is a release build folder holding bench/zarn2_entry_bench (bench/run.sh
-# makes build-bench/; build the target zarn2_entry_bench there). The figures
-# of each row: run_cpu_s of the window and of batch mode and their ratio,
-# gap_ms (the event loop's longest gap during the run), gauge_moves, and for
-# the Cancel rows cancel_ms (from the key to the window idle again) and
-# finished_ms (from the key to the finished event). With --rounds N every case
-# runs N times (the builds' processes of a round together) and each figure is
-# the median of its N values; the ratio is that of the medians.
+# BUILD_DIR is a release build folder holding bench/zarn2_entry_bench
+# (bench/run.sh makes build-bench/; build the target zarn2_entry_bench
+# there). The figures of each row: run_cpu_s of the window and of batch mode
+# and their ratio, gap_ms (the event loop's longest gap during the run),
+# gauge_moves, for the Cancel rows dialog_ms (from the key to the dialog
+# gone), finished_ms (to the finished event) and cancel_ms (to the results
+# shown), and worker_after_ms (from the finished event to the worker gone).
+# With --rounds N every case runs N times (the builds' processes of a round
+# together) and each figure is the median of its N values; the ratio is that
+# of the medians.
 set -euo pipefail
 
 usage() {
-  sed -n '2,18p' "$0" >&2
+  sed -n '2,19p' "$0" >&2
   exit 2
 }
 (($# >= 2)) || usage
@@ -83,15 +85,15 @@ for ((r = 1; r <= rounds; ++r)); do
   for ms in "${moments[@]}"; do both "cancel$ms" "WindowRunAnswers/cancel_ms:$ms/" "$r"; done
 done
 
-printf '| build | case | run_cpu_s | against batch | gap_ms | gauge_moves | cancel_ms | finished_ms | stopped |\n'
-printf '|---|---|---:|---:|---:|---:|---:|---:|---:|\n'
+printf '| build | case | run_cpu_s | against batch | gap_ms | gauge_moves | dialog_ms | finished_ms | cancel_ms | stopped | worker_after_ms |\n'
+printf '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
 for b in "${!builds[@]}"; do
   name=$(basename "$(dirname "${builds[$b]}")")/$(basename "${builds[$b]}")
   batch_cpu=$(value "$b" batch run_cpu_s)
-  printf '| %s | batch mode | %s | 1 | | | | | |\n' "$name" "$batch_cpu"
+  printf '| %s | batch mode | %s | 1 | | | | | | | |\n' "$name" "$batch_cpu"
   for tag in window $(for ms in "${moments[@]}"; do echo "cancel$ms"; done); do
     if [ ! -s "$out/$b.$tag.1" ]; then
-      printf '| %s | %s | failed: %s | | | | | | |\n' "$name" "$tag" "$(head -c 200 "$out/$b.$tag.1.err" | tr '\n|' '  ')"
+      printf '| %s | %s | failed: %s | | | | | | | | |\n' "$name" "$tag" "$(head -c 200 "$out/$b.$tag.1.err" | tr '\n|' '  ')"
       continue
     fi
     cpu=$(value "$b" "$tag" run_cpu_s)
@@ -99,9 +101,10 @@ for b in "${!builds[@]}"; do
     [ "$batch_cpu" != - ] && [ "$cpu" != - ] && ratio=$(awk -v a="$cpu" -v b="$batch_cpu" 'BEGIN { printf "%.2f", a / b }')
     case_name="window, run to its end"
     [ "$tag" != window ] && case_name="Cancel at ${tag#cancel} ms"
-    printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$name" "$case_name" "$cpu" "$ratio" \
-      "$(value "$b" "$tag" gap_ms)" "$(value "$b" "$tag" gauge_moves)" "$(value "$b" "$tag" cancel_ms)" \
-      "$(value "$b" "$tag" finished_ms)" "$(value "$b" "$tag" stopped)"
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$name" "$case_name" "$cpu" "$ratio" \
+      "$(value "$b" "$tag" gap_ms)" "$(value "$b" "$tag" gauge_moves)" "$(value "$b" "$tag" dialog_ms)" \
+      "$(value "$b" "$tag" finished_ms)" "$(value "$b" "$tag" cancel_ms)" "$(value "$b" "$tag" stopped)" \
+      "$(value "$b" "$tag" worker_after_ms)"
   done
   for ((r = 1; r <= rounds; ++r)); do
     cmp -s "$out/$b.batch.$r.xml" "$out/$b.window.$r.xml" ||

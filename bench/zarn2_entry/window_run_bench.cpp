@@ -18,24 +18,33 @@
 //               timer of 10 ms, from the press of Start until the run's
 //               finished event is handled: how long a click, a key or a
 //               repaint waited at worst during the run
-//   run_cpu_s   the processor time of the whole process during the run's
-//               phases (the controller's own clock: the worker's work and
-//               the main thread's share of the run)
+//   run_cpu_s   the processor time of the whole process from the press of
+//               Start until the worker has gone, less the main thread's
+//               time from the finished event on (listing and drawing the
+//               results, which batch mode does not do): the worker's run and
+//               the freeing of its memory, and the main thread's share while
+//               the run goes
 //   press_cpu_s the processor time of the process from the press of Start
 //               to the finished event
 //   main_cpu_s  the main thread's share of press_cpu_s
 //   gauge_moves the steps the progress dialog's gauge took during the run
+//   worker_after_ms from the finished event to the worker gone: it frees the
+//               engine's records of the run after it has told the window
 //   cancel_ms   (a case with a Cancel) from the key sent to the window idle
 //               again: the run stopped, its finished event handled, the
 //               results listed and the first layout shown; 0 when the key
 //               came after the finished event
+//   dialog_ms   (a case with a Cancel) from the key sent to the progress
+//               dialog gone: the window answers the user again
 //   finished_ms (a case with a Cancel) from the key sent to the finished
 //               event's handling: the part of cancel_ms before the results
 //               are listed and shown
 //   stopped     1 when the Cancel stopped the run with pieces left
 //               unplaced, 0 when it came too late to leave any
-// Counters of BatchRunCost: run_cpu_s as above, whole_cpu_s for the whole
-// batch run (reading the project, the run, writing the results). With
+// Counters of BatchRunCost: run_cpu_s the processor time of the run (the
+// controller's own clock of its phases; the run goes on the main thread and
+// frees its memory before it returns), whole_cpu_s for the whole batch run
+// (reading the project, the run, writing the results). With
 // ZARN_WINDOW_OUT set, the window's job and results are written there as a
 // project; BatchRunCost writes batch mode's output there: the two files of a
 // job are to be the same byte for byte.
@@ -264,8 +273,9 @@ double run_seconds(const t_optimizer& optimizer)
     return optimizer.seconds_rectangular + optimizer.seconds_bar + optimizer.seconds_true_shape;
 }
 
-// The window's events until the run is over: its worker gone and its
-// finished event handled. False when that takes longer than the limit.
+// The window's events until its run is over for the user: the finished event
+// handled (the results listed and the first layout shown). False when that
+// takes longer than the limit.
 bool run_events_until_idle(t_main_zarn_window& window)
 {
     const t_clock::time_point give_up = t_clock::now() + k_run_limit;
@@ -273,13 +283,25 @@ bool run_events_until_idle(t_main_zarn_window& window)
     {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
-        bool worker = false;
+        if (!window.run_going)
+            return true;
+        wxMilliSleep(1);
+    }
+    return false;
+}
+
+// Waits until the worker has gone: it may still free the run's memory after
+// the window was told the run is over. False after the limit.
+bool wait_until_worker_gone(t_main_zarn_window& window)
+{
+    const t_clock::time_point give_up = t_clock::now() + k_run_limit;
+    while (t_clock::now() < give_up)
+    {
         {
             wxCriticalSectionLocker locker(window.thread_lock);
-            worker = window.worker_thread != nullptr;
+            if (window.worker_thread == nullptr)
+                return true;
         }
-        if (!worker && !window.run_going)
-            return true;
         wxMilliSleep(1);
     }
     return false;
@@ -321,6 +343,10 @@ void WindowRunAnswers(benchmark::State& state)
     bool typed = false;
     double cancel_ms = 0.0;
     double stop_ms = 0.0;
+    double dialog_ms = 0.0;
+    double worker_after_ms = 0.0;
+    double gone_cpu = 0.0;
+    double gone_main_cpu = 0.0;
     for (auto _ : state)
     {
         std::atomic<bool> over{false};
@@ -331,9 +357,14 @@ void WindowRunAnswers(benchmark::State& state)
         // The progress dialog is modal: the press returns once the finished
         // run has closed it, or once the Cancel has.
         window->start();
+        const t_clock::time_point dialog_closed_at = t_clock::now();
         idle = run_events_until_idle(*window);
         const t_clock::time_point idle_at = t_clock::now();
         over = true;
+        idle = wait_until_worker_gone(*window) && idle;
+        worker_after_ms = milliseconds(t_clock::now() - watch.finished_at);
+        gone_cpu = process_cpu_seconds();
+        gone_main_cpu = main_thread_cpu_seconds();
         if (cancel != nullptr)
         {
             cancel->finish();
@@ -342,6 +373,7 @@ void WindowRunAnswers(benchmark::State& state)
             {
                 cancel_ms = milliseconds(idle_at - cancel->typed_at);
                 stop_ms = milliseconds(watch.finished_at - cancel->typed_at);
+                dialog_ms = milliseconds(dialog_closed_at - cancel->typed_at);
             }
         }
     }
@@ -353,10 +385,11 @@ void WindowRunAnswers(benchmark::State& state)
     const double pieces = pieces_on<t_sheet_result>(*g_optimizer->results_2d) +
                           pieces_on<t_nest_sheet>(*g_optimizer->results_nest);
     state.counters["gap_ms"] = watch.longest_ms;
-    state.counters["run_cpu_s"] = run_seconds(*g_optimizer);
+    state.counters["run_cpu_s"] = (gone_cpu - watch.press_cpu) - (gone_main_cpu - watch.finished_main_cpu);
     state.counters["press_cpu_s"] = watch.finished_cpu - watch.press_cpu;
     state.counters["main_cpu_s"] = watch.finished_main_cpu - watch.press_main_cpu;
     state.counters["gauge_moves"] = watch.gauge_moves;
+    state.counters["worker_after_ms"] = worker_after_ms;
     state.counters["pieces"] = pieces;
     if (cancel_after.count() > 0)
     {
@@ -366,6 +399,7 @@ void WindowRunAnswers(benchmark::State& state)
         state.counters["stopped"] = during_run && pieces < pieces_asked ? 1 : 0;
         state.counters["cancel_ms"] = during_run ? cancel_ms : 0.0;
         state.counters["finished_ms"] = during_run ? stop_ms : 0.0;
+        state.counters["dialog_ms"] = during_run ? dialog_ms : 0.0;
     }
     const char* out = std::getenv("ZARN_WINDOW_OUT");
     const t_project_sections every_section;

@@ -488,6 +488,8 @@ class t_main_zarn_window : public wxFrame
     void apply_stored_sashes();
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();
+    // Waits until the worker, if any, has cleared worker_thread.
+    void wait_until_worker_gone();
     // Deletes the popup menus, the drag outline, the image list and the file dialogs.
     void delete_owned_helpers();
 };

@@ -65,16 +65,15 @@ void t_main_zarn_window::start()
     // finished event queued: a new run started now would have that event
     // close its progress dialog and read its results while its worker writes
     // them, so the run counts as going until the event is handled.
-    bool running = run_going;
-    {
-        wxCriticalSectionLocker locker(thread_lock);
-        running = running || (worker_thread != nullptr && worker_thread->IsAlive());
-    }
-    if (running)
+    if (run_going)
     {
         g_optimizer->stop();
         return;
     }
+    // Once that event is handled the worker only frees the engine's records
+    // of the run, which takes a few tenths of a second at most: the new run
+    // waits for it instead of taking the press for a Stop.
+    wait_until_worker_gone();
 
     if (parts_grid != nullptr && !parts_grid->validate_rows())
         return;

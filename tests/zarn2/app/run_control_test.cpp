@@ -37,6 +37,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <thread>
+#include <chrono>
+#include <atomic>
 #include <functional>
 #include <set>
 #include <string>
@@ -469,6 +472,47 @@ TEST_F(RunControlTest, TheWindowsResultsAreBatchModes)
     const std::string window_bytes = bytes_of(from_window);
     ASSERT_NE(window_bytes.find("<sheet_true_shape>"), std::string::npos) << "the window wrote its layouts";
     EXPECT_TRUE(window_bytes == bytes_of(from_batch)) << "compare " << from_window << " with " << from_batch;
+}
+
+// Once its finished event is handled, the worker may still be freeing the
+// nesting engine's records of the run (a few tenths of a second for a
+// hundred thousand parts). A press of Start then waits for it and starts the
+// next run; it must not start it beside the old worker, nor take the press
+// for a Stop.
+TEST_F(RunControlTest, StartWhileTheLastWorkerFreesItsRunStartsTheNextOnceItHasGone)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    load_sample_into_grids(1);
+    // As the window sees such a worker: in the slot, its run over. It
+    // empties the slot as it goes, as a worker's end does.
+    t_nesting_thread* freeing = new t_nesting_thread();
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        window->worker_thread = freeing;
+    }
+    std::atomic<bool> gone(false);
+    std::thread frees(
+        [freeing, &gone]()
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gone = true;
+            delete freeing;
+        });
+    t_run_event_counter events;
+    bool started_after_it = false;
+    {
+        t_progress_watch watch(t_progress_watch::t_action(), 120000,
+                               [&](wxDialog*) { started_after_it = gone.load(); });
+        window->start();
+        EXPECT_EQ(watch.shown, 1) << "a run started";
+    }
+    frees.join();
+    EXPECT_TRUE(started_after_it) << "the new run started only once the old worker had gone";
+    ASSERT_TRUE(wait_until([this]() { return run_over(); }));
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_GT(g_optimizer->results_nest->count, 0) << "the run was not stopped";
+    EXPECT_EQ(g_layout_view.result_state, 1);
 }
 
 TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
