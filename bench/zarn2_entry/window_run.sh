@@ -15,8 +15,8 @@
 # gone), finished_ms (to the finished event) and cancel_ms (to the results
 # shown), and worker_after_ms (from the finished event to the worker gone).
 # With --rounds N every case runs N times (the builds' processes of a round
-# together) and each figure is the median of its N values; the ratio is that
-# of the medians.
+# together) and each figure is the median of its N values (in brackets the
+# largest, for the gap and the Cancel); the ratio is that of the medians.
 set -euo pipefail
 
 usage() {
@@ -78,6 +78,17 @@ value() { # build tag name
   printf '%s\n' "${values[@]}" | sort -g | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'
 }
 
+# The largest value over the rounds; "-" when no round has it.
+largest() { # build tag name
+  local r v values=()
+  for ((r = 1; r <= rounds; ++r)); do
+    v=$(grep "^$3=" "$out/$1.$2.$r" 2>/dev/null | head -1 | cut -d= -f2)
+    [ -n "$v" ] && values+=("$(number "$v")")
+  done
+  if ((${#values[@]} == 0)); then echo -; return; fi
+  printf '%s\n' "${values[@]}" | sort -g | tail -1 | awk '{ printf "%.4g", $1 }'
+}
+
 IFS=, read -r -a moments <<<"$cancels"
 for ((r = 1; r <= rounds; ++r)); do
   both batch 'BatchRunCost' "$r"
@@ -85,7 +96,7 @@ for ((r = 1; r <= rounds; ++r)); do
   for ms in "${moments[@]}"; do both "cancel$ms" "WindowRunAnswers/cancel_ms:$ms/" "$r"; done
 done
 
-printf '| build | case | run_cpu_s | against batch | gap_ms | gauge_moves | dialog_ms | finished_ms | cancel_ms | stopped | worker_after_ms |\n'
+printf '| build | case | run_cpu_s | against batch | gap_ms (largest) | gauge_moves | dialog_ms | finished_ms | cancel_ms (largest) | stopped | worker_after_ms |\n'
 printf '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
 for b in "${!builds[@]}"; do
   name=$(basename "$(dirname "${builds[$b]}")")/$(basename "${builds[$b]}")
@@ -102,8 +113,9 @@ for b in "${!builds[@]}"; do
     case_name="window, run to its end"
     [ "$tag" != window ] && case_name="Cancel at ${tag#cancel} ms"
     printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$name" "$case_name" "$cpu" "$ratio" \
-      "$(value "$b" "$tag" gap_ms)" "$(value "$b" "$tag" gauge_moves)" "$(value "$b" "$tag" dialog_ms)" \
-      "$(value "$b" "$tag" finished_ms)" "$(value "$b" "$tag" cancel_ms)" "$(value "$b" "$tag" stopped)" \
+      "$(value "$b" "$tag" gap_ms) ($(largest "$b" "$tag" gap_ms))" "$(value "$b" "$tag" gauge_moves)" \
+      "$(value "$b" "$tag" dialog_ms)" "$(value "$b" "$tag" finished_ms)" \
+      "$(value "$b" "$tag" cancel_ms) ($(largest "$b" "$tag" cancel_ms))" "$(value "$b" "$tag" stopped)" \
       "$(value "$b" "$tag" worker_after_ms)"
   done
   for ((r = 1; r <= rounds; ++r)); do

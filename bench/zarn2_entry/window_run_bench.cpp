@@ -6,11 +6,13 @@
 //   WindowRunAnswers/<ms>  the Escape key, the progress dialog's Cancel, typed
 //                          <ms> milliseconds after the press of Start
 //   BatchRunCost           the same project in batch mode (`zarnline
-//                          project.xml out.xml`), in this process
+//                          project.xml out.xml`): the batch branch of the
+//                          program's start-up, in this process
 //
-// The project is named by ZARN_WINDOW_JOB; one case per process, as the user
+// The project is named by ZARN_WINDOW_JOB (a job of
+// bench/large_jobs/make_jobs.py, say); one case per process, as the user
 // waits for a first run in a fresh process:
-//   ZARN_WINDOW_JOB=jobs/shapes_102400.xml zarn2_entry_bench --benchmark_filter='WindowRunAnswers/0$'
+//   ZARN_WINDOW_JOB=jobs/shapes_102400.xml zarn2_entry_bench --benchmark_filter=WindowRunAnswers/cancel_ms:0/
 // bench/zarn2_entry/window_run.sh runs the cases of two builds side by side.
 //
 // Counters of WindowRunAnswers:
@@ -225,25 +227,24 @@ class t_cancel_key
 
     void type_at(t_clock::time_point when, const std::atomic<bool>& over)
     {
-        while (t_clock::now() < when && !over)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // The GUI library links the X test extension; the bench has no
-        // header of it.
+        // header of it. The connection is made ahead, so that the key goes
+        // out at its moment; the thread sleeps until then.
         const t_fake_key fake_key = reinterpret_cast<t_fake_key>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
         Display* display = XOpenDisplay(nullptr);
-        if (over || fake_key == nullptr || display == nullptr)
-        {
-            if (display != nullptr)
-                XCloseDisplay(display);
+        if (display == nullptr)
             return;
-        }
         const unsigned int escape = XKeysymToKeycode(display, XK_Escape);
-        typed_at = t_clock::now();
-        fake_key(display, escape, True, 0);
-        fake_key(display, escape, False, 0);
-        XFlush(display);
+        std::this_thread::sleep_until(when);
+        if (!over && fake_key != nullptr)
+        {
+            typed_at = t_clock::now();
+            fake_key(display, escape, True, 0);
+            fake_key(display, escape, False, 0);
+            XFlush(display);
+            typed = true;
+        }
         XCloseDisplay(display);
-        typed = true;
     }
 
     std::thread thread; // last: starts once the members above are made
@@ -413,7 +414,10 @@ BENCHMARK(WindowRunAnswers)
     ->Arg(100)
     ->Arg(250)
     ->Arg(500)
+    ->Arg(750)
     ->Arg(1000)
+    ->Arg(1250)
+    ->Arg(1500)
     ->Arg(2000)
     ->Arg(3000)
     ->Iterations(1)
