@@ -1,8 +1,10 @@
 #include "controller/nesting_thread.h"
 
 #include "controller/optimizer.h"
+#include "nesting/nest_released_records.h"
 
-wxDEFINE_EVENT(EVT_NESTING_PROGRESS, wxThreadEvent);
+#include <atomic>
+
 wxDEFINE_EVENT(EVT_NESTING_FINISHED, wxThreadEvent);
 
 namespace
@@ -11,6 +13,9 @@ namespace
 // Written on the main thread before a worker starts, read by the worker.
 t_nesting_thread** g_worker_thread = nullptr;
 wxCriticalSection* g_thread_lock = nullptr;
+
+// Written by the worker at every report, read by the main thread's timer.
+std::atomic<uint32_t> g_progress_reports{0};
 
 // The owner of the registered worker, read under the lock; null when no slot
 // is registered or no worker is in it.
@@ -23,15 +28,6 @@ wxEvtHandler* find_event_owner()
     return worker != nullptr ? worker->owner : nullptr;
 }
 
-// Queues a new payload-free event of that type to the owner, which the
-// queue then owns. Without an owner there is no one to tell.
-void queue_run_event(wxEventType type)
-{
-    wxEvtHandler* owner = find_event_owner();
-    if (owner != nullptr)
-        wxQueueEvent(owner, new wxThreadEvent(type, wxID_ANY));
-}
-
 } // namespace
 
 void register_worker_slot(t_nesting_thread** worker_thread, wxCriticalSection* thread_lock)
@@ -42,10 +38,18 @@ void register_worker_slot(t_nesting_thread** worker_thread, wxCriticalSection* t
 
 void post_progress_event()
 {
-    queue_run_event(EVT_NESTING_PROGRESS);
+    g_progress_reports.fetch_add(1, std::memory_order_release);
 }
 
-t_nesting_thread::t_nesting_thread() : wxThread(wxTHREAD_DETACHED), owner(nullptr) {}
+uint32_t progress_reports()
+{
+    return g_progress_reports.load(std::memory_order_acquire);
+}
+
+t_nesting_thread::t_nesting_thread()
+    : wxThread(wxTHREAD_DETACHED), owner(nullptr), progress(&post_progress_event)
+{
+}
 
 t_nesting_thread::~t_nesting_thread()
 {
@@ -60,9 +64,22 @@ t_nesting_thread::~t_nesting_thread()
 
 wxThread::ExitCode t_nesting_thread::Entry()
 {
+    // The engine's records of the run's last material: for a hundred
+    // thousand parts and sheets their freeing takes a few tenths of a second,
+    // which the window need not wait for, so they are freed here once it has
+    // been told. They are the worker's alone by then.
+    TNestReleasedRecords records;
     // The outcome stays in the controller, where the finished handler reads it.
     if (g_optimizer != nullptr)
-        g_optimizer->run(&post_progress_event);
-    queue_run_event(EVT_NESTING_FINISHED);
+    {
+        g_optimizer->defer_engine_release = 1;
+        g_optimizer->run(progress);
+        g_optimizer->take_engine_records(records);
+    }
+    // Without an owner there is no one to tell. The queue owns the event.
+    wxEvtHandler* event_owner = find_event_owner();
+    if (event_owner != nullptr)
+        wxQueueEvent(event_owner, new wxThreadEvent(EVT_NESTING_FINISHED, wxID_ANY));
+    records.Clear();
     return nullptr;
 }

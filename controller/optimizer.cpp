@@ -40,8 +40,8 @@ t_optimizer::t_optimizer()
       component_stock_changes(nullptr), progress(nullptr), rect_engine(nullptr), bar_engine(nullptr),
       nest_engine(nullptr), first_fractional_item(k_item_none), first_decimal_item(k_item_none),
       stop_requested(1), seconds_rectangular(0.0), seconds_bar(0.0), seconds_true_shape(0.0), grouped_2d(0),
-      grouped_nest(0), parts(nullptr), stock(nullptr), parameters(nullptr), results_2d(nullptr),
-      results_1d(nullptr), results_nest(nullptr), running(false)
+      grouped_nest(0), defer_engine_release(0), parts(nullptr), stock(nullptr), parameters(nullptr),
+      results_2d(nullptr), results_1d(nullptr), results_nest(nullptr), running(false)
 {
     static_assert(sizeof(k_controller_version) <= sizeof(version), "the version text does not fit");
     std::memcpy(version, k_controller_version, sizeof(k_controller_version));

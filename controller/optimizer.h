@@ -17,6 +17,7 @@ class TMorvek;
 class TRectangularOptimizer;
 class t_bar_merge;
 class TTrueShapeOptimizer;
+struct TNestReleasedRecords;
 struct t_component_stock_changes;
 struct t_edge_band_stock_changes;
 struct t_list;
@@ -98,6 +99,13 @@ class t_optimizer
     uint8_t grouped_2d;
     uint8_t grouped_nest;
 
+    // 1: the nesting engine keeps the part and sheet records of a run's last
+    // material for take_engine_records instead of freeing them before run
+    // returns, so that the window's worker frees them after it has told the
+    // window the run is over. 0 after construction (batch mode). Written by
+    // the thread that runs.
+    uint8_t defer_engine_release;
+
     // ---- the job, owned
     t_parts_list* parts;
     t_stock_list* stock;
@@ -168,6 +176,10 @@ class t_optimizer
     // code 9 unless a phase set a code. A run that cannot get the memory it
     // needs ends with code 11 and no results. Stores the outcome and returns it.
     t_run_outcome run(t_progress_function progress_function);
+    // Hands over the records the nesting engine kept at the end of the last
+    // run under defer_engine_release (empty lists when none). Called by the
+    // thread that ran, before the main thread hears of the run's end.
+    void take_engine_records(TNestReleasedRecords& records);
     // The whole part of the first value (parts, stock, then the parameters)
     // that is not an integer within the precision; sets first_decimal_item.
     double find_first_decimal_value();

@@ -7,7 +7,8 @@
 
 // The function a run reports to: called on the running thread from every
 // engine progress report and between the records a phase walks. The window
-// queues a progress event from it; batch mode checks its stop file.
+// counts the report, for its gauge to read on a timer; batch mode checks its
+// stop file.
 typedef void (*t_progress_function)();
 
 // Outcome codes of a run.

@@ -367,6 +367,11 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
     if (part_quantity <= 0 || stock_quantity <= 0)
         return true;
     const uint8_t part_in_part = parameters->true_shape.allow_part_in_part;
+    // An earlier material's records kept for later go before this one's are made.
+    {
+        TNestReleasedRecords earlier;
+        nest_engine->TakeReleasedRecords(earlier);
+    }
 
     // The engine bounds its tables: a count it did not take is not fed piece by piece.
     int32_t taken = 0;
@@ -424,8 +429,22 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
         nest_engine->set_NumberOfStocks(0);
         return true;
     }
+    // The last material's records are freed by run's caller when it asks
+    // for it; the engine frees them at once otherwise. Set back whatever way
+    // the run leaves, so that a preparation of one part frees its own.
+    struct t_release_choice
+    {
+        TTrueShapeOptimizer& engine;
+        ~t_release_choice() { engine.set_DeferRelease(0); }
+    } release_choice{*nest_engine};
+    nest_engine->set_DeferRelease(defer_engine_release);
     nest_engine->Optimize(&nest_progress_relay, nullptr);
     return true;
+}
+
+void t_optimizer::take_engine_records(TNestReleasedRecords& records)
+{
+    nest_engine->TakeReleasedRecords(records);
 }
 
 void t_optimizer::on_nest_finished(void* context)

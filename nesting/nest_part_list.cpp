@@ -1,5 +1,7 @@
 #include "nesting/nest_part_list.h"
 
+#include <utility>
+
 TNestPartList::TNestPartList()
     : count(0), parts(nullptr), group_numbers(nullptr), group_count(0), pair_group_count(0)
 {
@@ -17,6 +19,15 @@ void TNestPartList::Clear()
     parts = nullptr;
     group_numbers = nullptr;
     count = 0;
+}
+
+void TNestPartList::SwapWith(TNestPartList& other)
+{
+    std::swap(count, other.count);
+    std::swap(parts, other.parts);
+    std::swap(group_numbers, other.group_numbers);
+    std::swap(group_count, other.group_count);
+    std::swap(pair_group_count, other.pair_group_count);
 }
 
 void TNestPartList::Allocate(int32_t n)

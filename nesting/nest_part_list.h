@@ -22,6 +22,8 @@ struct TNestPartList
 
     // Count 0; every record destroyed, the group numbers freed.
     void Clear();
+    // Exchanges the whole table with other's, in constant time.
+    void SwapWith(TNestPartList& other);
     // Replaces the table by n new records (none for n < 1), each with its own
     // index and a user value of -1, and n group numbers 0.
     void Allocate(int32_t n);

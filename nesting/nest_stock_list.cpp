@@ -1,5 +1,7 @@
 #include "nesting/nest_stock_list.h"
 
+#include <utility>
+
 TNestStockList::TNestStockList()
     : count(0), stocks(nullptr), group_ids(nullptr), num_distinct(0), num_priority_groups(0),
       priority_group_last(nullptr), priority_group_of(nullptr)
@@ -25,6 +27,17 @@ void TNestStockList::Clear()
     count = 0;
     num_distinct = 0;
     FreePriorityGroups();
+}
+
+void TNestStockList::SwapWith(TNestStockList& other)
+{
+    std::swap(count, other.count);
+    std::swap(stocks, other.stocks);
+    std::swap(group_ids, other.group_ids);
+    std::swap(num_distinct, other.num_distinct);
+    std::swap(num_priority_groups, other.num_priority_groups);
+    std::swap(priority_group_last, other.priority_group_last);
+    std::swap(priority_group_of, other.priority_group_of);
 }
 
 void TNestStockList::Allocate(int32_t n)

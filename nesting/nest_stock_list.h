@@ -30,6 +30,8 @@ struct TNestStockList
     void Reset();
     // Count 0; every stock destroyed, the groups freed.
     void Clear();
+    // Exchanges the whole list with other's, in constant time.
+    void SwapWith(TNestStockList& other);
     // n new stocks (n < 1: none), each with its own index.
     void Allocate(int32_t n);
     // The i-th stock; null outside 0 .. count - 1.

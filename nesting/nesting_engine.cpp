@@ -120,6 +120,7 @@ TNestingEngine::TNestingEngine()
 
 TNestingEngine::~TNestingEngine()
 {
+    defer_release = 0;
     ReleaseWork();
     ReleaseOrders();
     offset_grids.Destroy();
@@ -137,6 +138,7 @@ void TNestingEngine::InitScalars()
     frame_turned = 0;
     stop_byte = 1;
     preparation_byte = 1;
+    defer_release = 0;
 }
 
 void TNestingEngine::RunNesting(TNestProgressFunction progress, TNestProgressFunction finish,
@@ -559,6 +561,14 @@ void TNestingEngine::ReleaseOrders()
 
 void TNestingEngine::ReleaseWork()
 {
+    // A run may release twice (a stop in the preparation, then its end):
+    // only records still held replace the ones kept.
+    if (defer_release != 0 && (parts.count > 0 || stocks.count > 0))
+    {
+        released.Clear();
+        released.parts.SwapWith(parts);
+        released.stocks.SwapWith(stocks);
+    }
     parts.Clear();
     stocks.Clear();
     stocks.FreePriorityGroups();

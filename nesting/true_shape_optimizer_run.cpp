@@ -26,6 +26,20 @@ void TTrueShapeOptimizer::PrepareOffsetShapes()
     engine.PrepareOnly(offsets_ready_slot);
 }
 
+void TTrueShapeOptimizer::set_DeferRelease(uint8_t value)
+{
+    if (IsIdle())
+        engine.defer_release = value != 0 ? 1 : 0;
+}
+
+void TTrueShapeOptimizer::TakeReleasedRecords(TNestReleasedRecords& records)
+{
+    if (!IsIdle())
+        return;
+    records.Clear();
+    records.SwapWith(engine.released);
+}
+
 void TTrueShapeOptimizer::GetPartGrid(int32_t index, TRasterGrid*& grid)
 {
     TNestGridList& list = engine.offset_grids.variants;

@@ -12,6 +12,7 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <atomic>
@@ -24,43 +25,72 @@ namespace
 
 wxDEFINE_EVENT(EVT_TEST_TIMEOUT, wxThreadEvent);
 
-// The owner of a worker: counts what arrives and ends the event loop at the
-// finished event (or when the watchdog gives up).
+// How often the owner looks at the progress count, as the window's timer does.
+constexpr int k_look_ms = 5;
+
+// The owner of a worker, as the window is: counts every event queued to it
+// (on the thread that queues it), reads the progress count on a timer of its
+// own, asks for the stop from there when told to, and ends the event loop at
+// the finished event (or when the watchdog gives up).
 class RunEvents : public wxEvtHandler
 {
   public:
-    explicit RunEvents(wxEventLoopBase& loop) : loop(loop)
+    explicit RunEvents(wxEventLoopBase& loop) : loop(loop), reports_before(progress_reports())
     {
-        Bind(EVT_NESTING_PROGRESS, &RunEvents::on_progress, this);
         Bind(EVT_NESTING_FINISHED, &RunEvents::on_finished, this);
         Bind(EVT_TEST_TIMEOUT, &RunEvents::on_timeout, this);
+        look.SetOwner(this);
+        Bind(wxEVT_TIMER, &RunEvents::on_look, this);
+        look.Start(k_look_ms);
     }
 
-    int progress_events = 0;
+    void QueueEvent(wxEvent* event) override
+    {
+        ++queued;
+        if (event->GetEventType() == EVT_NESTING_FINISHED)
+            ++queued_finished;
+        wxEvtHandler::QueueEvent(event);
+    }
+
+    // The reports made since this owner was made.
+    uint32_t reports() const { return progress_reports() - reports_before; }
+
+    std::atomic<int> queued{0};
+    std::atomic<int> queued_finished{0};
     int finished_events = 0;
-    int progress_after_finished = 0;
     int finished_id = 0;
+    uint32_t reports_at_finished = 0;
+    int looks_with_news = 0;
     bool timed_out = false;
-    // Asked to stop at progress event number stop_at_event, as the progress
-    // dialog's Cancel does; null: never.
+    // Asks optimizer to stop, as the progress dialog's Cancel does, once the
+    // count has reached stop_at_reports; null: never.
     t_optimizer* stop_at_progress = nullptr;
-    int stop_at_event = 0;
+    uint32_t stop_at_reports = 0;
 
   private:
     wxEventLoopBase& loop;
+    const uint32_t reports_before;
+    uint32_t reports_seen = 0;
+    wxTimer look;
 
-    void on_progress(wxThreadEvent&)
+    void on_look(wxTimerEvent&)
     {
-        ++progress_events;
-        if (finished_events > 0)
-            ++progress_after_finished;
-        if (stop_at_progress != nullptr && progress_events == stop_at_event)
+        const uint32_t now = reports();
+        if (now != reports_seen)
+            ++looks_with_news;
+        reports_seen = now;
+        if (stop_at_progress != nullptr && now >= stop_at_reports)
+        {
             stop_at_progress->stop();
+            stop_at_progress = nullptr;
+        }
     }
     void on_finished(wxThreadEvent& event)
     {
         ++finished_events;
         finished_id = event.GetId();
+        reports_at_finished = reports();
+        look.Stop();
         loop.ScheduleExit();
     }
     void on_timeout(wxThreadEvent&)
@@ -101,6 +131,7 @@ TEST(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
     RunEvents owner(*loop);
     t_nesting_thread* thread = new t_nesting_thread();
     EXPECT_EQ(nullptr, thread->owner);
+    EXPECT_EQ(&post_progress_event, thread->progress);
     thread->owner = &owner;
     {
         wxCriticalSectionLocker locker(thread_lock);
@@ -132,8 +163,9 @@ TEST(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
 
     EXPECT_FALSE(owner.timed_out);
     EXPECT_EQ(nullptr, read_slot(&worker_thread, thread_lock));
-    EXPECT_EQ(0, owner.progress_events) << "a refused run reports no progress";
+    EXPECT_EQ(0u, owner.reports()) << "a refused run reports no progress";
     EXPECT_EQ(1, owner.finished_events);
+    EXPECT_EQ(1, owner.queued.load());
     EXPECT_EQ(-1, owner.finished_id);
     EXPECT_EQ(k_outcome_mixed_numbers, optimizer.outcome.code);
     EXPECT_EQ(1, optimizer.stop_requested);
@@ -143,15 +175,34 @@ TEST(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
     g_optimizer = previous;
 }
 
-TEST(NestingThread, ProgressWithoutARegisteredWorkerGoesNowhere)
+// A report is a count and nothing else: with no slot, with a slot but no
+// worker, and with a worker that has an owner, nothing is queued anywhere.
+TEST(NestingThread, AReportIsCountedAndQueuesNothing)
 {
-    // No slot, then a slot without a worker: nothing to queue to, no crash.
-    register_worker_slot(nullptr, nullptr);
-    post_progress_event();
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    RunEvents owner(*loop);
     t_nesting_thread* worker_thread = nullptr;
     wxCriticalSection thread_lock;
+
+    register_worker_slot(nullptr, nullptr);
+    post_progress_event();
     register_worker_slot(&worker_thread, &thread_lock);
     post_progress_event();
+    // Never run: its owner is only looked up.
+    t_nesting_thread* thread = new t_nesting_thread();
+    thread->owner = &owner;
+    {
+        wxCriticalSectionLocker locker(thread_lock);
+        worker_thread = thread;
+    }
+    post_progress_event();
+
+    EXPECT_EQ(3u, owner.reports());
+    EXPECT_EQ(0, owner.queued.load());
+    delete thread;
+    EXPECT_EQ(nullptr, read_slot(&worker_thread, thread_lock)) << "the destructor empties the slot";
     register_worker_slot(nullptr, nullptr);
 }
 
@@ -217,7 +268,10 @@ int32_t nested_pieces(const t_optimizer& optimizer)
 
 } // namespace
 
-TEST(NestingThread, ATrueShapeRunQueuesProgressAndThenOneFinishedEvent)
+// The window is handed a run's progress as a count, not as an event per
+// report: a run of hundreds of reports queues one event in all, its finished
+// event, and by the time that event is handled every report is counted.
+TEST(NestingThread, ATrueShapeRunCountsItsProgressAndQueuesOnlyItsFinishedEvent)
 {
     wxInitializer initializer;
     ASSERT_TRUE(initializer.IsOk());
@@ -228,9 +282,12 @@ TEST(NestingThread, ATrueShapeRunQueuesProgressAndThenOneFinishedEvent)
     run_on_worker(optimizer, owner, *loop);
 
     EXPECT_FALSE(owner.timed_out);
-    EXPECT_GE(owner.progress_events, 1);
+    // The sample's outlines alone are prepared over some 240 reports.
+    EXPECT_GE(owner.reports(), 240u);
+    EXPECT_EQ(1, owner.queued.load()) << "no event per report";
+    EXPECT_EQ(1, owner.queued_finished.load());
     EXPECT_EQ(1, owner.finished_events);
-    EXPECT_EQ(0, owner.progress_after_finished);
+    EXPECT_EQ(owner.reports(), owner.reports_at_finished) << "no report after the finished event";
     EXPECT_FALSE(optimizer.is_running());
     EXPECT_EQ(155, nested_pieces(optimizer)) << "the sample's sheets take every part";
     EXPECT_EQ(k_outcome_done, optimizer.outcome.code);
@@ -248,12 +305,15 @@ TEST(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
     owner.stop_at_progress = &optimizer;
     // The rectangular and bar phases report once per part record and once
     // at their end; then the true-shape phase reports for its first record
-    // and hands the material to the engine, whose reports come next.
-    owner.stop_at_event = 2 * (optimizer.parts->count + 1) + 2;
+    // and hands the material to the engine, whose reports come next. The
+    // stop is asked at the first look that finds them.
+    owner.stop_at_reports = static_cast<uint32_t>(2 * (optimizer.parts->count + 1) + 2);
     run_on_worker(optimizer, owner, *loop);
 
     EXPECT_FALSE(owner.timed_out);
     EXPECT_EQ(1, owner.finished_events);
+    EXPECT_EQ(1, owner.queued.load());
+    EXPECT_EQ(owner.reports(), owner.reports_at_finished);
     EXPECT_FALSE(optimizer.is_running());
     EXPECT_EQ(1, optimizer.stop_requested);
     // The engine's best so far (here before its first sheet) is in the

@@ -5,6 +5,7 @@
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
+#include "nesting/nest_released_records.h"
 #include "nesting/true_shape_optimizer.h"
 #include "project/results/nest_sheet.h"
 #include "project/job/shape_with_holes.h"
@@ -469,4 +470,49 @@ TEST(TrueShapePhase, PreparingOnePartGivesItsOutlineAndItsCutterOffset)
     optimizer.prepare_single_part_nesting(6);
     optimizer.prepare_single_part_nesting(-1);
     EXPECT_EQ(1, optimizer.results_nest->count);
+}
+
+// The window's worker frees the nesting engine's records of a run once it has
+// told the window the run is over: under defer_engine_release the run leaves
+// the last material's parts and sheets for take_engine_records (an earlier
+// material's are freed before the next one is fed) and gives the results it
+// gives without.
+TEST(TrueShapePhase, ADeferredEngineReleaseLeavesTheLastMaterialsRecords)
+{
+    std::vector<double> placed[2];
+    for (uint8_t defer = 0; defer <= 1; ++defer)
+    {
+        SCOPED_TRACE(defer != 0 ? "deferred" : "freed at once");
+        t_optimizer optimizer;
+        TNestingParameters& p = optimizer.parameters->true_shape;
+        p.optimization_level = 1;
+        p.random_seed = 11;
+        p.resolution = 2.0;
+        optimizer.parts->append(shaped_part(circle_shape(10), 5, "metal"));
+        optimizer.stock->append(make_stock(300, 200, 1, "metal"));
+        optimizer.parts->append(shaped_part(circle_shape(12), 3, "steel"));
+        optimizer.stock->append(make_stock(200, 100, 2, "steel"));
+        number_rows(optimizer);
+        optimizer.defer_engine_release = defer;
+
+        EXPECT_EQ(k_outcome_done, optimizer.run(nullptr).code);
+
+        for (int32_t i = 0; i < optimizer.results_nest->count; ++i)
+        {
+            const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(optimizer.results_nest->item_at(i));
+            for (int32_t k = 0; k < sheet.num_pieces; ++k)
+            {
+                placed[defer].push_back(sheet.pieces[k].index);
+                placed[defer].push_back(sheet.pieces[k].offset_x);
+                placed[defer].push_back(sheet.pieces[k].offset_y);
+                placed[defer].push_back(sheet.pieces[k].rotated_angle);
+            }
+        }
+        TNestReleasedRecords records;
+        optimizer.take_engine_records(records);
+        EXPECT_EQ(defer != 0 ? 3 : 0, records.parts.count) << "the steel parts";
+        EXPECT_EQ(defer != 0 ? 2 : 0, records.stocks.count) << "the steel sheets";
+    }
+    EXPECT_EQ(8u * 4u, placed[1].size()) << "every part placed";
+    EXPECT_EQ(placed[0], placed[1]);
 }

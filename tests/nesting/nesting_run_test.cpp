@@ -686,3 +686,91 @@ TEST(NestingRun, PieceReadersRefuseWhatDoesNotExist)
 }
 
 } // namespace
+
+namespace
+{
+
+// Where every piece of a layout lies, as exactly as the readers give it.
+std::vector<double> PiecePlaces(const TCheckLayout& layout)
+{
+    std::vector<double> places;
+    for (const TCheckSheet& sheet : layout.sheets)
+        for (const TCheckPiece& piece : sheet.pieces)
+        {
+            places.push_back(sheet.stock);
+            places.push_back(piece.part);
+            places.push_back(piece.angle);
+            places.push_back(piece.mirrored);
+            for (const t_point& point : piece.outline)
+            {
+                places.push_back(point.x);
+                places.push_back(point.y);
+            }
+        }
+    return places;
+}
+
+} // namespace
+
+// A caller that defers the release takes the run's part and sheet records
+// after the run, whichever way it ended, and gets the layout it gets without:
+// the engine is empty and idle after the run either way. A stop in the
+// preparation releases twice (at the stop and at the run's end), and the
+// second release freed what the first had kept.
+TEST(NestingRun, ADeferredReleaseHandsTheRunsRecordsToTheCaller)
+{
+    struct Case
+    {
+        const char* why;
+        bool stop_in_preparation;
+        int32_t stop_at_progress; // the call of the progress function that stops (0 never)
+    };
+    const std::vector<Case> cases = {
+        {"a run to its end", false, 0},
+        {"a stop once the preparation is done", true, 0},
+        {"a stop while the parts are prepared (released twice)", false, 2},
+    };
+    const std::vector<TTestPart> parts = {{TTestPart::l_shape, 20, 20, 90, 1, 6},
+                                          {TTestPart::ring, 16, 0, 90, 0, 4}};
+    const std::vector<TTestStock> stocks = {{false, 60, 40, 0, 3}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::vector<double> places[2];
+        for (uint8_t defer = 0; defer <= 1; ++defer)
+        {
+            TTrueShapeOptimizer o;
+            o.set_OptimizationLevel(2);
+            const int32_t defined = DefineProblem(o, parts, stocks);
+            o.set_DeferRelease(defer);
+            TRunObserver run;
+            run.stop_in_preparation = c.stop_in_preparation;
+            run.stop_at_progress = c.stop_at_progress;
+            RunObserved(o, run);
+            places[defer] = PiecePlaces(run.layout);
+
+            EXPECT_TRUE(o.IsIdle());
+            int32_t count = -1;
+            o.get_NumberOfParts(count);
+            EXPECT_EQ(0, count);
+            o.get_NumberOfStocks(count);
+            EXPECT_EQ(0, count);
+            TNestReleasedRecords records;
+            o.TakeReleasedRecords(records);
+            EXPECT_EQ(defer != 0 ? defined : 0, records.parts.count);
+            EXPECT_EQ(defer != 0 ? 3 : 0, records.stocks.count);
+            if (defer != 0 && records.parts.count > 0)
+            {
+                EXPECT_EQ(1000, records.parts.parts[0].UserDefinedData) << "the run's own parts";
+            }
+            TNestReleasedRecords again;
+            o.TakeReleasedRecords(again);
+            EXPECT_EQ(0, again.parts.count) << "handed over once";
+        }
+        EXPECT_EQ(places[0], places[1]);
+        if (!c.stop_in_preparation && c.stop_at_progress == 0)
+        {
+            EXPECT_FALSE(places[0].empty());
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/program_folders.h"
 #include "zarn2/app/project_transfer.h"
+#include "zarn2/app/run_heap_growth.h"
 #include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/settings_files.h"
 #include "zarn2/app/thread_counts.h"
@@ -226,6 +227,7 @@ void start_common()
 
 void start_interactive(const wxString* project_file)
 {
+    grow_run_heaps_whole();
     g_interface_layout = new t_interface_layout();
     g_interface_store.layout = g_interface_layout;
     init_grid_columns(g_interface_store);

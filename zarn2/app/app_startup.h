@@ -18,7 +18,8 @@ void start_common();
 // with batch mode, in batch/batch_app.cpp.
 void start_batch(const std::vector<std::string>& arguments);
 
-// Interactive branch: the window layout, the program's folders below the
+// Interactive branch: the allocator's growth for the worker of the runs
+// (run_heap_growth.h), the window layout, the program's folders below the
 // documents folder, the settings files, the main window, the texts (English
 // first, then the configured language; at the first start the Language
 // dialog and the true-shape sample), the stock library, the project named by

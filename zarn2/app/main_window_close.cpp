@@ -69,6 +69,7 @@ void t_main_zarn_window::OnMainWindowClose(wxCloseEvent& event)
     // layout editor) is cleared or freed; meanwhile the run handlers do
     // nothing.
     closing = true;
+    progress_timer.Stop();
     wait_for_worker();
 
     bool backup_written = false;
@@ -98,6 +99,11 @@ void t_main_zarn_window::wait_for_worker()
         if (worker_thread != nullptr && worker_thread->Delete() != wxTHREAD_NO_ERROR)
             wxLogError("Can't stop the optimizer!");
     }
+    wait_until_worker_gone();
+}
+
+void t_main_zarn_window::wait_until_worker_gone()
+{
     for (;;)
     {
         {

@@ -3,6 +3,7 @@
 
 #include <wx/frame.h>
 #include <wx/thread.h>
+#include <wx/timer.h>
 
 #include <cstdint>
 
@@ -79,6 +80,12 @@ class t_main_zarn_window : public wxFrame
     // handlers then return at once, and the frame goes as soon as the worker
     // has ended.
     bool closing;
+    // Main thread only: while a run goes, moves the progress dialog's gauge
+    // when the worker has reported since the last look (progress_seen, the
+    // worker's count then). The worker queues nothing per report, so the
+    // window looks on its own time.
+    wxTimer progress_timer;
+    uint32_t progress_seen;
 
     // ---- controls
     t_parts_grid* parts_grid;
@@ -165,7 +172,7 @@ class t_main_zarn_window : public wxFrame
     void apply_language_texts();
     void apply_interface_layout();
     void apply_view_options_and_grid_font();
-    void on_progress_event(wxThreadEvent& event);
+    void on_progress_tick(wxTimerEvent& event);
     void on_finished_event(wxThreadEvent& event);
     // There are results to list, show and accept: rectangular or true-shape
     // sheets. Bar results are written along with a project but not listed.
@@ -452,6 +459,8 @@ class t_main_zarn_window : public wxFrame
     // before the loop runs (the dialog then is not modal yet and nothing
     // ends it); this makes the dialog's end independent of that order.
     void on_progress_dialog_idle(wxIdleEvent& event);
+    // One step of the gauge when the worker has reported since the last look.
+    void show_progress();
     // The outcome of the finished run as an information message.
     void report_run_outcome();
     // Enables the view options exactly when a result is listed.
@@ -479,6 +488,8 @@ class t_main_zarn_window : public wxFrame
     void apply_stored_sashes();
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();
+    // Waits until the worker, if any, has cleared worker_thread.
+    void wait_until_worker_gone();
     // Deletes the popup menus, the drag outline, the image list and the file dialogs.
     void delete_owned_helpers();
 };

@@ -34,6 +34,9 @@ constexpr int32_t k_result_shown = 1;
 constexpr int32_t k_result_accepted = 2;
 // The gauge cycles through these steps; it measures no amount of work.
 constexpr int32_t k_progress_steps = 100;
+// How often the window looks at the worker's progress while a run goes: the
+// gauge moves at most this often, twenty steps a second.
+constexpr int k_progress_look_ms = 50;
 constexpr int k_accept_image_size = 32;
 constexpr size_t k_tabbed_page_count = 2;
 constexpr int k_results_page = 1;
@@ -62,16 +65,15 @@ void t_main_zarn_window::start()
     // finished event queued: a new run started now would have that event
     // close its progress dialog and read its results while its worker writes
     // them, so the run counts as going until the event is handled.
-    bool running = run_going;
-    {
-        wxCriticalSectionLocker locker(thread_lock);
-        running = running || (worker_thread != nullptr && worker_thread->IsAlive());
-    }
-    if (running)
+    if (run_going)
     {
         g_optimizer->stop();
         return;
     }
+    // Once that event is handled the worker only frees the engine's records
+    // of the run, which takes a few tenths of a second at most: the new run
+    // waits for it instead of taking the press for a Stop.
+    wait_until_worker_gone();
 
     if (parts_grid != nullptr && !parts_grid->validate_rows())
         return;
@@ -94,6 +96,7 @@ void t_main_zarn_window::start()
     g_layout_view.result_state = k_no_result_shown;
     update_accept_button();
     g_layout_view.results_from_file = 0;
+    progress_seen = progress_reports();
 
     t_nesting_thread* worker = new t_nesting_thread();
     worker->owner = this;
@@ -118,6 +121,9 @@ void t_main_zarn_window::start()
         wxSetCursor(*wxSTANDARD_CURSOR);
         return;
     }
+    // Stopped by the finished event or the close; a run whose finished event
+    // has been handled by now stops it at its first tick.
+    progress_timer.Start(k_progress_look_ms);
 
     if (g_progress_dialog == nullptr)
     {
@@ -143,10 +149,22 @@ void t_main_zarn_window::on_progress_dialog_idle(wxIdleEvent& event)
         g_progress_dialog->Close(false);
 }
 
-void t_main_zarn_window::on_progress_event(wxThreadEvent&)
+void t_main_zarn_window::on_progress_tick(wxTimerEvent&)
 {
-    if (closing)
+    if (closing || !run_going)
+    {
+        progress_timer.Stop();
         return;
+    }
+    show_progress();
+}
+
+void t_main_zarn_window::show_progress()
+{
+    const uint32_t reports = progress_reports();
+    if (reports == progress_seen)
+        return;
+    progress_seen = reports;
     g_layout_view.progress_counter = (g_layout_view.progress_counter + 1) % k_progress_steps;
     if (g_progress_dialog != nullptr)
         g_progress_dialog->set_progress(g_layout_view.progress_counter);
@@ -162,6 +180,10 @@ void t_main_zarn_window::on_finished_event(wxThreadEvent&)
 {
     if (closing || g_optimizer == nullptr)
         return;
+    // The run's last reports are counted by now: the gauge takes them before
+    // the dialog closes, and no look at the progress follows.
+    progress_timer.Stop();
+    show_progress();
     run_going = false;
     if (g_progress_dialog != nullptr)
         g_progress_dialog->Close(false);

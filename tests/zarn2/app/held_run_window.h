@@ -4,26 +4,42 @@
 #include "controller/nesting_thread.h"
 #include "controller/optimizer.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/worker_start.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 // A main window whose run a test can hold while it checks what must hold
-// during one. The worker queues each progress report to its owner on its own
-// thread, from inside the run; once armed, this window lets a given number
-// of reports through and keeps the worker waiting in the next one until the
-// run is asked to stop (Start, Cancel, the controller's stop) or the test
-// lets it go. A held run therefore cannot end, however slowly the test goes
-// on a busy machine, and it stays a run that was not asked to stop.
+// during one. The worker reports progress on its own thread, from inside the
+// run; once armed, this window lets a given number of reports through and
+// keeps the worker waiting in the next one until the run is asked to stop
+// (Start, Cancel, the controller's stop) or the test lets it go. A held run
+// therefore cannot end, however slowly the test goes on a busy machine, and
+// it stays a run that was not asked to stop. The hold goes through the
+// worker's progress function, which Start's worker gets from this window's
+// starter; every report still reaches the window's count.
 //
-// Threads: hold_after, holding and let_go on the main thread, QueueEvent on
-// any. The hold must be let go before the window closes: the close waits for
-// the worker. Use t_run_hold.
+// It also counts the events queued to it, by type, as they are queued.
+//
+// Threads: hold_after, holding and let_go on the main thread, QueueEvent and
+// the reports on any. The hold must be let go before the window closes: the
+// close waits for the worker. Use t_run_hold. One at a time.
 class t_held_run_window : public t_main_zarn_window
 {
   public:
-    t_held_run_window() : t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 700)) {}
+    t_held_run_window() : t_main_zarn_window("Zarnline", wxPoint(0, 0), wxSize(1000, 700))
+    {
+        held = this;
+        previous_starter = set_worker_starter(&start_held);
+    }
+    ~t_held_run_window() override
+    {
+        set_worker_starter(previous_starter);
+        held = nullptr;
+    }
 
     // Lets the next reports through, then holds the worker at the one after.
     void hold_after(int reports)
@@ -47,10 +63,28 @@ class t_held_run_window : public t_main_zarn_window
         released.notify_all();
     }
 
+    // The events of that type queued to this window so far.
+    int queued(wxEventType type)
+    {
+        std::lock_guard<std::mutex> guard(hold_lock);
+        return queued_by_type[type];
+    }
+    // The events queued to this window from other threads so far, of any
+    // type.
+    int queued_thread_events()
+    {
+        std::lock_guard<std::mutex> guard(hold_lock);
+        return thread_events;
+    }
+
     void QueueEvent(wxEvent* event) override
     {
-        if (event->GetEventType() == EVT_NESTING_PROGRESS)
-            wait_at_hold();
+        {
+            std::lock_guard<std::mutex> guard(hold_lock);
+            ++queued_by_type[event->GetEventType()];
+            if (dynamic_cast<wxThreadEvent*>(event) != nullptr)
+                ++thread_events;
+        }
         t_main_zarn_window::QueueEvent(event);
     }
 
@@ -59,6 +93,19 @@ class t_held_run_window : public t_main_zarn_window
     // How often a held worker looks at the stop byte: the controller tells
     // no one when a stop is asked.
     static constexpr std::chrono::milliseconds k_stop_poll{5};
+
+    static wxThreadError start_held(wxThread& worker)
+    {
+        static_cast<t_nesting_thread&>(worker).progress = &report_held;
+        return worker.Run();
+    }
+    static void report_held()
+    {
+        post_progress_event();
+        t_held_run_window* window = held.load();
+        if (window != nullptr)
+            window->wait_at_hold();
+    }
 
     void wait_at_hold()
     {
@@ -78,10 +125,17 @@ class t_held_run_window : public t_main_zarn_window
     }
     static bool stop_asked() { return g_optimizer == nullptr || g_optimizer->stop_requested.load() != 0; }
 
+    // The window whose runs are held; the worker's progress function finds
+    // it here.
+    static inline std::atomic<t_held_run_window*> held{nullptr};
+
+    t_worker_starter previous_starter;
     std::mutex hold_lock;
     std::condition_variable released;
     int reports_left = k_no_hold; // reports still let through; k_no_hold: all of them
     bool waiting = false;
+    std::map<wxEventType, int> queued_by_type;
+    int thread_events = 0;
 };
 
 // Holds the window's next run after the given number of progress reports

@@ -3,10 +3,12 @@
 #include "geometry/shape.h"
 #include "project/job/parts_list.h"
 #include "project/job/shape_with_holes.h"
+#include "project/files/project_sections.h"
 #include "project/files/stock_file.h"
 #include "project/job/stock_list.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/app/project_transfer.h"
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/interface_settings_window.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
@@ -31,8 +33,13 @@
 #include <wx/uiaction.h>
 
 #include <dirent.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <thread>
+#include <chrono>
+#include <atomic>
 #include <functional>
 #include <set>
 #include <string>
@@ -41,7 +48,8 @@
 namespace
 {
 
-// Counts the run events that reach any handler.
+// Counts the finished events that reach any handler, and notes the progress
+// count as the first of them is handled.
 class t_run_event_counter : public wxEventFilter
 {
   public:
@@ -49,14 +57,12 @@ class t_run_event_counter : public wxEventFilter
     ~t_run_event_counter() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == EVT_NESTING_FINISHED)
-            ++finished;
-        if (event.GetEventType() == EVT_NESTING_PROGRESS)
-            ++progress;
+        if (event.GetEventType() == EVT_NESTING_FINISHED && ++finished == 1)
+            reports_at_finished = progress_reports();
         return Event_Skip;
     }
     int finished = 0;
-    int progress = 0;
+    uint32_t reports_at_finished = 0;
 };
 
 // The error log while it lives: every message kept, none shown.
@@ -230,6 +236,24 @@ size_t files_in(const std::string& folder)
     return count;
 }
 
+extern "C" char** environ;
+
+// Runs the built program in batch mode on project, writing its results to
+// output; its exit status, -1 when it did not start or end normally.
+int run_batch_mode(const std::string& project, const std::string& output)
+{
+    const std::string program = ZARNLINE_PROGRAM;
+    std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>(project.c_str()),
+                                    const_cast<char*>(output.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 // The sample's outlines are prepared over some 240 progress reports; a run
 // stopped before then has no layout to keep.
 constexpr int k_reports_past_preparation = 400;
@@ -366,7 +390,7 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
 
     EXPECT_EQ(title, "Optimizing...");
     EXPECT_EQ(events.finished, 1);
-    EXPECT_GE(events.progress, 1);
+    EXPECT_GE(g_layout_view.progress_counter, 1) << "the gauge took the run's progress";
     EXPECT_TRUE(messages.messages().empty()) << "everything placed: no message";
     EXPECT_GT(g_optimizer->results_nest->count, 0);
     EXPECT_FALSE(result_entries().empty());
@@ -387,6 +411,108 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
     EXPECT_GT(distinct_colours(german), 4u);
     EXPECT_FALSE(same_pixels(english, german)) << "the picture shows the German captions";
     set_language_by_name("English");
+}
+
+// The worker hands its progress to the window as a count that the window
+// reads on its own timer, not as an event per report: a run of hundreds of
+// reports queues one event from its thread in all, the finished one, and
+// the gauge still moves. Every report comes before that event, and the
+// window has taken the last of them when it handles it.
+TEST_F(RunControlTest, ProgressReachesTheWindowWithoutAnEventPerReport)
+{
+    t_held_run_window* held = make_held_window();
+    ASSERT_TRUE(show_painted(held));
+    t_run_event_counter events;
+    t_message_script messages({});
+    const uint32_t reports_before = progress_reports();
+
+    run_sample(1);
+
+    const uint32_t reports = progress_reports() - reports_before;
+    EXPECT_GE(reports, 240u);
+    EXPECT_EQ(held->queued_thread_events(), 1) << "only the finished event is queued";
+    EXPECT_EQ(held->queued(EVT_NESTING_FINISHED), 1);
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_EQ(events.reports_at_finished, progress_reports()) << "no report after the finished event";
+    EXPECT_EQ(window->progress_seen, progress_reports()) << "the window took the last report";
+    EXPECT_GE(g_layout_view.progress_counter, 1) << "the gauge moved";
+    EXPECT_GT(g_optimizer->results_nest->count, 0);
+}
+
+// The window runs the job batch mode runs: the sample as a project file,
+// opened by Project Open and run by Start, is written with its results as
+// the built program in batch mode writes them for that file, byte for byte.
+TEST_F(RunControlTest, TheWindowsResultsAreBatchModes)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    const std::string job = folder + "/job.xml";
+    const std::string from_window = folder + "/window.xml";
+    const std::string from_batch = folder + "/batch.xml";
+    const t_project_sections every_section;
+    g_optimizer->load_sample_true_shape_project();
+    g_optimizer->parameters->true_shape.optimization_level = 1;
+    g_optimizer->parameters->true_shape.resolution = 2.0;
+    ASSERT_TRUE(
+        write_project(wxString::FromUTF8(job.c_str()), every_section, *g_optimizer, nullptr, nullptr));
+    {
+        t_window_answers answers({}, {[](wxDialog* dialog) { dialog->EndModal(wxID_OK); }},
+                                 {wxString::FromUTF8(job.c_str())});
+        window->load_project();
+        ASSERT_TRUE(answers.messages.empty());
+    }
+
+    run_grids();
+    ASSERT_EQ(g_layout_view.result_state, 1);
+    EXPECT_TRUE(messages.messages().empty()) << "every part placed";
+    ASSERT_TRUE(write_project(wxString::FromUTF8(from_window.c_str()), every_section, *g_optimizer, nullptr,
+                              nullptr));
+    ASSERT_EQ(run_batch_mode(job, from_batch), 0);
+
+    const std::string window_bytes = bytes_of(from_window);
+    ASSERT_NE(window_bytes.find("<sheet_true_shape>"), std::string::npos) << "the window wrote its layouts";
+    EXPECT_TRUE(window_bytes == bytes_of(from_batch)) << "compare " << from_window << " with " << from_batch;
+}
+
+// Once its finished event is handled, the worker may still be freeing the
+// nesting engine's records of the run (a few tenths of a second for a
+// hundred thousand parts). A press of Start then waits for it and starts the
+// next run; it must not start it beside the old worker, nor take the press
+// for a Stop.
+TEST_F(RunControlTest, StartWhileTheLastWorkerFreesItsRunStartsTheNextOnceItHasGone)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    load_sample_into_grids(1);
+    // As the window sees such a worker: in the slot, its run over. It
+    // empties the slot as it goes, as a worker's end does.
+    t_nesting_thread* freeing = new t_nesting_thread();
+    {
+        wxCriticalSectionLocker locker(window->thread_lock);
+        window->worker_thread = freeing;
+    }
+    std::atomic<bool> gone(false);
+    std::thread frees(
+        [freeing, &gone]()
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gone = true;
+            delete freeing;
+        });
+    t_run_event_counter events;
+    bool started_after_it = false;
+    {
+        t_progress_watch watch(t_progress_watch::t_action(), 120000,
+                               [&](wxDialog*) { started_after_it = gone.load(); });
+        window->start();
+        EXPECT_EQ(watch.shown, 1) << "a run started";
+    }
+    frees.join();
+    EXPECT_TRUE(started_after_it) << "the new run started only once the old worker had gone";
+    ASSERT_TRUE(wait_until([this]() { return run_over(); }));
+    EXPECT_EQ(events.finished, 1);
+    EXPECT_GT(g_optimizer->results_nest->count, 0) << "the run was not stopped";
+    EXPECT_EQ(g_layout_view.result_state, 1);
 }
 
 TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)
@@ -438,9 +564,10 @@ TEST_F(RunControlTest, AcceptIsRefusedWhileARunGoes)
                [&](wxDialog* dialog)
                {
                    ASSERT_TRUE(wait_until([&]() { return hold.reached(); }));
-                   // The reports let through are queued by now.
-                   ASSERT_TRUE(wait_until(
-                       []() { return g_layout_view.progress_counter == k_reports_for_the_gauge; }));
+                   // The window's look at the progress has found the reports
+                   // let through.
+                   ASSERT_TRUE(wait_until([this]() { return window->progress_seen == progress_reports(); }));
+                   ASSERT_GE(g_layout_view.progress_counter, 1);
                    dialog_colours = distinct_colours(capture(dialog, "progress_dialog_during_run"));
                    accept_enabled = window->accept_button->IsEnabled();
                    const std::vector<wxString> parts_before = parts_quantities();

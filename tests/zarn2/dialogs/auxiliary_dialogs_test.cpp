@@ -48,8 +48,8 @@ TEST(ProgressDialog, ACaptionOnlyWindowWithAGaugeOfAHundredSteps)
         int value;
         const char* why;
     };
-    for (const Step& s : {Step{1, "the first progress event"}, Step{99, "the last before wrapping"},
-                          Step{0, "the 100th event wraps to 0"}})
+    for (const Step& s : {Step{1, "the first step"}, Step{99, "the last before wrapping"},
+                          Step{0, "the 100th step wraps to 0"}})
     {
         dialog->set_progress(s.value);
         EXPECT_EQ(dialog->gauge->GetValue(), s.value) << s.why;

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Runs the window's answer cases (window_run_bench.cpp) of one or two release
+# builds side by side on one job and prints a Markdown table: batch mode's
+# run, the window's run to its end, and a Cancel at each moment given, each a
+# first run in a process of its own, the builds' processes started together.
+# The window's results and batch mode's are compared byte for byte.
+#
+#   bench/zarn2_entry/window_run.sh JOB BUILD_DIR [BUILD_DIR] [--cancel 100,250,500,1000,2000] [--rounds N]
+#
+# BUILD_DIR is a release build folder holding bench/zarn2_entry_bench
+# (bench/run.sh makes build-bench/; build the target zarn2_entry_bench
+# there). The figures of each row: run_cpu_s of the window and of batch mode
+# and their ratio, gap_ms (the event loop's longest gap during the run),
+# gauge_moves, for the Cancel rows dialog_ms (from the key to the dialog
+# gone), finished_ms (to the finished event) and cancel_ms (to the results
+# shown), and worker_after_ms (from the finished event to the worker gone).
+# With --rounds N every case runs N times (the builds' processes of a round
+# together) and each figure is the median of its N values (in brackets the
+# largest, for the gap and the Cancel); the ratio is that of the medians.
+set -euo pipefail
+
+usage() {
+  sed -n '2,19p' "$0" >&2
+  exit 2
+}
+(($# >= 2)) || usage
+job=$(realpath "$1")
+shift
+builds=()
+cancels="100,250,500,1000,2000"
+rounds=1
+while (($#)); do
+  case "$1" in
+    --cancel) cancels=$2; shift ;;
+    --rounds) rounds=$2; shift ;;
+    *) builds+=("$(realpath "$1")") ;;
+  esac
+  shift
+done
+((${#builds[@]} >= 1 && ${#builds[@]} <= 2)) || usage
+for build in "${builds[@]}"; do
+  [ -x "$build/bench/zarn2_entry_bench" ] || { echo "no bench in $build" >&2; exit 2; }
+done
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# One case of one build in round r: its counters as "name=value" lines in
+# $out/<b>.<tag>.<r>.
+run_case() {
+  local b=$1 tag=$2 filter=$3 r=$4
+  local bench="${builds[$b]}/bench/zarn2_entry_bench"
+  ZARN_WINDOW_JOB="$job" ZARN_WINDOW_OUT="$out/$b.$tag.$r.xml" "$bench" --benchmark_filter="$filter" \
+    --benchmark_format=console 2>"$out/$b.$tag.$r.err" |
+    grep -E '^(WindowRunAnswers|BatchRunCost)/' | tr ' ' '\n' | grep '=' >"$out/$b.$tag.$r" || true
+}
+
+# The builds' processes of one case run at once.
+both() {
+  local tag=$1 filter=$2 r=$3
+  for b in "${!builds[@]}"; do run_case "$b" "$tag" "$filter" "$r" & done
+  wait
+}
+
+# A counter as Google Benchmark prints it may carry a k or M suffix.
+number() {
+  awk -v v="$1" 'BEGIN { m = 1; if (v ~ /k$/) { m = 1e3; sub(/k$/, "", v) } else if (v ~ /M$/) { m = 1e6; sub(/M$/, "", v) }; printf "%.6g", v * m }'
+}
+# The median over the rounds of one counter of one case of one build; "-"
+# when no round has it.
+value() { # build tag name
+  local r v values=()
+  for ((r = 1; r <= rounds; ++r)); do
+    v=$(grep "^$3=" "$out/$1.$2.$r" 2>/dev/null | head -1 | cut -d= -f2)
+    [ -n "$v" ] && values+=("$(number "$v")")
+  done
+  if ((${#values[@]} == 0)); then echo -; return; fi
+  printf '%s\n' "${values[@]}" | sort -g | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'
+}
+
+# The largest value over the rounds; "-" when no round has it.
+largest() { # build tag name
+  local r v values=()
+  for ((r = 1; r <= rounds; ++r)); do
+    v=$(grep "^$3=" "$out/$1.$2.$r" 2>/dev/null | head -1 | cut -d= -f2)
+    [ -n "$v" ] && values+=("$(number "$v")")
+  done
+  if ((${#values[@]} == 0)); then echo -; return; fi
+  printf '%s\n' "${values[@]}" | sort -g | tail -1 | awk '{ printf "%.4g", $1 }'
+}
+
+IFS=, read -r -a moments <<<"$cancels"
+for ((r = 1; r <= rounds; ++r)); do
+  both batch 'BatchRunCost' "$r"
+  both window 'WindowRunAnswers/cancel_ms:0/' "$r"
+  for ms in "${moments[@]}"; do both "cancel$ms" "WindowRunAnswers/cancel_ms:$ms/" "$r"; done
+done
+
+printf '| build | case | run_cpu_s | against batch | gap_ms (largest) | gauge_moves | dialog_ms | finished_ms | cancel_ms (largest) | stopped | worker_after_ms |\n'
+printf '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n'
+for b in "${!builds[@]}"; do
+  name=$(basename "$(dirname "${builds[$b]}")")/$(basename "${builds[$b]}")
+  batch_cpu=$(value "$b" batch run_cpu_s)
+  printf '| %s | batch mode | %s | 1 | | | | | | | |\n' "$name" "$batch_cpu"
+  for tag in window $(for ms in "${moments[@]}"; do echo "cancel$ms"; done); do
+    if [ ! -s "$out/$b.$tag.1" ]; then
+      printf '| %s | %s | failed: %s | | | | | | | | |\n' "$name" "$tag" "$(head -c 200 "$out/$b.$tag.1.err" | tr '\n|' '  ')"
+      continue
+    fi
+    cpu=$(value "$b" "$tag" run_cpu_s)
+    ratio=-
+    [ "$batch_cpu" != - ] && [ "$cpu" != - ] && ratio=$(awk -v a="$cpu" -v b="$batch_cpu" 'BEGIN { printf "%.2f", a / b }')
+    case_name="window, run to its end"
+    [ "$tag" != window ] && case_name="Cancel at ${tag#cancel} ms"
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$name" "$case_name" "$cpu" "$ratio" \
+      "$(value "$b" "$tag" gap_ms) ($(largest "$b" "$tag" gap_ms))" "$(value "$b" "$tag" gauge_moves)" \
+      "$(value "$b" "$tag" dialog_ms)" "$(value "$b" "$tag" finished_ms)" \
+      "$(value "$b" "$tag" cancel_ms) ($(largest "$b" "$tag" cancel_ms))" "$(value "$b" "$tag" stopped)" \
+      "$(value "$b" "$tag" worker_after_ms)"
+  done
+  for ((r = 1; r <= rounds; ++r)); do
+    cmp -s "$out/$b.batch.$r.xml" "$out/$b.window.$r.xml" ||
+      echo "$name: the window's results DIFFER from batch mode's (round $r)" >&2
+  done
+  echo "$name: window and batch results compared in $rounds round(s)" >&2
+done
+if ((${#builds[@]} == 2)); then
+  if cmp -s "$out/0.window.1.xml" "$out/1.window.1.xml"; then
+    echo "the two builds' window results are the same, byte for byte" >&2
+  else
+    echo "the two builds' window results DIFFER" >&2
+  fi
+fi
