@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "rectangular/search/layout_postprocess.h"
@@ -78,12 +79,9 @@ bool SplitSegment(int32_t* segments, int32_t& count, int32_t capacity, int32_t i
     const int32_t start = SegStart(segments, i);
     const int32_t end = start + SegLength(segments, i);
     p = std::max(start, std::min(p, end));
-    for (int32_t k = count; k > i + 1; --k)
-    {
-        segments[3 * k] = segments[3 * (k - 1)];
-        segments[3 * k + 1] = segments[3 * (k - 1) + 1];
-        segments[3 * k + 2] = segments[3 * (k - 1) + 2];
-    }
+    if (count > i + 1)
+        std::memmove(segments + 3 * (i + 2), segments + 3 * (i + 1),
+                     static_cast<size_t>(count - i - 1) * 3 * sizeof(int32_t));
     segments[3 * i + 1] = p - start;
     segments[3 * i + 2] = before;
     segments[3 * (i + 1)] = p;
@@ -441,12 +439,13 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
         const int32_t py = o == 0 ? piece.width : piece.length;
         for (int32_t i = 0; i < skylines.x_count; ++i)
         {
-            if (SegHeight(skylines.x_segments, i) >= best_y)
+            const int32_t own_height = SegHeight(skylines.x_segments, i);
+            if (own_height >= best_y)
                 continue;
-            int32_t top = 0;
-            if (!MeasureSpan(skylines.x_segments, skylines.x_count, i, px, c, top))
-                continue;
-            if (far_end < static_cast<int64_t>(top) + py)
+            // The tests on the segment alone come first: a span rests at
+            // least as high as its first segment, and most segments of a
+            // long skyline fail them.
+            if (far_end < static_cast<int64_t>(own_height) + py)
                 continue;
             const int64_t start = SegStart(skylines.x_segments, i);
             // A piece may end within one cutter width of the usable edge, never in
@@ -454,6 +453,11 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
             const bool along =
                 start + px + c <= right_end || (start + px <= right_end && start + px + c >= right_end);
             if (!along)
+                continue;
+            int32_t top = 0;
+            if (!MeasureSpan(skylines.x_segments, skylines.x_count, i, px, c, top))
+                continue;
+            if (far_end < static_cast<int64_t>(top) + py)
                 continue;
             if (top < best_y || (top == best_y && start < best_x))
             {
@@ -473,15 +477,21 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
         const int32_t py = o == 0 ? piece.width : piece.length;
         for (int32_t i = 0; i < skylines.y_count; ++i)
         {
+            // The segments rise in start, and a candidate above the best so
+            // far is never taken: none after this one is.
+            const int64_t start = SegStart(skylines.y_segments, i);
+            if (start > best_y)
+                break;
+            if (right_end < static_cast<int64_t>(SegHeight(skylines.y_segments, i)) + px)
+                continue;
+            const bool along =
+                start + py + c <= far_end || (start + py <= far_end && far_end <= start + py + c);
+            if (!along)
+                continue;
             int32_t left = 0;
             if (!MeasureSpan(skylines.y_segments, skylines.y_count, i, py, c, left))
                 continue;
             if (right_end < static_cast<int64_t>(left) + px)
-                continue;
-            const int64_t start = SegStart(skylines.y_segments, i);
-            const bool along =
-                start + py + c <= far_end || (start + py <= far_end && far_end <= start + py + c);
-            if (!along)
                 continue;
             if (start < best_y || (start == best_y && left < best_x))
             {
@@ -502,8 +512,14 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
     return found;
 }
 
-bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
-                         int32_t& x, int32_t& y)
+namespace
+{
+
+// FindCompactPosition with the clearance test clear (i, x, y), which answers
+// as PieceClearOfLaterPieces (source, i, x, y, c).
+template <typename t_clear>
+bool FindCompactPositionWith(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines,
+                             int32_t c, int32_t& x, int32_t& y, const t_clear& clear)
 {
     const TPlacedPiece& piece = source.pieces[i];
     const int32_t px = piece.length;
@@ -516,19 +532,23 @@ bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSk
 
     for (int32_t k = 0; k < skylines.x_count; ++k)
     {
-        if (SegHeight(skylines.x_segments, k) >= best_y)
+        const int32_t own_height = SegHeight(skylines.x_segments, k);
+        if (own_height >= best_y)
             continue;
-        int32_t top = 0;
-        if (!MeasureSpan(skylines.x_segments, skylines.x_count, k, px, c, top))
-            continue;
-        if (width < static_cast<int64_t>(top) + py)
+        // As in FindContourPosition, the tests on the segment alone first.
+        if (width < static_cast<int64_t>(own_height) + py)
             continue;
         const int64_t start = SegStart(skylines.x_segments, k);
         if (start + px > length)
             continue;
         if (start + px > piece.x2)
             continue;
-        if (!PieceClearOfLaterPieces(source, i, static_cast<int32_t>(start), top, c))
+        int32_t top = 0;
+        if (!MeasureSpan(skylines.x_segments, skylines.x_count, k, px, c, top))
+            continue;
+        if (width < static_cast<int64_t>(top) + py)
+            continue;
+        if (!clear(i, static_cast<int32_t>(start), top))
             continue;
         if (top < best_y || (top == best_y && start < best_x))
         {
@@ -541,25 +561,31 @@ bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSk
 
     for (int32_t k = 0; k < skylines.y_count; ++k)
     {
+        const int64_t start = SegStart(skylines.y_segments, k);
+        if (start > best_y)
+            break;
+        const int64_t own_left = SegHeight(skylines.y_segments, k);
+        if (length < own_left + px || own_left + px > piece.x2)
+            continue;
+        const bool along = start + py + c <= width || (start + py <= width && width <= start + py + c);
+        if (!along)
+            continue;
         int32_t left = 0;
         if (!MeasureSpan(skylines.y_segments, skylines.y_count, k, py, c, left))
             continue;
         if (length < static_cast<int64_t>(left) + px)
             continue;
-        const int64_t start = SegStart(skylines.y_segments, k);
-        const bool along = start + py + c <= width || (start + py <= width && width <= start + py + c);
-        if (!along)
-            continue;
         if (static_cast<int64_t>(left) + px > piece.x2)
             continue;
-        if (!PieceClearOfLaterPieces(source, i, left, static_cast<int32_t>(start), c))
+        // The clearance test last: a place no better than the best so far
+        // would not be taken whatever it answers.
+        if (!(start < best_y || (start == best_y && left < best_x)))
             continue;
-        if (start < best_y || (start == best_y && left < best_x))
-        {
-            best_x = left;
-            best_y = static_cast<int32_t>(start);
-            found = true;
-        }
+        if (!clear(i, left, static_cast<int32_t>(start)))
+            continue;
+        best_x = left;
+        best_y = static_cast<int32_t>(start);
+        found = true;
     }
 
     if (found)
@@ -568,6 +594,24 @@ bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSk
         y = best_y;
     }
     return found;
+}
+
+} // namespace
+
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
+                         int32_t& x, int32_t& y)
+{
+    return FindCompactPositionWith(source, i, skylines, c, x, y,
+                                   [&source, c](int32_t k, int32_t at_x, int32_t at_y)
+                                   { return PieceClearOfLaterPieces(source, k, at_x, at_y, c); });
+}
+
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TPieceClearanceIndex& later_pieces,
+                         const TContourSkylines& skylines, int32_t c, int32_t& x, int32_t& y)
+{
+    return FindCompactPositionWith(source, i, skylines, c, x, y,
+                                   [&later_pieces, c](int32_t k, int32_t at_x, int32_t at_y)
+                                   { return later_pieces.ClearOfLaterPieces(k, at_x, at_y, c); });
 }
 
 void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* pieces,
@@ -587,7 +631,7 @@ void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* piece
 }
 
 void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
-                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines)
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines, TCompactWork& work)
 {
     skylines.Reset(length, width);
     ResetForPlacement(target);
@@ -600,12 +644,15 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
     }
 
     const TSheetLayout& from = source.layout;
+    work.later_pieces.Build(from);
+    work.by_index.clear();
     for (int32_t i = 0; i < from.num_pieces; ++i)
     {
         const TPlacedPiece& piece = from.pieces[i];
         int32_t x = 0;
         int32_t y = 0;
-        if (target.layout.num_pieces < target.capacity && FindCompactPosition(from, i, skylines, c, x, y))
+        if (target.layout.num_pieces < target.capacity &&
+            FindCompactPosition(from, i, work.later_pieces, skylines, c, x, y))
         {
             TPlacedPiece moved = piece;
             moved.x1 = x;
@@ -615,12 +662,22 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
             AppendPiece(target, target.layout.pieces, moved, c, skylines);
             continue;
         }
-        // Not re-seated: the normal placement below takes it.
-        for (int32_t p = 0; p < n; ++p)
+        // Not re-seated: the normal placement below takes it. The demand
+        // piece is the first of its index still flagged placed.
+        if (work.by_index.empty())
         {
-            if (pieces[p].index == piece.index && target.placed_flags[p] == 0)
+            work.by_index.reserve(static_cast<size_t>(n));
+            for (int32_t p = 0; p < n; ++p)
+                work.by_index.emplace_back(pieces[p].index, p);
+            std::sort(work.by_index.begin(), work.by_index.end());
+        }
+        auto it = std::lower_bound(work.by_index.begin(), work.by_index.end(),
+                                   std::make_pair(piece.index, INT32_MIN));
+        for (; it != work.by_index.end() && it->first == piece.index; ++it)
+        {
+            if (target.placed_flags[it->second] == 0)
             {
-                target.placed_flags[p] = 255;
+                target.placed_flags[it->second] = 255;
                 break;
             }
         }
@@ -641,6 +698,13 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
     target.area_max1 = 0.0;
     target.area_max2 = 0.0;
     target.area_max3 = 0.0;
+}
+
+void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines)
+{
+    TCompactWork work;
+    CompactLayout(target, source, pieces, length, width, c, skylines, work);
 }
 
 void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
@@ -806,14 +870,6 @@ int32_t PieceRowOrder(const TPlacedPiece& a, const TPlacedPiece& b)
     if (dx < static_cast<int64_t>(a.length) + b.length && a.y1 >= b.y1)
         return 1;
     return -1;
-}
-
-void SortPiecesIntoRows(TSheetLayout& layout)
-{
-    for (int32_t i = 0; i < layout.num_pieces; ++i)
-        for (int32_t j = i + 1; j < layout.num_pieces; ++j)
-            if (PieceRowOrder(layout.pieces[i], layout.pieces[j]) == 1)
-                std::swap(layout.pieces[i], layout.pieces[j]);
 }
 
 bool PointInPiece(const TSheetLayout& layout, int32_t x, int32_t y, int32_t margin)

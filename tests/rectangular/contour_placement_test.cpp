@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rectangular/search/piece_row_sort.h"
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
 #include "tests/rectangular/layout_test_support.h"
