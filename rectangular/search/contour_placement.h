@@ -1,6 +1,7 @@
 #ifndef ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
 #define ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
 
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,6 +33,20 @@ struct TContourSkylines
     int32_t segment_capacity = 0; // segments each array holds
     int32_t length = 0;           // L
     int32_t width = 0;            // W
+    // Whether each skyline is still as Reset and AddPiece leave it with
+    // pieces inside the area: its segments side by side, of heights within
+    // the area, every neighbour of another height. AddPiece then works only
+    // near the piece. Cleared for good (until Reset) by a piece that would
+    // lower a height below 0.
+    bool x_orderly = false;
+    bool y_orderly = false;
+    // The leading y-segments higher than y_floor_height, where a piece of
+    // which the far end leaves no more than that does not fit: the search
+    // for a place skips them while the y-skyline is orderly. No floor after
+    // Reset (the bound is the largest i32); DecodeContour sets the bound
+    // from its smallest piece.
+    int32_t y_floor = 0;
+    int32_t y_floor_height = INT32_MAX;
 
     TContourSkylines() = default;
     TContourSkylines(const TContourSkylines&) = delete;
@@ -48,6 +63,8 @@ struct TContourSkylines
     // Raises the skylines over a piece placed at x1..x2 by y1..y2, keeping c clear
     // behind it, then normalises both.
     void AddPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c);
+    // y_floor_height := height, and the floor found anew.
+    void SetFloorHeight(int32_t height);
 };
 
 // The lowest, then leftmost, position for piece on the skylines, trying the
