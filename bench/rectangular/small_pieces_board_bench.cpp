@@ -1,12 +1,13 @@
-// Follow the contour on boards of many small pieces, where a run spends its
-// time in the compaction of the guillotine layout: the pieces sorted into
-// rows, then each re-seated with a clearance test against the later ones.
+// Follow the contour on boards of many small pieces: the compaction of the
+// guillotine layout (the pieces sorted into rows, then each re-seated with a
+// clearance test against the later ones), which such a board's run used to
+// spend most of its time in, and the whole run.
 //
 // BM_CompactGuillotineLayout/n: the row sort and the compaction alone, on a
 // layout of n pieces of 25 x 20 (cutter 3) as the guillotine search leaves
 // it: in columns, listed column by column, a tenth of them turned. Counters:
-// pieces (re-seated ones), digest (of their places, the same in two builds
-// that give the same compaction).
+// pieces (of the compacted layout), digest (of their places, the same in two
+// builds that give the same compaction).
 //
 // BM_FollowContourBoard/n: the engine on one board holding n pieces of
 // 25 x 20 that may turn (cutter 3, level 1): the board series of a workshop
