@@ -321,22 +321,33 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
     const bool try_turned_shape = may_turn && ind.run_same[p] <= ind.run_turnable[p] && d0 != d1;
 
     best.Reset(sheet_length, sheet_width);
-    // Each rectangle as the walk over every free rectangle in index order
-    // would try it; false when the stop ended the search.
-    auto try_rect = [&](int32_t ri) -> bool
+    // The rectangles in index order: every one, or those of the list, which
+    // loses the ones that have become too small for every piece as the walk
+    // passes them.
+    std::vector<int32_t>* const live = ctx.live;
+    const size_t walked = live != nullptr ? live->size() : static_cast<size_t>(ind.layout.num_wastes);
+    size_t kept = 0;
+    for (size_t j = 0; j < walked; ++j)
     {
+        const int32_t ri = live != nullptr ? (*live)[j] : static_cast<int32_t>(j);
         const TWasteRect& r = ctx.rects[ri];
+        if (live != nullptr)
+        {
+            if (r.length < ctx.smallest || r.width < ctx.smallest)
+                continue;
+            (*live)[kept++] = ri;
+        }
         if (!((r.length >= d0 && r.width >= d1) || (may_turn && r.length >= d1 && r.width >= d0)))
-            return true;
+            continue;
         const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
         if (!margins.usable)
-            return true;
+            continue;
         const int32_t lx = margins.lx;
         const int32_t ly = margins.ly;
         const int32_t ux = margins.ux;
         const int32_t uy = margins.uy;
         if (!((ux >= d0 && uy >= d1) || (may_turn && ux >= d1 && uy >= d0)))
-            return true;
+            continue;
         const int32_t tr = margins.tr;
         const int32_t tb = margins.tb;
         const int64_t ax = Min32(c + ux - tr, ctx.m);
@@ -366,7 +377,7 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
         if (kmax > ctx.table.count)
             kmax = ctx.table.count;
         if (kmax < 1)
-            return true;
+            continue;
 
         for (int32_t k = static_cast<int32_t>(kmax); k >= 1; --k)
         {
@@ -375,7 +386,15 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
             // Runs of hundreds of thousands of equal pieces try as many block
             // sizes in one rectangle.
             if (StopAskedAtStep(ctx.stop, k))
-                return false;
+            {
+                if (live != nullptr)
+                {
+                    for (++j; j < walked; ++j)
+                        (*live)[kept++] = (*live)[j];
+                    live->resize(kept);
+                }
+                return;
+            }
             const TFactorPairList* list = ctx.table.List(k);
             bool found = false;
             // Offers the block of a x b pieces of extents sx x sy; true when taken.
@@ -407,35 +426,9 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
             if (found)
                 break;
         }
-        return true;
-    };
-
-    if (ctx.live == nullptr)
-    {
-        for (int32_t ri = 0; ri < ind.layout.num_wastes; ++ri)
-            if (!try_rect(ri))
-                return;
-        return;
     }
-    // The rectangles that have become too small for every piece leave the
-    // list as the walk passes them.
-    std::vector<int32_t>& live = *ctx.live;
-    size_t kept = 0;
-    for (size_t j = 0; j < live.size(); ++j)
-    {
-        const int32_t ri = live[j];
-        const TWasteRect& r = ctx.rects[ri];
-        if (r.length < ctx.smallest || r.width < ctx.smallest)
-            continue;
-        live[kept++] = ri;
-        if (!try_rect(ri))
-        {
-            for (++j; j < live.size(); ++j)
-                live[kept++] = live[j];
-            break;
-        }
-    }
-    live.resize(kept);
+    if (live != nullptr)
+        live->resize(kept);
 }
 
 // Places the chosen block at order position p and splits its rectangle.

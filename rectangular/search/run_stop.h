@@ -16,13 +16,15 @@ typedef std::atomic<uint8_t> TRunStop;
 // looks made after it. Null in the program.
 typedef void (*TStopLookProbe)(const TRunStop* stop);
 extern thread_local TStopLookProbe stop_look_probe;
+// Calls the probe; out of the way of the loops that look at the stop.
+[[gnu::cold]] void CallStopLookProbe(const TRunStop* stop);
 
 inline bool StopAsked(const TRunStop* stop)
 {
     if (stop == nullptr)
         return false;
-    if (stop_look_probe != nullptr)
-        stop_look_probe(stop);
+    if (__builtin_expect(stop_look_probe != nullptr, 0))
+        CallStopLookProbe(stop);
     return stop->load(std::memory_order_relaxed) != 0;
 }
 
