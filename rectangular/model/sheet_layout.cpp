@@ -1,5 +1,7 @@
 #include "rectangular/model/sheet_layout.h"
 
+#include <cstring>
+
 #include "rectangular/model/rect_arrays.h"
 
 TSheetLayout::TSheetLayout()
@@ -117,11 +119,31 @@ void TSheetLayout::Dump(FILE* file) const
         wastes[i].Dump(file);
 }
 
+namespace
+{
+
+// Segment s takes in its right neighbour next: its length grows by next's,
+// never past total_length.
+void AbsorbNext(int32_t* s, const int32_t* next, int32_t total_length)
+{
+    int64_t length = static_cast<int64_t>(s[1]) + next[1];
+    if (s[0] + length > total_length)
+        length = static_cast<int64_t>(total_length) - s[0];
+    s[1] = static_cast<int32_t>(length);
+}
+
+} // namespace
+
 void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, int32_t max_height)
 {
-    for (int32_t i = 0; i < count; ++i)
+    // A skyline is normalised after every piece placed: one pass clamps each
+    // segment as it reaches it and merges it into the last one kept, which
+    // gives what clamping all and then merging pass after pass gives. A kept
+    // segment changes only by taking in later ones, and its length falls
+    // below 1 only when it lies past total_length; then, and only then, a
+    // further pass has something to merge, and the passes go on as before.
+    auto clamp = [max_height](int32_t* s)
     {
-        int32_t* s = segments + 3 * i;
         if (s[2] < 0 || s[1] < 1)
         {
             s[1] = 0;
@@ -129,9 +151,33 @@ void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, i
         }
         else if (s[2] > max_height)
             s[2] = max_height;
+    };
+    if (count < 1)
+        return;
+    clamp(segments);
+    int32_t kept = 0;
+    bool merged = false;
+    for (int32_t i = 1; i < count; ++i)
+    {
+        int32_t* next = segments + 3 * i;
+        clamp(next);
+        int32_t* s = segments + 3 * kept;
+        if (next[2] != s[2] && next[1] >= 1)
+        {
+            ++kept;
+            if (kept != i)
+                std::memcpy(segments + 3 * kept, next, 3 * sizeof(int32_t));
+            continue;
+        }
+        AbsorbNext(s, next, total_length);
+        merged = true;
     }
+    count = kept + 1;
+    bool again = false;
+    for (int32_t i = 1; merged && i < count; ++i)
+        again = again || segments[3 * i + 1] < 1;
 
-    bool merged = true;
+    merged = again;
     while (merged && count >= 2)
     {
         merged = false;
@@ -145,16 +191,8 @@ void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, i
                 ++i;
                 continue;
             }
-            int64_t length = static_cast<int64_t>(s[1]) + next[1];
-            if (s[0] + length > total_length)
-                length = static_cast<int64_t>(total_length) - s[0];
-            s[1] = static_cast<int32_t>(length);
-            for (int32_t k = i + 1; k < count - 1; ++k)
-            {
-                segments[3 * k] = segments[3 * (k + 1)];
-                segments[3 * k + 1] = segments[3 * (k + 1) + 1];
-                segments[3 * k + 2] = segments[3 * (k + 1) + 2];
-            }
+            AbsorbNext(s, next, total_length);
+            std::memmove(next, next + 3, static_cast<size_t>(count - i - 2) * 3 * sizeof(int32_t));
             --count;
             merged = true;
         }

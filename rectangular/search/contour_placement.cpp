@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "rectangular/search/layout_postprocess.h"
@@ -78,12 +79,9 @@ bool SplitSegment(int32_t* segments, int32_t& count, int32_t capacity, int32_t i
     const int32_t start = SegStart(segments, i);
     const int32_t end = start + SegLength(segments, i);
     p = std::max(start, std::min(p, end));
-    for (int32_t k = count; k > i + 1; --k)
-    {
-        segments[3 * k] = segments[3 * (k - 1)];
-        segments[3 * k + 1] = segments[3 * (k - 1) + 1];
-        segments[3 * k + 2] = segments[3 * (k - 1) + 2];
-    }
+    if (count > i + 1)
+        std::memmove(segments + 3 * (i + 2), segments + 3 * (i + 1),
+                     static_cast<size_t>(count - i - 1) * 3 * sizeof(int32_t));
     segments[3 * i + 1] = p - start;
     segments[3 * i + 2] = before;
     segments[3 * (i + 1)] = p;
@@ -93,10 +91,100 @@ bool SplitSegment(int32_t* segments, int32_t& count, int32_t capacity, int32_t i
     return true;
 }
 
+// What a skyline looks like after Reset and every AddPiece when its heights
+// never go below 0 (pieces above the area's low edge, cutter not negative):
+// segments side by side from 0 to its length, so that their starts and ends
+// rise; heights within [0, max_height]; every segment but the first at least
+// 1 long and of another height than the one before it. RaiseSkyline then
+// finds the segments a piece spans by bisection and normalises only the
+// segments it changed and their neighbours, with the result of the scans
+// over the whole skyline.
+
+// The first segment from first on whose end lies beyond a (the ends rise).
+int32_t FirstEndingAfter(const int32_t* segments, int32_t count, int64_t a)
+{
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high)
+    {
+        const int32_t middle = low + (high - low) / 2;
+        if (static_cast<int64_t>(SegStart(segments, middle)) + SegLength(segments, middle) > a)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// The last segment whose start is not beyond a (the starts rise), or -1.
+int32_t LastStartingBy(const int32_t* segments, int32_t count, int64_t a)
+{
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high)
+    {
+        const int32_t middle = low + (high - low) / 2;
+        if (SegStart(segments, middle) <= a)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low - 1;
+}
+
+// NormalizeContour of an orderly skyline in which only segments first ..
+// last changed: the segments before first and after last are orderly and
+// stay as they are, so one pass from the segment before first to the one
+// after last, then moving the rest down, gives what NormalizeContour gives.
+void NormalizeNear(int32_t* segments, int32_t& count, int32_t first, int32_t last, int32_t max_height)
+{
+    auto clamp = [max_height](int32_t* s)
+    {
+        if (s[2] < 0 || s[1] < 1)
+        {
+            s[1] = 0;
+            s[2] = 0;
+        }
+        else if (s[2] > max_height)
+            s[2] = max_height;
+    };
+    int32_t kept = first - 1;
+    if (kept < 0)
+    {
+        kept = 0;
+        clamp(segments);
+        first = 1;
+    }
+    const int32_t end = std::min(last + 2, count);
+    for (int32_t i = first; i < end; ++i)
+    {
+        int32_t* next = segments + 3 * i;
+        clamp(next);
+        int32_t* s = segments + 3 * kept;
+        if (next[2] != s[2] && next[1] >= 1)
+        {
+            ++kept;
+            if (kept != i)
+                std::memcpy(segments + 3 * kept, next, 3 * sizeof(int32_t));
+            continue;
+        }
+        // Side by side within the skyline: the sum never passes its length.
+        s[1] += next[1];
+    }
+    const int32_t moved = count - end;
+    if (kept + 1 != end && moved > 0)
+        std::memmove(segments + 3 * (kept + 1), segments + 3 * end,
+                     static_cast<size_t>(moved) * 3 * sizeof(int32_t));
+    count = kept + 1 + moved;
+}
+
 // Raises one skyline over a piece spanning a1 .. a2 along the skyline and b1 .. b2
 // across it; total is the skyline's length, max_height its largest height.
-void RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_t a1, int32_t a2, int32_t b1,
-                  int32_t b2, int32_t c, int32_t total, int32_t max_height)
+// orderly says whether the skyline is as described above, and is kept or
+// cleared as the skyline stays so or not. Returns the first segment that may
+// have changed (count when none did).
+int32_t RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_t a1, int32_t a2, int32_t b1,
+                     int32_t b2, int32_t c, int32_t total, int32_t max_height, bool& orderly)
 {
     const int64_t span_end = std::min<int64_t>(static_cast<int64_t>(a2) + c, total);
     const int64_t wanted = static_cast<int64_t>(b2) + c;
@@ -106,18 +194,21 @@ void RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_t a
     int32_t i_last = -1;
     int32_t h_last = 0;
     int32_t h_max = INT32_MIN;
-    for (int32_t i = 0; i < count; ++i)
+    // A height below 0 would leave a segment of no length in the middle.
+    orderly = orderly && raised >= 0;
+    int32_t first_changed = 0;
+    if (orderly)
     {
-        const int32_t start = SegStart(segments, i);
-        const int32_t height = SegHeight(segments, i);
-        if (start <= a1)
+        // The segments from i_left's on: those before neither start after
+        // a1 nor reach past it.
+        i_left = LastStartingBy(segments, count, a1);
+        if (i_left >= 0)
+            h_left = SegHeight(segments, i_left);
+        const int32_t first = FirstEndingAfter(segments, count, a1);
+        first_changed = i_left >= 0 ? std::min(i_left, first) : first;
+        for (int32_t i = first; i < count && SegStart(segments, i) < span_end; ++i)
         {
-            i_left = i;
-            h_left = height;
-        }
-        const int64_t end = static_cast<int64_t>(start) + SegLength(segments, i);
-        if (start < span_end && end > a1)
-        {
+            const int32_t height = SegHeight(segments, i);
             h_max = std::max(h_max, height);
             i_last = i;
             h_last = height;
@@ -125,8 +216,30 @@ void RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_t a
                 segments[3 * i + 2] = raised;
         }
     }
+    else
+    {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const int32_t start = SegStart(segments, i);
+            const int32_t height = SegHeight(segments, i);
+            if (start <= a1)
+            {
+                i_left = i;
+                h_left = height;
+            }
+            const int64_t end = static_cast<int64_t>(start) + SegLength(segments, i);
+            if (start < span_end && end > a1)
+            {
+                h_max = std::max(h_max, height);
+                i_last = i;
+                h_last = height;
+                if (height < wanted)
+                    segments[3 * i + 2] = raised;
+            }
+        }
+    }
     if (i_last < 0)
-        return;
+        return count;
     if (i_left >= 0 && h_max <= b1 && SegStart(segments, i_left) != a1)
     {
         // The cutter strip at the piece's leading edge keeps the old height.
@@ -135,9 +248,17 @@ void RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_t a
             ++i_last;
     }
     // Behind the piece's cutter strip the old height comes back.
-    SplitSegment(segments, count, capacity, i_last, static_cast<int32_t>(span_end),
-                 SegHeight(segments, i_last), h_last);
-    NormalizeContour(segments, count, total, max_height);
+    const bool split = SplitSegment(segments, count, capacity, i_last, static_cast<int32_t>(span_end),
+                                    SegHeight(segments, i_last), h_last);
+    if (!orderly)
+    {
+        NormalizeContour(segments, count, total, max_height);
+        return 0;
+    }
+    NormalizeNear(segments, count, first_changed, split ? i_last + 1 : i_last, max_height);
+    // The segment before the first changed one may have taken in its
+    // neighbour.
+    return std::max(first_changed - 1, 0);
 }
 
 // Appends a placed piece to layout's array and updates the individual's summary
@@ -403,6 +524,10 @@ void TContourSkylines::Reset(int32_t area_length, int32_t area_width)
     width = area_width;
     x_count = 0;
     y_count = 0;
+    x_orderly = false;
+    y_orderly = false;
+    y_floor = 0;
+    y_floor_height = INT32_MAX;
     if (segment_capacity < 1)
         return;
     x_segments[0] = 0;
@@ -413,12 +538,33 @@ void TContourSkylines::Reset(int32_t area_length, int32_t area_width)
     y_segments[2] = 0;
     x_count = 1;
     y_count = 1;
+    x_orderly = area_length >= 1 && area_width >= 1;
+    y_orderly = x_orderly;
 }
 
 void TContourSkylines::AddPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c)
 {
-    RaiseSkyline(x_segments, x_count, segment_capacity, x1, x2, y1, y2, c, length, width);
-    RaiseSkyline(y_segments, y_count, segment_capacity, y1, y2, x1, x2, c, width, length);
+    RaiseSkyline(x_segments, x_count, segment_capacity, x1, x2, y1, y2, c, length, width, x_orderly);
+    const int32_t changed =
+        RaiseSkyline(y_segments, y_count, segment_capacity, y1, y2, x1, x2, c, width, length, y_orderly);
+    if (!y_orderly)
+    {
+        y_floor = 0;
+        return;
+    }
+    // Heights only ever rise: the segments of the floor that the piece did
+    // not reach are still too high, and those after it may have become so.
+    y_floor = std::min(y_floor, changed);
+    while (y_floor < y_count && SegHeight(y_segments, y_floor) > y_floor_height)
+        ++y_floor;
+}
+
+void TContourSkylines::SetFloorHeight(int32_t height)
+{
+    y_floor_height = height;
+    y_floor = 0;
+    while (y_orderly && y_floor < y_count && SegHeight(y_segments, y_floor) > y_floor_height)
+        ++y_floor;
 }
 
 bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& skylines,
@@ -441,12 +587,13 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
         const int32_t py = o == 0 ? piece.width : piece.length;
         for (int32_t i = 0; i < skylines.x_count; ++i)
         {
-            if (SegHeight(skylines.x_segments, i) >= best_y)
+            const int32_t own_height = SegHeight(skylines.x_segments, i);
+            if (own_height >= best_y)
                 continue;
-            int32_t top = 0;
-            if (!MeasureSpan(skylines.x_segments, skylines.x_count, i, px, c, top))
-                continue;
-            if (far_end < static_cast<int64_t>(top) + py)
+            // The tests on the segment alone come first: a span rests at
+            // least as high as its first segment, and most segments of a
+            // long skyline fail them.
+            if (far_end < static_cast<int64_t>(own_height) + py)
                 continue;
             const int64_t start = SegStart(skylines.x_segments, i);
             // A piece may end within one cutter width of the usable edge, never in
@@ -454,6 +601,11 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
             const bool along =
                 start + px + c <= right_end || (start + px <= right_end && start + px + c >= right_end);
             if (!along)
+                continue;
+            int32_t top = 0;
+            if (!MeasureSpan(skylines.x_segments, skylines.x_count, i, px, c, top))
+                continue;
+            if (far_end < static_cast<int64_t>(top) + py)
                 continue;
             if (top < best_y || (top == best_y && start < best_x))
             {
@@ -471,17 +623,28 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
         const int32_t o = orientations[t];
         const int32_t px = o == 0 ? piece.length : piece.width;
         const int32_t py = o == 0 ? piece.width : piece.length;
-        for (int32_t i = 0; i < skylines.y_count; ++i)
+        // The floor's segments are all too high for the piece: the walk
+        // would go past them (or stop at the first, as it then stops at the
+        // next).
+        const int32_t floor =
+            skylines.y_orderly && right_end - px <= skylines.y_floor_height ? skylines.y_floor : 0;
+        for (int32_t i = floor; i < skylines.y_count; ++i)
         {
+            // The segments rise in start, and a candidate above the best so
+            // far is never taken: none after this one is.
+            const int64_t start = SegStart(skylines.y_segments, i);
+            if (start > best_y)
+                break;
+            if (right_end < static_cast<int64_t>(SegHeight(skylines.y_segments, i)) + px)
+                continue;
+            const bool along =
+                start + py + c <= far_end || (start + py <= far_end && far_end <= start + py + c);
+            if (!along)
+                continue;
             int32_t left = 0;
             if (!MeasureSpan(skylines.y_segments, skylines.y_count, i, py, c, left))
                 continue;
             if (right_end < static_cast<int64_t>(left) + px)
-                continue;
-            const int64_t start = SegStart(skylines.y_segments, i);
-            const bool along =
-                start + py + c <= far_end || (start + py <= far_end && far_end <= start + py + c);
-            if (!along)
                 continue;
             if (start < best_y || (start == best_y && left < best_x))
             {
@@ -502,8 +665,14 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
     return found;
 }
 
-bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
-                         int32_t& x, int32_t& y)
+namespace
+{
+
+// FindCompactPosition with the clearance test clear (i, x, y), which answers
+// as PieceClearOfLaterPieces (source, i, x, y, c).
+template <typename t_clear>
+bool FindCompactPositionWith(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines,
+                             int32_t c, int32_t& x, int32_t& y, const t_clear& clear)
 {
     const TPlacedPiece& piece = source.pieces[i];
     const int32_t px = piece.length;
@@ -516,19 +685,23 @@ bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSk
 
     for (int32_t k = 0; k < skylines.x_count; ++k)
     {
-        if (SegHeight(skylines.x_segments, k) >= best_y)
+        const int32_t own_height = SegHeight(skylines.x_segments, k);
+        if (own_height >= best_y)
             continue;
-        int32_t top = 0;
-        if (!MeasureSpan(skylines.x_segments, skylines.x_count, k, px, c, top))
-            continue;
-        if (width < static_cast<int64_t>(top) + py)
+        // As in FindContourPosition, the tests on the segment alone first.
+        if (width < static_cast<int64_t>(own_height) + py)
             continue;
         const int64_t start = SegStart(skylines.x_segments, k);
         if (start + px > length)
             continue;
         if (start + px > piece.x2)
             continue;
-        if (!PieceClearOfLaterPieces(source, i, static_cast<int32_t>(start), top, c))
+        int32_t top = 0;
+        if (!MeasureSpan(skylines.x_segments, skylines.x_count, k, px, c, top))
+            continue;
+        if (width < static_cast<int64_t>(top) + py)
+            continue;
+        if (!clear(i, static_cast<int32_t>(start), top))
             continue;
         if (top < best_y || (top == best_y && start < best_x))
         {
@@ -541,25 +714,31 @@ bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSk
 
     for (int32_t k = 0; k < skylines.y_count; ++k)
     {
+        const int64_t start = SegStart(skylines.y_segments, k);
+        if (start > best_y)
+            break;
+        const int64_t own_left = SegHeight(skylines.y_segments, k);
+        if (length < own_left + px || own_left + px > piece.x2)
+            continue;
+        const bool along = start + py + c <= width || (start + py <= width && width <= start + py + c);
+        if (!along)
+            continue;
         int32_t left = 0;
         if (!MeasureSpan(skylines.y_segments, skylines.y_count, k, py, c, left))
             continue;
         if (length < static_cast<int64_t>(left) + px)
             continue;
-        const int64_t start = SegStart(skylines.y_segments, k);
-        const bool along = start + py + c <= width || (start + py <= width && width <= start + py + c);
-        if (!along)
-            continue;
         if (static_cast<int64_t>(left) + px > piece.x2)
             continue;
-        if (!PieceClearOfLaterPieces(source, i, left, static_cast<int32_t>(start), c))
+        // The clearance test last: a place no better than the best so far
+        // would not be taken whatever it answers.
+        if (!(start < best_y || (start == best_y && left < best_x)))
             continue;
-        if (start < best_y || (start == best_y && left < best_x))
-        {
-            best_x = left;
-            best_y = static_cast<int32_t>(start);
-            found = true;
-        }
+        if (!clear(i, left, static_cast<int32_t>(start)))
+            continue;
+        best_x = left;
+        best_y = static_cast<int32_t>(start);
+        found = true;
     }
 
     if (found)
@@ -570,12 +749,41 @@ bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSk
     return found;
 }
 
+} // namespace
+
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
+                         int32_t& x, int32_t& y)
+{
+    return FindCompactPositionWith(source, i, skylines, c, x, y,
+                                   [&source, c](int32_t k, int32_t at_x, int32_t at_y)
+                                   { return PieceClearOfLaterPieces(source, k, at_x, at_y, c); });
+}
+
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TPieceClearanceIndex& later_pieces,
+                         const TContourSkylines& skylines, int32_t c, int32_t& x, int32_t& y)
+{
+    return FindCompactPositionWith(source, i, skylines, c, x, y,
+                                   [&later_pieces, c](int32_t k, int32_t at_x, int32_t at_y)
+                                   { return later_pieces.ClearOfLaterPieces(k, at_x, at_y, c); });
+}
+
 void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* pieces,
                    const TRectRepositoryPiece& sheet, TPlacedPiece* scratch, int32_t c,
                    TContourSkylines& skylines)
 {
     skylines.Reset(sheet.length, sheet.width);
     ResetForPlacement(individual);
+    // Where the y-skyline is nearer the far end than the smallest side of
+    // any piece, no piece fits: the search for a place starts above.
+    int32_t smallest = INT32_MAX;
+    for (int32_t k = 0; k < individual.PieceCount(); ++k)
+    {
+        const TRectDemandPiece& piece = pieces[individual.order[k]];
+        smallest = std::min(smallest, std::min(piece.length, piece.width));
+    }
+    if (smallest != INT32_MAX)
+        skylines.SetFloorHeight(static_cast<int32_t>(
+            std::max<int64_t>(static_cast<int64_t>(sheet.length) - sheet.trim.right - smallest, INT32_MIN)));
     for (int32_t k = 0; k < individual.PieceCount(); ++k)
         PlaceByContour(individual, pieces, static_cast<int32_t>(individual.order[k]), sheet, scratch, c,
                        skylines);
@@ -587,7 +795,7 @@ void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* piece
 }
 
 void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
-                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines)
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines, TCompactWork& work)
 {
     skylines.Reset(length, width);
     ResetForPlacement(target);
@@ -600,12 +808,15 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
     }
 
     const TSheetLayout& from = source.layout;
+    work.later_pieces.Build(from);
+    work.by_index.clear();
     for (int32_t i = 0; i < from.num_pieces; ++i)
     {
         const TPlacedPiece& piece = from.pieces[i];
         int32_t x = 0;
         int32_t y = 0;
-        if (target.layout.num_pieces < target.capacity && FindCompactPosition(from, i, skylines, c, x, y))
+        if (target.layout.num_pieces < target.capacity &&
+            FindCompactPosition(from, i, work.later_pieces, skylines, c, x, y))
         {
             TPlacedPiece moved = piece;
             moved.x1 = x;
@@ -615,12 +826,22 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
             AppendPiece(target, target.layout.pieces, moved, c, skylines);
             continue;
         }
-        // Not re-seated: the normal placement below takes it.
-        for (int32_t p = 0; p < n; ++p)
+        // Not re-seated: the normal placement below takes it. The demand
+        // piece is the first of its index still flagged placed.
+        if (work.by_index.empty())
         {
-            if (pieces[p].index == piece.index && target.placed_flags[p] == 0)
+            work.by_index.reserve(static_cast<size_t>(n));
+            for (int32_t p = 0; p < n; ++p)
+                work.by_index.emplace_back(pieces[p].index, p);
+            std::sort(work.by_index.begin(), work.by_index.end());
+        }
+        auto it = std::lower_bound(work.by_index.begin(), work.by_index.end(),
+                                   std::make_pair(piece.index, INT32_MIN));
+        for (; it != work.by_index.end() && it->first == piece.index; ++it)
+        {
+            if (target.placed_flags[it->second] == 0)
             {
-                target.placed_flags[p] = 255;
+                target.placed_flags[it->second] = 255;
                 break;
             }
         }
@@ -641,6 +862,13 @@ void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, co
     target.area_max1 = 0.0;
     target.area_max2 = 0.0;
     target.area_max3 = 0.0;
+}
+
+void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines)
+{
+    TCompactWork work;
+    CompactLayout(target, source, pieces, length, width, c, skylines, work);
 }
 
 void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
@@ -806,14 +1034,6 @@ int32_t PieceRowOrder(const TPlacedPiece& a, const TPlacedPiece& b)
     if (dx < static_cast<int64_t>(a.length) + b.length && a.y1 >= b.y1)
         return 1;
     return -1;
-}
-
-void SortPiecesIntoRows(TSheetLayout& layout)
-{
-    for (int32_t i = 0; i < layout.num_pieces; ++i)
-        for (int32_t j = i + 1; j < layout.num_pieces; ++j)
-            if (PieceRowOrder(layout.pieces[i], layout.pieces[j]) == 1)
-                std::swap(layout.pieces[i], layout.pieces[j]);
 }
 
 bool PointInPiece(const TSheetLayout& layout, int32_t x, int32_t y, int32_t margin)

@@ -1,7 +1,9 @@
 #ifndef ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
 #define ZARN_RECTANGULAR_CONTOUR_PLACEMENT_H
 
+#include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "rectangular/search/contour_individual.h"
@@ -9,6 +11,8 @@
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
 #include "rectangular/model/sheet_layout.h"
+#include "rectangular/search/piece_clearance_index.h"
+#include "rectangular/search/piece_row_sort.h"
 #include "rectangular/search/run_stop.h"
 
 // Placement of pieces along the contour of the pieces already placed: each piece
@@ -29,6 +33,20 @@ struct TContourSkylines
     int32_t segment_capacity = 0; // segments each array holds
     int32_t length = 0;           // L
     int32_t width = 0;            // W
+    // Whether each skyline is still as Reset and AddPiece leave it with
+    // pieces inside the area: its segments side by side, of heights within
+    // the area, every neighbour of another height. AddPiece then works only
+    // near the piece. Cleared for good (until Reset) by a piece that would
+    // lower a height below 0.
+    bool x_orderly = false;
+    bool y_orderly = false;
+    // The leading y-segments higher than y_floor_height, where a piece of
+    // which the far end leaves no more than that does not fit: the search
+    // for a place skips them while the y-skyline is orderly. No floor after
+    // Reset (the bound is the largest i32); DecodeContour sets the bound
+    // from its smallest piece.
+    int32_t y_floor = 0;
+    int32_t y_floor_height = INT32_MAX;
 
     TContourSkylines() = default;
     TContourSkylines(const TContourSkylines&) = delete;
@@ -45,6 +63,8 @@ struct TContourSkylines
     // Raises the skylines over a piece placed at x1..x2 by y1..y2, keeping c clear
     // behind it, then normalises both.
     void AddPiece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t c);
+    // y_floor_height := height, and the floor found anew.
+    void SetFloorHeight(int32_t height);
 };
 
 // The lowest, then leftmost, position for piece on the skylines, trying the
@@ -57,9 +77,13 @@ bool FindContourPosition(const TRectDemandPiece& piece, const TContourSkylines& 
 
 // The same search for piece i of source (its own extents, one orientation) with
 // the right end not beyond its old x2 and a clearance of c from every later piece
-// of source. No trims. Writes x and y only when it answers true.
+// of source. No trims. Writes x and y only when it answers true. This one
+// tests the clearance against every later piece, for a single call.
 bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TContourSkylines& skylines, int32_t c,
                          int32_t& x, int32_t& y);
+// The same with the clearance test of later_pieces, built for source.
+bool FindCompactPosition(const TSheetLayout& source, int32_t i, const TPieceClearanceIndex& later_pieces,
+                         const TContourSkylines& skylines, int32_t c, int32_t& x, int32_t& y);
 
 // Places the individual's pieces in its order on the area of its layout size
 // (sheet: that size with its trims). The placed pieces go to scratch (room for
@@ -69,10 +93,29 @@ void DecodeContour(TContourIndividual& individual, const TRectDemandPiece* piece
                    const TRectRepositoryPiece& sheet, TPlacedPiece* scratch, int32_t c,
                    TContourSkylines& skylines);
 
+// The work arrays of CompactLayout: the clearance index of the source's
+// pieces and the demand pieces by index. A search keeps one from layout to
+// layout; what they hold between two compactions means nothing. Not copyable.
+struct TCompactWork
+{
+    TPieceClearanceIndex later_pieces;
+    // (index, position in the demand table), rising; made at the first piece
+    // that is not re-seated.
+    std::vector<std::pair<int32_t, int32_t>> by_index;
+
+    TCompactWork() = default;
+    TCompactWork(const TCompactWork&) = delete;
+    TCompactWork& operator=(const TCompactWork&) = delete;
+};
+
 // Re-seats the pieces of source's layout in their list order along the contour of
 // the usable area length x width, into target's own arrays (allocated for the
 // same n and capacity), then places the pieces source left out as DecodeContour
-// does. Order, genes and flags come from source.
+// does. Order, genes and flags come from source. Not stoppable: it costs about
+// what one decoding of the pieces costs.
+void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
+                   int32_t length, int32_t width, int32_t c, TContourSkylines& skylines, TCompactWork& work);
+// The same with work arrays of its own, for a single compaction.
 void CompactLayout(TContourIndividual& target, const TEdgeIndividual& source, const TRectDemandPiece* pieces,
                    int32_t length, int32_t width, int32_t c, TContourSkylines& skylines);
 
@@ -116,10 +159,9 @@ void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_
 void BuildWasteRectangles(TContourIndividual& individual, int32_t length, int32_t width, int32_t c,
                           const TRunStop* stop = nullptr);
 
-// -1 when a comes before b in a row-by-row reading, else 1.
+// -1 when a comes before b in a row-by-row reading, else 1. The sort with it
+// is SortPiecesIntoRows (piece_row_sort.h).
 int32_t PieceRowOrder(const TPlacedPiece& a, const TPlacedPiece& b);
-// Sorts the layout's pieces by exchange with PieceRowOrder.
-void SortPiecesIntoRows(TSheetLayout& layout);
 // True when some piece of layout has x1 - margin < x < x2 + margin and
 // y1 - margin < y < y2 + margin.
 bool PointInPiece(const TSheetLayout& layout, int32_t x, int32_t y, int32_t margin);

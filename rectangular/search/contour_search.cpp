@@ -12,6 +12,7 @@
 #include "rectangular/search/layout_postprocess.h"
 #include "rectangular/search/search_individual.h"
 #include "rectangular/search/piece_fit.h"
+#include "rectangular/search/piece_row_sort.h"
 #include "rectangular/search/stoppable_records.h"
 #include "rectangular/search/tausworthe_random.h"
 
@@ -400,11 +401,16 @@ void TMultiSheetSearch::Run(TRectSearchLayout& output, const TRectDemandPiece* p
         if (!StopAsked(run_stop) &&
             PrepareIndividual(compacted_best, problem, parameters.waste_type, true, run_stop))
         {
-            SortPiecesIntoRows(guillotine.best.layout);
-            if (guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
-                CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines);
-            BuildWasteRectangles(compacted_best, length, width, c, free_rect_work, run_stop);
-            compacted = !StopAsked(run_stop);
+            // A stop within the sort leaves the compaction out, as its layout
+            // would not be taken; once begun, the compaction ends (it is about
+            // as quick as one decoding).
+            const bool sorted = SortPiecesIntoRows(guillotine.best.layout, row_sort_work, run_stop);
+            if (sorted && guillotine.best.PieceCount() == n && guillotine.best.order != nullptr)
+                CompactLayout(compacted_best, guillotine.best, pieces, length, width, c, skylines,
+                              compact_work);
+            if (sorted)
+                BuildWasteRectangles(compacted_best, length, width, c, free_rect_work, run_stop);
+            compacted = sorted && !StopAsked(run_stop);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "rectangular/search/contour_individual.h"
 #include "rectangular/search/contour_placement.h"
 #include "rectangular/search/evolutionary_search.h"
+#include "rectangular/search/piece_row_sort.h"
 #include "rectangular/search/factor_pair_table.h"
 #include "rectangular/model/rect_demand_piece.h"
 #include "rectangular/model/rect_repository_piece.h"
@@ -91,8 +92,11 @@ class TMultiSheetSearch
     TEvolutionarySearch guillotine;
     TRectSearchLayout guillotine_output;
     TRectSearchLayout sub_layout;
-    // The work arrays of every free-rectangle build of the search.
+    // The work arrays of every free-rectangle build, row sort and compaction
+    // of the search.
     TFreeRectWork free_rect_work;
+    TRowSortWork row_sort_work;
+    TCompactWork compact_work;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define ZARN_RECTANGULAR_DECODE_BUFFERS_H
 
 #include <cstdint>
+#include <vector>
 
 #include "rectangular/model/sheet_layout.h"
 #include "rectangular/search/run_stop.h"
@@ -37,6 +38,9 @@ struct TDecodeBuffers
     int32_t waste_room = 0;
     int32_t piece_room = 0;
     int32_t cut_room = 0;
+    // The edge-to-edge decoder's list of the free rectangles that may still
+    // take a piece.
+    std::vector<int32_t> live_rects;
 
     TDecodeBuffers() = default;
     TDecodeBuffers(const TDecodeBuffers&) = delete;

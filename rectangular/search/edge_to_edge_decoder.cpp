@@ -1,6 +1,9 @@
 #include "rectangular/search/edge_to_edge_decoder.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "geometry/tolerance.h"
 #include "rectangular/search/free_rect_reach.h"
@@ -271,6 +274,12 @@ struct TEdgeDecodeContext
     int32_t bw; // minimal break width
     int32_t bl; // minimal break length
     const TRunStop* stop;
+    // The free rectangles, by rising index, that may still take a piece: a
+    // rectangle with a side below the smallest side of any piece takes
+    // none, and only a merge makes one larger again. Null: every free
+    // rectangle is tried.
+    std::vector<int32_t>* live;
+    int32_t smallest;
 };
 
 // Whether block BL x BW may be offered in r: it fits the rectangle's usable
@@ -312,9 +321,22 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
     const bool try_turned_shape = may_turn && ind.run_same[p] <= ind.run_turnable[p] && d0 != d1;
 
     best.Reset(sheet_length, sheet_width);
-    for (int32_t ri = 0; ri < ind.layout.num_wastes; ++ri)
+    // The rectangles in index order: every one, or those of the list, which
+    // loses the ones that have become too small for every piece as the walk
+    // passes them.
+    std::vector<int32_t>* const live = ctx.live;
+    const size_t walked = live != nullptr ? live->size() : static_cast<size_t>(ind.layout.num_wastes);
+    size_t kept = 0;
+    for (size_t j = 0; j < walked; ++j)
     {
+        const int32_t ri = live != nullptr ? (*live)[j] : static_cast<int32_t>(j);
         const TWasteRect& r = ctx.rects[ri];
+        if (live != nullptr)
+        {
+            if (r.length < ctx.smallest || r.width < ctx.smallest)
+                continue;
+            (*live)[kept++] = ri;
+        }
         if (!((r.length >= d0 && r.width >= d1) || (may_turn && r.length >= d1 && r.width >= d0)))
             continue;
         const TRectMargins margins = ComputeMargins(r, ctx.sheet, ctx.params);
@@ -364,7 +386,15 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
             // Runs of hundreds of thousands of equal pieces try as many block
             // sizes in one rectangle.
             if (StopAskedAtStep(ctx.stop, k))
+            {
+                if (live != nullptr)
+                {
+                    for (++j; j < walked; ++j)
+                        (*live)[kept++] = (*live)[j];
+                    live->resize(kept);
+                }
                 return;
+            }
             const TFactorPairList* list = ctx.table.List(k);
             bool found = false;
             // Offers the block of a x b pieces of extents sx x sy; true when taken.
@@ -397,6 +427,8 @@ void FindBlock(const TEdgeDecodeContext& ctx, int32_t p, int32_t room, TEdgeCand
                 break;
         }
     }
+    if (live != nullptr)
+        live->resize(kept);
 }
 
 // Places the chosen block at order position p and splits its rectangle.
@@ -558,12 +590,30 @@ bool MayFitSomewhere(const TEdgeDecodeContext& ctx, int32_t p, const TFreeRectRe
     return reach.Holds(d0, d1) || (piece.allow_rotation != 0 && reach.Holds(d1, d0));
 }
 
-} // namespace
+// After a placement: the rectangle the placed one was cut from (a merge may
+// have made it larger) and the rectangles added from index before on join
+// live when a piece may fit them.
+void NoteChangedRects(std::vector<int32_t>& live, const TWasteRect* rects, int32_t source, int32_t before,
+                      int32_t count, int32_t smallest)
+{
+    auto may_take = [rects, smallest](int32_t ri)
+    { return rects[ri].length >= smallest && rects[ri].width >= smallest; };
+    if (source >= 0 && may_take(source))
+    {
+        const auto at = std::lower_bound(live.begin(), live.end(), source);
+        if (at == live.end() || *at != source)
+            live.insert(at, source);
+    }
+    for (int32_t ri = before; ri < count; ++ri)
+        if (may_take(ri))
+            live.push_back(ri);
+}
 
-void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
-                       const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
-                       const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
-                       TWasteRect* waste_buffer, const TRunStop* stop)
+// The decoder; live null: every free rectangle is tried for each block.
+void DecodeEdgeToEdge(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
+                      const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
+                      const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
+                      TWasteRect* waste_buffer, std::vector<int32_t>* live, const TRunStop* stop)
 {
     TSheetLayout& layout = individual.layout;
     const int32_t length = layout.sheet_length;
@@ -578,8 +628,14 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
     individual.free_area = 0.0;
     individual.last_x = 0;
     individual.last_y = 0;
+    int32_t smallest = INT32_MAX;
     for (int32_t k = 0; k < n; ++k)
+    {
         individual.placed_flags[k] = 255;
+        smallest = Min32(smallest, Min32(pieces[k].length, pieces[k].width));
+    }
+    if (live != nullptr)
+        live->assign(1, 0);
 
     const TEdgeDecodeContext ctx{individual,
                                  pieces,
@@ -593,7 +649,9 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
                                  params.maximal_cut_length,
                                  params.minimal_break_width,
                                  params.minimal_break_length_2d,
-                                 stop};
+                                 stop,
+                                 live,
+                                 smallest};
     TEdgeCandidate best;
     TFreeRectReach reach;
     int32_t p = 0;
@@ -615,7 +673,13 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
             ++p;
             continue;
         }
+        // The placement shrinks its rectangle, may make the one it was cut
+        // from larger by a merge, and adds rectangles at the end.
+        const int32_t source = waste_buffer[best.index].source_rect;
+        const int32_t before = layout.num_wastes;
         PlaceBlock(ctx, p, best);
+        if (live != nullptr)
+            NoteChangedRects(*live, waste_buffer, source, before, layout.num_wastes, smallest);
         reach.Forget();
         p += best.a * best.b;
     }
@@ -623,4 +687,24 @@ void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* piec
     ComputeWasteStats(individual, waste_buffer, layout.num_wastes);
     const double sheet_area = static_cast<double>(length) * static_cast<double>(width);
     individual.covered_percent = sheet_area > 0.0 ? individual.covered_area / sheet_area * 100.0 : 0.0;
+}
+
+} // namespace
+
+void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
+                       const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
+                       const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
+                       TWasteRect* waste_buffer, const TRunStop* stop)
+{
+    DecodeEdgeToEdge(individual, pieces, sheet, table, params, piece_buffer, cut_buffer, waste_buffer,
+                     nullptr, stop);
+}
+
+void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
+                       const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
+                       const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
+                       TWasteRect* waste_buffer, std::vector<int32_t>& live_rects, const TRunStop* stop)
+{
+    DecodeEdgeToEdge(individual, pieces, sheet, table, params, piece_buffer, cut_buffer, waste_buffer,
+                     &live_rects, stop);
 }

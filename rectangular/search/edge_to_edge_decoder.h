@@ -2,6 +2,7 @@
 #define ZARN_RECTANGULAR_EDGE_TO_EDGE_DECODER_H
 
 #include <cstdint>
+#include <vector>
 
 #include "rectangular/model/cut_line.h"
 #include "rectangular/search/edge_individual.h"
@@ -64,9 +65,18 @@ bool MergeStackedWastes(TWasteRect& s, TWasteRect& lower, TCutLine* cuts, int32_
 // more than capacity pieces. A stop (stop may be null) ends the decode
 // between two placements, or in the search for one block, which then places
 // the best block found so far: the layout holds the pieces placed until then.
+// This one tries every free rectangle for each block.
 void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
                        const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
                        const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
                        TWasteRect* waste_buffer, const TRunStop* stop = nullptr);
+// The same with a work list of the search's, kept from decode to decode (what
+// it holds between two decodes means nothing): the free rectangles that may
+// still take a piece, so that the search for each block passes over those
+// too small for every piece without reading them.
+void EdgeToEdgeDecoder(TEdgeIndividual& individual, const TRectDemandPiece* pieces,
+                       const TRectRepositoryPiece& sheet, const TFactorPairTable& table,
+                       const TRectangularParameters& params, TPlacedPiece* piece_buffer, TCutLine* cut_buffer,
+                       TWasteRect* waste_buffer, std::vector<int32_t>& live_rects, const TRunStop* stop);
 
 #endif

@@ -221,7 +221,8 @@ void TEvolutionarySearch::Run(TRectSearchLayout& result, const TRectDemandPiece*
 
     auto decode = [&](TEdgeIndividual& x)
     {
-        EdgeToEdgeDecoder(x, pieces, sheet, table, parameters, work.pieces, work.cuts, work.wastes, run_stop);
+        EdgeToEdgeDecoder(x, pieces, sheet, table, parameters, work.pieces, work.cuts, work.wastes,
+                          buffers.live_rects, run_stop);
         RemoveEmptyWastes(work.wastes, x.layout.num_wastes);
     };
     auto take_as_best = [&](const TEdgeIndividual& x)

@@ -10,9 +10,22 @@
 // own), when nothing can ask to stop.
 typedef std::atomic<uint8_t> TRunStop;
 
+// For tests: when set, called with the stop byte at every look that a loop
+// of this thread makes at it, before the byte is read, so that a test can
+// count the looks of a step, raise the stop at one of them and count the
+// looks made after it. Null in the program.
+typedef void (*TStopLookProbe)(const TRunStop* stop);
+extern thread_local TStopLookProbe stop_look_probe;
+// Calls the probe; out of the way of the loops that look at the stop.
+[[gnu::cold]] void CallStopLookProbe(const TRunStop* stop);
+
 inline bool StopAsked(const TRunStop* stop)
 {
-    return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
+    if (stop == nullptr)
+        return false;
+    if (__builtin_expect(stop_look_probe != nullptr, 0))
+        CallStopLookProbe(stop);
+    return stop->load(std::memory_order_relaxed) != 0;
 }
 
 // For loops whose single steps are short but whose count is in the millions

@@ -46,11 +46,16 @@ template <typename T> T* NewRecords(int32_t count, const TRunStop* stop)
 // when it was asked.
 template <typename T> bool FillRecords(T* records, int32_t count, const T& value, const TRunStop* stop)
 {
-    for (int32_t i = 0; i < count; ++i)
+    // A look before each block of records, so that the filling itself is a
+    // plain loop.
+    for (int32_t first = 0; first < count; first += k_steps_between_stop_polls)
     {
-        if (StopAskedAtStep(stop, i))
+        if (StopAsked(stop))
             return false;
-        records[i] = value;
+        const int32_t end =
+            count - first > k_steps_between_stop_polls ? first + k_steps_between_stop_polls : count;
+        for (int32_t i = first; i < end; ++i)
+            records[i] = value;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rectangular/search/piece_row_sort.h"
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
 #include "tests/rectangular/layout_test_support.h"
@@ -198,6 +199,91 @@ TEST(FindContourPosition, TrimsAtTheFarEdgesAreKeptFree)
     EXPECT_FALSE(FindContourPosition(ContourPiece(0, 951, 100, 0), skylines, sheet, 0, 4, x, y, o));
     EXPECT_TRUE(FindContourPosition(ContourPiece(0, 948, 100, 0), skylines, sheet, 0, 4, x, y, o));
     EXPECT_FALSE(FindContourPosition(ContourPiece(0, 100, 771, 0), skylines, sheet, 0, 0, x, y, o));
+}
+
+struct SkylineCase
+{
+    const char* why;
+    int32_t length, width, c;
+    int32_t size_min, size_max; // of the pieces placed
+    int32_t stray_every;        // every so many pieces one goes anywhere instead (0: none)
+};
+
+// An orderly skyline (as Reset leaves it, with the floor of the smallest
+// piece) raised near each piece and searched from its floor, against the
+// same skyline taken as any (every segment walked, the whole skyline
+// normalised): the same places and, after every piece, the same segments.
+// Pieces laid anywhere (on others, past the edges, below the area) are
+// raised the same way, and one below the area ends the orderly way for good.
+TEST(ContourSkylines, NearThePieceAsOverTheWholeSkyline)
+{
+    const std::vector<SkylineCase> cases = {
+        {"small pieces, cutter 3", 300, 200, 3, 4, 30, 0},
+        {"small pieces, no cutter", 300, 200, 0, 4, 30, 0},
+        {"mixed pieces on a long area", 1200, 150, 4, 10, 140, 0},
+        {"pieces of one unit among others", 60, 60, 0, 1, 9, 0},
+        {"every fifth piece anywhere", 300, 200, 3, 4, 40, 5},
+        {"every third piece anywhere, no cutter", 200, 300, 0, 1, 60, 3},
+    };
+    TTauswortheRandom rng;
+    rng.Seed(21);
+    for (const SkylineCase& test : cases)
+    {
+        SCOPED_TRACE(test.why);
+        for (int32_t round = 0; round < 10; ++round)
+        {
+            SCOPED_TRACE(round);
+            const int32_t n = 400;
+            TContourSkylines near, whole;
+            near.Allocate(n);
+            whole.Allocate(n);
+            near.Reset(test.length, test.width);
+            near.SetFloorHeight(test.length - test.size_min);
+            whole.Reset(test.length, test.width);
+            whole.x_orderly = false;
+            whole.y_orderly = false;
+            const TRectRepositoryPiece area = Area(test.length, test.width);
+            for (int32_t k = 0; k < n; ++k)
+            {
+                SCOPED_TRACE(k);
+                int32_t x1 = 0, y1 = 0, px = 0, py = 0;
+                if (test.stray_every > 0 && k % test.stray_every == test.stray_every - 1)
+                {
+                    x1 = rng.NextInt(-20, test.length + 10);
+                    y1 = rng.NextInt(round == 9 ? -40 : 0, test.width + 10);
+                    px = rng.NextInt(0, test.size_max);
+                    py = rng.NextInt(0, test.size_max);
+                }
+                else
+                {
+                    const TRectDemandPiece piece = ContourPiece(k, rng.NextInt(test.size_min, test.size_max),
+                                                                rng.NextInt(test.size_min, test.size_max), 1);
+                    const uint8_t gene = static_cast<uint8_t>(rng.NextInt(0, 1));
+                    int32_t o = -1, o2 = -1, x2 = -1, y2 = -1;
+                    const bool found = FindContourPosition(piece, near, area, gene, test.c, x1, y1, o);
+                    ASSERT_EQ(FindContourPosition(piece, whole, area, gene, test.c, x2, y2, o2), found);
+                    if (!found)
+                        continue;
+                    ASSERT_EQ(x1, x2);
+                    ASSERT_EQ(y1, y2);
+                    ASSERT_EQ(o, o2);
+                    px = o == 0 ? piece.length : piece.width;
+                    py = o == 0 ? piece.width : piece.length;
+                }
+                near.AddPiece(x1, y1, x1 + px, y1 + py, test.c);
+                whole.AddPiece(x1, y1, x1 + px, y1 + py, test.c);
+                ASSERT_EQ(Segments(near.x_segments, near.x_count), Segments(whole.x_segments, whole.x_count));
+                ASSERT_EQ(Segments(near.y_segments, near.y_count), Segments(whole.y_segments, whole.y_count));
+            }
+            if (round == 9 && test.stray_every == 3)
+                EXPECT_FALSE(near.y_orderly) << "a piece below the area ends the orderly way";
+            else if (test.stray_every == 0)
+            {
+                EXPECT_TRUE(near.x_orderly && near.y_orderly);
+                EXPECT_GT(near.y_floor, 0) << "the lowest rows are full";
+            }
+        }
+    }
 }
 
 TEST(DecodeContour, PieceThatFitsNowhereIsSkipped)

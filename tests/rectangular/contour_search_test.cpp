@@ -7,6 +7,7 @@
 #include "rectangular/search/contour_placement.h"
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
+#include "tests/rectangular/stop_looks.h"
 
 namespace
 {
@@ -249,6 +250,55 @@ TEST(MultiSheetSearch, StopInTheFirstLoopStillGivesTheBetterLayout)
     EXPECT_TRUE(ContourLayoutIsValid(outcome.layout.layout, 0, 0, 2000, 1200, 4, pieces.data(), 15));
     ExpectCountsAddUp(outcome.layout, pieces);
     EXPECT_EQ(search.stop_flag, 1);
+}
+
+// A stop seen at any look of a run (in the genetic searches, the free
+// rectangles of the best, the guillotine search, its row sort or the free
+// rectangles of its compaction) ends each step still to come at its first
+// look, whatever the moment, and the layout handed over is valid.
+TEST(MultiSheetSearch, AStopAtAnyLookEndsEveryLaterStepAtItsFirstLook)
+{
+    std::vector<TRectDemandPiece> pieces;
+    for (int32_t k = 0; k < 60; ++k)
+        pieces.push_back(ContourPiece(k, 25 + 5 * (k % 3), 20, 1));
+    TRunStop stop{0};
+    TStopLooks whole;
+    whole.stop = &stop;
+    {
+        TMultiSheetSearch search;
+        Configure(search, 2, 3, 2, 7);
+        search.run_stop = &stop;
+        TRectRepositoryPiece sheet = Sheet(300, 200);
+        Outcome outcome;
+        TStopLookCounter counter(whole);
+        RunWhole(search, pieces, sheet, outcome);
+    }
+    ASSERT_GT(whole.looks, 10);
+    int32_t most_after = 0;
+    for (int32_t raise_at = 1; raise_at <= whole.looks; ++raise_at)
+    {
+        SCOPED_TRACE(raise_at);
+        stop = 0;
+        TMultiSheetSearch search;
+        Configure(search, 2, 3, 2, 7);
+        search.run_stop = &stop;
+        TRectRepositoryPiece sheet = Sheet(300, 200);
+        Outcome outcome;
+        TStopLooks looks;
+        looks.stop = &stop;
+        looks.raise_at = raise_at;
+        {
+            TStopLookCounter counter(looks);
+            RunWhole(search, pieces, sheet, outcome);
+        }
+        most_after = std::max(most_after, looks.after);
+        EXPECT_TRUE(ContourLayoutIsValid(outcome.layout.layout, 0, 0, 300, 200, 3, pieces.data(), 60));
+        ExpectCountsAddUp(outcome.layout, pieces);
+    }
+    // The steps a stop can leave: the genetic search's loop and its
+    // ordering of the pieces, the turned search, the free rectangles of the
+    // best, the guillotine search with its compaction: one look each.
+    EXPECT_LE(most_after, 5);
 }
 
 TEST(MultiSheetSearch, AreaTooSmallGivesAnEmptyLayout)

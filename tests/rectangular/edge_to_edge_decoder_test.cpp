@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "rectangular/search/rect_search_layout.h"
+#include "rectangular/search/tausworthe_random.h"
 #include "search_layout_checks.h"
 
 namespace
@@ -453,6 +455,114 @@ TEST(EdgeToEdgeDecoder, FallbackCountNeverPlacesABlockBeyondItsRectangle)
     ASSERT_EQ(f.ind.layout.num_pieces, 1);
     EXPECT_EQ(f.ind.layout.pieces[0].x1, 24);
     EXPECT_EQ(f.ind.layout.pieces[0].length, 50) << "laid turned";
+}
+
+struct PassOverCase
+{
+    const char* why;
+    int32_t length, width, cutter;
+    int32_t size_min, size_max; // of the pieces
+    int32_t kinds, count;       // kinds of pieces, pieces of each
+    int32_t max_cut;            // maximal cut length (0: none)
+    TTrim trim;
+};
+
+// The decoder with its list of the free rectangles that may still take a
+// piece (kept from decode to decode, as the search keeps it) gives the
+// layout, genes and summary of the walk over every free rectangle, on
+// random individuals: many small pieces that leave slivers, kerf 0 and 3,
+// trims, a maximal cut length that forbids some blocks, capacities below
+// the piece count.
+TEST(EdgeToEdgeDecoder, PassingOverTooSmallRectanglesGivesTheWalkOverEveryOne)
+{
+    const std::vector<PassOverCase> cases = {
+        {"many small pieces of a few sizes, kerf 3", 900, 700, 3, 8, 40, 4, 120, 0, TTrim()},
+        {"many small pieces, no kerf", 600, 500, 0, 5, 30, 5, 100, 0, TTrim()},
+        {"mixed sizes, one of each", 1500, 900, 3, 20, 400, 60, 1, 0, TTrim()},
+        {"trims and a maximal cut length", 1000, 800, 4, 10, 90, 6, 40, 850, TTrim(12, 7, 5, 9)},
+        {"pieces of one unit among others", 200, 150, 0, 1, 25, 6, 60, 0, TTrim()},
+    };
+    TTauswortheRandom rng;
+    rng.Seed(29);
+    std::vector<int32_t> live; // one for every decode
+    for (const PassOverCase& test : cases)
+    {
+        SCOPED_TRACE(test.why);
+        for (int32_t round = 0; round < 12; ++round)
+        {
+            SCOPED_TRACE(round);
+            DecodeFixture plain(test.length, test.width, test.cutter);
+            if (test.max_cut > 0)
+                plain.params.maximal_cut_length = test.max_cut;
+            plain.sheet.trim = test.trim;
+            for (int32_t k = 0; k < test.kinds; ++k)
+                plain.Add(rng.NextInt(test.size_min, test.size_max),
+                          rng.NextInt(test.size_min, test.size_max), static_cast<uint8_t>(rng.NextInt(0, 1)),
+                          test.count);
+            const int32_t n = static_cast<int32_t>(plain.pieces.size());
+            plain.Prepare(round % 3 == 2 ? n / 2 : -1);
+            for (int32_t k = n - 1; k > 0; --k)
+                std::swap(plain.ind.order[k], plain.ind.order[rng.NextInt(0, k)]);
+            for (int32_t k = 0; k < n; ++k)
+            {
+                plain.ind.rotation_genes[k] =
+                    plain.pieces[static_cast<size_t>(k)].allow_rotation != 0 ? rng.NextInt(0, 1) : 0;
+                plain.ind.direction_genes[k] = static_cast<uint8_t>(rng.NextInt(0, 1));
+            }
+            plain.ind.rule_bit = static_cast<uint8_t>(rng.NextInt(0, 1));
+            plain.ind.pair_flag = static_cast<uint8_t>(rng.NextInt(0, 1));
+            plain.ind.ComputeRuns(plain.pieces.data());
+            plain.table.Ensure(n);
+
+            DecodeFixture listed(test.length, test.width, test.cutter);
+            listed.params = plain.params;
+            listed.sheet = plain.sheet;
+            listed.pieces = plain.pieces;
+            listed.Prepare(plain.ind.capacity);
+            for (int32_t k = 0; k < n; ++k)
+            {
+                listed.ind.order[k] = plain.ind.order[k];
+                listed.ind.rotation_genes[k] = plain.ind.rotation_genes[k];
+                listed.ind.direction_genes[k] = plain.ind.direction_genes[k];
+            }
+            listed.ind.rule_bit = plain.ind.rule_bit;
+            listed.ind.pair_flag = plain.ind.pair_flag;
+            listed.ind.ComputeRuns(listed.pieces.data());
+            listed.table.Ensure(n);
+
+            EdgeToEdgeDecoder(plain.ind, plain.pieces.data(), plain.sheet, plain.table, plain.params,
+                              plain.ind.layout.pieces, plain.ind.layout.cuts, plain.ind.layout.wastes);
+            EdgeToEdgeDecoder(listed.ind, listed.pieces.data(), listed.sheet, listed.table, listed.params,
+                              listed.ind.layout.pieces, listed.ind.layout.cuts, listed.ind.layout.wastes,
+                              live, nullptr);
+            ASSERT_GT(plain.ind.layout.num_pieces, 0);
+            ASSERT_EQ(listed.ind.layout.num_pieces, plain.ind.layout.num_pieces);
+            for (int32_t i = 0; i < plain.ind.layout.num_pieces; ++i)
+            {
+                ASSERT_TRUE(listed.ind.layout.pieces[i] == plain.ind.layout.pieces[i]) << "piece " << i;
+                ASSERT_EQ(listed.ind.layout.pieces[i].index, plain.ind.layout.pieces[i].index);
+            }
+            ASSERT_EQ(listed.ind.layout.num_cuts, plain.ind.layout.num_cuts);
+            for (int32_t i = 0; i < plain.ind.layout.num_cuts; ++i)
+                ASSERT_TRUE(listed.ind.layout.cuts[i] == plain.ind.layout.cuts[i]) << "cut " << i;
+            ASSERT_EQ(listed.ind.layout.num_wastes, plain.ind.layout.num_wastes);
+            for (int32_t i = 0; i < plain.ind.layout.num_wastes; ++i)
+                ASSERT_TRUE(listed.ind.layout.wastes[i] == plain.ind.layout.wastes[i])
+                    << "free rectangle " << i;
+            for (int32_t k = 0; k < n; ++k)
+            {
+                ASSERT_EQ(listed.ind.rotation_genes[k], plain.ind.rotation_genes[k]);
+                ASSERT_EQ(listed.ind.direction_genes[k], plain.ind.direction_genes[k]);
+                ASSERT_EQ(listed.ind.placed_flags[k], plain.ind.placed_flags[k]);
+            }
+            EXPECT_DOUBLE_EQ(listed.ind.covered_area, plain.ind.covered_area);
+            EXPECT_DOUBLE_EQ(listed.ind.free_area, plain.ind.free_area);
+            EXPECT_EQ(listed.ind.last_x, plain.ind.last_x);
+            EXPECT_EQ(listed.ind.last_y, plain.ind.last_y);
+            RemoveEmptyWastes(plain.ind.layout.wastes, plain.ind.layout.num_wastes);
+            plain.ExpectSound();
+        }
+    }
 }
 
 TEST(ChooseSplit, DirectionAndScoreByRule)

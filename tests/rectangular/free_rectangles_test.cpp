@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
 #include "tests/rectangular/layout_test_support.h"
+#include "tests/rectangular/stop_looks.h"
 #include "tests/support/rectangular/layout_checks.h"
 
 namespace
@@ -296,19 +296,51 @@ TEST(BuildWasteRectangles, OneUnitCellOnAPieceEdgeIsNotFree)
     }
 }
 
+// The build looks at the stop before its grid lines, before the sweep, at
+// each column of the sweep and at each free rectangle of the cutter gaps: a
+// stop seen at any of them, the first or one after the work has begun,
+// ends the build there and leaves the individual's free rectangles and
+// totals as they were.
 TEST(BuildWasteRectangles, StopLeavesTheIndividualAsItWas)
 {
-    TContourIndividual individual;
-    Hold(individual, {MakePlacedPiece(0, 0, 30, 20, 0)}, 100, 100);
-    individual.layout.wastes[0] = MakeWasteRect(1, 2, 3, 4);
-    individual.layout.num_wastes = 1;
-    individual.free_area = 4.0;
-    std::atomic<uint8_t> stop(1);
+    TTauswortheRandom rng;
+    rng.Seed(4);
+    const std::vector<TPlacedPiece> pieces = DecodedPieces(rng, 300, 200, 3, 40, 60);
     TFreeRectWork work;
-    BuildWasteRectangles(individual, 100, 100, 3, work, &stop);
-    ASSERT_EQ(individual.layout.num_wastes, 1);
-    EXPECT_TRUE(individual.layout.wastes[0] == MakeWasteRect(1, 2, 3, 4));
-    EXPECT_DOUBLE_EQ(individual.free_area, 4.0);
+    TRunStop stop{0};
+    TStopLooks whole;
+    whole.stop = &stop;
+    {
+        TContourIndividual individual;
+        Hold(individual, pieces, 300, 200);
+        TStopLookCounter counter(whole);
+        BuildWasteRectangles(individual, 300, 200, 3, work, &stop);
+        ASSERT_GT(individual.layout.num_wastes, 1);
+    }
+    ASSERT_GT(whole.looks, 10) << "a look per column and per free rectangle";
+    for (int32_t raise_at = 1; raise_at <= whole.looks; ++raise_at)
+    {
+        SCOPED_TRACE(raise_at);
+        TContourIndividual individual;
+        Hold(individual, pieces, 300, 200);
+        individual.layout.wastes[0] = MakeWasteRect(1, 2, 3, 4);
+        individual.layout.num_wastes = 1;
+        individual.free_area = 4.0;
+        individual.area_max1 = 4.0;
+        stop = 0;
+        TStopLooks looks;
+        looks.stop = &stop;
+        looks.raise_at = raise_at;
+        {
+            TStopLookCounter counter(looks);
+            BuildWasteRectangles(individual, 300, 200, 3, work, &stop);
+        }
+        EXPECT_EQ(looks.after, 0) << "the build ends at the look that sees the stop";
+        ASSERT_EQ(individual.layout.num_wastes, 1);
+        EXPECT_TRUE(individual.layout.wastes[0] == MakeWasteRect(1, 2, 3, 4));
+        EXPECT_DOUBLE_EQ(individual.free_area, 4.0);
+        EXPECT_DOUBLE_EQ(individual.area_max1, 4.0);
+    }
 }
 
 } // namespace

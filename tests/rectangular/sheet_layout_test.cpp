@@ -2,6 +2,8 @@
 #include "rectangular/layout_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include "rectangular/search/tausworthe_random.h"
 #include <pugixml.hpp>
 
 #include <vector>
@@ -237,6 +239,11 @@ TEST(NormalizeContour, CasesTable)
          1000,
          {0, 0, 0, 0, 100, 20}},
         {"a single segment is only capped", {0, 100, 900}, 1000, 500, {0, 100, 500}},
+        {"a segment past the end, cut back below nothing by a merge, is absorbed by the next pass",
+         {0, 500, 10, 1200, 5, 20, 1205, 5, 20},
+         1000,
+         1000,
+         {0, 300, 10}},
     };
     for (const ContourCase& c : cases)
     {
@@ -245,6 +252,76 @@ TEST(NormalizeContour, CasesTable)
         NormalizeContour(segments.data(), count, c.total_length, c.max_height);
         segments.resize(static_cast<size_t>(count) * 3);
         EXPECT_EQ(segments, c.expected) << c.why;
+    }
+}
+
+// The rule as written: every segment clamped first, then passes of merges
+// (each taking a neighbour into the segment before it and moving the later
+// ones down) until a pass merges nothing.
+void PlainNormalizeContour(std::vector<int32_t>& segments, int32_t total_length, int32_t max_height)
+{
+    for (size_t i = 0; i + 2 < segments.size(); i += 3)
+    {
+        if (segments[i + 2] < 0 || segments[i + 1] < 1)
+        {
+            segments[i + 1] = 0;
+            segments[i + 2] = 0;
+        }
+        else if (segments[i + 2] > max_height)
+            segments[i + 2] = max_height;
+    }
+    bool merged = true;
+    while (merged && segments.size() >= 6)
+    {
+        merged = false;
+        for (size_t i = 0; i + 3 < segments.size();)
+        {
+            if (segments[i + 5] != segments[i + 2] && segments[i + 4] >= 1)
+            {
+                i += 3;
+                continue;
+            }
+            int64_t length = int64_t(segments[i + 1]) + segments[i + 4];
+            if (segments[i] + length > total_length)
+                length = int64_t(total_length) - segments[i];
+            segments[i + 1] = static_cast<int32_t>(length);
+            segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                           segments.begin() + static_cast<std::ptrdiff_t>(i + 6));
+            merged = true;
+        }
+    }
+}
+
+// Random contours, most of them as the placement leaves them (contiguous,
+// heights from a few values so that neighbours often match), some with
+// segments of no length, negative or too high heights, overlaps and
+// segments past the end.
+TEST(NormalizeContour, SameAsTheRepeatedPassesOnRandomContours)
+{
+    TTauswortheRandom rng;
+    rng.Seed(9);
+    for (int32_t round = 0; round < 3000; ++round)
+    {
+        SCOPED_TRACE(round);
+        const bool odd = round % 3 == 0;
+        const int32_t total = rng.NextInt(1, 400);
+        const int32_t max_height = rng.NextInt(1, 60);
+        std::vector<int32_t> segments;
+        int32_t start = 0;
+        const int32_t n = rng.NextInt(1, 25);
+        for (int32_t k = 0; k < n; ++k)
+        {
+            const int32_t length = odd ? rng.NextInt(-3, 60) : rng.NextInt(1, 40);
+            const int32_t height = odd ? rng.NextInt(-5, 70) : 5 * rng.NextInt(0, 4);
+            segments.insert(segments.end(), {start, length, height});
+            start += odd ? rng.NextInt(-10, 60) : length;
+        }
+        std::vector<int32_t> want = segments;
+        PlainNormalizeContour(want, total, max_height);
+        int32_t count = n;
+        NormalizeContour(segments.data(), count, total, max_height);
+        segments.resize(static_cast<size_t>(count) * 3);
+        ASSERT_EQ(segments, want);
     }
 }
 
