@@ -1,16 +1,13 @@
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "rectangular/search/layout_copies.h"
+#include "tests/rectangular/stop_looks.h"
 #include "tests/support/rectangular/layout_checks.h"
 
 namespace
@@ -312,69 +309,6 @@ std::vector<LayoutPiece> Then(std::vector<LayoutPiece> a, const std::vector<Layo
     return a;
 }
 
-// Piece copy numbers in memory of their own with one guarded page: the first
-// write into it asks for the run's stop, as another thread would while the
-// count runs, and then goes through. So the stop comes at a known piece of
-// the count, and what the count does after it can be told exactly.
-class TStopAtFirstWrite
-{
-  public:
-    TStopAtFirstWrite(const std::vector<int32_t>& entries, size_t guarded_entry, TRunStop& stop)
-        : stop(stop), page_size(size_t(sysconf(_SC_PAGESIZE)))
-    {
-        mapped_size = ((entries.size() * sizeof(int32_t) + page_size - 1) / page_size) * page_size;
-        void* memory = mmap(nullptr, mapped_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED)
-            return;
-        data = static_cast<int32_t*>(memory);
-        std::copy(entries.begin(), entries.end(), data);
-        guarded = reinterpret_cast<char*>(data + guarded_entry);
-        active = this;
-        struct sigaction action = {};
-        action.sa_sigaction = &TStopAtFirstWrite::OnFault;
-        action.sa_flags = SA_SIGINFO;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGSEGV, &action, &before);
-        mprotect(guarded, page_size, PROT_READ);
-    }
-    ~TStopAtFirstWrite()
-    {
-        if (data == nullptr)
-            return;
-        sigaction(SIGSEGV, &before, nullptr);
-        active = nullptr;
-        munmap(data, mapped_size);
-    }
-    TStopAtFirstWrite(const TStopAtFirstWrite&) = delete;
-    TStopAtFirstWrite& operator=(const TStopAtFirstWrite&) = delete;
-
-    int32_t* Entries() const { return data; }
-
-  private:
-    static void OnFault(int, siginfo_t* info, void*)
-    {
-        char* at = static_cast<char*>(info->si_addr);
-        if (active != nullptr && at >= active->guarded && at < active->guarded + active->page_size)
-        {
-            active->stop.store(1);
-            mprotect(active->guarded, active->page_size, PROT_READ | PROT_WRITE);
-            return;
-        }
-        // Any other fault is the test's own: let it end the program as usual.
-        sigaction(SIGSEGV, active != nullptr ? &active->before : nullptr, nullptr);
-    }
-
-    static TStopAtFirstWrite* active;
-    TRunStop& stop;
-    size_t page_size;
-    size_t mapped_size = 0;
-    int32_t* data = nullptr;
-    char* guarded = nullptr;
-    struct sigaction before = {};
-};
-
-TStopAtFirstWrite* TStopAtFirstWrite::active = nullptr;
-
 } // namespace
 
 TEST(LayoutCopies, HandMadeOffersGiveThePlainWalksChoices)
@@ -593,21 +527,24 @@ TEST(LayoutCopies, RandomOffersGiveThePlainWalksChoices)
 // its pieces unplaced again. The layout and the copies before stay.
 TEST(LayoutCopies, AStopEndsTheCountWithTheCopiesFoundSoFar)
 {
-    if (sysconf(_SC_PAGESIZE) != 4096)
-        GTEST_SKIP() << "the cases place the stop on pages of 4096 bytes";
+    // The count looks at the stop once before it starts, then with every
+    // k_steps_between_stop_polls-th piece of each copy (its first among
+    // them). The stop is raised at one of those looks, part way through.
+    static_assert(k_steps_between_stop_polls == 4096, "the looks below are counted for 4096");
     const Offered a{500, 400, 1};
     struct Case
     {
         const char* why;
         int32_t layout_pieces;
         int32_t offered;
-        int32_t stop_at_piece; // the copy that takes this piece asks for the stop, a page's first entry
-        int32_t copies;        // the layout and the copies kept
+        int32_t raise_at; // the look that sees the stop, 1 the first
+        int32_t copies;   // the layout and the copies kept
     };
     const std::vector<Case> cases = {
-        {"one piece a copy: the stop comes with copy 1024's piece, which is kept", 1, 3072, 1024, 1025},
-        {"5000 pieces a copy: the stop comes with copy 2's 241st piece, and copy 2 is given up at its 4097th",
-         5000, 20000, 10240, 2},
+        {"one piece a copy: the stop comes with copy 1024's piece; copies 1 to 1023 are kept", 1, 3072, 1025,
+         1024},
+        {"5000 pieces a copy: the stop comes with copy 2's 4097th piece; copy 1 is kept, copy 2 given up",
+         5000, 20000, 5, 2},
     };
     for (const Case& c : cases)
     {
@@ -617,19 +554,25 @@ TEST(LayoutCopies, AStopEndsTheCountWithTheCopiesFoundSoFar)
             layout.push_back({i, 0});
         Offer offer(Repeat(a, c.offered), layout, c.offered);
         TRunStop stop{0};
-        TStopAtFirstWrite guard(offer.piece_sheet, size_t(c.stop_at_piece), stop);
-        ASSERT_NE(nullptr, guard.Entries());
+        TStopLooks looks;
+        looks.stop = &stop;
+        looks.raise_at = c.raise_at;
         TLayoutCopyBuffers buffers;
-        const int32_t copies =
-            CountLayoutCopies(offer.layout, guard.Entries(), offer.pieces.data(), c.offered, buffers, &stop);
-        EXPECT_EQ(1, stop.load()) << "the stop was asked part way";
+        int32_t copies = 0;
+        {
+            TStopLookCounter counter(looks);
+            copies = CountLayoutCopies(offer.layout, offer.piece_sheet.data(), offer.pieces.data(), c.offered,
+                                       buffers, &stop);
+        }
+        ASSERT_EQ(1, stop.load()) << "the stop was raised part way";
+        EXPECT_EQ(0, looks.after) << "the look that saw the stop was the count's last";
         EXPECT_EQ(c.copies, copies);
         // Copy k took pieces k x m to k x m + m - 1, and none after the
         // copies kept holds a copy number.
         const int32_t m = c.layout_pieces;
         int32_t misplaced = 0;
         for (int32_t j = 0; j < c.offered; ++j)
-            misplaced += guard.Entries()[j] != (j < copies * m ? j / m : -1);
+            misplaced += offer.piece_sheet[size_t(j)] != (j < copies * m ? j / m : -1);
         EXPECT_EQ(0, misplaced);
         int32_t wrong_slots = 0;
         for (int32_t s = m; s < copies * m; ++s)
