@@ -22,6 +22,7 @@
 #include "bench/rectangular/rectangular_stop_runs.h"
 #include "rectangular/rectangular_optimizer.h"
 #include "rectangular/search/contour_placement.h"
+#include "tests/support/rectangular/column_layouts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,14 +68,8 @@ struct t_guillotine_layout
     explicit t_guillotine_layout(int32_t n)
     {
         BoardFor(n, length, width);
-        source.layout.offered_count = n;
-        source.layout.sheet_length = length;
-        source.layout.sheet_width = width;
-        source.capacity = n;
-        source.AllocateWork();
         for (int32_t k = 0; k < n; ++k)
         {
-            source.order[k] = static_cast<uint32_t>(k);
             TRectDemandPiece p;
             p.index = k;
             p.length = 25;
@@ -84,34 +79,7 @@ struct t_guillotine_layout
         }
         // Columns of pieces from the bottom, each as wide as its widest
         // piece plus the cutter; every tenth piece turned.
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t column_width = 0;
-        for (int32_t k = 0; k < n; ++k)
-        {
-            const bool turned = k % 10 == 9;
-            const int32_t along = turned ? 20 : 25;
-            const int32_t across = turned ? 25 : 20;
-            if (y + across > width)
-            {
-                x += column_width + k_cutter;
-                y = 0;
-                column_width = 0;
-            }
-            TPlacedPiece& placed = source.layout.pieces[source.layout.num_pieces++];
-            placed.x1 = x;
-            placed.y1 = y;
-            placed.x2 = x + along;
-            placed.y2 = y + across;
-            placed.length = along;
-            placed.width = across;
-            placed.index = k;
-            placed.rotated = turned ? 1 : 0;
-            source.rotation_genes[k] = placed.rotated;
-            source.placed_flags[k] = 0;
-            y += across + k_cutter;
-            column_width = std::max(column_width, along);
-        }
+        HoldInSource(source, PiecesInColumns(n, 25, 20, k_cutter, width, 10), n, length, width);
     }
 };
 

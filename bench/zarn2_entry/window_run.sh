@@ -66,27 +66,31 @@ both() {
 number() {
   awk -v v="$1" 'BEGIN { m = 1; if (v ~ /k$/) { m = 1e3; sub(/k$/, "", v) } else if (v ~ /M$/) { m = 1e6; sub(/M$/, "", v) }; printf "%.6g", v * m }'
 }
+# The values over the rounds of one counter of one case of one build, one
+# a line; nothing when no round has it.
+values() { # build tag name
+  local r v
+  for ((r = 1; r <= rounds; ++r)); do
+    v=$(grep "^$3=" "$out/$1.$2.$r" 2>/dev/null | head -1 | cut -d= -f2)
+    if [ -n "$v" ]; then number "$v"; echo; fi
+  done
+}
+
 # The median over the rounds of one counter of one case of one build; "-"
 # when no round has it.
 value() { # build tag name
-  local r v values=()
-  for ((r = 1; r <= rounds; ++r)); do
-    v=$(grep "^$3=" "$out/$1.$2.$r" 2>/dev/null | head -1 | cut -d= -f2)
-    [ -n "$v" ] && values+=("$(number "$v")")
-  done
-  if ((${#values[@]} == 0)); then echo -; return; fi
-  printf '%s\n' "${values[@]}" | sort -g | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'
+  local found
+  found=$(values "$@")
+  if [ -z "$found" ]; then echo -; return; fi
+  sort -g <<<"$found" | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'
 }
 
 # The largest value over the rounds; "-" when no round has it.
 largest() { # build tag name
-  local r v values=()
-  for ((r = 1; r <= rounds; ++r)); do
-    v=$(grep "^$3=" "$out/$1.$2.$r" 2>/dev/null | head -1 | cut -d= -f2)
-    [ -n "$v" ] && values+=("$(number "$v")")
-  done
-  if ((${#values[@]} == 0)); then echo -; return; fi
-  printf '%s\n' "${values[@]}" | sort -g | tail -1 | awk '{ printf "%.4g", $1 }'
+  local found
+  found=$(values "$@")
+  if [ -z "$found" ]; then echo -; return; fi
+  sort -g <<<"$found" | tail -1 | awk '{ printf "%.4g", $1 }'
 }
 
 IFS=, read -r -a moments <<<"$cancels"

@@ -52,16 +52,12 @@
 // job are to be the same byte for byte.
 
 #include "bench/zarn2_entry/bench_window.h"
+#include "bench/zarn2_entry/window_job.h"
 #include "controller/nesting_thread.h"
 #include "controller/optimizer.h"
-#include "geometry/list.h"
-#include "project/files/project_sections.h"
 #include "project/job/parts_list.h"
-#include "project/results/nest_sheet.h"
-#include "project/results/sheet_result.h"
 #include "zarn2/app/app_startup.h"
 #include "zarn2/app/main_zarn_window.h"
-#include "zarn2/app/project_transfer.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include <benchmark/benchmark.h>
@@ -250,17 +246,6 @@ class t_cancel_key
     std::thread thread; // last: starts once the members above are made
 };
 
-template <typename T> double pieces_on(const t_list& results)
-{
-    double pieces = 0.0;
-    for (const t_list_node* node = results.head; node != nullptr; node = node->next)
-    {
-        const T& sheet = *static_cast<const T*>(node->item);
-        pieces += static_cast<double>(sheet.num_pieces) * sheet.quantity;
-    }
-    return pieces;
-}
-
 double job_pieces(const t_optimizer& optimizer)
 {
     double pieces = 0.0;
@@ -308,35 +293,12 @@ bool wait_until_worker_gone(t_main_zarn_window& window)
     return false;
 }
 
-const char* window_job(benchmark::State& state)
-{
-    const char* job = std::getenv("ZARN_WINDOW_JOB");
-    if (job == nullptr || *job == '\0')
-    {
-        state.SkipWithError("ZARN_WINDOW_JOB names no project");
-        return nullptr;
-    }
-    return job;
-}
-
 void WindowRunAnswers(benchmark::State& state)
 {
-    const char* job = window_job(state);
-    if (job == nullptr)
-        return;
-    const wxString project = wxString::FromUTF8(job);
     t_bench_window session;
-    if (!session.start(&project))
-    {
-        state.SkipWithError("the start-up made no main window that was shown and painted");
+    t_main_zarn_window* window = start_window_job(state, session);
+    if (window == nullptr)
         return;
-    }
-    t_main_zarn_window* window = session.window();
-    if (g_optimizer->parts->count == 0)
-    {
-        state.SkipWithError("the project gave the window no parts");
-        return;
-    }
     const std::chrono::milliseconds cancel_after(state.range(0));
     const double pieces_asked = job_pieces(*g_optimizer);
     t_run_watch watch;
@@ -383,8 +345,7 @@ void WindowRunAnswers(benchmark::State& state)
         state.SkipWithError("the run had not ended");
         return;
     }
-    const double pieces = pieces_on<t_sheet_result>(*g_optimizer->results_2d) +
-                          pieces_on<t_nest_sheet>(*g_optimizer->results_nest);
+    const double pieces = result_pieces(*g_optimizer);
     state.counters["gap_ms"] = watch.longest_ms;
     state.counters["run_cpu_s"] = (gone_cpu - watch.press_cpu) - (gone_main_cpu - watch.finished_main_cpu);
     state.counters["press_cpu_s"] = watch.finished_cpu - watch.press_cpu;
@@ -402,11 +363,7 @@ void WindowRunAnswers(benchmark::State& state)
         state.counters["finished_ms"] = during_run ? stop_ms : 0.0;
         state.counters["dialog_ms"] = during_run ? dialog_ms : 0.0;
     }
-    const char* out = std::getenv("ZARN_WINDOW_OUT");
-    const t_project_sections every_section;
-    if (out != nullptr && *out != '\0' &&
-        !write_project(wxString::FromUTF8(out), every_section, *g_optimizer, nullptr, nullptr))
-        state.SkipWithError("the project could not be written to ZARN_WINDOW_OUT");
+    write_window_out(state, *g_optimizer);
 }
 BENCHMARK(WindowRunAnswers)
     ->ArgName("cancel_ms")
@@ -444,8 +401,7 @@ void BatchRunCost(benchmark::State& state)
     }
     state.counters["run_cpu_s"] = run_seconds(*g_optimizer);
     state.counters["whole_cpu_s"] = whole;
-    state.counters["pieces"] = pieces_on<t_sheet_result>(*g_optimizer->results_2d) +
-                               pieces_on<t_nest_sheet>(*g_optimizer->results_nest);
+    state.counters["pieces"] = result_pieces(*g_optimizer);
     shut_down(true);
     if (output == scratch)
         std::remove(scratch);

@@ -18,17 +18,11 @@
 // compared with what batch mode writes for the same job.
 
 #include "bench/zarn2_entry/bench_window.h"
+#include "bench/zarn2_entry/window_job.h"
 #include "controller/optimizer.h"
-#include "geometry/list.h"
-#include "project/files/project_sections.h"
-#include "project/results/nest_sheet.h"
-#include "project/results/sheet_result.h"
 #include "zarn2/app/main_zarn_window.h"
-#include "zarn2/app/project_transfer.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace
 {
@@ -37,38 +31,12 @@ namespace
 // layout's paint is counted.
 constexpr int k_settle_rounds = 3;
 
-template <typename T> double pieces_on(const t_list& results)
-{
-    double pieces = 0.0;
-    for (const t_list_node* node = results.head; node != nullptr; node = node->next)
-    {
-        const T& sheet = *static_cast<const T*>(node->item);
-        pieces += static_cast<double>(sheet.num_pieces) * sheet.quantity;
-    }
-    return pieces;
-}
-
 void WindowStart(benchmark::State& state)
 {
-    const char* job = std::getenv("ZARN_WINDOW_JOB");
-    if (job == nullptr || *job == '\0')
-    {
-        state.SkipWithError("ZARN_WINDOW_JOB names no project");
-        return;
-    }
-    const wxString project = wxString::FromUTF8(job);
     t_bench_window session;
-    if (!session.start(&project))
-    {
-        state.SkipWithError("the start-up made no main window that was shown and painted");
+    t_main_zarn_window* window = start_window_job(state, session);
+    if (window == nullptr)
         return;
-    }
-    t_main_zarn_window* window = session.window();
-    if (g_optimizer->parts->count == 0)
-    {
-        state.SkipWithError("the project gave the window no parts");
-        return;
-    }
     for (auto _ : state)
     {
         // The progress dialog is modal: the press returns once the finished
@@ -81,14 +49,9 @@ void WindowStart(benchmark::State& state)
         state.SkipWithError("the run had not ended");
     state.counters["layouts"] =
         static_cast<double>(g_optimizer->results_2d->count + g_optimizer->results_nest->count);
-    state.counters["pieces"] = pieces_on<t_sheet_result>(*g_optimizer->results_2d) +
-                               pieces_on<t_nest_sheet>(*g_optimizer->results_nest);
+    state.counters["pieces"] = result_pieces(*g_optimizer);
     state.counters["boxes"] = static_cast<double>(session.boxes());
-    const char* out = std::getenv("ZARN_WINDOW_OUT");
-    const t_project_sections every_section;
-    if (out != nullptr && *out != '\0' &&
-        !write_project(wxString::FromUTF8(out), every_section, *g_optimizer, nullptr, nullptr))
-        state.SkipWithError("the project could not be written to ZARN_WINDOW_OUT");
+    write_window_out(state, *g_optimizer);
 }
 BENCHMARK(WindowStart)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -132,37 +132,35 @@ void AbsorbNext(int32_t* s, const int32_t* next, int32_t total_length)
     s[1] = static_cast<int32_t>(length);
 }
 
+// Whether next stays a segment of its own behind s: it has another height
+// and some length.
+bool StaysApart(const int32_t* s, const int32_t* next)
+{
+    return next[2] != s[2] && next[1] >= 1;
+}
+
 } // namespace
 
-void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, int32_t max_height)
+void ClampContourSegment(int32_t* segment, int32_t max_height)
 {
-    // A skyline is normalised after every piece placed: one pass clamps each
-    // segment as it reaches it and merges it into the last one kept, which
-    // gives what clamping all and then merging pass after pass gives. A kept
-    // segment changes only by taking in later ones, and its length falls
-    // below 1 only when it lies past total_length; then, and only then, a
-    // further pass has something to merge, and the passes go on as before.
-    auto clamp = [max_height](int32_t* s)
+    if (segment[2] < 0 || segment[1] < 1)
     {
-        if (s[2] < 0 || s[1] < 1)
-        {
-            s[1] = 0;
-            s[2] = 0;
-        }
-        else if (s[2] > max_height)
-            s[2] = max_height;
-    };
-    if (count < 1)
-        return;
-    clamp(segments);
-    int32_t kept = 0;
-    bool merged = false;
-    for (int32_t i = 1; i < count; ++i)
+        segment[1] = 0;
+        segment[2] = 0;
+    }
+    else if (segment[2] > max_height)
+        segment[2] = max_height;
+}
+
+int32_t MergeContourSegments(int32_t* segments, int32_t kept, int32_t from, int32_t end, int32_t total_length,
+                             int32_t max_height, bool& merged)
+{
+    for (int32_t i = from; i < end; ++i)
     {
         int32_t* next = segments + 3 * i;
-        clamp(next);
+        ClampContourSegment(next, max_height);
         int32_t* s = segments + 3 * kept;
-        if (next[2] != s[2] && next[1] >= 1)
+        if (StaysApart(s, next))
         {
             ++kept;
             if (kept != i)
@@ -172,6 +170,22 @@ void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, i
         AbsorbNext(s, next, total_length);
         merged = true;
     }
+    return kept;
+}
+
+void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, int32_t max_height)
+{
+    // A skyline is normalised after every piece placed: one pass clamps each
+    // segment as it reaches it and merges it into the last one kept, which
+    // gives what clamping all and then merging pass after pass gives. A kept
+    // segment changes only by taking in later ones, and its length falls
+    // below 1 only when it lies past total_length; then, and only then, a
+    // further pass has something to merge, and the passes go on as before.
+    if (count < 1)
+        return;
+    ClampContourSegment(segments, max_height);
+    bool merged = false;
+    const int32_t kept = MergeContourSegments(segments, 0, 1, count, total_length, max_height, merged);
     count = kept + 1;
     bool again = false;
     for (int32_t i = 1; merged && i < count; ++i)
@@ -186,7 +200,7 @@ void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, i
         {
             int32_t* s = segments + 3 * i;
             int32_t* next = s + 3;
-            if (next[2] != s[2] && next[1] >= 1)
+            if (StaysApart(s, next))
             {
                 ++i;
                 continue;

@@ -56,4 +56,16 @@ struct TSheetLayout
 // never passing total_length. Segment 0 is never removed.
 void NormalizeContour(int32_t* segments, int32_t& count, int32_t total_length, int32_t max_height);
 
+// The clamp of NormalizeContour for one segment (three i32): a height below 0
+// or a length below 1 zeroes both, a height above max_height is capped.
+void ClampContourSegment(int32_t* segment, int32_t max_height);
+// One merge pass of NormalizeContour over segments from .. end - 1, behind
+// the clean segment kept (kept < from): each is clamped, then taken into the
+// last segment kept (its length never passing total_length) or kept as the
+// next one, moved down to stand right after it. Returns the last segment
+// kept; sets merged when one was taken in, leaves it as it was otherwise.
+// The places from the returned one + 1 to end - 1 are left over.
+int32_t MergeContourSegments(int32_t* segments, int32_t kept, int32_t from, int32_t end, int32_t total_length,
+                             int32_t max_height, bool& merged);
+
 #endif

@@ -100,15 +100,16 @@ bool SplitSegment(int32_t* segments, int32_t& count, int32_t capacity, int32_t i
 // segments it changed and their neighbours, with the result of the scans
 // over the whole skyline.
 
-// The first segment from first on whose end lies beyond a (the ends rise).
-int32_t FirstEndingAfter(const int32_t* segments, int32_t count, int64_t a)
+// The first of count segments for which beyond(i) holds, count when none
+// does: beyond must hold for every segment after one it holds for.
+template <typename Beyond> int32_t FirstSegmentWhere(int32_t count, Beyond beyond)
 {
     int32_t low = 0;
     int32_t high = count;
     while (low < high)
     {
         const int32_t middle = low + (high - low) / 2;
-        if (static_cast<int64_t>(SegStart(segments, middle)) + SegLength(segments, middle) > a)
+        if (beyond(middle))
             high = middle;
         else
             low = middle + 1;
@@ -116,61 +117,39 @@ int32_t FirstEndingAfter(const int32_t* segments, int32_t count, int64_t a)
     return low;
 }
 
+// The first segment whose end lies beyond a (the ends rise).
+int32_t FirstEndingAfter(const int32_t* segments, int32_t count, int64_t a)
+{
+    return FirstSegmentWhere(
+        count, [segments, a](int32_t i)
+        { return static_cast<int64_t>(SegStart(segments, i)) + SegLength(segments, i) > a; });
+}
+
 // The last segment whose start is not beyond a (the starts rise), or -1.
 int32_t LastStartingBy(const int32_t* segments, int32_t count, int64_t a)
 {
-    int32_t low = 0;
-    int32_t high = count;
-    while (low < high)
-    {
-        const int32_t middle = low + (high - low) / 2;
-        if (SegStart(segments, middle) <= a)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low - 1;
+    return FirstSegmentWhere(count, [segments, a](int32_t i) { return SegStart(segments, i) > a; }) - 1;
 }
 
 // NormalizeContour of an orderly skyline in which only segments first ..
 // last changed: the segments before first and after last are orderly and
 // stay as they are, so one pass from the segment before first to the one
 // after last, then moving the rest down, gives what NormalizeContour gives.
-void NormalizeNear(int32_t* segments, int32_t& count, int32_t first, int32_t last, int32_t max_height)
+// total is the skyline's length: side by side within it, a merged length
+// never reaches past it.
+void NormalizeNear(int32_t* segments, int32_t& count, int32_t first, int32_t last, int32_t total,
+                   int32_t max_height)
 {
-    auto clamp = [max_height](int32_t* s)
-    {
-        if (s[2] < 0 || s[1] < 1)
-        {
-            s[1] = 0;
-            s[2] = 0;
-        }
-        else if (s[2] > max_height)
-            s[2] = max_height;
-    };
     int32_t kept = first - 1;
     if (kept < 0)
     {
         kept = 0;
-        clamp(segments);
+        ClampContourSegment(segments, max_height);
         first = 1;
     }
     const int32_t end = std::min(last + 2, count);
-    for (int32_t i = first; i < end; ++i)
-    {
-        int32_t* next = segments + 3 * i;
-        clamp(next);
-        int32_t* s = segments + 3 * kept;
-        if (next[2] != s[2] && next[1] >= 1)
-        {
-            ++kept;
-            if (kept != i)
-                std::memcpy(segments + 3 * kept, next, 3 * sizeof(int32_t));
-            continue;
-        }
-        // Side by side within the skyline: the sum never passes its length.
-        s[1] += next[1];
-    }
+    bool merged = false;
+    kept = MergeContourSegments(segments, kept, first, end, total, max_height, merged);
     const int32_t moved = count - end;
     if (kept + 1 != end && moved > 0)
         std::memmove(segments + 3 * (kept + 1), segments + 3 * end,
@@ -255,7 +234,7 @@ int32_t RaiseSkyline(int32_t* segments, int32_t& count, int32_t capacity, int32_
         NormalizeContour(segments, count, total, max_height);
         return 0;
     }
-    NormalizeNear(segments, count, first_changed, split ? i_last + 1 : i_last, max_height);
+    NormalizeNear(segments, count, first_changed, split ? i_last + 1 : i_last, total, max_height);
     // The segment before the first changed one may have taken in its
     // neighbour.
     return std::max(first_changed - 1, 0);

@@ -41,6 +41,16 @@ bool TPieceClearanceIndex::CellRange(int64_t low, int64_t high, int64_t origin, 
     return true;
 }
 
+void TPieceClearanceIndex::EntryCells(const TEntry& entry, int32_t& c1, int32_t& c2, int32_t& r1,
+                                      int32_t& r2) const
+{
+    // Every entry lies within the grid: the ranges are never empty.
+    CellRange(entry.centre_x - Magnitude(entry.length), entry.centre_x + Magnitude(entry.length), origin_x,
+              columns, c1, c2);
+    CellRange(entry.centre_y - Magnitude(entry.width), entry.centre_y + Magnitude(entry.width), origin_y,
+              rows, r1, r2);
+}
+
 void TPieceClearanceIndex::Build(const TSheetLayout& layout)
 {
     const int32_t n = layout.num_pieces > 0 ? layout.num_pieces : 0;
@@ -99,10 +109,7 @@ void TPieceClearanceIndex::Build(const TSheetLayout& layout)
         for (const TEntry& entry : entries)
         {
             int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
-            CellRange(entry.centre_x - Magnitude(entry.length), entry.centre_x + Magnitude(entry.length),
-                      origin_x, columns, c1, c2);
-            CellRange(entry.centre_y - Magnitude(entry.width), entry.centre_y + Magnitude(entry.width),
-                      origin_y, rows, r1, r2);
+            EntryCells(entry, c1, c2, r1, r2);
             filed += static_cast<int64_t>(c2 - c1 + 1) * (r2 - r1 + 1);
         }
         if (filed <= 64 * static_cast<int64_t>(n) + 1024)
@@ -115,10 +122,7 @@ void TPieceClearanceIndex::Build(const TSheetLayout& layout)
     for (const TEntry& entry : entries)
     {
         int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
-        CellRange(entry.centre_x - Magnitude(entry.length), entry.centre_x + Magnitude(entry.length),
-                  origin_x, columns, c1, c2);
-        CellRange(entry.centre_y - Magnitude(entry.width), entry.centre_y + Magnitude(entry.width), origin_y,
-                  rows, r1, r2);
+        EntryCells(entry, c1, c2, r1, r2);
         for (int32_t r = r1; r <= r2; ++r)
             for (int32_t c = c1; c <= c2; ++c)
                 ++counts[static_cast<size_t>(r * columns + c) + 1];
@@ -131,10 +135,7 @@ void TPieceClearanceIndex::Build(const TSheetLayout& layout)
     {
         const TEntry& entry = entries[static_cast<size_t>(i)];
         int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
-        CellRange(entry.centre_x - Magnitude(entry.length), entry.centre_x + Magnitude(entry.length),
-                  origin_x, columns, c1, c2);
-        CellRange(entry.centre_y - Magnitude(entry.width), entry.centre_y + Magnitude(entry.width), origin_y,
-                  rows, r1, r2);
+        EntryCells(entry, c1, c2, r1, r2);
         for (int32_t r = r1; r <= r2; ++r)
             for (int32_t c = c1; c <= c2; ++c)
                 cell_pieces[static_cast<size_t>(fill[static_cast<size_t>(r * columns + c)]++)] = i;

@@ -39,6 +39,9 @@ class TPieceClearanceIndex
     // [first, last]; false when it misses the grid.
     bool CellRange(int64_t low, int64_t high, int64_t origin, int64_t cells, int32_t& first,
                    int32_t& last) const;
+    // The cells an entry is filed in, of the grid as it stands: columns
+    // [c1, c2], rows [r1, r2].
+    void EntryCells(const TEntry& entry, int32_t& c1, int32_t& c2, int32_t& r1, int32_t& r2) const;
 
     std::vector<TEntry> entries; // per piece, by list position
     int64_t origin_x = 0, origin_y = 0;

@@ -6,6 +6,9 @@
 #include "project/results/bar_result.h"
 #include "project/results/nest_sheet.h"
 #include "project/results/sheet_result.h"
+#include "tests/support/rectangular/layout_checks.h"
+
+#include <cmath>
 
 t_measure decimal(double value)
 {
@@ -96,6 +99,32 @@ t_sheet_result* new_layout(int32_t stock_index, double length, double width, con
         waste.length = wastes[i].length;
         waste.width = wastes[i].width;
         set_corners(waste.top, waste.bottom, wastes[i].x, wastes[i].y, wastes[i].length, wastes[i].width);
+    }
+    return layout;
+}
+
+int32_t nearest_whole(const t_measure& value)
+{
+    return static_cast<int32_t>(std::lround(value.to_double()));
+}
+
+layout_checks::TCheckLayout check_layout(const t_sheet_result& sheet)
+{
+    layout_checks::TCheckLayout layout;
+    layout.length = nearest_whole(sheet.sheet.length);
+    layout.width = nearest_whole(sheet.sheet.width);
+    for (int32_t i = 0; i < sheet.num_pieces; ++i)
+    {
+        const t_placed_piece& p = sheet.pieces[i];
+        layout.pieces.push_back({nearest_whole(p.top.x), nearest_whole(p.top.y), nearest_whole(p.bottom.x),
+                                 nearest_whole(p.bottom.y), p.rotated, p.row_index,
+                                 static_cast<uint64_t>(i)});
+    }
+    for (int32_t i = 0; i < sheet.num_wastes; ++i)
+    {
+        const t_waste& w = sheet.wastes[i];
+        layout.wastes.push_back({nearest_whole(w.top.x), nearest_whole(w.top.y), nearest_whole(w.bottom.x),
+                                 nearest_whole(w.bottom.y)});
     }
     return layout;
 }

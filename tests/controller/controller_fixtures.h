@@ -12,6 +12,10 @@ struct t_bar_result;
 struct t_nest_sheet;
 class t_optimizer;
 struct t_sheet_result;
+namespace layout_checks
+{
+struct TCheckLayout;
+}
 
 // Measures made on the spot: a decimal value, and a whole value with a
 // proper fraction (96 1/2 is mixed(96, 1, 2)).
@@ -44,6 +48,15 @@ struct t_rect
 t_sheet_result* new_layout(int32_t stock_index, double length, double width, const char* material,
                            int32_t quantity, const t_part& part, const std::vector<t_rect>& pieces,
                            const std::vector<t_rect>& wastes);
+
+// A measure rounded to the nearest whole unit.
+int32_t nearest_whole(const t_measure& value);
+
+// A rectangular result record as the layout checkers read it, its measures
+// rounded to whole units: each piece with its rotated byte, its row index as
+// its part and its place in the record as its id; the wastes as the free
+// rectangles.
+layout_checks::TCheckLayout check_layout(const t_sheet_result& sheet);
 
 // A bar of quantity equal bars cut from the stock item at stock_index, with
 // one piece per part and the leftover given. New; the caller owns it.

@@ -11,37 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-
-namespace
-{
-
-int32_t whole(const t_measure& value)
-{
-    return static_cast<int32_t>(std::lround(value.to_double()));
-}
-
-layout_checks::TCheckLayout check_layout(const t_sheet_result& sheet)
-{
-    layout_checks::TCheckLayout layout;
-    layout.length = whole(sheet.sheet.length);
-    layout.width = whole(sheet.sheet.width);
-    for (int32_t i = 0; i < sheet.num_pieces; ++i)
-    {
-        const t_placed_piece& p = sheet.pieces[i];
-        layout.pieces.push_back(
-            {whole(p.top.x), whole(p.top.y), whole(p.bottom.x), whole(p.bottom.y), 0, p.row_index, 0});
-    }
-    for (int32_t i = 0; i < sheet.num_wastes; ++i)
-    {
-        const t_waste& w = sheet.wastes[i];
-        layout.wastes.push_back({whole(w.top.x), whole(w.top.y), whole(w.bottom.x), whole(w.bottom.y)});
-    }
-    return layout;
-}
-
-} // namespace
 
 // Without a cutter, a grid row one unit high along a piece's bottom edge,
 // exactly as wide as the piece, was taken for free: its test points all lay on

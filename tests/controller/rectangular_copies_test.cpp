@@ -18,18 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-int32_t whole(const t_measure& value)
-{
-    return static_cast<int32_t>(std::lround(value.to_double()));
-}
 
 // Reads the job of a project file into the controller, rows numbered as
 // batch mode numbers them.
@@ -58,25 +52,10 @@ std::vector<layout_checks::TCheckPart> parts_on_sheet(const t_parts_list& parts,
         const t_part& part = parts.items[i];
         const uint8_t allow = by_grain ? 1 : static_cast<uint8_t>(part.allow_rotation != 0 ? 1 : 0);
         const int8_t grain = by_grain ? part.grain : -1;
-        ways.push_back(
-            layout_checks::PartOnSheet(whole(part.length), whole(part.width), allow, grain, sheet_grain));
+        ways.push_back(layout_checks::PartOnSheet(nearest_whole(part.length), nearest_whole(part.width),
+                                                  allow, grain, sheet_grain));
     }
     return ways;
-}
-
-// The layout of a result record; a piece's id is its place in the record.
-layout_checks::TCheckLayout check_layout(const t_sheet_result& sheet)
-{
-    layout_checks::TCheckLayout layout;
-    layout.length = whole(sheet.sheet.length);
-    layout.width = whole(sheet.sheet.width);
-    for (int32_t i = 0; i < sheet.num_pieces; ++i)
-    {
-        const t_placed_piece& p = sheet.pieces[i];
-        layout.pieces.push_back({whole(p.top.x), whole(p.top.y), whole(p.bottom.x), whole(p.bottom.y),
-                                 p.rotated, p.row_index, static_cast<uint64_t>(i)});
-    }
-    return layout;
 }
 
 } // namespace

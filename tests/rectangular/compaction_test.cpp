@@ -15,8 +15,10 @@
 
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
+#include "tests/rectangular/contour_layouts.h"
 #include "tests/rectangular/layout_test_support.h"
 #include "tests/rectangular/stop_looks.h"
+#include "tests/support/rectangular/column_layouts.h"
 #include "tests/support/rectangular/layout_checks.h"
 
 namespace
@@ -71,66 +73,6 @@ TPlacedPiece Piece(int32_t index, int32_t x, int32_t y, int32_t length, int32_t 
     TPlacedPiece p = MakePlacedPiece(x, y, x + length, y + width, index);
     p.rotated = rotated;
     return p;
-}
-
-// Columns of pieces of length x width from the bottom, c apart, as a
-// guillotine search lists them (column by column); every turn_every-th one
-// turned (0: none).
-std::vector<TPlacedPiece> Columns(int32_t n, int32_t length, int32_t width, int32_t c, int32_t area_width,
-                                  int32_t turn_every)
-{
-    std::vector<TPlacedPiece> pieces;
-    int32_t x = 0, y = 0, column = 0;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        const bool turned = turn_every > 0 && k % turn_every == turn_every - 1;
-        const int32_t along = turned ? width : length;
-        const int32_t across = turned ? length : width;
-        if (y + across > area_width)
-        {
-            x += column + c;
-            y = 0;
-            column = 0;
-        }
-        pieces.push_back(Piece(k, x, y, along, across, turned ? 1 : 0));
-        y += across + c;
-        column = std::max(column, along);
-    }
-    return pieces;
-}
-
-// Pieces of random sizes laid by the contour placement (c apart), some of
-// them equal so that rows line up, some turned.
-std::vector<TPlacedPiece> Decoded(TTauswortheRandom& rng, int32_t n, int32_t length, int32_t width, int32_t c,
-                                  int32_t size_max)
-{
-    std::vector<TRectDemandPiece> demand;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        if (k > 0 && rng.NextInt(0, 2) == 0)
-            demand.push_back(ContourPiece(k, demand.back().length, demand.back().width, 1));
-        else
-            demand.push_back(ContourPiece(k, rng.NextInt(3, size_max), rng.NextInt(3, size_max), 1));
-    }
-    TContourIndividual individual;
-    individual.layout.offered_count = n;
-    individual.layout.sheet_length = length;
-    individual.layout.sheet_width = width;
-    individual.capacity = n;
-    individual.Allocate(true);
-    for (int32_t k = 0; k < n; ++k)
-    {
-        individual.order[k] = static_cast<uint32_t>(k);
-        individual.rotation_genes[k] = static_cast<uint8_t>(rng.NextInt(0, 1));
-    }
-    TContourSkylines skylines;
-    skylines.Allocate(n);
-    TRectRepositoryPiece sheet;
-    sheet.length = length;
-    sheet.width = width;
-    DecodeContour(individual, demand.data(), sheet, individual.layout.pieces, c, skylines);
-    return std::vector<TPlacedPiece>(individual.layout.pieces,
-                                     individual.layout.pieces + individual.layout.num_pieces);
 }
 
 // Random rectangles anywhere, lying on each other, some of them empty.
@@ -190,22 +132,26 @@ std::vector<LayoutCase> Layouts()
     rng.Seed(23);
     for (int32_t c : {0, 3})
     {
-        cases.push_back({"columns of equal pieces in a guillotine list", c, Columns(300, 25, 20, c, 200, 0)});
-        cases.push_back({"columns with every seventh piece turned", c, Columns(300, 25, 20, c, 230, 7)});
+        cases.push_back(
+            {"columns of equal pieces in a guillotine list", c, PiecesInColumns(300, 25, 20, c, 200, 0)});
+        cases.push_back(
+            {"columns with every seventh piece turned", c, PiecesInColumns(300, 25, 20, c, 230, 7)});
         for (int32_t round = 0; round < 4; ++round)
         {
-            cases.push_back({"contour layout of mixed pieces", c, Decoded(rng, 120, 400, 300, c, 80)});
-            cases.push_back({"contour layout of small pieces", c, Decoded(rng, 300, 200, 150, c, 12)});
-            std::vector<TPlacedPiece> shuffled = Decoded(rng, 150, 300, 300, c, 40);
+            cases.push_back(
+                {"contour layout of mixed pieces", c, DecodedContourPieces(rng, 120, 400, 300, c, 3, 80)});
+            cases.push_back(
+                {"contour layout of small pieces", c, DecodedContourPieces(rng, 300, 200, 150, c, 3, 12)});
+            std::vector<TPlacedPiece> shuffled = DecodedContourPieces(rng, 150, 300, 300, c, 3, 40);
             Shuffle(rng, shuffled);
             cases.push_back({"contour layout listed in no order", c, shuffled});
             // Blocks of the list that lie together, with strays among them.
-            std::vector<TPlacedPiece> strays = Decoded(rng, 600, 300, 200, c, 14);
+            std::vector<TPlacedPiece> strays = DecodedContourPieces(rng, 600, 300, 200, c, 3, 14);
             for (int32_t t = 0; t < 12; ++t)
                 std::swap(strays[static_cast<size_t>(rng.NextInt(0, int32_t(strays.size()) - 1))],
                           strays[static_cast<size_t>(rng.NextInt(0, int32_t(strays.size()) - 1))]);
             cases.push_back({"contour layout with a few pieces out of place", c, strays});
-            std::vector<TPlacedPiece> reversed = Columns(200, 9, 6, c, 100, 3);
+            std::vector<TPlacedPiece> reversed = PiecesInColumns(200, 9, 6, c, 100, 3);
             std::reverse(reversed.begin(), reversed.end());
             cases.push_back({"columns listed backwards", c, reversed});
         }
@@ -291,7 +237,7 @@ TEST(SortPiecesIntoRows, GivesTheOrderOfThePlainExchangeSort)
 // what the whole sort puts there, and every piece is still in the list.
 TEST(SortPiecesIntoRows, AStopPartWayEndsTheSortAtItsNextLook)
 {
-    std::vector<TPlacedPiece> pieces = Columns(10000, 9, 6, 1, 300, 5);
+    std::vector<TPlacedPiece> pieces = PiecesInColumns(10000, 9, 6, 1, 300, 5);
     TSheetLayout whole;
     Hold(whole, pieces, 1000, 1000);
     TRowSortWork work;
@@ -333,28 +279,6 @@ TEST(SortPiecesIntoRows, AStopPartWayEndsTheSortAtItsNextLook)
     }
 }
 
-// A source individual of n demand pieces holding the given layout.
-void MakeSource(TEdgeIndividual& source, const std::vector<TPlacedPiece>& placed, int32_t n, int32_t length,
-                int32_t width)
-{
-    source.layout.offered_count = n;
-    source.layout.sheet_length = length;
-    source.layout.sheet_width = width;
-    source.capacity = n;
-    source.AllocateWork();
-    for (int32_t k = 0; k < n; ++k)
-    {
-        source.order[k] = static_cast<uint32_t>(k);
-        source.placed_flags[k] = 255;
-    }
-    for (const TPlacedPiece& p : placed)
-    {
-        source.layout.pieces[source.layout.num_pieces++] = p;
-        source.placed_flags[p.index] = 0;
-        source.rotation_genes[p.index] = p.rotated;
-    }
-}
-
 struct CompactCase
 {
     const char* why;
@@ -377,21 +301,21 @@ TEST(CompactLayout, ReseatsEveryPieceWhereThePlainClearanceTestWould)
     for (int32_t c : {0, 3})
     {
         cases.push_back({"columns of equal pieces, sorted into rows", c, 720, 200,
-                         Columns(200, 25, 20, c, 200, 0), 200, true});
+                         PiecesInColumns(200, 25, 20, c, 200, 0), 200, true});
         cases.push_back({"columns with turned pieces, sorted into rows", c, 800, 230,
-                         Columns(250, 25, 20, c, 230, 4), 250, true});
+                         PiecesInColumns(250, 25, 20, c, 230, 4), 250, true});
         cases.push_back({"columns listed backwards, not sorted: pieces stay where later ones are", c, 720,
                          200,
                          [c]
                          {
-                             std::vector<TPlacedPiece> p = Columns(200, 25, 20, c, 200, 3);
+                             std::vector<TPlacedPiece> p = PiecesInColumns(200, 25, 20, c, 200, 3);
                              std::reverse(p.begin(), p.end());
                              return p;
                          }(),
                          200, false});
         for (int32_t round = 0; round < 3; ++round)
         {
-            std::vector<TPlacedPiece> decoded = Decoded(rng, 150, 500, 400, c, 70);
+            std::vector<TPlacedPiece> decoded = DecodedContourPieces(rng, 150, 500, 400, c, 3, 70);
             const int32_t n = 150;
             cases.push_back({"a contour layout, sorted into rows", c, 500, 400, decoded, n, true});
             Shuffle(rng, decoded);
@@ -416,7 +340,7 @@ TEST(CompactLayout, ReseatsEveryPieceWhereThePlainClearanceTestWould)
                 ContourPiece(p.index, turned ? p.width : p.length, turned ? p.length : p.width, 1);
         }
         TEdgeIndividual source;
-        MakeSource(source, test.placed, test.n, test.length, test.width);
+        HoldInSource(source, test.placed, test.n, test.length, test.width);
         if (test.sort)
             SortPiecesIntoRows(source.layout);
         TContourIndividual target;

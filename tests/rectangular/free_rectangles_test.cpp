@@ -12,6 +12,7 @@
 
 #include "rectangular/search/tausworthe_random.h"
 #include "tests/rectangular/contour_checks.h"
+#include "tests/rectangular/contour_layouts.h"
 #include "tests/rectangular/layout_test_support.h"
 #include "tests/rectangular/stop_looks.h"
 #include "tests/support/rectangular/layout_checks.h"
@@ -150,40 +151,6 @@ std::vector<TPlacedPiece> LatticePieces(TTauswortheRandom& rng, int32_t length, 
     return pieces;
 }
 
-// Pieces of random sizes 5 .. size_max (some equal, so that rows line up)
-// laid by the contour placement with random rotation genes.
-std::vector<TPlacedPiece> DecodedPieces(TTauswortheRandom& rng, int32_t length, int32_t width, int32_t c,
-                                        int32_t n, int32_t size_max)
-{
-    std::vector<TRectDemandPiece> demand;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        if (k > 0 && rng.NextInt(0, 2) == 0)
-            demand.push_back(ContourPiece(k, demand.back().length, demand.back().width, 1));
-        else
-            demand.push_back(ContourPiece(k, rng.NextInt(5, size_max), rng.NextInt(5, size_max), 1));
-    }
-    TContourIndividual individual;
-    individual.layout.offered_count = n;
-    individual.layout.sheet_length = length;
-    individual.layout.sheet_width = width;
-    individual.capacity = n;
-    individual.Allocate(true);
-    for (int32_t k = 0; k < n; ++k)
-    {
-        individual.order[k] = static_cast<uint32_t>(k);
-        individual.rotation_genes[k] = static_cast<uint8_t>(rng.NextInt(0, 1));
-    }
-    TContourSkylines skylines;
-    skylines.Allocate(n);
-    TRectRepositoryPiece sheet;
-    sheet.length = length;
-    sheet.width = width;
-    DecodeContour(individual, demand.data(), sheet, individual.layout.pieces, c, skylines);
-    return std::vector<TPlacedPiece>(individual.layout.pieces,
-                                     individual.layout.pieces + individual.layout.num_pieces);
-}
-
 struct BuilderCase
 {
     const char* why;
@@ -221,8 +188,9 @@ TEST(BuildWasteRectangles, SameAsThePlainScanOfEveryCellOnRandomLayouts)
             const int32_t length = rng.NextInt(test.area_min, test.area_max);
             const int32_t width = rng.NextInt(test.area_min, test.area_max);
             const std::vector<TPlacedPiece> pieces =
-                test.step == 0 ? DecodedPieces(rng, length, width, test.c, test.pieces, test.size_max)
-                               : LatticePieces(rng, length, width, test.step, test.gap, test.pieces);
+                test.step == 0
+                    ? DecodedContourPieces(rng, test.pieces, length, width, test.c, 5, test.size_max)
+                    : LatticePieces(rng, length, width, test.step, test.gap, test.pieces);
             TContourIndividual individual;
             Hold(individual, pieces, length, width);
             BuildWasteRectangles(individual, length, width, test.c, work);
@@ -305,7 +273,7 @@ TEST(BuildWasteRectangles, StopLeavesTheIndividualAsItWas)
 {
     TTauswortheRandom rng;
     rng.Seed(4);
-    const std::vector<TPlacedPiece> pieces = DecodedPieces(rng, 300, 200, 3, 40, 60);
+    const std::vector<TPlacedPiece> pieces = DecodedContourPieces(rng, 40, 300, 200, 3, 5, 60);
     TFreeRectWork work;
     TRunStop stop{0};
     TStopLooks whole;

@@ -59,6 +59,16 @@ template <typename T> class t_kept_record_table : public t_row_look_table
         if (row >= 0 && static_cast<size_t>(row) < records.size())
             records[static_cast<size_t>(row)].reset();
     }
+    // Row was just filled from record: it keeps a copy, or none when its
+    // cells give the record back whole (the grid's own test, given as
+    // cells_give_it_back).
+    void note_filled_row(int row, const T& record, bool cells_give_it_back)
+    {
+        if (cells_give_it_back)
+            forget_record(row);
+        else
+            keep_record(row, record);
+    }
 
     void SetValue(int row, int col, const wxString& value) override
     {

@@ -270,12 +270,8 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
 void t_parts_grid::fill_row(const t_part& part, int row)
 {
     show_part(part, row);
-    if (kept_records == nullptr)
-        return;
-    if (cells_give_back(part))
-        kept_records->forget_record(row);
-    else
-        kept_records->keep_record(row, part);
+    if (kept_records != nullptr)
+        kept_records->note_filled_row(row, part, cells_give_back(part));
 }
 
 void t_parts_grid::show_part(const t_part& part, int row)

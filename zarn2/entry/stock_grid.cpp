@@ -192,12 +192,8 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
 void t_stock_grid::fill_row(const t_stock_item& item, int row)
 {
     show_item(item, row);
-    if (kept_records == nullptr)
-        return;
-    if (cells_give_back(item))
-        kept_records->forget_record(row);
-    else
-        kept_records->keep_record(row, item);
+    if (kept_records != nullptr)
+        kept_records->note_filled_row(row, item, cells_give_back(item));
 }
 
 void t_stock_grid::show_item(const t_stock_item& item, int row)
