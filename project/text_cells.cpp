@@ -2,6 +2,17 @@
 
 #include "geometry/measure.h"
 
+namespace
+{
+
+// The characters a cell cannot hold: each would end its field or its line.
+bool breaks_cell(char c, char separator)
+{
+    return c == separator || c == '\n' || c == '\r';
+}
+
+} // namespace
+
 void write_byte_order_mark(FILE* file)
 {
     static const unsigned char mark[3] = {0xEF, 0xBB, 0xBF};
@@ -13,7 +24,17 @@ void write_text_cell(FILE* file, const char* text, char separator)
     if (text == nullptr)
         return;
     for (const char* c = text; *c != '\0'; ++c)
-        std::fputc(*c == separator || *c == '\n' || *c == '\r' ? ' ' : *c, file);
+        std::fputc(breaks_cell(*c, separator) ? ' ' : *c, file);
+}
+
+bool text_cell_keeps(const char* text, char separator)
+{
+    if (text == nullptr)
+        return true;
+    for (const char* c = text; *c != '\0'; ++c)
+        if (breaks_cell(*c, separator))
+            return false;
+    return true;
 }
 
 void write_measure_cell(FILE* file, const t_measure& value)

@@ -16,6 +16,9 @@ void write_byte_order_mark(FILE* file);
 // return becomes a blank: a cell never splits its line or shifts the
 // columns after it. A null text writes nothing.
 void write_text_cell(FILE* file, const char* text, char separator);
+// Whether write_text_cell writes text as it is: it holds no separator, line
+// feed or carriage return. A null text counts as empty.
+bool text_cell_keeps(const char* text, char separator);
 // The measure's text form ("12.5", "12 3/16").
 void write_measure_cell(FILE* file, const t_measure& value);
 // The captions joined by the separator, then a line feed.

@@ -16,7 +16,8 @@ struct t_parts_list;
 // line feed: length, width, quantity, material, allow_rotation, label, the
 // band names (top, left, bottom, right), the grindings (the same order),
 // customer, rotation_step ("%lf"), allow_mirror, color. No mark, no header.
-// The saved byte is left alone.
+// The saved byte is left alone. What these columns do not keep of a part is
+// told by parts_text_losses (parts_text_losses.h), which changes with them.
 int32_t export_parts_text(const t_parts_list& parts, const char* path, char separator);
 
 // Reads the columns above by position: one part per line of at least 5

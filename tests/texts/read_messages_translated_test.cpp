@@ -62,6 +62,18 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_session_stock_in_backup", nullptr,
      "a message newer than the translations (the close of a session that did not save the stock library); no "
      "language has it yet"},
+    {"g_txt_parts_text_not_written", nullptr,
+     "a message newer than the translations (a parts list saved as text that holds what the text cannot); no "
+     "language has it yet"},
+    {"g_txt_xml_parts_file_keeps_them", nullptr,
+     "a message newer than the translations (a parts list saved as text that holds what the text cannot); no "
+     "language has it yet"},
+    {"g_txt_rotation_angles", nullptr,
+     "a field name newer than the translations (a parts list saved as text); no language has it yet"},
+    {"g_txt_end_angles", nullptr,
+     "a field name newer than the translations (a parts list saved as text); no language has it yet"},
+    {"g_txt_id", nullptr,
+     "a field name newer than the translations (a parts list saved as text); no language has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

@@ -51,6 +51,11 @@ const std::vector<char*> k_untranslated = {
     g_txt_stock_library_not_saved_session,
     g_txt_stock_library_was_not_saved,
     g_txt_session_stock_in_backup,
+    g_txt_parts_text_not_written,
+    g_txt_xml_parts_file_keeps_them,
+    g_txt_rotation_angles,
+    g_txt_end_angles,
+    g_txt_id,
 };
 
 std::vector<char*> untranslated_and(std::vector<char*> more)

@@ -2,6 +2,7 @@
 #include "project/settings/interface_store.h"
 #include "project/files/parts_file.h"
 #include "project/files/parts_text.h"
+#include "project/files/parts_text_losses.h"
 #include "project/files/stock_file.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/prompts/file_choice.h"
@@ -12,6 +13,7 @@
 #include "zarn2/app/list_file_names.h"
 #include "zarn2/app/long_step.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/parts_text_loss_message.h"
 #include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/window_redraw.h"
 #include "drawing/layout_display_state.h"
@@ -205,6 +207,7 @@ bool t_main_zarn_window::write_parts_list_file(const wxString& path)
     t_parts_list& parts = *g_optimizer->parts;
     const wxString extension = lower_case_extension(path);
     int32_t written = 0;
+    t_parts_text_losses losses;
     {
         // A long list takes seconds to write: the wait shows over the window
         // drawn without the chooser.
@@ -216,6 +219,7 @@ bool t_main_zarn_window::write_parts_list_file(const wxString& path)
         {
             parts_grid->transfer_to_project(parts);
             written = export_parts_text(parts, path.utf8_str().data(), k_parts_text_separator);
+            losses = parts_text_losses(parts, k_parts_text_separator);
         }
         else if (extension == "xml")
         {
@@ -230,6 +234,9 @@ bool t_main_zarn_window::write_parts_list_file(const wxString& path)
         return false;
     }
     parts_grid->modified = 0;
+    // The text form stays as files have it; what it could not hold is told,
+    // once the wait is over, instead of going without a word.
+    report_parts_text_losses(losses, this);
     return true;
 }
 

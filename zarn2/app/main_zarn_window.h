@@ -446,6 +446,8 @@ class t_main_zarn_window : public wxFrame
     // Writes the parts grid to path in the form of its extension (xml, or
     // csv for the ";" text form) and clears the grid's mark. Anything that
     // leaves the file unwritten is reported and returns false, the mark set.
+    // A text file written without some of what the parts hold (a grain, a
+    // shape, ...) is followed by an "Info" box naming those fields.
     bool write_parts_list_file(const wxString& path);
     // The current parts file in the caption's tool tip and the file label.
     void show_parts_file(const wxString& path);

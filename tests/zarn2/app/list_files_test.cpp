@@ -3,9 +3,11 @@
 #include "project/files/parts_text.h"
 #include "project/files/stock_file.h"
 #include "project/job/stock_list.h"
+#include "texts/ui_text_table.h"
 #include "zarn2/prompts/message_box.h"
 
 #include "address_space_limit.h"
+#include "message_boxes_on_screen.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -642,6 +645,251 @@ TEST_F(ListFilesTest, DeletePartsRowTakesOnlyRowsWithBothSizes)
         EXPECT_EQ(parts_cell(0, &t_parts_columns::Length), c.deleted ? "200" : "100");
         EXPECT_EQ(window->parts_grid->modified, c.deleted ? 1 : 0);
     }
+}
+
+// A parts file as the program writes it, whose rows hold, between them,
+// every field the text form has no place for: a grain (grain mode), band
+// thicknesses, end angles and ids; a turn flag without a step, a table of
+// angles and a row left out of runs; a true shape; a label, a customer and
+// a material holding the separator. The last row holds only what the text
+// keeps.
+const char* const k_parts_the_text_cannot_hold = R"(<?xml version="1.0"?>
+<data>
+	<parts>
+		<row>
+			<length>300</length>
+			<width>200</width>
+			<quantity>2</quantity>
+			<grain>1</grain>
+			<label>grained;left</label>
+			<material>oak</material>
+			<allow_mirror>1</allow_mirror>
+			<rotation_step>0</rotation_step>
+			<customer>C1</customer>
+			<edge_band>
+				<top_name>ABS</top_name>
+				<top_thick>1</top_thick>
+				<left_name>ABS</left_name>
+				<left_thick>0.5</left_thick>
+			</edge_band>
+			<grinding>
+				<top_thick>1</top_thick>
+				<left_thick>2</left_thick>
+				<bottom_thick>3</bottom_thick>
+				<right_thick>4</right_thick>
+			</grinding>
+			<angle_1>45</angle_1>
+			<angle_2>60</angle_2>
+			<color>255</color>
+			<id>71</id>
+		</row>
+		<row>
+			<length>250</length>
+			<width>150</width>
+			<quantity>3</quantity>
+			<label>table</label>
+			<material>oak</material>
+			<rotation_step>0</rotation_step>
+			<rotation_table>0 180 </rotation_table>
+			<customer>Wendt;Sohn</customer>
+			<use_it>0</use_it>
+		</row>
+		<row>
+			<shape>
+				<main_shape>
+					<polygon>
+						<num_vertices>6</num_vertices>
+						<vertex><x>0</x><y>0</y></vertex>
+						<vertex><x>200</x><y>0</y></vertex>
+						<vertex><x>200</x><y>60</y></vertex>
+						<vertex><x>60</x><y>60</y></vertex>
+						<vertex><x>60</x><y>150</y></vertex>
+						<vertex><x>0</x><y>150</y></vertex>
+					</polygon>
+				</main_shape>
+			</shape>
+			<quantity>1</quantity>
+			<allow_rotation>0</allow_rotation>
+			<label>shaped</label>
+			<material>oak;white</material>
+			<id>5</id>
+		</row>
+		<row>
+			<length>100</length>
+			<width>50</width>
+			<quantity>4</quantity>
+			<allow_rotation>1</allow_rotation>
+			<label>plain</label>
+			<material>oak</material>
+			<rotation_step>90</rotation_step>
+			<customer>C4</customer>
+			<color>65280</color>
+		</row>
+	</parts>
+</data>
+)";
+
+// What a Save as text tells of the file above.
+const char* const k_told_of_the_file =
+    "A parts list saved as text has no place for some of what these parts hold. Not written, with the "
+    "number of parts:\n"
+    "Shape: 1\nTexture: 1\nAllow rotation: 1\nRotation angles: 1\nEdge bands: 1\nEnd angles: 1\nUse it: 1\n"
+    "Label: 1\nMaterial: 1\nCustomer: 1\nID: 2\n"
+    "An XML parts file or a project keeps them.";
+
+// A Save as text of a list that holds what the text form has no place for
+// used to drop it without a word. It now tells, in one "Info" box after the
+// file is written, which fields were not written and for how many parts;
+// the file is the text form as before. A list the text keeps whole (read
+// from text, typed in the window) saves without a box, as does an XML save.
+TEST_F(ListFilesTest, ASaveAsTextTellsTheFieldsItCouldNotWrite)
+{
+    struct Case
+    {
+        const char* why;
+        // The file the list is loaded from (its name, its text); none for a
+        // list typed in the grid by fill.
+        const char* loaded;
+        const char* loaded_text;
+        std::function<void()> fill;
+        // The command that writes, and the file Save as is answered with
+        // (none: Save writes to the file loaded).
+        void (t_main_zarn_window::*save)(wxCommandEvent&);
+        const char* saved;
+        const char* told; // "" when nothing is told
+        const char* bytes;
+    };
+    const t_parts_columns& p = g_interface_store.columns.parts[0];
+    const char* const text_as_written = "300;200;2;wood;1;P_rot;BT;BL;BB;BR;1;2;3;4;C1;0.000000;1;255;\n"
+                                        "250;150;3;wood;0;P_fixed;;;;;0;0;0;0;C2;90.000000;0;65280;\n";
+    const std::vector<Case> cases = {
+        {"an XML parts file saved as text: every field the text has no place for is named", "parts.xml",
+         k_parts_the_text_cannot_hold, nullptr, &t_main_zarn_window::on_save_parts_as, "parts.csv",
+         k_told_of_the_file,
+         "300;200;2;oak;-1;grained left;ABS;ABS;;;1;2;3;4;C1;0.000000;1;255;\n"
+         "250;150;3;oak;1;table;;;;;0;0;0;0;Wendt Sohn;0.000000;0;16777215;\n"
+         "200;150;1;oak white;0;shaped;;;;;0;0;0;0;;0.000000;0;16777215;\n"
+         "100;50;4;oak;1;plain;;;;;0;0;0;0;C4;90.000000;0;65280;\n"},
+        {"the same list saved as XML keeps everything", "parts.xml", k_parts_the_text_cannot_hold, nullptr,
+         &t_main_zarn_window::on_save_parts_as, "kept.xml", "", nullptr},
+        {"a text file saved back by Save", "parts.csv", text_as_written, nullptr,
+         &t_main_zarn_window::on_save_parts, nullptr, "", text_as_written},
+        {"a list typed in the window", nullptr, nullptr,
+         [this, &p]()
+         {
+             set_parts_row(0, "600", "300", "2");
+             window->parts_grid->SetCellValue(0, p.Rotation, "90");
+             window->parts_grid->SetCellValue(0, p.Label, "door, left");
+             window->parts_grid->SetCellValue(0, p.Material, "birch");
+             set_parts_row(1, "250", "125 1/2", "3");
+             window->parts_grid->SetCellValue(1, p.Mirror, "1");
+         },
+         &t_main_zarn_window::on_save_parts_as, "typed.csv", "",
+         "600;300;2;birch;1;door, left;;;;;0;0;0;0;;90.000000;0;16777215;\n"
+         "250;125 1/2;3;;0;;;;;;0;0;0;0;;0.000000;1;16777215;\n"},
+        {"a typed row left out of runs, with the separator in its label", nullptr, nullptr,
+         [this, &p]()
+         {
+             set_parts_row(0, "600", "300", "2");
+             window->parts_grid->SetCellValue(0, p.Label, "left;right");
+             window->parts_grid->SetCellValue(0, p.use_it, "");
+             set_parts_row(1, "250", "125", "3");
+         },
+         &t_main_zarn_window::on_save_parts_as, "typed_off.csv",
+         "A parts list saved as text has no place for some of what these parts hold. Not written, with the "
+         "number of parts:\nUse it: 1\nLabel: 1\nAn XML parts file or a project keeps them.",
+         "600;300;2;;0;left right;;;;;0;0;0;0;;0.000000;0;16777215;\n"
+         "250;125;3;;0;;;;;;0;0;0;0;;0.000000;0;16777215;\n"},
+    };
+    make_window();
+    t_fixed_clock clock(2021, 12, 16, 9, 30, 5);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        window->parts_grid->clear_rows();
+        window->parts_grid->modified = 0;
+        g_app_paths.parts_file = wxString();
+        std::vector<wxString> chosen;
+        std::string written;
+        if (c.loaded != nullptr)
+        {
+            written = folder + "/" + c.loaded;
+            write_text(written, c.loaded_text);
+            chosen.push_back(wxString::FromUTF8(written));
+        }
+        if (c.saved != nullptr)
+        {
+            written = folder + "/" + c.saved;
+            chosen.push_back(wxString::FromUTF8(written));
+        }
+        t_file_dialog_script dialogs(chosen);
+        t_message_script messages({});
+        if (c.loaded != nullptr)
+        {
+            click(&t_main_zarn_window::on_load_parts);
+            ASSERT_TRUE(messages.messages().empty()) << "the file loads whole";
+        }
+        else
+        {
+            c.fill();
+            window->parts_grid->modified = 1;
+        }
+
+        click(c.save);
+
+        EXPECT_EQ(dialogs.runs().size(), chosen.size());
+        EXPECT_EQ(window->parts_grid->modified, 0);
+        EXPECT_EQ(g_app_paths.parts_file, wxString::FromUTF8(written));
+        if (*c.told == '\0')
+        {
+            EXPECT_TRUE(messages.messages().empty()) << messages.messages()[0].text;
+        }
+        else
+        {
+            ASSERT_EQ(messages.messages().size(), 1u) << "one box per save";
+            EXPECT_EQ(messages.messages()[0].text, wxString::FromUTF8(c.told));
+            EXPECT_EQ(messages.messages()[0].caption, "Info");
+            EXPECT_EQ(messages.messages()[0].style, wxOK | wxICON_INFORMATION);
+            EXPECT_FALSE(messages.messages()[0].busy) << "the box waited for the user under the busy cursor";
+        }
+        if (c.bytes != nullptr)
+        {
+            EXPECT_EQ(bytes_of(written), c.bytes);
+        }
+    }
+}
+
+// The box as the user sees it over the window, in English and in a
+// language of long words and another script (the field names are the
+// captions the user knows, the rest English as every newer message):
+// captured to captures/parts_text_not_written_<language>_1.png.
+TEST_F(ListFilesTest, TheBoxOfASaveAsTextStandsOverTheWindow)
+{
+    make_window();
+    ASSERT_TRUE(show_painted(window));
+    const std::string loaded = folder + "/parts.xml";
+    write_text(loaded, k_parts_the_text_cannot_hold);
+    for (const char* language : {"English", "Hindi"})
+    {
+        SCOPED_TRACE(language);
+        set_language_by_name(language);
+        window->parts_grid->clear_rows();
+        window->parts_grid->modified = 0;
+        const std::string saved = folder + "/" + language + ".csv";
+        t_file_dialog_script dialogs({wxString::FromUTF8(loaded), wxString::FromUTF8(saved)});
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("parts_text_not_written_") + language);
+        click(&t_main_zarn_window::on_load_parts);
+        click(&t_main_zarn_window::on_save_parts_as);
+
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        const t_message_boxes_on_screen::t_box& box = boxes.boxes[0];
+        EXPECT_EQ(box.caption, "Info");
+        EXPECT_TRUE(box.text.StartsWith(wxString::FromUTF8(g_txt_parts_text_not_written)));
+        EXPECT_TRUE(box.text.Contains(wxString::FromUTF8(g_txt_edge_bands) + ": 1"));
+        EXPECT_TRUE(box.main_window.Contains(box.place)) << "over the window";
+    }
+    set_language_by_name("English");
 }
 
 } // namespace
