@@ -22,6 +22,7 @@ struct t_component_stock_changes;
 struct t_edge_band_stock_changes;
 struct t_list;
 struct t_nest_sheet;
+struct t_sheet_result;
 struct t_technical_parameters;
 
 // The controller of the cutting job: owns the three engines, the job's parts
@@ -208,6 +209,12 @@ class t_optimizer
     // material_statistics_2d, and edge_bands, from results_2d.
     void summarize_rectangular_results();
     void summarize_edge_bands();
+    // sheet_totals.cpp: after a hand edit of sheet, one of results_2d: its
+    // totals stated again from its records (restate_sheet_totals; in a
+    // project of fractions over scale, the integer units of the edit), then
+    // every rectangular summary above rebuilt, so that the statistics,
+    // produced parts, waste tables and edge bands are the edited layouts'.
+    void summarize_edited_sheet(t_sheet_result& sheet, double scale);
 
     // bar_phase.cpp: groups of one material (case ignored) and one exact
     // width, into results_1d.

@@ -3,8 +3,10 @@
 #include "controller/integer_scale.h"
 #include "controller/phase_support.h"
 #include "controller/result_merge.h"
+#include "controller/sheet_totals.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
+#include "project/results/piece_sides.h"
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 #include "rectangular/rectangular_optimizer.h"
@@ -22,9 +24,6 @@ constexpr int32_t k_rect_multi_stage = 2;
 
 // allow_rotation of a part whose rotation was never set: the grain decides.
 constexpr int8_t k_rotation_by_grain = -1;
-
-// A waste side below the minimal useful size by more than this makes it garbage.
-constexpr double k_useful_size_tolerance = 1e-6;
 
 // Some material name met so far equals material, case ignored.
 bool is_listed(const std::vector<const t_string*>& names, const t_string& material)
@@ -368,15 +367,7 @@ void t_optimizer::on_rect_solution(void* context)
             piece.row_index = static_cast<int32_t>(piece_user);
             piece.rotated = rotated;
             if (const t_part* part = record_at(*self->parts, piece.row_index))
-            {
-                piece.label = part->label;
-                piece.customer = part->customer;
-                piece.color = part->color;
-                piece.allow_rotation = static_cast<uint8_t>(part->allow_rotation);
-                piece.grain = part->grain;
-                piece.edge_band = t_part_edge_bands(part->edge_band, rotated);
-                piece.grinding = t_grinding(part->grinding, rotated);
-            }
+                take_part_fields(piece, *part, rotated);
             piece.length = size_between(piece.top.x, piece.bottom.x);
             piece.width = size_between(piece.top.y, piece.bottom.y);
             r->area_covered += piece.length * piece.width;
@@ -400,10 +391,7 @@ void t_optimizer::on_rect_solution(void* context)
             waste.bottom.y = measure_from_engine(y2, s, fraction) + top;
             waste.set_extents(size_between(waste.top.x, waste.bottom.x),
                               size_between(waste.top.y, waste.bottom.y));
-            if (compare_with_tolerance(waste.length.to_double(), p.minimal_useful_size.to_double(),
-                                       k_useful_size_tolerance) < 0 ||
-                compare_with_tolerance(waste.width.to_double(), p.minimal_useful_size.to_double(),
-                                       k_useful_size_tolerance) < 0)
+            if (is_garbage_sheet_waste(waste, p.minimal_useful_size))
                 r->garbage_waste += waste.length * waste.width;
         }
 

@@ -1,3 +1,4 @@
+#include "rectangular/model/grain_rule.h"
 #include "rectangular/search/piece_fit.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
@@ -15,22 +16,15 @@ struct TOffer
 TOffer DecideOffer(const TRectDemandPiece& piece, const TRectRepositoryPiece& stock, const TWasteRect& whole,
                    const TRectangularParameters& parameters)
 {
-    const bool fits_straight = PieceFitsInWaste(piece, whole, 0, stock, parameters);
-    const bool fits_turned = PieceFitsInWaste(piece, whole, 1, stock, parameters);
-    const int8_t g = stock.grain;
-    const int8_t p = piece.grain;
-    // A piece without grain on a grained sheet follows the rule of a sheet
-    // without grain: otherwise it would only ever be offered turned.
-    const bool no_grain_rule = g == -1 || (p == -1 && g != 0);
-    if (no_grain_rule)
-        return {fits_straight || (piece.allow_rotation != 0 && fits_turned), false, piece.allow_rotation};
-    if (p != 0 && g != 0)
+    const TGrainWays ways = GrainWays(piece.grain, piece.allow_rotation, stock.grain);
+    if (ways.straight)
     {
-        if (p == g)
-            return {fits_straight, false, 0};
-        return {fits_turned, true, 0};
+        const bool fits = PieceFitsInWaste(piece, whole, 0, stock, parameters) ||
+                          (ways.turned && PieceFitsInWaste(piece, whole, 1, stock, parameters));
+        return {fits, false, ways.rotation};
     }
-    return {fits_straight || fits_turned, false, 1};
+    // Only turned: the core gets it turned already, with no turn of its own.
+    return {ways.turned && PieceFitsInWaste(piece, whole, 1, stock, parameters), true, 0};
 }
 
 // Deletes the solution's sheets from position first on.

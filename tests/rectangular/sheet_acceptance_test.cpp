@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "rectangular/model/grain_rule.h"
 #include "rectangular/rectangular_optimizer_base.h"
+
+#include <string>
 
 namespace
 {
@@ -124,4 +127,38 @@ TEST(SheetAcceptance, GrainRuleDecidesWhetherAndHowAPieceIsOffered)
         EXPECT_EQ(c.pre_rotated, offered.pre_rotated) << c.why;
         EXPECT_EQ(77u, offered.id) << c.why;
     }
+}
+
+// The grain rule the frame offers pieces by is the one others ask about a
+// piece (the hand editor's turns): for every grain code, rotation byte and
+// sheet grain, a piece that fits either way is offered straight with a turn
+// of its own exactly when both ways are open, turned in advance exactly when
+// only the turned way is, and not at all when neither is.
+TEST(SheetAcceptance, TheWaysOfTheGrainRuleAreTheWaysAPieceIsOffered)
+{
+    const int8_t grains[] = {-1, 0, 1, 2};
+    const uint8_t rotation_bytes[] = {0, 1, 255};
+    int either = 0, straight_only = 0, turned_only = 0;
+    for (int8_t piece_grain : grains)
+        for (uint8_t rotation : rotation_bytes)
+            for (int8_t sheet_grain : grains)
+            {
+                SCOPED_TRACE("piece grain " + std::to_string(piece_grain) + ", rotation byte " +
+                             std::to_string(rotation) + ", sheet grain " + std::to_string(sheet_grain));
+                const TGrainWays ways = GrainWays(piece_grain, rotation, sheet_grain);
+                ASSERT_TRUE(ways.straight || ways.turned) << "every piece may lie one way at least";
+                GrainProbe probe;
+                TRectDemandPiece offered;
+                ASSERT_TRUE(probe.Offer(Piece(300, 200, rotation, piece_grain), Sheet(1000, 500, sheet_grain),
+                                        offered));
+                EXPECT_EQ(ways.straight && ways.turned, offered.allow_rotation != 0);
+                EXPECT_EQ(ways.rotation, offered.allow_rotation);
+                EXPECT_EQ(!ways.straight, offered.pre_rotated != 0);
+                either += ways.straight && ways.turned;
+                straight_only += ways.straight && !ways.turned;
+                turned_only += !ways.straight;
+            }
+    EXPECT_GT(either, 0);
+    EXPECT_GT(straight_only, 0);
+    EXPECT_GT(turned_only, 0);
 }

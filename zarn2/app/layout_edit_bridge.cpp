@@ -3,8 +3,11 @@
 #include "controller/integer_scale.h"
 #include "controller/optimizer.h"
 #include "controller/phase_support.h"
+#include "controller/piece_orientation.h"
+#include "controller/sheet_totals.h"
 #include "controller/run_outcome.h"
 #include "geometry/tolerance.h"
+#include "project/results/piece_sides.h"
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
@@ -16,8 +19,6 @@
 namespace
 {
 
-// A waste with a side this much below the minimal useful size is garbage.
-constexpr double k_useful_size_tolerance = 1e-6;
 // An edited value this close to the grid of the kept decimals lies on it.
 constexpr double k_decimal_grid_tolerance = 1e-6;
 constexpr int32_t k_editing_edge_to_edge = 0;
@@ -57,6 +58,23 @@ void truncate_whole(t_measure& m, int32_t digits)
 int32_t truncated_units(double value, double scale)
 {
     return saturate_to_int32(value * scale);
+}
+
+// The record the editor has just written an inserted piece's place into
+// takes everything else from laid: what the piece was cut from and how it
+// lies against it. No turn is pending on a placed record.
+void take_part_of_piece(t_placed_piece& record, const t_placed_piece& laid)
+{
+    const t_measure length = record.length;
+    const t_measure width = record.width;
+    const t_measure_point top = record.top;
+    const t_measure_point bottom = record.bottom;
+    record = laid;
+    record.length = length;
+    record.width = width;
+    record.top = top;
+    record.bottom = bottom;
+    record.manually_rotated = 0;
 }
 
 } // namespace
@@ -159,17 +177,8 @@ void t_layout_edit_bridge::on_layout_edited(void* context)
     const bool fractional = self.is_fractional_project();
     const t_parameters_2d& p = self.optimizer->parameters->rectangular;
 
-    // The caller adds the new totals back once it has finished the edit. An
-    // insertion has appended its record before the editor calls back: the
-    // totals being taken off are those of one piece fewer.
-    const bool inserting =
-        self.view->selected_piece < 0 && self.view->insert_index >= 0 && sheet.num_pieces > 0;
-    if (inserting)
-        --sheet.num_pieces;
-    self.optimizer->material_statistics_2d.remove_sheet(sheet);
-    if (inserting)
-        ++sheet.num_pieces;
-
+    // The sheet's other totals and the summaries are the caller's to state
+    // again once it has finished the edit (piece count, removed records).
     auto kind_rule = [&](t_measure& m, bool truncate)
     {
         if (fractional)
@@ -183,7 +192,6 @@ void t_layout_edit_bridge::on_layout_edited(void* context)
     // Fresh cuts: the stages of the old ones no longer apply.
     sheet.resize_cuts(0);
     sheet.resize_cuts(count);
-    sheet.cut_length = t_measure();
     for (int32_t i = 0; i < sheet.num_cuts; ++i)
     {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, t = 0;
@@ -196,8 +204,8 @@ void t_layout_edit_bridge::on_layout_edited(void* context)
         cut.thickness = from_editor(t, s);
         for (t_measure* m : {&cut.top_x, &cut.top_y, &cut.bottom_x, &cut.bottom_y, &cut.thickness})
             kind_rule(*m, true);
-        sheet.cut_length += (cut.bottom_y - cut.top_y) + (cut.bottom_x - cut.top_x);
     }
+    sheet.cut_length = sheet_cut_length(sheet);
 
     // A drag writes back its piece, an insertion the record its caller has
     // appended; removals and cut edits write back none.
@@ -235,7 +243,6 @@ void t_layout_edit_bridge::on_layout_edited(void* context)
         }
     }
 
-    sheet.garbage_waste = t_measure();
     count = 0;
     e.get_NumberOfWastes(count);
     sheet.resize_wastes(0);
@@ -256,11 +263,13 @@ void t_layout_edit_bridge::on_layout_edited(void* context)
                  {&waste.top.x, &waste.top.y, &waste.bottom.x, &waste.bottom.y, &waste.length, &waste.width})
                 m->convert_decimal_to_fraction(s);
         }
-        const double useful = p.minimal_useful_size.to_double();
-        if (compare_with_tolerance(waste.length.to_double(), useful, k_useful_size_tolerance) < 0 ||
-            compare_with_tolerance(waste.width.to_double(), useful, k_useful_size_tolerance) < 0)
-            sheet.garbage_waste += waste.length * waste.width;
     }
+    sheet.garbage_waste = sheet_garbage_area(sheet, p.minimal_useful_size);
+}
+
+void t_layout_edit_bridge::finish_edit(t_sheet_result& sheet)
+{
+    optimizer->summarize_edited_sheet(sheet, view->engine_scale);
 }
 
 void t_layout_edit_bridge::finish_piece_removal(t_sheet_result& sheet, int32_t index)
@@ -272,11 +281,9 @@ void t_layout_edit_bridge::finish_piece_removal(t_sheet_result& sheet, int32_t i
         sheet.pieces[index] = sheet.pieces[last];
         sheet.pieces[last] = removed;
     }
-    sheet.area_covered -= sheet.pieces[last].length * sheet.pieces[last].width;
-    update_sheet_cost(sheet);
     // The record stays past the count.
     sheet.num_pieces = last;
-    optimizer->material_statistics_2d.add_sheet(sheet);
+    finish_edit(sheet);
 }
 
 void t_layout_edit_bridge::remove_piece_from_sheet(t_sheet_result* sheet, int32_t index)
@@ -335,16 +342,10 @@ bool t_layout_edit_bridge::load_sheet_for_insertion(t_sheet_result* sheet, doubl
     return true;
 }
 
-void t_layout_edit_bridge::finish_piece_insertion(t_sheet_result& sheet, int32_t row, int32_t color,
-                                                  const t_string& label, const t_measure& area)
+void t_layout_edit_bridge::finish_piece_insertion(t_sheet_result& sheet, const t_placed_piece& laid)
 {
-    t_placed_piece& inserted = sheet.pieces[sheet.num_pieces - 1];
-    inserted.color = color;
-    inserted.label = label;
-    inserted.row_index = row;
-    sheet.area_covered += area;
-    update_sheet_cost(sheet);
-    optimizer->material_statistics_2d.add_sheet(sheet);
+    take_part_of_piece(sheet.pieces[sheet.num_pieces - 1], laid);
+    finish_edit(sheet);
 }
 
 int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_part* part, int32_t* row_out)
@@ -419,7 +420,11 @@ int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_pa
     editor->InsertPiece(x1, y1, x2, y2, 0, k_direction_automatic,
                         static_cast<uint64_t>(static_cast<int64_t>(row)), split, waste1, waste2, cut1, cut2,
                         cut_ok);
-    finish_piece_insertion(*sheet, row, part->color, part->label, part->length * part->width);
+    // Laid as the part lies.
+    t_placed_piece laid;
+    take_part_fields(laid, *part, 0);
+    laid.row_index = row;
+    finish_piece_insertion(*sheet, laid);
     reset_selection();
     return k_insert_done;
 }
@@ -465,12 +470,16 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
     rectangle();
     uint8_t ok = 0;
     editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
-    if (!ok && (piece->allow_rotation == 1 || piece->grain == 0 || sheet->sheet.grain == 0))
+    // What the new record takes of the piece: turned with its sides when it
+    // goes in turned.
+    t_placed_piece laid(*piece);
+    if (!ok && piece_may_lie(*piece, sheet->sheet.grain, piece->rotated != 0 ? 0 : 1))
     {
         piece->manually_rotated = piece->manually_rotated ? 0 : 1;
         const t_measure length = piece->length;
         piece->length = piece->width;
         piece->width = length;
+        turn_piece_against_part(laid);
         rectangle();
         editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
     }
@@ -496,8 +505,7 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
     editor->InsertPiece(x1, y1, x2, y2, 0, k_direction_automatic,
                         static_cast<uint64_t>(static_cast<int64_t>(piece->row_index)), split, waste1, waste2,
                         cut1, cut2, cut_ok);
-    finish_piece_insertion(*sheet, piece->row_index, piece->color, piece->label,
-                           piece->length * piece->width);
+    finish_piece_insertion(*sheet, laid);
     reset_selection();
     return k_insert_done;
 }

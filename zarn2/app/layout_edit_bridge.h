@@ -6,11 +6,9 @@
 class TManualLayoutEditor;
 class t_optimizer;
 struct t_layout_display_state;
-struct t_measure;
 struct t_part;
 struct t_placed_piece;
 struct t_sheet_result;
-struct t_string;
 
 // Codes of the two insertions.
 constexpr int32_t k_insert_done = 0;
@@ -22,10 +20,11 @@ constexpr int32_t k_insert_wrong_editing_type = 7;
 // layouts. load copies the sheet into the editor in its integer units (model
 // value x view.engine_scale, rounded half up) and installs on_layout_edited
 // as the editor's change callback; the callback writes the edited cuts and
-// wastes, and the one piece moved or inserted, back into that sheet and
-// takes the sheet's old totals off the controller's rectangular statistics.
-// The caller then updates covered area, cost and piece count and adds the
-// new totals back.
+// wastes (with the sheet's cut length and garbage), and the one piece moved
+// or inserted, back into that sheet. The caller then settles the piece
+// records (count, turn, what an inserted piece was cut from) and calls
+// finish_edit, which states the sheet's totals and every rectangular summary
+// again from the edited layouts, as a run states them.
 //
 // The three pointers are not owned and must outlive the bridge; the loaded
 // sheet is a raw pointer into the controller's results, valid until the
@@ -69,26 +68,30 @@ struct t_layout_edit_bridge
     // adds it to the parts list (row_out); one of the k_insert_ codes.
     int32_t insert_part_into_waste(t_sheet_result* sheet, t_part* part, int32_t* row_out);
     // Inserts the piece at pixel (px, py) of the drop area, turned when it
-    // only fits that way and may turn; one of the k_insert_ codes.
+    // only fits that way and may lie turned on the sheet by the grain rule a
+    // run follows (piece_may_lie); the new record takes the piece's part
+    // fields, turned with it. One of the k_insert_ codes.
     int32_t insert_piece_at_point(t_sheet_result* sheet, t_placed_piece* piece, int32_t px, int32_t py);
 
     // The sheet's cost from its covered area, by the controller's one rule.
     void update_sheet_cost(t_sheet_result& sheet) const;
+    // The end of every edit of sheet: its totals from its records and the
+    // controller's rectangular summaries rebuilt (summarize_edited_sheet in
+    // the units of the edit).
+    void finish_edit(t_sheet_result& sheet);
 
   private:
-    // Swaps piece index with the last one, takes its area off, recomputes the
-    // cost, drops the count (the record stays past it) and adds the sheet's
-    // totals back to the statistics.
+    // Swaps piece index with the last one, drops the count (the record stays
+    // past it) and finishes the edit.
     void finish_piece_removal(t_sheet_result& sheet, int32_t index);
     // Takes the units an insertion widened for its piece into
     // view.engine_scale and engine_digits and loads sheet into the editor.
     // False, with nothing loaded, while a run goes.
     bool load_sheet_for_insertion(t_sheet_result* sheet, double scale, int32_t digits);
-    // Gives the piece the editor just inserted as the sheet's last one its
-    // parts row, colour and label, adds area to the covered area, recomputes
-    // the cost and adds the sheet's totals back to the statistics.
-    void finish_piece_insertion(t_sheet_result& sheet, int32_t row, int32_t color, const t_string& label,
-                                const t_measure& area);
+    // Gives the piece the editor just inserted as the sheet's last one
+    // everything but its place and size from laid (its part's fields, its
+    // turn, its parts row) and finishes the edit.
+    void finish_piece_insertion(t_sheet_result& sheet, const t_placed_piece& laid);
     bool is_fractional_project() const;
     void reset_selection();
 };

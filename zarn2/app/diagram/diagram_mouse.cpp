@@ -5,6 +5,7 @@
 #include "project/settings/interface_store.h"
 #include "project/results/nest_part.h"
 #include "project/results/nest_sheet.h"
+#include "project/results/piece_sides.h"
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
@@ -195,9 +196,11 @@ void t_main_zarn_window::drop_rectangular_piece()
         piece->manually_rotated = 0;
         return;
     }
-    piece->rotated = rotated;
+    // A turn takes the piece's bands and grindings round with it.
+    if (piece->manually_rotated != 0)
+        turn_piece_against_part(*piece);
     piece->manually_rotated = 0;
-    g_optimizer->material_statistics_2d.add_sheet(*sheet);
+    layout_bridge().finish_edit(*sheet);
     redraw_edited_sheet();
 }
 

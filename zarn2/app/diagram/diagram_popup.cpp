@@ -1,5 +1,6 @@
 #include "controller/integer_scale.h"
 #include "controller/optimizer.h"
+#include "controller/piece_orientation.h"
 #include "project/settings/interface_store.h"
 #include "project/results/nest_part.h"
 #include "project/results/nest_sheet.h"
@@ -44,11 +45,14 @@ void t_main_zarn_window::on_diagram_right_up(wxMouseEvent& event)
     t_sheet_result* sheet = g_layout_view.current_sheet;
     t_nest_sheet* nest_sheet = g_layout_view.current_nest_sheet;
 
-    // During a drag the right button only turns the dragged piece.
+    // During a drag the right button only turns the dragged piece: to a way
+    // it may lie on this sheet by the grain rule a run follows, or back.
     if (g_layout_view.dragged_piece != nullptr)
     {
         t_placed_piece& piece = *g_layout_view.dragged_piece;
-        if (piece.allow_rotation != 0)
+        const uint8_t other_way = piece.rotated != 0 ? 0 : 1;
+        if (piece.manually_rotated != 0 ||
+            (sheet != nullptr && piece_may_lie(piece, sheet->sheet.grain, other_way)))
         {
             piece.manually_rotated = piece.manually_rotated ? 0 : 1;
             diagram_panel->Refresh(false);
@@ -207,7 +211,7 @@ void t_main_zarn_window::on_delete_cut(wxCommandEvent&)
         return;
     // The editor still holds the sheet the right click loaded.
     g_layout_editor->RemoveCut(selected_cut);
-    g_optimizer->material_statistics_2d.add_sheet(*sheet);
+    layout_bridge().finish_edit(*sheet);
     selected_cut = -1;
     redraw_edited_sheet();
 }
@@ -223,7 +227,7 @@ void t_main_zarn_window::on_change_cut_direction(wxCommandEvent&)
     // The editor calls back whether or not it changed the layout.
     g_layout_editor->MoveCut(selected_cut, saturate_to_int32(diagram_model_x(view, last_x) * s),
                              saturate_to_int32(diagram_model_y(view, last_y) * s), ok);
-    g_optimizer->material_statistics_2d.add_sheet(*sheet);
+    layout_bridge().finish_edit(*sheet);
     selected_cut = -1;
     redraw_edited_sheet();
 }

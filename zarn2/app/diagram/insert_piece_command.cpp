@@ -6,7 +6,9 @@
 #include "project/job/item_kind.h"
 #include "project/results/nest_part.h"
 #include "project/results/nest_sheet.h"
+#include "project/results/piece_sides.h"
 #include "project/job/part.h"
+#include "project/job/parts_list.h"
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
@@ -131,13 +133,19 @@ void t_main_zarn_window::insert_rectangular_piece(t_sheet_result& sheet)
     g_layout_editor->InsertPiece(x1, y1, x2, y2, k_not_rotated, k_direction_automatic, k_inserted_piece_id,
                                  split, waste1, waste2, cut1, cut2, cut_ok);
     t_placed_piece& piece = sheet.pieces[sheet.num_pieces - 1];
-    piece.label = part.label;
-    piece.color = part.color;
-    piece.row_index = parts_grid != nullptr ? parts_grid->add_part_row(part) : -1;
+    // Cut from the new part as it lies, with its turn flag and grain, so
+    // that the piece is the part's to Accept and turns by its rule.
+    take_part_fields(piece, part, k_not_rotated);
+    // The new part is a row of the parts grid and of the list the results
+    // index, which Accept books against.
+    t_parts_list& parts = *g_optimizer->parts;
+    part.row_index = parts.count;
+    parts.append(part);
+    piece.row_index = part.row_index;
+    if (parts_grid != nullptr)
+        parts_grid->add_part_row(part);
 
-    sheet.area_covered += part.length * part.width;
-    bridge.update_sheet_cost(sheet);
-    g_optimizer->material_statistics_2d.add_sheet(sheet);
+    bridge.finish_edit(sheet);
     redraw_edited_sheet();
     if (parts_grid != nullptr)
         parts_grid->modified = 1;
