@@ -94,10 +94,8 @@ void t_main_zarn_window::insert_rectangular_piece(t_sheet_result& sheet)
     // One piece for each sheet cut to this layout.
     part.quantity = sheet.quantity;
 
-    // The shown result no longer counts as accepted.
-    g_layout_view.result_state = 0;
-    update_accept_button();
-
+    // The result state stays: the edited result is still the one to Accept
+    // (an accepted sheet takes no hand edit).
     t_measure offending;
     if (!compute_sheet_integer_scale(sheet, part, parameters, g_layout_view.engine_scale,
                                      g_layout_view.engine_digits, offending))

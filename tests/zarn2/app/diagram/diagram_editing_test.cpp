@@ -1033,12 +1033,14 @@ TEST_F(DiagramEditingTest, InsertingIntoARectangularSheetAddsAPartsRowPerSheet)
     ASSERT_EQ(2, rows.count);
     EXPECT_EQ(3, rows.items[0].quantity) << "one piece per sheet of the layout";
     EXPECT_EQ(3, rows.items[1].quantity);
-    EXPECT_EQ(0, g_layout_view.result_state);
+    EXPECT_EQ(1, g_layout_view.result_state) << "the edited result is still there to Accept";
     EXPECT_EQ(-1, g_layout_view.insert_index);
     EXPECT_EQ(1, w->parts_grid->modified);
 }
 
-TEST_F(DiagramEditingTest, AnInsertionWithoutRoomChangesNothingButTheResultState)
+// Regression: an insertion set the result state to none, which disabled
+// Accept, so an edited layout with an inserted piece could not be accepted.
+TEST_F(DiagramEditingTest, AnInsertionWithoutRoomChangesNothing)
 {
     add_editable_result(1);
     t_main_zarn_window* w = show(0, true);
@@ -1049,7 +1051,7 @@ TEST_F(DiagramEditingTest, AnInsertionWithoutRoomChangesNothingButTheResultState
     EXPECT_EQ(1, script.shown);
     EXPECT_TRUE(shown_sheet()->equals(before, 1e-9));
     EXPECT_EQ(before.num_pieces, shown_sheet()->num_pieces);
-    EXPECT_EQ(0, g_layout_view.result_state);
+    EXPECT_EQ(1, g_layout_view.result_state);
     t_parts_list rows;
     w->parts_grid->transfer_to_project(rows);
     EXPECT_EQ(0, rows.count) << "no parts row";
