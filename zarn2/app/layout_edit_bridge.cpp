@@ -467,13 +467,18 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
         x2 = truncated_units(x + piece->length.to_double(), scale);
         y2 = truncated_units(y + piece->width.to_double(), scale);
     };
-    rectangle();
+    // Each way only where a run may lay the piece so.
+    const int8_t grain = sheet->sheet.grain;
     uint8_t ok = 0;
-    editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
+    if (piece_may_lie(*piece, grain, piece->rotated))
+    {
+        rectangle();
+        editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
+    }
     // What the new record takes of the piece: turned with its sides when it
     // goes in turned.
     t_placed_piece laid(*piece);
-    if (!ok && piece_may_lie(*piece, sheet->sheet.grain, piece->rotated != 0 ? 0 : 1))
+    if (!ok && piece_may_lie(*piece, grain, piece->rotated != 0 ? 0 : 1))
     {
         piece->manually_rotated = piece->manually_rotated ? 0 : 1;
         const t_measure length = piece->length;

@@ -9,6 +9,7 @@
 #include "geometry/list.h"
 #include "project/results/material_statistics.h"
 #include "project/job/part.h"
+#include "project/job/part_edge_bands.h"
 #include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +434,9 @@ TEST(LayoutEditBridge, InsertingAPartIntoAWasteAnswersWithItsCode)
         part.width = value(c.width);
         part.label = "inserted";
         part.color = 0x123456;
+        part.customer = "Wendt";
+        part.allow_rotation = 0;
+        part.edge_band = t_part_edge_bands("BT", "", "", "BR");
         f.view.insert_index = 0;
         int32_t row = -5;
         int32_t code = -1;
@@ -466,7 +470,16 @@ TEST(LayoutEditBridge, InsertingAPartIntoAWasteAnswersWithItsCode)
         EXPECT_NEAR(0, piece.top.y.to_double(), 1e-9);
         EXPECT_NEAR(200, piece.length.to_double(), 1e-9);
         EXPECT_NEAR(150, piece.width.to_double(), 1e-9);
+        // The piece is the new part's, as a run lays it unturned.
+        EXPECT_TRUE(piece.matches_part(added));
+        EXPECT_EQ(0, piece.allow_rotation);
+        EXPECT_STREQ("BT", piece.edge_band.top_name.text);
+        EXPECT_STREQ("Wendt", piece.customer.text);
         EXPECT_NEAR(before.area_covered.to_double() + 30000, f.sheet.area_covered.to_double(), 1e-6);
+        double wastes = 0.0;
+        for (int32_t i = 0; i < f.sheet.num_wastes; ++i)
+            wastes += f.sheet.wastes[i].length.to_double() * f.sheet.wastes[i].width.to_double();
+        EXPECT_NEAR(wastes, f.sheet.waste_surface.to_double(), 1e-6) << "the waste surface is the wastes'";
         t_sheet_result recomputed(f.sheet);
         f.bridge.update_sheet_cost(recomputed);
         EXPECT_NEAR(recomputed.solution_cost, f.sheet.solution_cost, 1e-9);
@@ -579,15 +592,20 @@ TEST(LayoutEditBridge, InsertingAPieceAtAPointTurnsItOnlyWhenItMustAndMay)
         const char* why;
         int32_t px, py;
         double length, width;
-        uint8_t allow_rotation;
+        uint8_t allow_rotation; // 255: the grain decides
+        int8_t grain;           // on a sheet of grain 1
         int32_t code;
         uint8_t turned;
     };
     const std::vector<drop> drops = {
-        {"a piece that fits where it is dropped", 705, 0, 250, 100, 1, k_insert_done, 0},
-        {"a piece that fits only turned, and may turn", 805, 305, 250, 150, 1, k_insert_done, 1},
-        {"a piece that fits only turned but may not turn", 805, 305, 250, 150, 0, k_insert_no_room, 0},
-        {"no room either way", 705, 0, 400, 400, 1, k_insert_no_room, 1},
+        {"a piece that fits where it is dropped", 705, 0, 250, 100, 1, 1, k_insert_done, 0},
+        {"a piece that fits only turned, and may turn", 805, 305, 250, 150, 1, 1, k_insert_done, 1},
+        {"a piece that fits only turned but may not turn", 805, 305, 250, 150, 0, 1, k_insert_no_room, 0},
+        {"no room either way", 705, 0, 400, 400, 1, 1, k_insert_no_room, 1},
+        {"the sheet's grain keeps the piece from turning", 805, 305, 250, 150, 255, 1, k_insert_no_room, 0},
+        {"a piece of the other grain goes in only turned", 705, 0, 150, 250, 255, 2, k_insert_done, 1},
+        {"a piece of the other grain that fits only as given", 805, 305, 100, 250, 255, 2, k_insert_no_room,
+         1},
     };
     for (const drop& c : drops)
     {
@@ -599,7 +617,8 @@ TEST(LayoutEditBridge, InsertingAPieceAtAPointTurnsItOnlyWhenItMustAndMay)
         piece.length = value(c.length);
         piece.width = value(c.width);
         piece.allow_rotation = c.allow_rotation;
-        piece.grain = 1;
+        piece.grain = c.grain;
+        piece.edge_band = t_part_edge_bands("BT", "", "", "");
         piece.row_index = 4;
         EXPECT_EQ(c.code, f.bridge.insert_piece_at_point(&f.sheet, &piece, c.px, c.py));
         EXPECT_EQ(c.turned, piece.manually_rotated);
@@ -615,6 +634,13 @@ TEST(LayoutEditBridge, InsertingAPieceAtAPointTurnsItOnlyWhenItMustAndMay)
         EXPECT_NEAR(c.px, added.top.x.to_double(), 1e-9) << "the record gets the inserted corners";
         EXPECT_NEAR(c.py, added.top.y.to_double(), 1e-9);
         EXPECT_NEAR(c.turned ? c.width : c.length, added.length.to_double(), 1e-9);
+        // A piece that goes in turned lies turned against its part, its band with it.
+        EXPECT_EQ(c.turned, added.rotated);
+        EXPECT_STREQ(c.turned ? "" : "BT", added.edge_band.top_name.text);
+        EXPECT_STREQ(c.turned ? "BT" : "", added.edge_band.left_name.text);
+        EXPECT_EQ(c.grain, added.grain);
+        EXPECT_EQ(c.allow_rotation, added.allow_rotation);
+        EXPECT_EQ(0, added.manually_rotated);
     }
 }
 
