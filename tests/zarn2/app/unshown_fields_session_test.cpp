@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -47,8 +48,8 @@
 // Files hold fields the window's grids show no column for: a part's grain,
 // its turn flag without a step, its table of angles, edge bands, grindings,
 // end angles and id; a board's trims, grain and id. A session of the window
-// keeps them from every way in to every way out, and its Start runs what
-// batch mode runs on the same file.
+// keeps them from every way in to every way out, its Start runs what batch
+// mode runs on the same file, and its Accept books what that run placed.
 
 namespace
 {
@@ -449,6 +450,87 @@ const t_run_case k_run_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachFile, WindowRunsTheFileAsBatchMode, ::testing::ValuesIn(k_run_cases),
+                         [](const ::testing::TestParamInfo<t_run_case>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Accept of a run whose switches cut the parts to another size.
+
+// The filled rows of the parts grid, each as its label and quantity.
+std::vector<std::string> parts_grid_rows(const t_main_zarn_window& window)
+{
+    const t_parts_columns& c = g_interface_store.columns.parts[0];
+    std::vector<std::string> rows;
+    for (int row = 0; row < window.parts_grid->GetNumberRows(); ++row)
+        if (!window.parts_grid->GetCellValue(row, c.Length).empty())
+            rows.push_back(std::string(window.parts_grid->GetCellValue(row, c.Label).utf8_str()) + " x " +
+                           std::string(window.parts_grid->GetCellValue(row, c.Quantity).utf8_str()));
+    return rows;
+}
+
+// The rows of the controller's parts as the grid should show them once the
+// pieces the run placed of each row (by the row the run gave them) are
+// taken off; rows used up are gone.
+std::vector<std::string> rows_left_by_the_run()
+{
+    std::map<int32_t, int32_t> placed;
+    for (const t_list_node* node = g_optimizer->results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+            placed[layout.pieces[i].row_index] += layout.quantity;
+    }
+    std::vector<std::string> rows;
+    const t_parts_list& parts = *g_optimizer->parts;
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const int32_t left = parts.items[i].quantity - placed[parts.items[i].row_index];
+        if (left != 0)
+            rows.push_back(std::string(parts.items[i].label.text) + " x " + std::to_string(left));
+    }
+    return rows;
+}
+
+class AcceptOfARunSession : public ::testing::TestWithParam<t_run_case>
+{
+};
+
+// Regression: with the grinding or band switch on, the run cut each part to
+// its size plus its grinding or less its bands, and Accept looked for parts
+// of the cut size: the boards left the stock and the parts still asked for
+// every piece. Each row now gives up what the run placed of it, turned or
+// not, and Undo Accept gives the rows back.
+TEST_P(AcceptOfARunSession, TheRowsAskForWhatTheRunLeft)
+{
+    use_fresh_home("accept");
+    t_message_script messages({});
+    const std::string project = GetParam().project;
+    t_main_zarn_window* window = start_session(&project);
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> rows_before = parts_grid_rows(*window);
+    press_start(*window);
+    ASSERT_EQ(g_layout_view.result_state, 1) << "the run gave a result to accept";
+    const std::vector<std::string> rows_left = rows_left_by_the_run();
+    ASSERT_NE(rows_left, rows_before) << "the run placed pieces";
+
+    press(window->accept_button);
+    ASSERT_EQ(g_layout_view.result_state, 2);
+    EXPECT_EQ(parts_grid_rows(*window), rows_left);
+    capture_window(window, (std::string("accept_of_a_run_") + GetParam().name).c_str());
+
+    press(window->accept_button);
+    ASSERT_EQ(g_layout_view.result_state, 0);
+    EXPECT_EQ(parts_grid_rows(*window), rows_before);
+    close_session();
+}
+
+const t_run_case k_accept_cases[] = {
+    {"grindings_of_5_with_their_switch",
+     std::string(TEST_DATA_DIR) + "/accept/accept_with_the_grinding_switch_on.xml"},
+    {"bands_differing_per_side_turned_with_pieces_left",
+     std::string(TEST_DATA_DIR) + "/accept/banded_and_plain_rows_turned_on_a_narrow_board.xml"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachFile, AcceptOfARunSession, ::testing::ValuesIn(k_accept_cases),
                          [](const ::testing::TestParamInfo<t_run_case>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
