@@ -198,6 +198,9 @@ void t_optimizer::accept_results_by_row()
 
 void t_optimizer::apply_results(bool by_row)
 {
+    // A piece is cut to its part's size as the switches changed it.
+    const uint8_t subtract_bands = parameters->rectangular.subtract_band_thickness_from_part_size;
+    const uint8_t add_grinding = parameters->rectangular.add_grinding_thickness_to_part_size;
     saved_parts = new t_parts_list(*parts);
     saved_stock = new t_stock_list(*stock);
 
@@ -214,7 +217,8 @@ void t_optimizer::apply_results(bool by_row)
                 book_by_row(*parts, piece.row_index, layout.quantity);
             else
                 book_pieces(*parts, layout.quantity, layout.sheet.material,
-                            [&piece](const t_part& part) { return piece.matches_part(part); });
+                            [&piece, subtract_bands, add_grinding](const t_part& part)
+                            { return piece.matches_part(part, subtract_bands, add_grinding); });
         }
     }
 

@@ -182,18 +182,10 @@ bool t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
     for (int32_t i = 0; i < selected_parts.count; ++i)
     {
         const t_part& part = selected_parts.items[i];
-        t_measure length = part.length;
-        t_measure width = part.width;
-        if (p.subtract_band_thickness_from_part_size)
-        {
-            length -= part.edge_band.left_thick + part.edge_band.right_thick;
-            width -= part.edge_band.top_thick + part.edge_band.bottom_thick;
-        }
-        if (p.add_grinding_thickness_to_part_size)
-        {
-            length += part.grinding.left + part.grinding.right;
-            width += part.grinding.top + part.grinding.bottom;
-        }
+        t_measure length;
+        t_measure width;
+        part.cut_size(p.subtract_band_thickness_from_part_size, p.add_grinding_thickness_to_part_size, length,
+                      width);
         const int32_t l = to_engine_units(length, s);
         const int32_t w = to_engine_units(width, s);
         const uint64_t user = static_cast<uint64_t>(static_cast<int64_t>(part.row_index));

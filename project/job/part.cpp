@@ -195,6 +195,25 @@ bool t_part::takes_part() const
     return use_it != 0 && quantity > 0;
 }
 
+void t_part::cut_size(uint8_t subtract_bands, uint8_t add_grinding, t_measure& length_out,
+                      t_measure& width_out) const
+{
+    length_out = length;
+    width_out = width;
+    // kept: each pair is summed before it is applied, so that the engine's
+    // sizes stay those it was always given.
+    if (subtract_bands != 0)
+    {
+        length_out -= edge_band.left_thick + edge_band.right_thick;
+        width_out -= edge_band.top_thick + edge_band.bottom_thick;
+    }
+    if (add_grinding != 0)
+    {
+        length_out += grinding.left + grinding.right;
+        width_out += grinding.top + grinding.bottom;
+    }
+}
+
 bool t_part::round_to_denominator(int32_t n)
 {
     // A part's sizes round up and its grindings down; stock rounds the other way.

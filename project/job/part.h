@@ -88,6 +88,14 @@ struct t_part
     // out as if use_it were off.
     bool takes_part() const;
 
+    // The size the rectangular engine cuts the part to: with subtract_bands
+    // the length less the left and right band thicknesses and the width less
+    // the top and bottom ones, with add_grinding both plus the grinding of
+    // the same sides. The sides are the part's own, unturned; a placed piece
+    // carries this size.
+    void cut_size(uint8_t subtract_bands, uint8_t add_grinding, t_measure& length_out,
+                  t_measure& width_out) const;
+
     // Rounds the first of length, width (up) and the four grindings (down)
     // that is off the denominator n; true when one changed.
     bool round_to_denominator(int32_t n);

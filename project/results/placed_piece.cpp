@@ -16,17 +16,22 @@ t_placed_piece::t_placed_piece()
 
 t_placed_piece::~t_placed_piece() = default;
 
-bool t_placed_piece::matches_part(const t_part& part) const
+bool t_placed_piece::matches_part(const t_part& part, uint8_t subtract_bands, uint8_t add_grinding) const
 {
+    // The piece has the size it was cut to, which the switches made of the
+    // part's own.
+    t_measure part_length;
+    t_measure part_width;
+    part.cut_size(subtract_bands, add_grinding, part_length, part_width);
     if (rotated == 0)
     {
-        if (length != part.length || width != part.width || !edge_band.equals(part.edge_band) ||
+        if (length != part_length || width != part_width || !edge_band.equals(part.edge_band) ||
             !grinding.equals(part.grinding))
             return false;
     }
     else
     {
-        if (width != part.length || length != part.width)
+        if (width != part_length || length != part_width)
             return false;
         const t_part_edge_bands turned_bands(part.edge_band, 1);
         const t_grinding turned_grinding(part.grinding, 1);

@@ -46,11 +46,13 @@ struct t_placed_piece
     t_placed_piece& operator=(const t_placed_piece& other) = default;
     ~t_placed_piece();
 
-    // True when the piece was cut from part: the sizes (crosswise for a
-    // rotated piece) equal within 1e-6, the banding and grinding equal (the
+    // True when the piece was cut from part: the piece's sizes equal within
+    // 1e-6 (crosswise for a rotated piece) the size the part is cut to under
+    // the two switches of the rectangular parameters (t_part::cut_size with
+    // subtract_bands and add_grinding), the banding and grinding equal (the
     // part's turned forward for a rotated piece), grain and colour equal,
     // label and customer equal without regard to case.
-    bool matches_part(const t_part& part) const;
+    bool matches_part(const t_part& part, uint8_t subtract_bands, uint8_t add_grinding) const;
     // Rebuilds the part the piece was cut from, one of it: sizes swapped back
     // for a rotated piece, banding and grinding turned back; grain, label,
     // allow_rotation, customer and colour from the piece; a sheet item, used,

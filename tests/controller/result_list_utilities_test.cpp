@@ -102,7 +102,7 @@ TEST(ResultList, ExpandAndMergeRoundTrip)
     EXPECT_EQ(std::vector<int32_t>({3, 1}), quantities(optimizer));
     EXPECT_EQ(1, optimizer.grouped_2d);
     const t_sheet_result& first = *static_cast<const t_sheet_result*>(optimizer.results_2d->first_item());
-    EXPECT_TRUE(first.pieces[0].matches_part(part)) << "the order of the layouts is kept";
+    EXPECT_TRUE(first.pieces[0].matches_part(part, 0, 0)) << "the order of the layouts is kept";
 
     EXPECT_EQ(0, optimizer.merge_identical_sheets()) << "nothing left to merge";
     EXPECT_EQ(std::vector<int32_t>({3, 1}), quantities(optimizer));

@@ -378,10 +378,13 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
 {
     // Pasted rows are checked at once. A paste that changed the rows is an
     // edit as typing is: a result of the rows before could otherwise be
-    // accepted onto them, and the close would not ask about them.
+    // accepted onto them, and the close would not ask about them. A row
+    // pasted over another is a new row, which changes it even where the
+    // pasted texts are those it showed.
     const t_grid_paste paste = paste_with_busy_cursor(parts_grid, parts_columns().use_it);
+    const bool renewed = parts_grid->renew_pasted_rows(paste);
     parts_grid->validate_rows();
-    if (paste_changed_grid(*parts_grid, paste))
+    if (renewed || paste_changed_grid(*parts_grid, paste))
         reset_results_after_edit(parts_grid->modified);
 }
 
@@ -393,8 +396,9 @@ void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
     const t_grid_paste paste = paste_with_busy_cursor(stock_grid, stock_columns().use_it);
+    const bool renewed = stock_grid->renew_pasted_rows(paste);
     stock_grid->validate_rows();
-    if (paste_changed_grid(*stock_grid, paste))
+    if (renewed || paste_changed_grid(*stock_grid, paste))
         reset_results_after_edit(stock_grid->modified);
 }
 

@@ -376,18 +376,10 @@ int32_t t_layout_edit_bridge::insert_part_into_waste(t_sheet_result* sheet, t_pa
     }
 
     const t_parameters_2d& p = parameters.rectangular;
-    t_measure length = part->length;
-    t_measure width = part->width;
-    if (p.subtract_band_thickness_from_part_size)
-    {
-        length -= part->edge_band.left_thick + part->edge_band.right_thick;
-        width -= part->edge_band.top_thick + part->edge_band.bottom_thick;
-    }
-    if (p.add_grinding_thickness_to_part_size)
-    {
-        length += part->grinding.left + part->grinding.right;
-        width += part->grinding.top + part->grinding.bottom;
-    }
+    t_measure length;
+    t_measure width;
+    part->cut_size(p.subtract_band_thickness_from_part_size, p.add_grinding_thickness_to_part_size, length,
+                   width);
     const t_waste& waste = sheet->wastes[waste_index];
     const double left = waste.top.x.to_double();
     const double top = waste.top.y.to_double();

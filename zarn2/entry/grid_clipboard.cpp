@@ -4,6 +4,7 @@
 #include <wx/dataobj.h>
 #include <wx/grid.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -91,6 +92,7 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
             line.RemoveLast();
         if (line.empty())
             continue;
+        const size_t first_replaced = paste.replaced.size();
         if (append_rows && row == grid->GetNumberRows())
         {
             grid->AppendRows(1);
@@ -106,6 +108,10 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
             line = tab == wxString::npos ? wxString() : line.substr(tab + 1);
             ++column;
         }
+        const int first_written = std::max(first_column, 0);
+        const int end_written = std::min(column, grid->GetNumberCols());
+        if (row >= 0 && row < grid->GetNumberRows() && first_written < end_written)
+            paste.lines.push_back({row, first_written, end_written, first_replaced});
         ++row;
     }
     return paste;
@@ -119,4 +125,30 @@ bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste)
         if (grid.GetCellValue(cell.row, cell.column) != cell.before)
             return true;
     return false;
+}
+
+std::vector<int> rows_pasted_over(wxGrid& grid, const t_grid_paste& paste, int first_column,
+                                  int second_column)
+{
+    std::vector<int> rows;
+    for (size_t i = 0; i < paste.lines.size(); ++i)
+    {
+        const t_grid_paste::t_written_line& line = paste.lines[i];
+        const size_t end_replaced =
+            i + 1 < paste.lines.size() ? paste.lines[i + 1].first_replaced : paste.replaced.size();
+        // A written cell the paste left as it was holds its text from before.
+        const auto held_text_before = [&grid, &paste, &line, end_replaced](int column)
+        {
+            if (column < line.first_column || column >= line.end_column)
+                return false;
+            wxString before = grid.GetCellValue(line.row, column);
+            for (size_t k = line.first_replaced; k < end_replaced; ++k)
+                if (paste.replaced[k].column == column)
+                    before = paste.replaced[k].before;
+            return !before.Trim(true).empty();
+        };
+        if (held_text_before(first_column) && held_text_before(second_column))
+            rows.push_back(line.row);
+    }
+    return rows;
 }

@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,7 @@ void copy_grid_selection(wxGrid* grid);
 // dropped; so are lines below the last row, unless append_rows is set: then a
 // line at the row after the last appends a row, with "1" in mark_column when
 // that is a column (the parts and stock grids' "Use it"). Returns what it
-// changed.
+// changed and which cells it wrote.
 struct t_grid_paste
 {
     struct t_replaced_cell
@@ -35,9 +36,22 @@ struct t_grid_paste
         int column;
         wxString before; // the cell's text before the paste
     };
+    // A line written into a row of the grid: its cells from first_column up
+    // to end_column (past the last, the grid's last column at most), whether
+    // or not a cell's text changed. The cells of the row it replaced are
+    // replaced[first_replaced] on, up to the next line's.
+    struct t_written_line
+    {
+        int row;
+        int first_column;
+        int end_column;
+        size_t first_replaced;
+    };
     int32_t rows_appended = 0;
     // The cells whose text the paste replaced with another, in paste order.
     std::vector<t_replaced_cell> replaced;
+    // The lines stored in the grid, in paste order.
+    std::vector<t_written_line> lines;
 };
 t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
 
@@ -46,5 +60,12 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
 // pasted text back as it stood (1.50 pasted over 1.5 and checked) leaves
 // the cell unchanged.
 bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste);
+
+// The rows that held a text in both columns before paste and whose cells in
+// both the paste wrote, whatever it wrote there: rows a paste filled anew
+// over what they held, in paste order. Texts of white space alone count as
+// none.
+std::vector<int> rows_pasted_over(wxGrid& grid, const t_grid_paste& paste, int first_column,
+                                  int second_column);
 
 #endif

@@ -2,6 +2,8 @@
 #define ZARN_ZARN2_ENTRY_KEPT_RECORD_TABLE_H
 
 #include "project/job/shape_ref.h"
+#include "zarn2/entry/grid_clipboard.h"
+#include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/print/row_look_table.h"
 
 #include <algorithm>
@@ -22,9 +24,12 @@
 // A kept record moves with its row when rows are inserted or deleted and
 // goes with it. A row whose Length or Width is emptied, by typing, a paste,
 // the row check before a run or clearing, is no longer that part and forgets
-// it: a part typed there later is a new one. Rows typed into the grid keep
-// nothing. Owned by its grid (wxGrid::SetTable with ownership); main thread
-// only.
+// it: a part typed there later is a new one. So does a row whose Length and
+// Width a paste wrote (renew_pasted_rows): the text of a spreadsheet pasted
+// over yesterday's job is today's parts, not yesterday's with new sizes.
+// Typing into a row, or a paste of its other cells, keeps its record. Rows
+// typed into the grid keep nothing. Owned by its grid (wxGrid::SetTable with
+// ownership); main thread only.
 template <typename T> class t_kept_record_table : public t_row_look_table
 {
   public:
@@ -54,10 +59,28 @@ template <typename T> class t_kept_record_table : public t_row_look_table
             records.resize(static_cast<size_t>(row) + 1);
         records[static_cast<size_t>(row)] = std::move(copy);
     }
-    void forget_record(int row)
+    // Whether row kept a record, which it forgets.
+    bool forget_record(int row)
     {
-        if (row >= 0 && static_cast<size_t>(row) < records.size())
-            records[static_cast<size_t>(row)].reset();
+        if (row < 0 || static_cast<size_t>(row) >= records.size() || !records[static_cast<size_t>(row)])
+            return false;
+        records[static_cast<size_t>(row)].reset();
+        return true;
+    }
+    // The rows of grid (this table's) whose Length and Width paste wrote over
+    // both sizes become new rows, as rows pasted into empty ones: they forget
+    // their record, and their shape in shape_column goes too (no paste
+    // carries one). Returns whether a row lost either, a change of the rows
+    // that no cell's text shows.
+    bool renew_pasted_rows(wxGrid& grid, const t_grid_paste& paste, int shape_column)
+    {
+        bool lost = false;
+        for (const int row : rows_pasted_over(grid, paste, length_column, width_column))
+        {
+            lost = forget_record(row) || lost;
+            lost = take_cell_shape_away(grid, row, shape_column) || lost;
+        }
+        return lost;
     }
     // Row was just filled from record: it keeps a copy, or none when its
     // cells give the record back whole (the grid's own test, given as

@@ -81,6 +81,22 @@ bool shows_step_exactly(double step)
     return text_to_real(shown) == step;
 }
 
+// Whether the Rotation cell's text reads as the step the row was filled
+// with, in whatever writing ("0.0" or "0" for 0): the record's rule of
+// turning then holds. The text is read as the transfer reads a step, and
+// counts as that step when it gives the record's own, or what the text the
+// cell was filled with gives (a step the cell shows rounded). An empty cell,
+// or one that is not a number as a whole, gives another step.
+bool reads_as_filled_step(const wxString& cell, double filled_step)
+{
+    const wxScopedCharBuffer text = cell.utf8_str();
+    double value = 0.0;
+    const char* end = nullptr;
+    if (!text_to_real_prefix(text.data(), &value, &end) || end == nullptr || *end != '\0')
+        return false;
+    return value == filled_step || value == text_to_real(rotation_text(filled_step).utf8_str().data());
+}
+
 bool is_zero(const t_measure& value)
 {
     return value.to_double() == 0.0;
@@ -246,12 +262,13 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
         part.allow_mirror = is_switch_on(stripped_cell_text(*this, row, c.Mirror)) ? 1 : 0;
         // The Rotation cell stands for the part's whole rule of turning: the
         // step, the quarter-turn flag, the grain and the table of angles.
-        // While it shows the step the row was filled with, the record's rule
-        // holds (a grain, a flag without a step, a table); a step the user
-        // gave is the whole rule: a quarter turn exactly at 90, no grain and
-        // no table, which would otherwise overrule the typed step.
+        // While it holds the step the row was filled with, however written,
+        // the record's rule holds (a grain, a flag without a step, a table);
+        // another step the user gave is the whole rule: a quarter turn
+        // exactly at 90, no grain and no table, which would otherwise
+        // overrule the typed step.
         const wxString rotation = stripped_cell_text(*this, row, c.Rotation);
-        if (kept == nullptr || rotation != rotation_text(kept->rotation_step))
+        if (kept == nullptr || !reads_as_filled_step(rotation, kept->rotation_step))
         {
             part.rotation_step = text_to_real(rotation.utf8_str().data());
             part.allow_rotation = quarter_turn_flag(part.rotation_step);
@@ -265,6 +282,12 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
         ++k;
     }
     list.count = k;
+}
+
+bool t_parts_grid::renew_pasted_rows(const t_grid_paste& paste)
+{
+    return kept_records != nullptr &&
+           kept_records->renew_pasted_rows(*this, paste, store.columns.parts[0].Shape);
 }
 
 void t_parts_grid::fill_row(const t_part& part, int row)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct t_grid_columns;
+struct t_grid_paste;
 struct t_interface_store;
 struct t_list;
 struct t_part;
@@ -46,6 +47,10 @@ class t_parts_grid : public wxGrid
     // Writes the part into the row, which keeps a copy of it (the fields no
     // column shows, for transfer_to_project).
     void fill_row(const t_part& part, int row);
+    // After a paste into the grid: a row whose Length and Width it wrote over
+    // both sizes is a new row, as a row pasted into an empty one: it keeps
+    // no record and no shape. Returns whether a row lost either.
+    bool renew_pasted_rows(const t_grid_paste& paste);
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_parts_list& list);
     // Writes the part into the first row without sizes (or a new last row);

@@ -29,6 +29,17 @@ bool column_draws_no_shape(wxGrid& grid, int row, int col)
     const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer.get());
     return shape_renderer != nullptr && shape_renderer->shape == nullptr;
 }
+
+// The shape a Shape cell's renderer holds; null for a renderer without one
+// or of another kind.
+const t_shape_ref* shape_held_by(const wxGridCellRenderer* renderer)
+{
+    const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer);
+    if (shape_renderer == nullptr || shape_renderer->shape == nullptr ||
+        shape_renderer->shape->shape == nullptr)
+        return nullptr;
+    return shape_renderer->shape;
+}
 } // namespace
 
 MyGridCellRenderer::MyGridCellRenderer() : shape(nullptr) {}
@@ -73,18 +84,28 @@ void MyGridCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, cons
 
 bool copy_cell_shape(wxGrid& grid, int row, int col, t_shape_ref& out)
 {
-    wxGridCellRenderer* renderer = grid.GetCellRenderer(row, col); // one reference, released below
-    bool copied = false;
-    const MyGridCellRenderer* shape_renderer = dynamic_cast<const MyGridCellRenderer*>(renderer);
-    if (shape_renderer != nullptr && shape_renderer->shape != nullptr &&
-        shape_renderer->shape->shape != nullptr)
+    const wxGridCellRendererPtr renderer(grid.GetCellRenderer(row, col));
+    const t_shape_ref* shape = shape_held_by(renderer.get());
+    if (shape == nullptr)
+        return false;
+    out = *shape;
+    return true;
+}
+
+bool take_cell_shape_away(wxGrid& grid, int row, int col)
+{
+    if (row < 0 || row >= grid.GetNumberRows() || col < 0 || col >= grid.GetNumberCols())
+        return false;
+    bool held = false;
     {
-        out = *shape_renderer->shape;
-        copied = true;
+        // The reference the look-up took is given back before the cell gets
+        // another renderer.
+        const wxGridCellRendererPtr renderer(grid.GetCellRenderer(row, col));
+        held = shape_held_by(renderer.get()) != nullptr;
     }
-    if (renderer != nullptr)
-        renderer->DecRef();
-    return copied;
+    if (held)
+        put_shape_renderer(grid, row, col, nullptr);
+    return held;
 }
 
 void put_shape_renderer(wxGrid& grid, int row, int col, const t_shape_ref* source)

@@ -34,6 +34,11 @@ class MyGridCellRenderer : public wxGridCellStringRenderer
 // or holds no shape.
 bool copy_cell_shape(wxGrid& grid, int row, int col, t_shape_ref& out);
 
+// Takes the shape off (row, col) as put_shape_renderer without a source does,
+// and returns true, when the cell holds one; else changes nothing and returns
+// false. A cell outside the grid holds none.
+bool take_cell_shape_away(wxGrid& grid, int row, int col);
+
 // Puts a new shape renderer on (row, col): with a deep copy of source when it
 // has a shape, else without shape. The renderer it replaces is released. A
 // cell without shape in a column whose own renderer is a shape renderer

@@ -189,6 +189,12 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
     list.saved = 0;
 }
 
+bool t_stock_grid::renew_pasted_rows(const t_grid_paste& paste)
+{
+    return kept_records != nullptr &&
+           kept_records->renew_pasted_rows(*this, paste, store.columns.stock[0].Shape);
+}
+
 void t_stock_grid::fill_row(const t_stock_item& item, int row)
 {
     show_item(item, row);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct t_grid_columns;
+struct t_grid_paste;
 struct t_interface_store;
 struct t_stock_item;
 struct t_stock_list;
@@ -41,6 +42,8 @@ class t_stock_grid : public wxGrid
     // Writes the item into the row, which keeps a copy of it (the fields no
     // column shows, for transfer_to_project).
     void fill_row(const t_stock_item& item, int row);
+    // As the parts grid's.
+    bool renew_pasted_rows(const t_grid_paste& paste);
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_stock_list& list);
     // As the parts grid's add_part_row: the row keeps no record.

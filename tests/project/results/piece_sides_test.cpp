@@ -11,6 +11,9 @@
 namespace
 {
 
+// The band and grinding switches, off: a piece is cut to its part's size.
+constexpr uint8_t k_switches_off = 0;
+
 // A part with a different band and a different grinding on each side, so
 // that every side's place shows.
 t_part part_with_four_sides(int8_t allow_rotation)
@@ -80,7 +83,7 @@ TEST(PieceSides, AHandTurnLaysThePieceAsARunLaysItTheOtherWay)
         SCOPED_TRACE(c.why);
         const t_part part = part_with_four_sides(c.allow_rotation);
         const t_placed_piece run_laid = laid_piece(part, c.rotated);
-        ASSERT_TRUE(run_laid.matches_part(part));
+        ASSERT_TRUE(run_laid.matches_part(part, k_switches_off, k_switches_off));
 
         t_placed_piece piece = run_laid;
         turn_piece_against_part(piece);
@@ -91,7 +94,8 @@ TEST(PieceSides, AHandTurnLaysThePieceAsARunLaysItTheOtherWay)
         EXPECT_EQ(sides_of(other_way), sides_of(piece));
         EXPECT_EQ(other_way.edge_band.rotated, piece.edge_band.rotated);
         EXPECT_EQ(other_way.grinding.rotated, piece.grinding.rotated);
-        EXPECT_TRUE(piece.matches_part(part)) << "the piece is still its part's";
+        EXPECT_TRUE(piece.matches_part(part, k_switches_off, k_switches_off))
+            << "the piece is still its part's";
         EXPECT_TRUE(piece == other_way);
 
         turn_piece_against_part(piece);
@@ -125,5 +129,5 @@ TEST(PieceSides, APieceTakesWhatItCarriesOfItsPartAndKeepsItsPlace)
     EXPECT_EQ(7, piece.row_index);
     EXPECT_EQ(400, piece.length.to_double());
     EXPECT_EQ(20, piece.top.y.to_double());
-    EXPECT_TRUE(piece.matches_part(part));
+    EXPECT_TRUE(piece.matches_part(part, k_switches_off, k_switches_off));
 }

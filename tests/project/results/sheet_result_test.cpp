@@ -264,7 +264,7 @@ TEST(SheetResult, BothWritersKeepEveryStoredField)
         t_sheet_result read;
         read.read_xml(node);
         expect_same_stored_layout(layout, read);
-        EXPECT_TRUE(read.pieces[0].matches_part(part_of_full_piece()));
+        EXPECT_TRUE(read.pieces[0].matches_part(part_of_full_piece(), 0, 0));
     }
 }
 
@@ -503,7 +503,7 @@ TEST(SheetResult, ReloadedPieceStillMatchesItsPart)
 {
     const t_placed_piece piece = full_piece();
     const t_part part = part_of_full_piece();
-    ASSERT_TRUE(piece.matches_part(part));
+    ASSERT_TRUE(piece.matches_part(part, 0, 0));
 
     pugi::xml_document doc;
     pugi::xml_node node = doc.append_child("piece");
@@ -511,7 +511,7 @@ TEST(SheetResult, ReloadedPieceStillMatchesItsPart)
     t_placed_piece read;
     read.read_xml(node);
     expect_same_piece(piece, read);
-    EXPECT_TRUE(read.matches_part(part));
+    EXPECT_TRUE(read.matches_part(part, 0, 0));
 
     t_part rebuilt;
     read.to_part(rebuilt, 1, 1);
@@ -555,7 +555,51 @@ TEST(PlacedPiece, MatchesPart)
         piece.width = c.width;
         piece.rotated = c.rotated;
         piece.edge_band = c.bands;
-        EXPECT_EQ(piece.matches_part(part), c.matches);
+        EXPECT_EQ(piece.matches_part(part, 0, 0), c.matches);
+    }
+}
+
+// With the band or grinding switch the engine cuts a part to its size less
+// its bands or plus its grinding, and the piece carries that size; the part
+// is still the one it was cut from, turned or not.
+TEST(PlacedPiece, MatchesPartAtTheSizeTheSwitchesCutItTo)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t subtract_bands, add_grinding, rotated;
+        double length, width;
+        bool matches;
+    };
+    // The part is 400 x 600; bands T1 L2 B3 R4, grinding top 5, left 6,
+    // bottom 7, right 10: the left and right sides lie along its length.
+    const std::vector<Case> cases = {
+        {"no switch: the part's own size", 0, 0, 0, 400, 600, true},
+        {"no switch: a piece of the size with grinding is another part's", 0, 0, 0, 416, 612, false},
+        {"bands: 2 + 4 off the length, 1 + 3 off the width", 1, 0, 0, 394, 596, true},
+        {"bands: a piece of the part's own size was not cut from it", 1, 0, 0, 400, 600, false},
+        {"grinding: 6 + 10 onto the length, 5 + 7 onto the width", 0, 1, 0, 416, 612, true},
+        {"both switches", 1, 1, 0, 410, 608, true},
+        {"both switches, turned: the cut sizes crosswise", 1, 1, 1, 608, 410, true},
+        {"both switches, turned, sized by the sides it lies on", 1, 1, 1, 610, 408, false},
+        {"both switches, a turned piece lying unturned", 1, 1, 0, 608, 410, false},
+    };
+    t_part part;
+    part.length = 400;
+    part.width = 600;
+    part.grain = 0;
+    part.edge_band = bands_of("T", "L", "B", "R");
+    part.grinding = t_grinding(t_measure(5), t_measure(6), t_measure(7), t_measure(10));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_placed_piece piece;
+        piece.length = c.length;
+        piece.width = c.width;
+        piece.rotated = c.rotated;
+        piece.edge_band = t_part_edge_bands(part.edge_band, c.rotated);
+        piece.grinding = t_grinding(part.grinding, c.rotated);
+        EXPECT_EQ(piece.matches_part(part, c.subtract_bands, c.add_grinding), c.matches);
     }
 }
 
@@ -604,7 +648,7 @@ TEST(PlacedPiece, MatchesPartNeedsTheSamePartFields)
         part.customer = "Smith";
         part.color = 0xFFFFFF;
         c.change(part);
-        EXPECT_EQ(piece.matches_part(part), c.matches);
+        EXPECT_EQ(piece.matches_part(part, 0, 0), c.matches);
     }
 }
 
@@ -663,9 +707,9 @@ TEST(PlacedPiece, ToPartUndoesTheTurnAndTheSizeCorrections)
         EXPECT_EQ(part.color, 0x00FF00);
         EXPECT_EQ(part.angle_1, 90.0);
         EXPECT_EQ(part.angle_2, 90.0);
-        // The rebuilt part is the one the piece came from.
-        piece.to_part(part, 0, 0);
-        EXPECT_TRUE(piece.matches_part(part));
+        // The rebuilt part is the one the piece came from, under the same
+        // switches.
+        EXPECT_TRUE(piece.matches_part(part, c.add_bands, c.subtract_grinding));
     }
 }
 

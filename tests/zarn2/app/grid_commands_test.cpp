@@ -4,7 +4,9 @@
 #include "project/results/nest_sheet.h"
 #include "project/results/placed_piece.h"
 #include "project/job/shape_list_entry.h"
+#include "project/job/parts_list.h"
 #include "project/job/shape_ref.h"
+#include "project/job/stock_list.h"
 #include "project/results/sheet_result.h"
 #include "zarn2/app/colour_choice.h"
 #include "zarn2/entry/grid_cells.h"
@@ -579,6 +581,57 @@ TEST_F(GridCommandsTest, APasteThatChangesTheRowsIsAnEditAsTypingIs)
             EXPECT_EQ(g_layout_view.result_state, c.edit ? 0 : 1);
             EXPECT_EQ(window->accept_button->IsEnabled(), !c.edit) << "no result to accept after an edit";
             EXPECT_TRUE(answers.messages.empty());
+        }
+}
+
+// A paste of the very texts a filled row shows over its sizes makes it a new
+// row, which drops what the row held from its file: an edit, though no text
+// changed. The same paste over a typed row changes nothing.
+TEST_F(GridCommandsTest, TheTextsAFilledRowShowsPastedOverItAreAnEdit)
+{
+    for (bool parts : {true, false})
+        for (bool filled : {true, false})
+        {
+            SCOPED_TRACE(std::string(parts ? "parts, " : "stock, ") +
+                         (filled ? "a filled row" : "a typed row"));
+            wxGrid& grid = parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+            uint8_t& modified = parts ? window->parts_grid->modified : window->stock_grid->modified;
+            if (parts)
+            {
+                t_parts_list list;
+                t_part part;
+                part.length.parse("1200");
+                part.width.parse("600");
+                part.edge_band.top_thick.parse("5");
+                list.append(part);
+                window->parts_grid->clear_rows();
+                if (filled)
+                    window->parts_grid->load_list(list);
+                else
+                    window->parts_grid->add_part_rows(list);
+            }
+            else
+            {
+                t_stock_list list;
+                t_stock_item board;
+                board.length.parse("1200");
+                board.width.parse("600");
+                board.trim.top.parse("10");
+                list.append(board);
+                window->stock_grid->clear_rows();
+                if (filled)
+                    window->stock_grid->load_list(list);
+                else
+                    window->stock_grid->add_stock_rows(list);
+            }
+            put_on_clipboard("1200\t600\r\n");
+            grid.SetGridCursor(0, parts ? pc().Length : sc().Length);
+            mark_result_shown();
+
+            fire_menu(window, parts ? 1014 : 1016);
+
+            EXPECT_EQ(modified, filled ? 1 : 0);
+            EXPECT_EQ(g_layout_view.result_state, filled ? 0 : 1);
         }
 }
 

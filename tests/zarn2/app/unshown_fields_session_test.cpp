@@ -1,10 +1,12 @@
 #include "controller/optimizer.h"
+#include "geometry/list.h"
 #include "project/files/parts_file.h"
 #include "project/files/parts_text.h"
 #include "project/files/project_file.h"
 #include "project/files/stock_file.h"
 #include "project/job/parts_list.h"
 #include "project/job/stock_list.h"
+#include "project/results/sheet_result.h"
 #include "project/settings/interface_store.h"
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/app_paths.h"
@@ -18,6 +20,7 @@
 #include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
+#include "tests/support/gui/input_waits.h"
 #include "tests/zarn2/app/batch/program_spawn.h"
 #include "start_up_session.h"
 #include "window_answers.h"
@@ -27,21 +30,26 @@
 #include <pugixml.hpp>
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/uiaction.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Files hold fields the window's grids show no column for: a part's grain,
 // its turn flag without a step, its table of angles, edge bands, grindings,
 // end angles and id; a board's trims, grain and id. A session of the window
-// keeps them from every way in to every way out, and its Start runs what
-// batch mode runs on the same file.
+// keeps them from every way in to every way out, its Start runs what batch
+// mode runs on the same file, and its Accept books what that run placed.
 
 namespace
 {
@@ -445,6 +453,87 @@ INSTANTIATE_TEST_SUITE_P(EachFile, WindowRunsTheFileAsBatchMode, ::testing::Valu
                          [](const ::testing::TestParamInfo<t_run_case>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
+// Accept of a run whose switches cut the parts to another size.
+
+// The filled rows of the parts grid, each as its label and quantity.
+std::vector<std::string> parts_grid_rows(const t_main_zarn_window& window)
+{
+    const t_parts_columns& c = g_interface_store.columns.parts[0];
+    std::vector<std::string> rows;
+    for (int row = 0; row < window.parts_grid->GetNumberRows(); ++row)
+        if (!window.parts_grid->GetCellValue(row, c.Length).empty())
+            rows.push_back(std::string(window.parts_grid->GetCellValue(row, c.Label).utf8_str()) + " x " +
+                           std::string(window.parts_grid->GetCellValue(row, c.Quantity).utf8_str()));
+    return rows;
+}
+
+// The rows of the controller's parts as the grid should show them once the
+// pieces the run placed of each row (by the row the run gave them) are
+// taken off; rows used up are gone.
+std::vector<std::string> rows_left_by_the_run()
+{
+    std::map<int32_t, int32_t> placed;
+    for (const t_list_node* node = g_optimizer->results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+            placed[layout.pieces[i].row_index] += layout.quantity;
+    }
+    std::vector<std::string> rows;
+    const t_parts_list& parts = *g_optimizer->parts;
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const int32_t left = parts.items[i].quantity - placed[parts.items[i].row_index];
+        if (left != 0)
+            rows.push_back(std::string(parts.items[i].label.text) + " x " + std::to_string(left));
+    }
+    return rows;
+}
+
+class AcceptOfARunSession : public ::testing::TestWithParam<t_run_case>
+{
+};
+
+// Regression: with the grinding or band switch on, the run cut each part to
+// its size plus its grinding or less its bands, and Accept looked for parts
+// of the cut size: the boards left the stock and the parts still asked for
+// every piece. Each row now gives up what the run placed of it, turned or
+// not, and Undo Accept gives the rows back.
+TEST_P(AcceptOfARunSession, TheRowsAskForWhatTheRunLeft)
+{
+    use_fresh_home("accept");
+    t_message_script messages({});
+    const std::string project = GetParam().project;
+    t_main_zarn_window* window = start_session(&project);
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> rows_before = parts_grid_rows(*window);
+    press_start(*window);
+    ASSERT_EQ(g_layout_view.result_state, 1) << "the run gave a result to accept";
+    const std::vector<std::string> rows_left = rows_left_by_the_run();
+    ASSERT_NE(rows_left, rows_before) << "the run placed pieces";
+
+    press(window->accept_button);
+    ASSERT_EQ(g_layout_view.result_state, 2);
+    EXPECT_EQ(parts_grid_rows(*window), rows_left);
+    capture_window(window, (std::string("accept_of_a_run_") + GetParam().name).c_str());
+
+    press(window->accept_button);
+    ASSERT_EQ(g_layout_view.result_state, 0);
+    EXPECT_EQ(parts_grid_rows(*window), rows_before);
+    close_session();
+}
+
+const t_run_case k_accept_cases[] = {
+    {"grindings_of_5_with_their_switch",
+     std::string(TEST_DATA_DIR) + "/accept/accept_with_the_grinding_switch_on.xml"},
+    {"bands_differing_per_side_turned_with_pieces_left",
+     std::string(TEST_DATA_DIR) + "/accept/banded_and_plain_rows_turned_on_a_narrow_board.xml"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachFile, AcceptOfARunSession, ::testing::ValuesIn(k_accept_cases),
+                         [](const ::testing::TestParamInfo<t_run_case>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
 // A job typed in the window: its rows keep no record.
 
 // The text of a project file from its parts to the end of its stock.
@@ -520,5 +609,152 @@ TEST(TypedJob, IsSavedByteForByteAsBefore)
               parts_and_stock_of(bytes_of(case_file("typed_job.xml"))));
     EXPECT_EQ(bytes_of(parts_text), bytes_of(case_file("typed_job_parts.csv")));
 }
+
+// ---------------------------------------------------------------------------
+// A row pasted over a row the file filled.
+
+struct t_paste_case
+{
+    const char* name;
+    std::string project;
+    bool parts;         // the parts grid, else the stock grid
+    int copied_row;     // a row of the grid copied with Ctrl+C, or -1
+    const char* text;   // else the clipboard's text, as a spreadsheet leaves it
+    int target_row;     // the filled row pasted over
+    const char* label;  // the Label the target row then shows
+    bool banded_pieces; // the parts carry bands of 5 and the band switch is on
+};
+
+void PrintTo(const t_paste_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PastedRowSession : public ::testing::TestWithParam<t_paste_case>
+{
+};
+
+// Ctrl+C or Ctrl+V typed into grid, which gets the keyboard focus first.
+void type_control_key(wxGrid& grid, int letter)
+{
+    grid.SetFocus();
+    ASSERT_TRUE(wait_for_focus_in(&grid));
+    wxUIActionSimulator keys;
+    ASSERT_TRUE(type_key(keys, letter, wxMOD_CONTROL));
+    pump_events();
+}
+
+// The pieces the rectangular results place of part k, each as its shorter
+// and its longer side.
+std::vector<std::pair<double, double>> pieces_of_part(int32_t k)
+{
+    std::vector<std::pair<double, double>> pieces;
+    for (const t_list_node* node = g_optimizer->results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result* sheet = static_cast<const t_sheet_result*>(node->item);
+        for (int32_t copy = 0; copy < sheet->quantity; ++copy)
+            for (int32_t i = 0; i < sheet->num_pieces; ++i)
+                if (sheet->pieces[i].row_index == k)
+                {
+                    const double length = sheet->pieces[i].length.to_double();
+                    const double width = sheet->pieces[i].width.to_double();
+                    pieces.push_back({std::min(length, width), std::max(length, width)});
+                }
+    }
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+// A paste kept the record of the row it landed on: a board without trims
+// copied over one with trims and an id ran and was saved with them, a
+// spreadsheet's sizes pasted over a part with edge bands of 5 were cut 10
+// less under the band switch, a part copied over a drawn part with grain, a
+// table of angles, end angles and an id took them on. Such a row is now a
+// new row: the job runs and saves it as the same texts pasted into an empty
+// row.
+TEST_P(PastedRowSession, RunsAndSavesAsTheSameTextsPastedIntoAnEmptyRow)
+{
+    const t_paste_case& c = GetParam();
+    const std::string folder = fresh_test_folder("paste");
+    const std::string project = folder + "/job.xml";
+    copy_file(c.project, project);
+    use_fresh_home("paste");
+    t_message_script messages({});
+    t_main_zarn_window* window = start_session(&project);
+    ASSERT_NE(window, nullptr);
+    wxGrid& grid = c.parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+    const uint8_t& modified = c.parts ? window->parts_grid->modified : window->stock_grid->modified;
+    const int length =
+        c.parts ? g_interface_store.columns.parts[0].Length : g_interface_store.columns.stock[0].Length;
+    const int label =
+        c.parts ? g_interface_store.columns.parts[0].Label : g_interface_store.columns.stock[0].Label;
+    int empty_row = 0;
+    while (!grid.GetCellValue(empty_row, length).empty())
+        ++empty_row;
+
+    // The paste over the filled row, of a row of this grid or of a
+    // spreadsheet's text.
+    int column = length;
+    if (c.copied_row >= 0)
+    {
+        grid.SelectRow(c.copied_row);
+        type_control_key(grid, 'c');
+        grid.ClearSelection();
+        column = 0;
+    }
+    else
+    {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(c.text)));
+        wxTheClipboard->Close();
+    }
+    grid.SetGridCursor(c.target_row, column);
+    type_control_key(grid, 'v');
+    EXPECT_EQ(grid.GetCellValue(c.target_row, label), wxString::FromUTF8(c.label));
+    EXPECT_EQ(modified, 1) << "a row pasted over is an edit";
+    // The same texts into an empty row: the row pasted over copied there.
+    grid.SelectRow(c.target_row);
+    type_control_key(grid, 'c');
+    grid.ClearSelection();
+    grid.SetGridCursor(empty_row, 0);
+    type_control_key(grid, 'v');
+    capture_window(window, (std::string("pasted_row_") + c.name).c_str());
+
+    press_start(*window);
+    const std::vector<std::string> ran =
+        c.parts ? row_texts(*g_optimizer->parts) : row_texts(*g_optimizer->stock);
+    ASSERT_GT(ran.size(), static_cast<size_t>(empty_row));
+    EXPECT_EQ(ran[c.target_row], ran[empty_row]) << "the run's record of the row pasted over";
+    if (c.banded_pieces)
+    {
+        const std::vector<std::pair<double, double>> cut = pieces_of_part(c.target_row);
+        ASSERT_FALSE(cut.empty());
+        EXPECT_EQ(cut, pieces_of_part(empty_row));
+        EXPECT_EQ(cut.front(), std::make_pair(200.0, 400.0)) << "cut at the pasted size";
+    }
+
+    const std::string saved = folder + "/saved.xml";
+    {
+        t_window_answers answers({}, {choose_project_command(k_project_choice_save), press_ok()},
+                                 {wxString::FromUTF8(saved.c_str())});
+        press(window->project_button);
+    }
+    close_session();
+    const std::vector<std::string> rows = c.parts ? parts_in_file(saved) : stock_in_file(saved);
+    ASSERT_GT(rows.size(), static_cast<size_t>(empty_row));
+    EXPECT_EQ(rows[c.target_row], rows[empty_row]) << "the saved record of the row pasted over";
+}
+
+const t_paste_case k_paste_cases[] = {
+    {"board_copied_over_one_with_trims", case_file("a_board_row_pasted_over_one_with_trims.xml"), false, 1,
+     nullptr, 0, "S_clean", false},
+    {"sizes_over_a_banded_part", case_file("edge_bands_with_the_band_switch_on.xml"), true, -1,
+     "400\t200\r\n", 0, "P", true},
+    {"part_copied_over_a_drawn_part_with_grain_angles_and_id",
+     case_file("parts_and_stock_with_every_unshown_field.xml"), true, 2, nullptr, 3, "R_step90", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachPaste, PastedRowSession, ::testing::ValuesIn(k_paste_cases),
+                         [](const ::testing::TestParamInfo<t_paste_case>& info) { return info.param.name; });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "zarn2/entry/shape_cell_renderer.h"
 #include "zarn2/entry/stock_grid.h"
 
+#include "geometry/xml_text.h"
 #include "project/job/parts_list.h"
 #include "project/job/stock_list.h"
 
@@ -111,6 +112,22 @@ void put_on_clipboard(const std::string& text)
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
     wxTheClipboard->Close();
+}
+
+// Pastes what the clipboard holds at (row, column) as the window's Paste
+// does: the paste, then the rows it wrote over become new rows. Returns
+// whether a row lost a record or a shape so.
+template <typename G> bool paste_at(G& grid, int row, int column, int use_it_column)
+{
+    grid.SetGridCursor(row, column);
+    const t_grid_paste paste = paste_into_grid(&grid, true, use_it_column);
+    return grid.renew_pasted_rows(paste);
+}
+template <typename G>
+bool paste_text_at(G& grid, const std::string& text, int row, int column, int use_it_column)
+{
+    put_on_clipboard(text);
+    return paste_at(grid, row, column, use_it_column);
 }
 
 struct FrameDeleter
@@ -373,8 +390,8 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
          turning_by(45.0, 0)},
         {"its step emptied", [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, ""); }, 1,
          turning_by(0.0, 0)},
-        {"the same step in other words is another text",
-         [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, "0.0"); }, 1, turning_by(0.0, 0)},
+        {"the step it shows written otherwise", [](t_parts_grid& g) { g.SetCellValue(1, P_ROTATION, "0.0"); },
+         1, row_text(filled)},
         {"new sizes typed over its sizes",
          [](t_parts_grid& g)
          {
@@ -404,13 +421,7 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
          },
          1, row_text(reshaped)},
         {"cells pasted over it, its sizes among them",
-         [](t_parts_grid& g)
-         {
-             put_on_clipboard("450\t120");
-             g.SetGridCursor(1, P_LENGTH);
-             paste_into_grid(&g, true, P_USE_IT);
-         },
-         1, row_text(resized)},
+         [](t_parts_grid& g) { paste_text_at(g, "450\t120", 1, P_LENGTH, P_USE_IT); }, 1, ""},
         {"a row deleted above it", [](t_parts_grid& g) { g.DeleteRows(0, 1); }, 0, row_text(filled)},
         {"a row inserted above it", [](t_parts_grid& g) { g.InsertRows(0, 1); }, 1, row_text(filled)},
         {"its Width emptied and typed again",
@@ -423,9 +434,7 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
         {"a paste that empties its Length, then its sizes typed again",
          [](t_parts_grid& g)
          {
-             put_on_clipboard("\t200");
-             g.SetGridCursor(1, P_LENGTH);
-             paste_into_grid(&g, true, P_USE_IT);
+             paste_text_at(g, "\t200", 1, P_LENGTH, P_USE_IT);
              g.SetCellValue(1, P_LENGTH, "300");
          },
          1, ""},
@@ -548,6 +557,270 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledStockRowDecidesWhatItKeeps)
     stock->load_list(two);
     stock->DeleteRows(0, 1);
     EXPECT_EQ(transferred_item(0), row_text(second));
+}
+
+// A paste kept the record of the row it landed on: a line of a spreadsheet
+// pasted over a row filled from a file went on with that row's edge bands,
+// grain, table of angles, end angles and id, where the same line pasted
+// into an empty row has none, and with the outline its old sizes came with.
+// A paste that writes a filled row's Length and Width makes it a new row;
+// a paste of some of its other cells keeps what the row keeps, as typing
+// does.
+TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
+{
+    t_part filled = part_with_unshown_fields();
+    filled.shape = rectangle_ref(0, 0, 300, 200);
+    t_part other = part_with_unshown_fields();
+    other.length.parse("450");
+    other.width.parse("120");
+    other.label = "gate";
+    other.id = 72;
+    other.grain = 2;
+    other.angle_1 = 30.0;
+    other.edge_band.top_thick.parse("5");
+    other.set_rotation_table(nullptr, 0);
+    const auto changed = [&filled](const std::function<void(t_part&)>& change)
+    {
+        t_part part = filled;
+        change(part);
+        return row_text(part);
+    };
+    struct Case
+    {
+        const char* why;
+        // What the user pastes; filled stands in row 1 of three, other in row 2.
+        std::function<bool(t_parts_grid&)> paste;
+        int row; // the row looked at
+        // Empty: the row is a new one, which gives what its texts typed into
+        // an empty row give, without a shape. Else the part it gives.
+        std::string kept;
+        bool lost;                     // whether the paste took a record or a shape from a row
+        bool other_reached = false;    // whether other's row is made new too
+        const char* capture = nullptr; // a picture of the grid after, or null
+    };
+    const std::vector<Case> cases = {
+        {"a spreadsheet's sizes over its sizes",
+         [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 1, P_LENGTH, P_USE_IT); }, 1, "", true},
+        {"the sizes it shows pasted again",
+         [](t_parts_grid& g) { return paste_text_at(g, "300\t200", 1, P_LENGTH, P_USE_IT); }, 1, "", true},
+        {"a spreadsheet's whole line",
+         [](t_parts_grid& g)
+         { return paste_text_at(g, "400\t200\t3\tash\t0\t\tdoor\tWendt", 1, P_LENGTH, P_USE_IT); },
+         1, "", true},
+        {"another filled part's row copied in this grid",
+         [](t_parts_grid& g)
+         {
+             g.SelectBlock(2, P_SHAPE, 2, P_USE_IT);
+             copy_grid_selection(&g);
+             g.ClearSelection();
+             const bool lost = paste_at(g, 1, P_SHAPE, P_USE_IT);
+             EXPECT_EQ(g.GetCellValue(1, P_LABEL), "gate");
+             return lost;
+         },
+         1, "", true, false, "parts_row_pasted_over_a_filled_row"},
+        {"lines over it and the rows around it",
+         [](t_parts_grid& g)
+         { return paste_text_at(g, "460\t130\r\n450\t120\r\n470\t140\r\n", 0, P_LENGTH, P_USE_IT); },
+         1, "", true, true},
+        {"sizes pasted into an empty row",
+         [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 3, P_LENGTH, P_USE_IT); }, 3, "", false},
+        {"only its Length", [](t_parts_grid& g) { return paste_text_at(g, "450", 1, P_LENGTH, P_USE_IT); }, 1,
+         changed([](t_part& p) { p.length.parse("450"); }), false},
+        {"its Width and the cells right of it",
+         [](t_parts_grid& g) { return paste_text_at(g, "120\t9", 1, P_WIDTH, P_USE_IT); }, 1,
+         changed(
+             [](t_part& p)
+             {
+                 p.width.parse("120");
+                 p.quantity = 9;
+             }),
+         false},
+        {"its Quantity to its Label, the Rotation as it shows",
+         [](t_parts_grid& g) { return paste_text_at(g, "9\tash\t0.0\t1\tgate", 1, P_QUANTITY, P_USE_IT); }, 1,
+         changed(
+             [](t_part& p)
+             {
+                 p.quantity = 9;
+                 p.material = "ash";
+                 p.label = "gate";
+             }),
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        parts->clear_rows();
+        t_parts_list list;
+        list.append(plain_part("500", "shelf"));
+        list.append(filled);
+        list.append(other);
+        parts->load_list(list);
+
+        EXPECT_EQ(c.paste(*parts), c.lost) << "whether a row lost what no text of it shows";
+
+        const bool made_new = c.kept.empty();
+        EXPECT_EQ(transferred_part(c.row), made_new ? as_typed_part(c.row) : c.kept);
+        t_shape_ref shape;
+        EXPECT_EQ(copy_cell_shape(*parts, c.row, P_SHAPE, shape), !made_new)
+            << "the shape goes with a new row";
+        const std::string other_after = c.other_reached ? as_typed_part(2) : row_text(other);
+        EXPECT_EQ(transferred_part(2), other_after) << "a row the paste did not reach keeps its record";
+        if (c.capture != nullptr)
+        {
+            EXPECT_TRUE(capture_grid(parts, 4, c.capture));
+        }
+    }
+
+    // The case of the boards: the second of two boards of one size copied
+    // over the first, which has trims and an id.
+    t_stock_item trimmed;
+    trimmed.length.parse("1000");
+    trimmed.width.parse("600");
+    trimmed.label = "S_trimmed";
+    trimmed.material = "wood";
+    trimmed.id = 1;
+    trimmed.trim.top.parse("100");
+    trimmed.trim.left.parse("100");
+    trimmed.trim.bottom.parse("100");
+    trimmed.trim.right.parse("100");
+    trimmed.shape = rectangle_ref(0, 0, 1000, 600);
+    t_stock_item clean = trimmed;
+    clean.label = "S_clean";
+    clean.id = 2;
+    clean.trim = t_stock_item().trim;
+    clean.shape = t_shape_ref();
+    const auto board_changed = [&trimmed](const std::function<void(t_stock_item&)>& change)
+    {
+        t_stock_item item = trimmed;
+        change(item);
+        return row_text(item);
+    };
+    struct StockCase
+    {
+        const char* why;
+        std::function<bool(t_stock_grid&)> paste;
+        std::string kept; // empty: a new row
+        bool lost;
+        const char* capture = nullptr;
+    };
+    const std::vector<StockCase> stock_cases = {
+        {"the board below copied over it",
+         [](t_stock_grid& g)
+         {
+             g.SelectBlock(1, S_SHAPE, 1, S_USE_IT);
+             copy_grid_selection(&g);
+             g.ClearSelection();
+             const bool lost = paste_at(g, 0, S_SHAPE, S_USE_IT);
+             EXPECT_EQ(g.GetCellValue(0, S_LABEL), "S_clean");
+             return lost;
+         },
+         "", true, "stock_row_pasted_over_a_filled_row"},
+        {"a spreadsheet's sizes over its sizes",
+         [](t_stock_grid& g) { return paste_text_at(g, "2500\t1250", 0, S_LENGTH, S_USE_IT); }, "", true},
+        {"only its Width", [](t_stock_grid& g) { return paste_text_at(g, "1250", 0, S_WIDTH, S_USE_IT); },
+         board_changed([](t_stock_item& i) { i.width.parse("1250"); }), false},
+        {"its Label and Price",
+         [](t_stock_grid& g) { return paste_text_at(g, "birch\t7.5", 0, S_LABEL, S_USE_IT); },
+         board_changed(
+             [](t_stock_item& i)
+             {
+                 i.label = "birch";
+                 i.price = 7.5;
+             }),
+         false},
+    };
+    for (const StockCase& c : stock_cases)
+    {
+        SCOPED_TRACE(std::string("stock: ") + c.why);
+        stock->clear_rows();
+        t_stock_list list;
+        list.append(trimmed);
+        list.append(clean);
+        stock->load_list(list);
+
+        EXPECT_EQ(c.paste(*stock), c.lost);
+
+        const bool made_new = c.kept.empty();
+        EXPECT_EQ(transferred_item(0), made_new ? as_typed_item(0) : c.kept);
+        t_shape_ref shape;
+        EXPECT_EQ(copy_cell_shape(*stock, 0, S_SHAPE, shape), !made_new);
+        EXPECT_EQ(transferred_item(1), row_text(clean)) << "the board copied keeps its record";
+        if (c.capture != nullptr)
+        {
+            EXPECT_TRUE(capture_grid(stock, 3, c.capture));
+        }
+    }
+}
+
+// The Rotation cell was compared as a text: "0.0" typed over the "0" a
+// grain part was filled with gave up its grain and table of angles, where
+// "0" kept them. The step the row was filled with, however written, keeps
+// the part's rule of turning; another step, an empty cell or a text that is
+// not a number as a whole is the whole rule.
+TEST_F(GridKeptRecordsTest, TheFilledStepWrittenOtherwiseGaveUpThePartsRuleOfTurning)
+{
+    const t_part by_grain = part_with_unshown_fields(); // step 0, grain 1, a table of angles
+    t_part quarter = part_with_unshown_fields();
+    quarter.rotation_step = 90.0;
+    quarter.allow_rotation = 1;
+    quarter.grain = 2;
+    const double quarter_angles[] = {0.0, 90.0};
+    quarter.set_rotation_table(quarter_angles, 2);
+    t_part fine = part_with_unshown_fields();
+    fine.rotation_step = 22.1234567;
+    fine.allow_rotation = 0;
+    struct Case
+    {
+        const char* why;
+        const t_part* filled;
+        const char* typed;
+        bool keeps_rule;
+    };
+    const std::vector<Case> cases = {
+        {"0 as shown", &by_grain, "0", true},
+        {"0 with a decimal", &by_grain, "0.0", true},
+        {"0 with decimals", &by_grain, "0.000", true},
+        {"0 with a sign", &by_grain, "-0", true},
+        {"0 behind a blank", &by_grain, " 0", true},
+        {"another step", &by_grain, "45", false},
+        {"half a degree", &by_grain, "0.5", false},
+        {"an emptied cell", &by_grain, "", false},
+        {"a text that is no number", &by_grain, "none", false},
+        {"a number followed by a text", &by_grain, "0.0x", false},
+        {"90 as shown", &quarter, "90", true},
+        {"90 with a decimal", &quarter, "90.0", true},
+        {"90 with six decimals", &quarter, "90.000000", true},
+        {"45 over 90", &quarter, "45", false},
+        {"90 and a half", &quarter, "90.5", false},
+        {"a step shown rounded, as shown", &fine, "22.123457", true},
+        {"a step shown rounded, written otherwise", &fine, "22.1234570", true},
+        {"a step shown rounded, in full", &fine, "22.1234567", true},
+        {"a step near the one shown", &fine, "22.12346", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.why) + ": \"" + c.typed + "\"");
+        parts->clear_rows();
+        t_parts_list list;
+        list.append(*c.filled);
+        parts->load_list(list);
+        if (c.filled == &fine)
+        {
+            ASSERT_EQ(parts->GetCellValue(0, P_ROTATION), "22.123457");
+        }
+
+        parts->SetCellValue(0, P_ROTATION, c.typed);
+
+        t_part expected = *c.filled;
+        if (!c.keeps_rule)
+        {
+            expected.rotation_step = text_to_real(c.typed);
+            expected.allow_rotation = expected.rotation_step == 90.0 ? 1 : 0;
+            expected.grain = -1;
+            expected.set_rotation_table(nullptr, 0);
+        }
+        EXPECT_EQ(transferred_part(0), row_text(expected));
+    }
 }
 
 } // namespace

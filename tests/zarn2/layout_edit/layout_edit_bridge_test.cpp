@@ -471,7 +471,7 @@ TEST(LayoutEditBridge, InsertingAPartIntoAWasteAnswersWithItsCode)
         EXPECT_NEAR(200, piece.length.to_double(), 1e-9);
         EXPECT_NEAR(150, piece.width.to_double(), 1e-9);
         // The piece is the new part's, as a run lays it unturned.
-        EXPECT_TRUE(piece.matches_part(added));
+        EXPECT_TRUE(piece.matches_part(added, 0, 0));
         EXPECT_EQ(0, piece.allow_rotation);
         EXPECT_STREQ("BT", piece.edge_band.top_name.text);
         EXPECT_STREQ("Wendt", piece.customer.text);
