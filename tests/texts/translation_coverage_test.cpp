@@ -56,6 +56,7 @@ const std::vector<char*> k_untranslated = {
     g_txt_rotation_angles,
     g_txt_end_angles,
     g_txt_id,
+    g_txt_dxf_in_a_tilted_plane,
 };
 
 std::vector<char*> untranslated_and(std::vector<char*> more)
