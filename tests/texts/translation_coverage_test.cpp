@@ -38,7 +38,9 @@ const std::vector<char*> k_newest = {
 
 // Messages newer than every translation: no language writes them yet. The
 // message list names them in its last section.
-const std::vector<char*> k_untranslated = {};
+const std::vector<char*> k_untranslated = {
+    g_txt_dxf_in_a_tilted_plane,
+};
 
 std::vector<char*> untranslated_and(std::vector<char*> more)
 {
