@@ -1,5 +1,6 @@
 #include "controller/nesting_thread.h"
 
+#include "controller/free_memory_return.h"
 #include "controller/optimizer.h"
 #include "nesting/nest_released_records.h"
 
@@ -81,5 +82,9 @@ wxThread::ExitCode t_nesting_thread::Entry()
     if (event_owner != nullptr)
         wxQueueEvent(event_owner, new wxThreadEvent(EVT_NESTING_FINISHED, wxID_ANY));
     records.Clear();
+    // The run's records are freed by now, this thread's and the engine's:
+    // kept by the allocator, they would stay with the window for as long as
+    // it is open. A Start or a close waits for this worker to be gone.
+    return_free_memory();
     return nullptr;
 }

@@ -18,7 +18,8 @@ wxDECLARE_EVENT(EVT_NESTING_FINISHED, wxThreadEvent);
 // its progress function, queues one finished event to its owner, then frees
 // the nesting engine's records of the run (kept for it under the
 // controller's defer_engine_release, so that the window need not wait for
-// that) and deletes itself. It never touches a window: progress goes into a
+// that), gives the freed memory back to the system (free_memory_return.h)
+// and deletes itself. It never touches a window: progress goes into a
 // counter that the window reads on a timer of its own (progress_reports),
 // and the finished event and the slot it was registered in are its only
 // other ways out.

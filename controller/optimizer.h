@@ -101,10 +101,10 @@ class t_optimizer
     uint8_t grouped_nest;
 
     // 1: the nesting engine keeps the part and sheet records of a run's last
-    // material for take_engine_records instead of freeing them before run
-    // returns, so that the window's worker frees them after it has told the
-    // window the run is over. 0 after construction (batch mode). Written by
-    // the thread that runs.
+    // material (also of a feed a stop left) for take_engine_records instead
+    // of freeing them before run returns, so that the window's worker frees
+    // them after it has told the window the run is over. 0 after
+    // construction (batch mode). Written by the thread that runs.
     uint8_t defer_engine_release;
 
     // ---- the job, owned

@@ -373,6 +373,19 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
         nest_engine->TakeReleasedRecords(earlier);
     }
 
+    // The last material's records are freed by run's caller when it asks
+    // for it; the engine frees them at once otherwise: after its run, or when
+    // a stop leaves the feed (a hundred thousand parts and sheets take a few
+    // tenths of a second to free, which a stopped run need not wait for). Set
+    // back whatever way the feed or the run leaves, so that a preparation of
+    // one part frees its own.
+    struct t_release_choice
+    {
+        TTrueShapeOptimizer& engine;
+        ~t_release_choice() { engine.set_DeferRelease(0); }
+    } release_choice{*nest_engine};
+    nest_engine->set_DeferRelease(defer_engine_release);
+
     // The engine bounds its tables: a count it did not take is not fed piece by piece.
     int32_t taken = 0;
     nest_engine->set_NumberOfParts(part_quantity);
@@ -396,7 +409,7 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
     }
     if (stopped)
     {
-        nest_engine->set_NumberOfParts(0);
+        nest_engine->ReleaseDefinitions();
         return true;
     }
 
@@ -425,19 +438,9 @@ bool t_optimizer::load_true_shape_engine(const t_parts_list& selected_parts, int
     // (a long while for many parts) would wait for its first report.
     if (stop_requested)
     {
-        nest_engine->set_NumberOfParts(0);
-        nest_engine->set_NumberOfStocks(0);
+        nest_engine->ReleaseDefinitions();
         return true;
     }
-    // The last material's records are freed by run's caller when it asks
-    // for it; the engine frees them at once otherwise. Set back whatever way
-    // the run leaves, so that a preparation of one part frees its own.
-    struct t_release_choice
-    {
-        TTrueShapeOptimizer& engine;
-        ~t_release_choice() { engine.set_DeferRelease(0); }
-    } release_choice{*nest_engine};
-    nest_engine->set_DeferRelease(defer_engine_release);
     nest_engine->Optimize(&nest_progress_relay, nullptr);
     return true;
 }

@@ -309,8 +309,7 @@ int32_t t_dxf_block_nesting::update_inners(int32_t name, int32_t level, const ch
         // that start or stop decide which inserts copy and the scale refusal.
         // Counts only grow with blocks; one that did not is walked again.
         if (below.levels != made.levels || (below.entities == 0) != (made.entities == 0) ||
-            below.entities < made.entities || below.left_out.ellipses < made.left_out.ellipses ||
-            below.left_out.splines < made.left_out.splines)
+            below.entities < made.entities || below.left_out.any_fewer_than(made.left_out))
         {
             *whole = true;
             return k_inserts_kept;
@@ -318,12 +317,10 @@ int32_t t_dxf_block_nesting::update_inners(int32_t name, int32_t level, const ch
         placing.entities =
             count_grown_by(placing.entities, made.inserts, made.entities, below.entities, k_entities_cap);
         constexpr int64_t k_left_out_cap = std::numeric_limits<int64_t>::max();
-        placing.left_out.ellipses =
-            count_grown_by(placing.left_out.ellipses, made.inserts, made.left_out.ellipses,
-                           below.left_out.ellipses, k_left_out_cap);
-        placing.left_out.splines =
-            count_grown_by(placing.left_out.splines, made.inserts, made.left_out.splines,
-                           below.left_out.splines, k_left_out_cap);
+        for (int64_t t_dxf_left_out::*count : t_dxf_left_out::k_counts)
+            placing.left_out.*count =
+                count_grown_by(placing.left_out.*count, made.inserts, made.left_out.*count,
+                               below.left_out.*count, k_left_out_cap);
         made.entities = below.entities;
         made.left_out = below.left_out;
     }

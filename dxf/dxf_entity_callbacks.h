@@ -7,7 +7,10 @@
 // is read. Each gets its user pointer first; texts are wide strings made from
 // the file's bytes with the C library's multibyte conversion (empty when the
 // bytes do not convert) and live only during the call. Coordinates are in the
-// file's drawing units, angles in degrees.
+// file's drawing units, angles in degrees, both as the drawing shows them: an
+// entity drawn in a mirrored frame is reported with its x, z and turns
+// flipped (and an arc's ends swapped), and one in a tilted frame is not
+// reported.
 typedef void (*t_dxf_layer_function)(void* user, const wchar_t* name);
 typedef void (*t_dxf_line_function)(void* user, const wchar_t* layer, double x1, double y1, double z1,
                                     double x2, double y2, double z2);

@@ -1,5 +1,7 @@
 #include "dxf/dxf_insert_transform.h"
 
+#include "dxf/dxf_object_frame.h"
+
 #include <cmath>
 
 namespace
@@ -8,6 +10,46 @@ namespace
 // and still count as one scale: the rounding of the numbers a file holds.
 constexpr double k_scale_tolerance = 1e-6;
 } // namespace
+
+t_point t_insert_transform::apply(double px, double py) const
+{
+    return turn_and_move(mirrored ? frame_flipped(px) : px, py);
+}
+
+t_point t_insert_transform::turn_and_move(double px, double py) const
+{
+    t_point p(px * scale, py * scale);
+    p.rotate(t_point(0.0, 0.0), rotation);
+    return t_point(p.x + x, p.y + y);
+}
+
+t_arc t_insert_transform::place_arc(const t_arc& arc) const
+{
+    const t_arc from = mirrored ? arc_seen_from_mirrored_frame(arc) : arc;
+    t_arc placed;
+    placed.radius = from.radius * scale;
+    placed.sweep_angle = from.sweep_angle;
+    placed.start_angle = angle_in_turn(from.start_angle + rotation);
+    placed.end_angle = angle_in_turn(from.end_angle + rotation);
+    placed.centre = turn_and_move(from.centre.x, from.centre.y);
+    placed.start = turn_and_move(from.start.x, from.start.y);
+    placed.end = turn_and_move(from.end.x, from.end.y);
+    return placed;
+}
+
+double t_insert_transform::place_bulge(double bulge) const
+{
+    return mirrored ? frame_flipped(bulge) : bulge;
+}
+
+t_insert_transform t_insert_transform::then_inner(double inner_scale, double inner_rotation, double inner_x,
+                                                  double inner_y, bool inner_mirrored) const
+{
+    const t_point at = apply(inner_x, inner_y);
+    // this mirror, taken past the inner turn, turns it the other way
+    const double turn = mirrored ? rotation - inner_rotation : rotation + inner_rotation;
+    return {scale * inner_scale, turn, at.x, at.y, mirrored != inner_mirrored};
+}
 
 double uniform_insert_scale(double scale_x, double scale_y)
 {

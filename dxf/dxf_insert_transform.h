@@ -1,36 +1,43 @@
 #ifndef ZARN_DXF_DXF_INSERT_TRANSFORM_H
 #define ZARN_DXF_DXF_INSERT_TRANSFORM_H
 
+#include "geometry/arc.h"
 #include "geometry/point.h"
 
-// Where an insert puts a point of its block: scaled about the origin by the
-// insert's one scale, turned counter-clockwise about it by the rotation, then
-// moved to the insertion point. Columns and rows of an insert are not
-// applied. Plain values.
+// Where an insert puts a point of its block: mirrored in x first when the
+// insert is drawn in a mirrored frame (dxf_object_frame.h), then scaled about
+// the origin by the insert's one scale, turned counter-clockwise about it by
+// the rotation, then moved to the insertion point. Rotation and insertion
+// point are the drawing's (a mirrored frame's turn and x already flipped).
+// Columns and rows of an insert are not applied. Plain values.
 struct t_insert_transform
 {
     double scale;
     double rotation; // degrees
     double x;
     double y;
+    bool mirrored;
 
-    t_point apply(double px, double py) const
-    {
-        t_point p(px * scale, py * scale);
-        p.rotate(t_point(0.0, 0.0), rotation);
-        return t_point(p.x + x, p.y + y);
-    }
+    t_point apply(double px, double py) const;
+    // apply without the mirror: the scale, the turn and the move.
+    t_point turn_and_move(double px, double py) const;
+    // Where the block's arc lands, still counter-clockwise: centre and ends
+    // placed, angles turned and brought into [0, 360), radius scaled, sweep
+    // kept, direction 0. A mirrored insert mirrors the arc first, which swaps
+    // its ends.
+    t_arc place_arc(const t_arc& arc) const;
+    // A bulge of the block's polyline as placed: the mirror turns an arc the
+    // other way round; a uniform scale and a turn keep it (it is the tangent
+    // of a quarter of the arc's angle).
+    double place_bulge(double bulge) const;
 
     // The transform of an insert that stands in this block (its own scale,
-    // rotation and insertion point inner_*), as seen from outside: inner's
-    // point p lands where this one puts inner's T(p). Scales multiply and
-    // rotations add, since a uniform scale and a turn commute.
-    t_insert_transform then_inner(double inner_scale, double inner_rotation, double inner_x,
-                                  double inner_y) const
-    {
-        const t_point at = apply(inner_x, inner_y);
-        return {scale * inner_scale, rotation + inner_rotation, at.x, at.y};
-    }
+    // rotation, insertion point inner_* and mirror), as seen from outside:
+    // inner's point p lands where this one puts inner's T(p). Scales
+    // multiply; a mirror here turns the inner rotation the other way, and
+    // two mirrors cancel.
+    t_insert_transform then_inner(double inner_scale, double inner_rotation, double inner_x, double inner_y,
+                                  bool inner_mirrored) const;
 };
 
 // The insert's scale when x and y scale alike by a positive finite number: a

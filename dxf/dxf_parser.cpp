@@ -9,6 +9,7 @@
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_lists.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_object_frame.h"
 #include "dxf/dxf_wide_text.h"
 
 #include <cmath>
@@ -20,6 +21,9 @@ namespace
 constexpr int32_t k_first_kept_spline_flags = 1024;
 // The flags of the chain a kept spline becomes: closed.
 constexpr int32_t k_closed_chain_flags = 1;
+// POLYLINE flags of a 3D polyline (8), a 3D mesh (16) and a polyface mesh
+// (64), whose vertices are points of the drawing rather than of a frame.
+constexpr int32_t k_drawing_point_polyline_flags = 8 | 16 | 64;
 
 template <typename T> void delete_items(t_list& list)
 {
@@ -53,7 +57,7 @@ t_dxf_parser::t_dxf_parser() : t_dxf_parser(t_dxf_entity_callbacks()) {}
 
 t_dxf_parser::t_dxf_parser(const t_dxf_entity_callbacks& entity_callbacks)
     : open_chain(nullptr), open_block(nullptr), callbacks(entity_callbacks), insert_refusal(k_inserts_kept),
-      refused_block(nullptr), inserted_entities(0), spline_kept(0)
+      refused_block(nullptr), inserted_entities(0), spline_kept(0), chain_frame(t_dxf_frame::drawing)
 {
 }
 
@@ -73,6 +77,14 @@ t_dxf_parser::~t_dxf_parser()
 char* t_dxf_parser::copy_entity_layer()
 {
     return text_buffer::new_copy(getAttributes().getLayer().c_str());
+}
+
+t_dxf_frame t_dxf_parser::entity_frame()
+{
+    // dxflib sets the direction for every entity, (0, 0, 1) when the file
+    // gives none
+    const double* direction = getExtrusion()->getDirection();
+    return dxf_frame_of(direction[0], direction[1], direction[2]);
 }
 
 void t_dxf_parser::close_open_chain()
@@ -179,6 +191,13 @@ void t_dxf_parser::addArc(const DL_ArcData& data)
         close_open_chain();
         return;
     }
+    const t_dxf_frame frame = entity_frame();
+    if (frame == t_dxf_frame::tilted)
+    {
+        close_open_chain();
+        ++left_out_here().tilted_arcs;
+        return;
+    }
     t_dxf_arc* record = new t_dxf_arc();
     t_arc& arc = record->arc;
     arc.radius = data.radius;
@@ -190,12 +209,15 @@ void t_dxf_parser::addArc(const DL_ArcData& data)
                         data.cy + data.radius * std::sin(deg_to_rad(data.angle1)));
     arc.end = t_point(data.cx + data.radius * std::cos(deg_to_rad(data.angle2)),
                       data.cy + data.radius * std::sin(deg_to_rad(data.angle2)));
+    if (frame == t_dxf_frame::mirrored)
+        arc = arc_seen_from_mirrored_frame(arc);
     record->layer = copy_entity_layer();
     (open_block != nullptr ? *open_block->arcs : arcs).append(record);
     close_open_chain();
     if (callbacks.arc != nullptr)
-        callbacks.arc(callbacks.arc_user, t_dxf_wide_text(record->layer).text, data.cx, data.cy, data.cz,
-                      data.radius, data.angle1, data.angle2, arc.start.x, arc.start.y);
+        callbacks.arc(callbacks.arc_user, t_dxf_wide_text(record->layer).text, arc.centre.x, arc.centre.y,
+                      frame == t_dxf_frame::mirrored ? frame_flipped(data.cz) : data.cz, data.radius,
+                      arc.start_angle, arc.end_angle, arc.start.x, arc.start.y);
 }
 
 void t_dxf_parser::addCircle(const DL_CircleData& data)
@@ -207,19 +229,39 @@ void t_dxf_parser::addCircle(const DL_CircleData& data)
         close_open_chain();
         return;
     }
+    const t_dxf_frame frame = entity_frame();
+    if (frame == t_dxf_frame::tilted)
+    {
+        close_open_chain();
+        ++left_out_here().tilted_circles;
+        return;
+    }
+    const bool mirrored = frame == t_dxf_frame::mirrored;
     t_dxf_circle* record = new t_dxf_circle();
     record->circle.radius = data.radius;
-    record->circle.centre = t_point(data.cx, data.cy);
+    record->circle.centre = t_point(mirrored ? frame_flipped(data.cx) : data.cx, data.cy);
     record->layer = copy_entity_layer();
     (open_block != nullptr ? *open_block->circles : circles).append(record);
     close_open_chain();
     if (callbacks.circle != nullptr)
-        callbacks.circle(callbacks.circle_user, t_dxf_wide_text(record->layer).text, data.cx, data.cy,
-                         data.cz, data.radius);
+        callbacks.circle(callbacks.circle_user, t_dxf_wide_text(record->layer).text, record->circle.centre.x,
+                         data.cy, mirrored ? frame_flipped(data.cz) : data.cz, data.radius);
 }
 
 void t_dxf_parser::addPolyline(const DL_PolylineData& data)
 {
+    const t_dxf_frame frame =
+        (data.flags & k_drawing_point_polyline_flags) != 0 ? t_dxf_frame::drawing : entity_frame();
+    chain_frame = frame;
+    if (frame == t_dxf_frame::tilted)
+    {
+        // no chain opens: the vertices that follow go nowhere
+        close_open_chain();
+        delete_dxf_chain_with_vertices(open_chain);
+        open_chain = nullptr;
+        ++left_out_here().tilted_polylines;
+        return;
+    }
     open_new_chain(data.flags);
     if (callbacks.polyline != nullptr)
         callbacks.polyline(callbacks.polyline_user, static_cast<int32_t>(data.number), data.flags,
@@ -228,7 +270,13 @@ void t_dxf_parser::addPolyline(const DL_PolylineData& data)
 
 void t_dxf_parser::addVertex(const DL_VertexData& data)
 {
-    append_chain_vertex(data.x, data.y, data.z, data.bulge);
+    if (chain_frame == t_dxf_frame::tilted)
+        return;
+    // a bulge turns the other way round in a mirrored frame, as its arc does
+    if (chain_frame == t_dxf_frame::mirrored)
+        append_chain_vertex(frame_flipped(data.x), data.y, frame_flipped(data.z), frame_flipped(data.bulge));
+    else
+        append_chain_vertex(data.x, data.y, data.z, data.bulge);
 }
 
 t_dxf_left_out& t_dxf_parser::left_out_here()
@@ -245,6 +293,8 @@ void t_dxf_parser::addSpline(const DL_SplineData& data)
         return;
     }
     open_new_chain(k_closed_chain_flags);
+    // a spline's points are the drawing's
+    chain_frame = t_dxf_frame::drawing;
     if (callbacks.polyline != nullptr)
         callbacks.polyline(callbacks.polyline_user, 0, data.flags, t_dxf_wide_text(open_chain->layer).text);
 }

@@ -5,6 +5,7 @@
 #include "dxf/dxf_block_nesting.h"
 #include "dxf/dxf_entity_callbacks.h"
 #include "dxf/dxf_insert_transform.h"
+#include "dxf/dxf_object_frame.h"
 #include "dxf/records/dxf_left_out.h"
 
 #include <dl_creationadapter.h>
@@ -18,9 +19,12 @@ struct t_dxf_chain;
 // the plane geometry part outlines are made of, each record with a copy of
 // its entity's layer name, the LAYER table's names and the BLOCK definitions
 // (with the INSERTs inside them), whose contents an INSERT of the drawing
-// copies into the main lists. Z, colours, texts and every other entity are
-// dropped, ellipses and the splines it does not take counted as they go;
-// coordinates stay in the file's units.
+// copies into the main lists. Circles, arcs, polylines and inserts are read
+// through the frame they are drawn in (dxf_object_frame.h), so that each
+// lands where it lies in the drawing; those drawn in a frame tilted to the
+// drawing's plane are dropped and counted. Z, colours, texts and every other
+// entity are dropped, ellipses and the splines it does not take counted as
+// they go; coordinates stay in the file's units.
 //
 // The parser owns every record in its lists (chains with their vertices, blocks
 // with their contents), the open chain, the open block and the layer names; the
@@ -45,7 +49,8 @@ class t_dxf_parser : public DL_CreationAdapter
     char* refused_block;       // that insert's block name (new[]); null while none is refused
     int64_t inserted_entities; // what the inserts copied so far, every level counted
     // The drawing's entities that draw outlines but are not read: those
-    // outside blocks, and those of every block each time an insert copies it.
+    // outside blocks, and those of every block each time an insert copies it
+    // (an insert in a tilted frame counts once itself and copies nothing).
     t_dxf_left_out left_out;
 
     // Every callback null.
@@ -80,8 +85,9 @@ class t_dxf_parser : public DL_CreationAdapter
 
     // Block references (dxf_parser_insert.cpp). Inside a block definition
     // the insert is kept in the block, which stays open. Among the drawing's
-    // entities it copies every block of its name defined so far, turned and
-    // scaled about the origin and moved to the insertion point, into the
+    // entities it copies every block of its name defined so far, mirrored
+    // when its frame is, turned and scaled about the origin and moved to the
+    // insertion point (both read through its frame), into the
     // drawing's lists, on the insert's layer, and adds what the block left
     // out to left_out; the inserts kept in those blocks place theirs too,
     // found among all the blocks defined so far, their transforms composed,
@@ -89,7 +95,8 @@ class t_dxf_parser : public DL_CreationAdapter
     // and y (at any level, for blocks that copy something), a block placed
     // inside itself, blocks nested deeper than k_most_block_levels, or copies
     // past k_most_inserted_entities refuse the insert instead
-    // (insert_refusal).
+    // (insert_refusal). An insert in a tilted frame, in a block or not, is
+    // counted in left_out_here and places nothing.
     void addInsert(const DL_InsertData& data) override;
 
     // Bulges (dxf_bulges.cpp): every chain with a vertex whose bulge differs
@@ -119,6 +126,12 @@ class t_dxf_parser : public DL_CreationAdapter
   private:
     // dxf_parser.cpp
     uint8_t spline_kept; // the SPLINE being read opened a chain: its points go there
+    // The frame of the polyline being read, which its vertices are in (the
+    // VERTEX entities of a POLYLINE carry no frame of their own): the
+    // drawing's for a kept spline and for 3D polylines and meshes, whose
+    // points are the drawing's. Vertices of a polyline in a tilted frame are
+    // dropped.
+    t_dxf_frame chain_frame;
     // The blocks by name for the inserts of the drawing (dxf_parser_insert.cpp);
     // each block joins it as its definition ends.
     t_dxf_block_nesting nesting;
@@ -127,6 +140,9 @@ class t_dxf_parser : public DL_CreationAdapter
     void end_open_block();
     // A new copy of the current entity's layer name.
     char* copy_entity_layer();
+    // The frame of the current entity, from its extrusion direction as
+    // dxflib reports it.
+    t_dxf_frame entity_frame();
     // Closes the open chain and opens a new one on the entity's layer; an open
     // chain without vertices is dropped.
     void open_new_chain(int32_t flags);
@@ -137,8 +153,9 @@ class t_dxf_parser : public DL_CreationAdapter
     t_dxf_left_out& left_out_here();
 
     // dxf_parser_insert.cpp
-    // Keeps the insert in the open block.
-    void keep_insert_in_block(const DL_InsertData& data);
+    // Keeps the insert in the open block, with its insertion point's x,
+    // rotation and mirror as the block sees them.
+    void keep_insert_in_block(const DL_InsertData& data, double x, double rotation, bool mirrored);
     // Places the resolved name's blocks, and the blocks their inserts place,
     // into the drawing's lists.
     void place_blocks(const t_placed_name& placed, const t_insert_transform& transform, const char* layer);

@@ -8,21 +8,11 @@
 #include "dxf/records/dxf_insert.h"
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_object_frame.h"
 #include "dxf/dxf_wide_text.h"
-
-#include <cmath>
 
 namespace
 {
-double angle_in_turn(double degrees)
-{
-    double a = std::fmod(degrees, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    // A tiny negative angle comes back as 360 itself.
-    return a >= 360.0 ? 0.0 : a;
-}
-
 void copy_circles(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer)
 {
     for (const t_list_node* node = from.head; node != nullptr; node = node->next)
@@ -57,16 +47,8 @@ void copy_arcs(const t_list& from, t_list& to, const t_insert_transform& t, cons
 {
     for (const t_list_node* node = from.head; node != nullptr; node = node->next)
     {
-        const t_arc& source = static_cast<const t_dxf_arc*>(node->item)->arc;
         t_dxf_arc* copy = new t_dxf_arc();
-        t_arc& arc = copy->arc;
-        arc.radius = source.radius * t.scale;
-        arc.sweep_angle = source.sweep_angle;
-        arc.start_angle = angle_in_turn(source.start_angle + t.rotation);
-        arc.end_angle = angle_in_turn(source.end_angle + t.rotation);
-        arc.centre = t.apply(source.centre.x, source.centre.y);
-        arc.start = t.apply(source.start.x, source.start.y);
-        arc.end = t.apply(source.end.x, source.end.y);
+        copy->arc = t.place_arc(static_cast<const t_dxf_arc*>(node->item)->arc);
         copy->layer = text_buffer::new_copy(layer);
         to.append(copy);
     }
@@ -88,9 +70,7 @@ void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, co
             t_dxf_vertex* vertex = new t_dxf_vertex();
             vertex->x = p.x;
             vertex->y = p.y;
-            // a bulge is the tangent of a quarter of the arc's angle, which a
-            // uniform scale keeps
-            vertex->bulge = v.bulge;
+            vertex->bulge = t.place_bulge(v.bulge);
             copy->vertices.append(vertex);
             vertex_node = vertex_node->next;
         }
@@ -99,15 +79,16 @@ void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, co
 }
 } // namespace
 
-void t_dxf_parser::keep_insert_in_block(const DL_InsertData& data)
+void t_dxf_parser::keep_insert_in_block(const DL_InsertData& data, double x, double rotation, bool mirrored)
 {
     t_dxf_insert* insert = new t_dxf_insert();
     insert->name = text_buffer::new_copy(data.name.c_str());
-    insert->x = data.ipx;
+    insert->x = x;
     insert->y = data.ipy;
     insert->scale_x = data.sx;
     insert->scale_y = data.sy;
-    insert->rotation = data.angle;
+    insert->rotation = rotation;
+    insert->mirrored = mirrored ? 1 : 0;
     open_block->inserts->append(insert);
 }
 
@@ -129,8 +110,9 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
         {
             const t_placed_name::t_nested& nested = placed.nested[next_nested];
             const t_dxf_insert& insert = *nested.insert;
-            const t_insert_transform inner = transform.then_inner(
-                uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation, insert.x, insert.y);
+            const t_insert_transform inner =
+                transform.then_inner(uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation,
+                                     insert.x, insert.y, insert.mirrored != 0);
             place_blocks(nesting.placed(nested.name), inner, layer);
         }
     }
@@ -139,15 +121,29 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
 void t_dxf_parser::addInsert(const DL_InsertData& data)
 {
     close_open_chain();
+    const t_dxf_frame frame = entity_frame();
+    if (frame == t_dxf_frame::tilted)
+    {
+        // its blocks would stand across the drawing's plane: nothing of
+        // them is placed, and the insert is named instead
+        ++left_out_here().tilted_inserts;
+        return;
+    }
+    // the insertion point and the turn are the frame's: in a mirrored frame
+    // x and the turn point the other way, and the blocks are mirrored
+    const bool mirrored = frame == t_dxf_frame::mirrored;
+    const double x = mirrored ? frame_flipped(data.ipx) : data.ipx;
+    const double z = mirrored ? frame_flipped(data.ipz) : data.ipz;
+    const double rotation = mirrored ? frame_flipped(data.angle) : data.angle;
     char* layer = copy_entity_layer();
     if (open_block != nullptr)
         // it belongs to the block: placed with it, resolved when the block
         // is placed by an insert of the drawing
-        keep_insert_in_block(data);
+        keep_insert_in_block(data, x, rotation, mirrored);
     else if (insert_refusal == k_inserts_kept)
     {
-        const t_insert_transform transform = {uniform_insert_scale(data.sx, data.sy), data.angle, data.ipx,
-                                              data.ipy};
+        const t_insert_transform transform = {uniform_insert_scale(data.sx, data.sy), rotation, x, data.ipy,
+                                              mirrored};
         const char* refused = data.name.c_str();
         const int32_t name = nesting.find(data.name.c_str());
         int32_t refusal = name < 0 ? k_inserts_kept : nesting.resolve(name, &refused);
@@ -180,7 +176,6 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
     }
     if (callbacks.insert != nullptr)
         callbacks.insert(callbacks.insert_user, t_dxf_wide_text(data.name.c_str()).text,
-                         t_dxf_wide_text(layer).text, data.ipx, data.ipy, data.ipz, data.sx, data.sy, data.sz,
-                         data.angle);
+                         t_dxf_wide_text(layer).text, x, data.ipy, z, data.sx, data.sy, data.sz, rotation);
     delete[] layer;
 }

@@ -124,7 +124,8 @@ class t_shape_importer
     // k_inserts_kept when it refused none.
     int32_t get_insert_refusal() const;
     // What the last import left out of the drawing because it does not read
-    // it, though it draws outlines (ellipses, splines it does not take), when
+    // it, though it draws outlines (ellipses, splines it does not take,
+    // entities drawn in a frame tilted to the drawing's plane), when
     // the drawing was read and linked (status k_import_done or
     // k_import_contour_open); nothing otherwise. The parts are built without
     // it.

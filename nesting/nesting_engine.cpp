@@ -14,6 +14,12 @@
 namespace
 {
 
+// The preparation's first walks go over every part and stock at once, some
+// tenths of a second for a hundred thousand of them: they report after this
+// many records, so that a stop asked through the progress function (batch
+// mode's stop file) reaches them, and look at the stop byte with every one.
+constexpr int32_t k_records_per_report = 4096;
+
 // x units across the longest stock: the run's scale maps its length to this.
 constexpr double k_units_across_longest_stock = 1e8;
 
@@ -244,16 +250,30 @@ static void GiveOrientationWhenNone(TNestPart& part)
     part.num_rotations = 1;
 }
 
+bool TNestingEngine::WalkStopped(TNestProgressFunction progress, int32_t& walked)
+{
+    if (++walked % k_records_per_report == 0)
+        CallProgress(progress);
+    return StoppedDuringPreparation();
+}
+
 void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
 {
     const double tol = parameters.precision;
+    int32_t walked = 0;
     for (int32_t i = 0; i < parts.count; i++)
     {
+        if (WalkStopped(progress, walked))
+            return;
         GiveOrientationWhenNone(parts.parts[i]);
         parts.parts[i].ComputeAreas(tol);
     }
     for (int32_t i = 0; i < stocks.count; i++)
+    {
+        if (WalkStopped(progress, walked))
+            return;
         stocks.stocks[i].ComputeAreas(tol);
+    }
 
     ReleaseOrders();
     if (stocks.count > 0)
@@ -273,14 +293,18 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
         return;
     }
 
+    if (StoppedDuringPreparation())
+        return;
     NumberIdenticalPartGroups(parts, part_order, tol);
+    if (StoppedDuringPreparation())
+        return;
     results.num_stocks = stocks.count;
     results.num_parts = parts.count;
     stocks.BuildPriorityGroups(stock_order);
     stocks.AssignGroupIds(stock_order, tol);
     SetOrientationFlags();
-    RefuseUnusableParts();
-    RefuseUnusableStocks();
+    if (!RefuseUnusableParts(progress, walked) || !RefuseUnusableStocks(progress, walked))
+        return;
 
     PreparePartShapes(progress);
     if (preparation_byte)
@@ -361,26 +385,32 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
 
 // Parts whose outline the preparation cannot take are left out of the run
 // before any of it is prepared; they stay unplaced.
-void TNestingEngine::RefuseUnusableParts()
+bool TNestingEngine::RefuseUnusableParts(TNestProgressFunction progress, int32_t& walked)
 {
     for (int32_t i = 0; i < parts.count; i++)
     {
+        if (WalkStopped(progress, walked))
+            return false;
         if (IsNestablePart(parts.parts[i], parameters.precision))
             continue;
         refused_parts[i] = 1;
         parts.parts[i].num_rotations = 0;
     }
+    return true;
 }
 
 // A stock that cannot be used loses its outline and holes: it rasterises to
 // an empty grid, takes no part and is skipped like a stock no part fits.
-void TNestingEngine::RefuseUnusableStocks()
+bool TNestingEngine::RefuseUnusableStocks(TNestProgressFunction progress, int32_t& walked)
 {
     for (int32_t i = 0; i < stocks.count; i++)
     {
+        if (WalkStopped(progress, walked))
+            return false;
         if (!IsNestableStock(stocks.stocks[i], parameters.precision))
             RefuseStock(i);
     }
+    return true;
 }
 
 // The raster's x unit is the longest stock's length over 1e8. A stock longer

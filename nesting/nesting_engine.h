@@ -119,9 +119,14 @@ class TNestingEngine
     // would overflow the raster's integer x units at the run's scale.
     void RefuseAllParts();
     void RefuseOversizedParts();
-    // Leave out parts and stocks whose outlines cannot be prepared.
-    void RefuseUnusableParts();
-    void RefuseUnusableStocks();
+    // One record of the preparation's first walks: reports after every so
+    // many (walked counts them over the walks), then ends the preparation
+    // early when a stop was requested. True when it was.
+    bool WalkStopped(TNestProgressFunction progress, int32_t& walked);
+    // Leave out parts and stocks whose outlines cannot be prepared, walking
+    // them as above; false when a stop ended the preparation.
+    bool RefuseUnusableParts(TNestProgressFunction progress, int32_t& walked);
+    bool RefuseUnusableStocks(TNestProgressFunction progress, int32_t& walked);
     // Leave out the stocks too long for the raster's x units (after Normalise).
     void RefuseOverlongStocks();
     // Stock i loses its outline and holes (its user value, priority and index stay).

@@ -84,10 +84,15 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         results.AppendSheet(sheet);
         work_grid.Clear();
 
+        // The copies stand for the sheets the loop would nest next, which a
+        // stop asked by now leaves unnested: for a hundred thousand parts on
+        // equal sheets they are most of the run's pieces, and their making,
+        // final check and reading would keep the stop waiting for tenths of
+        // a second.
         int32_t j = i + 1;
-        while (j < stocks.count && stocks.stocks[stock_order_in[j]].Equals(stock, tol))
+        while (!stop_byte && j < stocks.count && stocks.stocks[stock_order_in[j]].Equals(stock, tol))
             j++;
-        if (j > i + 1)
+        if (!stop_byte && j > i + 1)
         {
             const int32_t covered =
                 RepeatSheetOnIdenticalStocks(*sheet, parts.parts, parts.count, stocks.count, results, j - i,

@@ -180,6 +180,10 @@ class TTrueShapeOptimizer
     // Hands over the records the last run's end kept (empty lists when none),
     // freeing what records held first. Idle only; nothing otherwise.
     void TakeReleasedRecords(TNestReleasedRecords& records);
+    // Drops the parts and sheets defined so far, as a run's end does: kept
+    // for TakeReleasedRecords under set_DeferRelease, else freed at once. For
+    // a caller that leaves a definition it will not run. Idle only.
+    void ReleaseDefinitions();
 
     // Run totals.
     void get_NumberOfSheets(int32_t& count) const;

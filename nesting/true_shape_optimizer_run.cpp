@@ -40,6 +40,12 @@ void TTrueShapeOptimizer::TakeReleasedRecords(TNestReleasedRecords& records)
     records.SwapWith(engine.released);
 }
 
+void TTrueShapeOptimizer::ReleaseDefinitions()
+{
+    if (IsIdle())
+        engine.ReleaseWork();
+}
+
 void TTrueShapeOptimizer::GetPartGrid(int32_t index, TRasterGrid*& grid)
 {
     TNestGridList& list = engine.offset_grids.variants;

@@ -7,12 +7,22 @@
 #include "project/job/parts_list.h"
 #include "project/results/nest_sheet.h"
 #include "project/results/sheet_result.h"
+#include "zarn2/app/main_zarn_window.h"
 #include "zarn2/app/project_transfer.h"
 
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <chrono>
 #include <cstdlib>
 
 namespace
 {
+
+typedef std::chrono::steady_clock t_clock;
+
+// How long a wait for a run's end goes on.
+constexpr std::chrono::seconds k_run_limit{600};
 
 template <typename T> double pieces_on(const t_list& results)
 {
@@ -55,6 +65,35 @@ t_main_zarn_window* start_window_job(benchmark::State& state, t_bench_window& se
         return nullptr;
     }
     return session.window();
+}
+
+bool run_events_until_idle(t_main_zarn_window& window)
+{
+    const t_clock::time_point give_up = t_clock::now() + k_run_limit;
+    while (t_clock::now() < give_up)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        if (!window.run_going)
+            return true;
+        wxMilliSleep(1);
+    }
+    return false;
+}
+
+bool wait_until_worker_gone(t_main_zarn_window& window)
+{
+    const t_clock::time_point give_up = t_clock::now() + k_run_limit;
+    while (t_clock::now() < give_up)
+    {
+        {
+            wxCriticalSectionLocker locker(window.thread_lock);
+            if (window.worker_thread == nullptr)
+                return true;
+        }
+        wxMilliSleep(1);
+    }
+    return false;
 }
 
 double result_pieces(const t_optimizer& optimizer)

@@ -7,10 +7,11 @@ class t_bench_window;
 class t_main_zarn_window;
 class t_optimizer;
 
-// What the window cases (WindowStart, WindowRunAnswers, BatchRunCost) share:
-// the job they run, named by the environment variable ZARN_WINDOW_JOB, the
-// pieces their run placed and the project file of the results they write
-// where ZARN_WINDOW_OUT says. Main thread only.
+// What the window cases (WindowStart, WindowRunAnswers, WindowRunMemory,
+// BatchRunCost) share: the job they run, named by the environment variable
+// ZARN_WINDOW_JOB, the waits for a run's end, the pieces their run placed and
+// the project file of the results they write where ZARN_WINDOW_OUT says.
+// Main thread only.
 
 // The project file ZARN_WINDOW_JOB names; null, with the case skipped, when
 // it names none.
@@ -25,6 +26,15 @@ t_main_zarn_window* start_window_job(benchmark::State& state, t_bench_window& se
 // The pieces on the optimizer's rectangular and true-shape results: each
 // layout's pieces times its quantity.
 double result_pieces(const t_optimizer& optimizer);
+
+// The window's events until its run is over for the user: the finished event
+// handled (the results listed and the first layout shown). False when that
+// takes longer than ten minutes.
+bool run_events_until_idle(t_main_zarn_window& window);
+
+// Waits until the window's worker has gone: it may still free the run's
+// memory after the window was told the run is over. False after ten minutes.
+bool wait_until_worker_gone(t_main_zarn_window& window);
 
 // With ZARN_WINDOW_OUT set, writes the optimizer's job and results there as a
 // project, every section, to be compared with what batch mode writes for the

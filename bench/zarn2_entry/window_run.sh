@@ -3,7 +3,9 @@
 # builds side by side on one job and prints a Markdown table: batch mode's
 # run, the window's run to its end, and a Cancel at each moment given, each a
 # first run in a process of its own, the builds' processes started together.
-# The window's results and batch mode's are compared byte for byte.
+# A second table gives the memory the window holds before and after three
+# runs in a row (WindowRunMemory, window_memory_bench.cpp). The window's
+# results and batch mode's are compared byte for byte.
 #
 #   bench/zarn2_entry/window_run.sh JOB BUILD_DIR [BUILD_DIR] [--cancel 100,250,500,1000,2000] [--rounds N]
 #
@@ -20,7 +22,7 @@
 set -euo pipefail
 
 usage() {
-  sed -n '2,19p' "$0" >&2
+  sed -n '2,21p' "$0" >&2
   exit 2
 }
 (($# >= 2)) || usage
@@ -52,7 +54,7 @@ run_case() {
   local bench="${builds[$b]}/bench/zarn2_entry_bench"
   ZARN_WINDOW_JOB="$job" ZARN_WINDOW_OUT="$out/$b.$tag.$r.xml" "$bench" --benchmark_filter="$filter" \
     --benchmark_format=console 2>"$out/$b.$tag.$r.err" |
-    grep -E '^(WindowRunAnswers|BatchRunCost)/' | tr ' ' '\n' | grep '=' >"$out/$b.$tag.$r" || true
+    grep -E '^(WindowRunAnswers|WindowRunMemory|BatchRunCost)/' | tr ' ' '\n' | grep '=' >"$out/$b.$tag.$r" || true
 }
 
 # The builds' processes of one case run at once.
@@ -98,6 +100,7 @@ for ((r = 1; r <= rounds; ++r)); do
   both batch 'BatchRunCost' "$r"
   both window 'WindowRunAnswers/cancel_ms:0/' "$r"
   for ms in "${moments[@]}"; do both "cancel$ms" "WindowRunAnswers/cancel_ms:$ms/" "$r"; done
+  both memory 'WindowRunMemory' "$r"
 done
 
 printf '| build | case | run_cpu_s | against batch | gap_ms (largest) | gauge_moves | dialog_ms | finished_ms | cancel_ms (largest) | stopped | worker_after_ms |\n'
@@ -127,6 +130,23 @@ for b in "${!builds[@]}"; do
       echo "$name: the window's results DIFFER from batch mode's (round $r)" >&2
   done
   echo "$name: window and batch results compared in $rounds round(s)" >&2
+done
+echo
+printf '| build | before (MiB) | after run 1 | after run 2 | after run 3 | largest against before |\n'
+printf '|---|---:|---:|---:|---:|---:|\n'
+for b in "${!builds[@]}"; do
+  name=$(basename "$(dirname "${builds[$b]}")")/$(basename "${builds[$b]}")
+  if [ ! -s "$out/$b.memory.1" ]; then
+    printf '| %s | failed: %s | | | | |\n' "$name" "$(head -c 200 "$out/$b.memory.1.err" | tr '\n|' '  ')"
+    continue
+  fi
+  printf '| %s | %s | %s | %s | %s | %s (%s) |\n' "$name" "$(value "$b" memory before_MiB)" \
+    "$(value "$b" memory run1_MiB)" "$(value "$b" memory run2_MiB)" "$(value "$b" memory run3_MiB)" \
+    "$(value "$b" memory most_times)" "$(largest "$b" memory most_times)"
+  for ((r = 1; r <= rounds; ++r)); do
+    cmp -s "$out/$b.batch.$r.xml" "$out/$b.memory.$r.xml" ||
+      echo "$name: the results of the window's third run DIFFER from batch mode's (round $r)" >&2
+  done
 done
 if ((${#builds[@]} == 2)); then
   if cmp -s "$out/0.window.1.xml" "$out/1.window.1.xml"; then

@@ -91,8 +91,6 @@ typedef std::chrono::steady_clock t_clock;
 
 // The heartbeat whose gaps the case measures.
 constexpr int k_tick_ms = 10;
-// How long the case waits for a run to end or a Cancel to be answered.
-constexpr std::chrono::seconds k_run_limit{600};
 
 double process_cpu_seconds()
 {
@@ -257,40 +255,6 @@ double job_pieces(const t_optimizer& optimizer)
 double run_seconds(const t_optimizer& optimizer)
 {
     return optimizer.seconds_rectangular + optimizer.seconds_bar + optimizer.seconds_true_shape;
-}
-
-// The window's events until its run is over for the user: the finished event
-// handled (the results listed and the first layout shown). False when that
-// takes longer than the limit.
-bool run_events_until_idle(t_main_zarn_window& window)
-{
-    const t_clock::time_point give_up = t_clock::now() + k_run_limit;
-    while (t_clock::now() < give_up)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        if (!window.run_going)
-            return true;
-        wxMilliSleep(1);
-    }
-    return false;
-}
-
-// Waits until the worker has gone: it may still free the run's memory after
-// the window was told the run is over. False after the limit.
-bool wait_until_worker_gone(t_main_zarn_window& window)
-{
-    const t_clock::time_point give_up = t_clock::now() + k_run_limit;
-    while (t_clock::now() < give_up)
-    {
-        {
-            wxCriticalSectionLocker locker(window.thread_lock);
-            if (window.worker_thread == nullptr)
-                return true;
-        }
-        wxMilliSleep(1);
-    }
-    return false;
 }
 
 void WindowRunAnswers(benchmark::State& state)

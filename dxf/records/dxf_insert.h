@@ -1,11 +1,15 @@
 #ifndef ZARN_DXF_RECORDS_DXF_INSERT_H
 #define ZARN_DXF_RECORDS_DXF_INSERT_H
 
+#include <cstdint>
+
 // A DXF INSERT that stands inside a BLOCK definition: it places the blocks of
 // its name each time the block that holds it is placed. The insertion point
 // lies in that block's coordinates; rotation in degrees, counter-clockwise.
-// Owns its block name (new[], null until set). Made with new, destroyed with
-// delete.
+// An insert drawn in a mirrored frame is kept as that block sees it: its
+// insertion point's x and its rotation flipped, mirrored 1 (its blocks are
+// mirrored in x before they are turned). Owns its block name (new[], null
+// until set). Made with new, destroyed with delete.
 struct t_dxf_insert
 {
     char* name;
@@ -14,8 +18,9 @@ struct t_dxf_insert
     double scale_x;
     double scale_y;
     double rotation;
+    uint8_t mirrored; // 1: its blocks are mirrored in x before the scale and the turn
 
-    // Name null, at the origin, scale 1, not turned.
+    // Name null, at the origin, scale 1, not turned, not mirrored.
     t_dxf_insert();
     t_dxf_insert(const t_dxf_insert&) = delete;
     t_dxf_insert& operator=(const t_dxf_insert&) = delete;

@@ -5,20 +5,47 @@
 #include <limits>
 
 // The entities of a DXF file that draw outlines but that the import does not
-// read, counted by kind: ELLIPSE, and SPLINE with flags below the ones whose
-// points the import keeps. Texts, dimensions, hatches and the like bound no
-// part and are not counted. Counts stop at the largest int64 (blocks nested
-// in blocks can place an entity more often than that). Plain values.
+// read, counted by kind: ELLIPSE, SPLINE with flags below the ones whose
+// points the import keeps, and the circles, arcs, polylines (POLYLINE and
+// LWPOLYLINE) and inserts drawn in a frame tilted to the drawing's plane (an
+// insert so drawn places nothing of its block). Texts, dimensions, hatches
+// and the like bound no part and are not counted. Counts stop at the largest
+// int64 (blocks nested in blocks can place an entity more often than that).
+// Plain values.
 struct t_dxf_left_out
 {
     int64_t ellipses = 0;
     int64_t splines = 0;
+    int64_t tilted_circles = 0;
+    int64_t tilted_arcs = 0;
+    int64_t tilted_polylines = 0;
+    int64_t tilted_inserts = 0;
 
-    bool any() const { return ellipses > 0 || splines > 0; }
+    // Every count above, for the rules that treat them alike.
+    static constexpr int64_t t_dxf_left_out::*k_counts[] = {
+        &t_dxf_left_out::ellipses,    &t_dxf_left_out::splines,          &t_dxf_left_out::tilted_circles,
+        &t_dxf_left_out::tilted_arcs, &t_dxf_left_out::tilted_polylines, &t_dxf_left_out::tilted_inserts,
+    };
+
+    bool any() const
+    {
+        for (int64_t t_dxf_left_out::*count : k_counts)
+            if (this->*count > 0)
+                return true;
+        return false;
+    }
     void add(const t_dxf_left_out& other)
     {
-        ellipses = capped_sum(ellipses, other.ellipses);
-        splines = capped_sum(splines, other.splines);
+        for (int64_t t_dxf_left_out::*count : k_counts)
+            this->*count = capped_sum(this->*count, other.*count);
+    }
+    // Whether some count is below the same count of other.
+    bool any_fewer_than(const t_dxf_left_out& other) const
+    {
+        for (int64_t t_dxf_left_out::*count : k_counts)
+            if (this->*count < other.*count)
+                return true;
+        return false;
     }
 
   private:

@@ -1,8 +1,11 @@
 #include "controller/nesting_thread.h"
 
+#include "controller/free_memory_return.h"
 #include "controller/optimizer.h"
 #include "controller_fixtures.h"
 #include "geometry/list.h"
+#include "nesting/nest_released_records.h"
+#include "nesting/true_shape_optimizer.h"
 #include "project/results/nest_sheet.h"
 #include "project/settings/technical_parameters.h"
 
@@ -324,4 +327,54 @@ TEST(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
     EXPECT_EQ(nested_pieces(optimizer), produced);
     EXPECT_LT(nested_pieces(optimizer), 155);
     EXPECT_EQ(k_outcome_not_placed, optimizer.outcome.code) << "the stopped material left parts unplaced";
+}
+
+namespace
+{
+
+// What the worker's hand-back of freed memory saw when it was called.
+struct t_memory_return_seen
+{
+    const RunEvents* owner = nullptr;
+    const t_optimizer* optimizer = nullptr;
+    std::atomic<int> calls{0};
+    std::atomic<int> finished_queued_before{-1};
+    std::atomic<int> engine_records_left{-1};
+};
+
+t_memory_return_seen g_memory_return;
+
+void note_memory_return()
+{
+    ++g_memory_return.calls;
+    g_memory_return.finished_queued_before = g_memory_return.owner->queued_finished.load();
+    const TNestReleasedRecords& kept = g_memory_return.optimizer->nest_engine->engine.released;
+    g_memory_return.engine_records_left = kept.parts.count + kept.stocks.count;
+}
+
+} // namespace
+
+// A large run left the window holding its freed memory for as long as it
+// stayed open. The worker gives it back once per run, after it has told the
+// window and freed the engine's records, so that the window waits for none
+// of it.
+TEST(NestingThread, TheWorkerGivesBackTheFreedMemoryAfterTellingTheWindow)
+{
+    wxInitializer initializer;
+    ASSERT_TRUE(initializer.IsOk());
+    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+    t_optimizer optimizer;
+    load_sample(optimizer, 1);
+    RunEvents owner(*loop);
+    g_memory_return.owner = &owner;
+    g_memory_return.optimizer = &optimizer;
+    const t_free_memory_returner previous = set_free_memory_returner(&note_memory_return);
+    run_on_worker(optimizer, owner, *loop);
+    set_free_memory_returner(previous);
+
+    EXPECT_FALSE(owner.timed_out);
+    EXPECT_EQ(155, nested_pieces(optimizer));
+    EXPECT_EQ(1, g_memory_return.calls.load());
+    EXPECT_EQ(1, g_memory_return.finished_queued_before.load()) << "the window was told first";
+    EXPECT_EQ(0, g_memory_return.engine_records_left.load()) << "the engine keeps none of the run's records";
 }

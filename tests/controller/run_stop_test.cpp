@@ -6,6 +6,7 @@
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
+#include "nesting/nest_released_records.h"
 #include "nesting/true_shape_optimizer.h"
 #include "project/results/bar_result.h"
 #include "project/job/item_kind.h"
@@ -356,32 +357,44 @@ void stop_while_fed()
     g_optimizer->stop();
 }
 
+// A material of discs: count of them in one row, on sheets of a row of its own.
+void fill_disc_job(t_optimizer& optimizer, int32_t count, int32_t sheets)
+{
+    t_shape_with_holes* disc = new t_shape_with_holes();
+    disc->main_shape->circle = new t_circle(10, 10, 10);
+    disc->update_bounding_boxes();
+    t_part discs = make_part(20, 20, count, "metal");
+    discs.shape.shape = disc;
+    optimizer.parts->append(discs);
+    optimizer.stock->append(make_stock(200, 150, sheets, "metal"));
+    number_rows(optimizer);
+}
+
 } // namespace
 
 // Ten thousand discs on as many sheets: their feed took seconds in large jobs
-// without looking at the stop, so a stop waited for the whole feed.
+// without looking at the stop, so a stop waited for the whole feed. What the
+// feed made is freed at once, or, for the window's worker, kept for it to free
+// once it has told the window the run is over.
 TEST(RunStop, AStopWhileTheNestingEngineIsFedEndsTheFeedWithEveryPartLeftOver)
 {
     const struct
     {
         const char* why;
         bool while_sheets_are_fed;
+        bool kept_for_the_worker;
     } cases[] = {
-        {"while the parts are fed", false},
-        {"while the sheets are fed", true},
+        {"while the parts are fed", false, false},
+        {"while the sheets are fed", true, false},
+        {"while the parts are fed, records kept for the worker", false, true},
+        {"while the sheets are fed, records kept for the worker", true, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.why);
         t_optimizer optimizer;
-        t_shape_with_holes* disc = new t_shape_with_holes();
-        disc->main_shape->circle = new t_circle(10, 10, 10);
-        disc->update_bounding_boxes();
-        t_part discs = make_part(20, 20, 10000, "metal");
-        discs.shape.shape = disc;
-        optimizer.parts->append(discs);
-        optimizer.stock->append(make_stock(200, 150, 10000, "metal"));
-        number_rows(optimizer);
+        fill_disc_job(optimizer, 10000, 10000);
+        optimizer.defer_engine_release = c.kept_for_the_worker ? 1 : 0;
         t_optimizer* previous = g_optimizer;
         g_optimizer = &optimizer;
         g_feed_stop = t_feed_stop();
@@ -402,5 +415,107 @@ TEST(RunStop, AStopWhileTheNestingEngineIsFedEndsTheFeedWithEveryPartLeftOver)
         EXPECT_EQ(0, parts) << "the engine keeps no table of a feed it left";
         EXPECT_EQ(0, sheets);
         EXPECT_FALSE(optimizer.is_running());
+        TNestReleasedRecords records;
+        optimizer.take_engine_records(records);
+        EXPECT_EQ(c.kept_for_the_worker ? 10000 : 0, records.parts.count);
+        EXPECT_EQ(c.kept_for_the_worker && c.while_sheets_are_fed ? 10000 : 0, records.stocks.count);
+    }
+}
+
+namespace
+{
+
+// A stop asked at the first report from inside the nesting engine's run,
+// where its preparation walks every part record before it prepares any
+// shape; the parts whose areas that walk had worked out by then.
+struct t_walk_stop
+{
+    bool from_another_thread = false;
+    bool stopped = false;
+    int32_t walked_at_stop = -1;
+    int32_t reports_after_stop = 0;
+};
+
+t_walk_stop g_walk_stop;
+
+// Parts of a record table whose areas the preparation has worked out.
+int32_t parts_walked(const TNestPartList& parts)
+{
+    int32_t walked = 0;
+    for (int32_t i = 0; i < parts.count; ++i)
+        if (parts.parts[i].perimeter > 0.0)
+            ++walked;
+    return walked;
+}
+
+void stop_in_the_walk()
+{
+    if (g_walk_stop.stopped)
+    {
+        ++g_walk_stop.reports_after_stop;
+        return;
+    }
+    const TTrueShapeOptimizer& engine = *g_optimizer->nest_engine;
+    if (engine.IsIdle())
+        return;
+    g_walk_stop.stopped = true;
+    g_walk_stop.walked_at_stop = parts_walked(engine.engine.parts);
+    if (g_walk_stop.from_another_thread)
+    {
+        std::thread window([] { g_optimizer->stop(); });
+        window.join();
+    }
+    else
+    {
+        g_optimizer->stop();
+    }
+}
+
+} // namespace
+
+// The nesting preparation walked every part and sheet record at once, some
+// tenths of a second for a hundred thousand of them, before its first report
+// or look at the stop: a Cancel early in a large run waited for that walk.
+// The records the stopped run leaves are kept for the worker, as the window
+// runs, so that what the walk did after the stop can be counted.
+TEST(RunStop, AStopWhileThePreparationWalksThePartRecordsEndsTheWalk)
+{
+    struct Case
+    {
+        const char* why;
+        bool from_another_thread;
+    };
+    const std::vector<Case> cases = {
+        {"from another thread, as the window asks", true},
+        {"from the run's progress function, as batch mode's stop file asks", false},
+    };
+    constexpr int32_t k_discs = 20000;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        fill_disc_job(optimizer, k_discs, 1);
+        optimizer.defer_engine_release = 1;
+        t_optimizer* previous = g_optimizer;
+        g_optimizer = &optimizer;
+        g_walk_stop = t_walk_stop();
+        g_walk_stop.from_another_thread = c.from_another_thread;
+
+        const t_run_outcome outcome = optimizer.run(&stop_in_the_walk);
+        g_optimizer = previous;
+
+        ASSERT_TRUE(g_walk_stop.stopped) << "the engine reported";
+        EXPECT_LT(g_walk_stop.walked_at_stop, k_discs) << "the walk reports as it goes";
+        TNestReleasedRecords records;
+        optimizer.take_engine_records(records);
+        ASSERT_EQ(k_discs, records.parts.count);
+        EXPECT_LE(parts_walked(records.parts) - g_walk_stop.walked_at_stop, 1)
+            << "the walk went on after the stop";
+        // The preparation's end and the phase's next material row.
+        EXPECT_LE(g_walk_stop.reports_after_stop, 2);
+        EXPECT_EQ(k_outcome_not_placed, outcome.code);
+        EXPECT_EQ(0, optimizer.results_nest->count);
+        EXPECT_FALSE(optimizer.is_running());
+        EXPECT_TRUE(optimizer.nest_engine->IsIdle());
     }
 }

@@ -13,6 +13,8 @@ import zlib
 
 try:
     import ezdxf
+    import ezdxf.math
+    import ezdxf.path
 except ImportError:
     sys.stderr.write("write_dxf_fixtures.py: the Python module ezdxf is missing; "
                      "install python3-ezdxf (./test.sh does)\n")
@@ -666,6 +668,303 @@ def left_out_entities():
     save("outlines_it_reads.dxf", doc)
 
 
+# ---- Entities drawn in the frame of their extrusion --------------------------
+
+# The frame CAD writes circles, arcs, polylines and inserts in after a mirror:
+# its z axis points down, its x axis along the drawing's -x.
+MIRRORED = (0, 0, -1)
+
+
+class Plain:
+    """Writes entities with the drawing's coordinates and no extrusion."""
+
+    def __init__(self, msp):
+        self.msp = msp
+
+    def circle(self, centre, radius):
+        self.msp.add_circle(centre, radius)
+
+    def arc(self, centre, radius, start_angle, end_angle):
+        self.msp.add_arc(center=centre, radius=radius, start_angle=start_angle, end_angle=end_angle)
+
+    def lwpolyline(self, points, close):
+        self.msp.add_lwpolyline(points, format="xyb", close=close)
+
+    def polyline2d(self, points, close):
+        self.msp.add_polyline2d([(x, y) for x, y, b in points], format="xy", close=close)
+        line = self.msp.query("POLYLINE")[-1]
+        for vertex, (x, y, b) in zip(line.vertices, points):
+            vertex.dxf.bulge = b
+
+
+class InFrame(Plain):
+    """Writes the same entities in a frame whose z axis points down: ezdxf's
+    own frame (OCS) gives their coordinates in it; arcs and bulges turn the
+    other way round in it."""
+
+    def __init__(self, msp, extrusion=MIRRORED):
+        super().__init__(msp)
+        self.extrusion = extrusion
+        self.ocs = ezdxf.math.OCS(extrusion)
+        assert self.ocs.uz.z < 0
+
+    def point(self, p):
+        q = self.ocs.from_wcs(ezdxf.math.Vec3(p[0], p[1], 0))
+        return (q.x, q.y)
+
+    def attribs(self):
+        return {"extrusion": self.extrusion}
+
+    def circle(self, centre, radius):
+        self.msp.add_circle(self.point(centre), radius, dxfattribs=self.attribs())
+
+    def arc(self, centre, radius, start_angle, end_angle):
+        c = self.point(centre)
+
+        def angle_in_frame(a):
+            p = self.point((centre[0] + radius * math.cos(math.radians(a)),
+                            centre[1] + radius * math.sin(math.radians(a))))
+            return math.degrees(math.atan2(p[1] - c[1], p[0] - c[0])) % 360
+
+        # counter-clockwise in the frame is clockwise in the drawing
+        self.msp.add_arc(center=c, radius=radius, start_angle=angle_in_frame(end_angle),
+                         end_angle=angle_in_frame(start_angle), dxfattribs=self.attribs())
+
+    def frame_points(self, points):
+        return [self.point((x, y)) + (-b,) for x, y, b in points]
+
+    def lwpolyline(self, points, close):
+        self.msp.add_lwpolyline(self.frame_points(points), format="xyb", close=close,
+                                dxfattribs=self.attribs())
+
+    def polyline2d(self, points, close):
+        frame_points = self.frame_points(points)
+        self.msp.add_polyline2d([(x, y) for x, y, b in frame_points], format="xy", close=close,
+                                dxfattribs=self.attribs())
+        line = self.msp.query("POLYLINE")[-1]
+        for vertex, (x, y, b) in zip(line.vertices, frame_points):
+            vertex.dxf.bulge = b
+
+
+def drawn_outlines(doc):
+    """Every outline of the drawing as ezdxf places it, frames and inserts
+    worked out: a list of point lists."""
+    outlines = []
+
+    def add(entity):
+        if entity.dxftype() == "INSERT":
+            for inner in entity.virtual_entities():
+                add(inner)
+        elif entity.dxftype() in ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"):
+            outlines.append(list(ezdxf.path.make_path(entity).flattening(0.001)))
+
+    for entity in doc.modelspace():
+        add(entity)
+    return outlines
+
+
+def segment_distance(p, a, b):
+    d = b - a
+    length = d.magnitude_square
+    t = 0.0 if length == 0 else max(0.0, min(1.0, (p - a).dot(d) / length))
+    return (a + d * t - p).magnitude
+
+
+def near_outline(points, outline, tolerance):
+    return all(min(segment_distance(p, outline[k], outline[min(k + 1, len(outline) - 1)])
+                   for k in range(len(outline))) <= tolerance for p in points)
+
+
+def assert_same_drawing(doc, twin):
+    """Each outline of one drawing lies on one of the other, and back."""
+    ours, theirs = drawn_outlines(doc), drawn_outlines(twin)
+    assert len(ours) == len(theirs)
+    for a_side, b_side in ((ours, theirs), (theirs, ours)):
+        for outline in a_side:
+            assert any(near_outline(outline, other, 0.01) for other in b_side), outline
+
+
+def save_twins(name, draw):
+    """name_plain.dxf and name_mirrored.dxf: the drawing of draw(writer, doc)
+    written plainly and with the writer's entities in a mirrored frame; ezdxf
+    must see the two alike."""
+    docs = []
+    for kind, writer in (("plain", Plain), ("mirrored", InFrame)):
+        doc = new_doc()
+        draw(writer(doc.modelspace()), doc)
+        save("%s_%s.dxf" % (name, kind), doc)
+        docs.append(doc)
+    assert_same_drawing(docs[0], docs[1])
+
+
+PLATE_200_BY_120 = [(-100, -60, 0), (100, -60, 0), (100, 60, 0), (-100, 60, 0)]
+
+
+def mirrored_frames():
+    def circle_hole(w, doc):
+        doc.modelspace().add_lwpolyline(PLATE_200_BY_120, format="xyb", close=True)
+        w.circle((50, 20), 10)
+    save_twins("circle_hole", circle_hole)
+
+    def arc_in_lines(w, doc):
+        msp = doc.modelspace()
+        for a, b in (((0, 80), (0, 0)), ((0, 0), (100, 0)), ((100, 0), (100, 40)), ((60, 80), (0, 80))):
+            msp.add_line(a, b)
+        w.arc((60, 40), 40, 0, 90)
+    save_twins("arc_in_lines", arc_in_lines)
+
+    # An L of an open polyline with a bulged corner and a slot of two bulges.
+    L_OUTLINE = [(0, 0, 0), (120, 0, 0.4), (150, 30, 0), (150, 60, 0), (60, 60, 0), (60, 120, 0), (0, 120, 0)]
+    SLOT_HOLE = [(20, 20, 0), (50, 20, 1), (50, 35, 0), (20, 35, 1)]
+
+    def bulged_lwpolyline(w, doc):
+        w.lwpolyline(L_OUTLINE, close=True)
+        w.lwpolyline(SLOT_HOLE, close=True)
+        w.circle((30, 90), 12)
+    save_twins("bulged_lwpolyline", bulged_lwpolyline)
+
+    def old_style_polyline(w, doc):
+        w.polyline2d(L_OUTLINE, close=True)
+        w.polyline2d(SLOT_HOLE, close=True)
+    save_twins("old_style_polyline", old_style_polyline)
+
+    # Nothing written plainly: three sides of an open polyline, the fourth an
+    # arc, a hole of two arcs and a circle.
+    def outline_wholly_in_frame(w, doc):
+        w.lwpolyline([(100, 0, 0), (0, 0, 0), (0, 50, 0), (100, 50, 0)], close=False)
+        w.arc((100, 25), 25, 270, 90)
+        w.arc((30, 25), 10, 90, 270)
+        w.arc((30, 25), 10, 270, 90)
+        w.circle((80, 25), 8)
+    save_twins("outline_wholly_in_frame", outline_wholly_in_frame)
+
+    # 3D polylines hold the drawing's points whatever their extrusion.
+    def polyline3d(w, doc):
+        attribs = {"extrusion": MIRRORED} if isinstance(w, InFrame) else {}
+        doc.modelspace().add_polyline3d([(0, 0, 0), (40, 0, 0), (40, 30, 0), (0, 30, 0)], close=True,
+                                        dxfattribs=attribs)
+    save_twins("polyline3d", polyline3d)
+
+    # A frame that leans by the rounding of a turn, and one of length 2.5.
+    for name, extrusion in (("nearly_down", (1.2246467991473532e-16, 0, -1)), ("long_down", (0, 0, -2.5))):
+        docs = []
+        for frame in (None, extrusion):
+            doc = new_doc()
+            msp = doc.modelspace()
+            msp.add_lwpolyline(PLATE_200_BY_120, format="xyb", close=True)
+            (Plain(msp) if frame is None else InFrame(msp, frame)).circle((50, 20), 10)
+            docs.append(doc)
+        assert_same_drawing(docs[0], docs[1])
+        save("circle_hole_%s.dxf" % name, docs[1])
+
+
+# The block of the insert cases: a plate with a bulged end and a round hole,
+# and a slot of two bulges, placed in the plate by an insert of their own.
+INSERT_PLATE = [(0, 0, 0), (40, 0, 0.5), (40, 20, 0), (0, 20, 0)]
+INSERT_SLOT = [(-4, -2, 0), (4, -2, 1), (4, 2, 0), (-4, 2, 1)]
+
+
+def placed_in_frame(point, at, rotation, scale, mirrored):
+    """An insert's point as the drawing sees it: mirrored first when the
+    insert's frame is, then scaled, turned about the origin and moved. at and
+    rotation are the drawing's: the insert in a mirrored frame is written at
+    the mirror of at, turned by -rotation."""
+    return placed((-point[0], point[1]) if mirrored else point, at, rotation, scale)
+
+
+def mirrored_inserts():
+    # The drawing: the plate inserted in a mirrored frame, its own slot
+    # insert plain; the plate inserted plainly with its slot in a mirrored
+    # frame; both turned and scaled.
+    PLATE_AT, PLATE_TURN, PLATE_SCALE = (30, 50), 30, 2
+    SLOT_AT, SLOT_TURN, SLOT_SCALE = (12, 10), 90, 1.5
+
+    def plate_block(doc, slot_mirrored):
+        plate = doc.blocks.new("PLATE_M" if slot_mirrored else "PLATE")
+        plate.add_lwpolyline(INSERT_PLATE, format="xyb", close=True)
+        plate.add_circle((28, 10), 3)
+        attribs = {"rotation": SLOT_TURN, "xscale": SLOT_SCALE, "yscale": SLOT_SCALE}
+        if slot_mirrored:
+            attribs["extrusion"] = MIRRORED
+            attribs["rotation"] = -SLOT_TURN
+        at = (-SLOT_AT[0], SLOT_AT[1]) if slot_mirrored else SLOT_AT
+        plate.add_blockref("SLOT", at, dxfattribs=attribs)
+
+    doc = new_doc()
+    doc.blocks.new("SLOT").add_lwpolyline(INSERT_SLOT, format="xyb", close=True)
+    plate_block(doc, False)
+    plate_block(doc, True)
+    msp = doc.modelspace()
+    msp.add_blockref("PLATE", (-PLATE_AT[0], PLATE_AT[1]), dxfattribs={
+        "rotation": -PLATE_TURN, "xscale": PLATE_SCALE, "yscale": PLATE_SCALE, "extrusion": MIRRORED})
+    msp.add_blockref("PLATE_M", (0, -150), dxfattribs={"rotation": PLATE_TURN})
+
+    # The same by hand: each insert worked out here, a mirror turning the
+    # bulges.
+    twin = new_doc()
+    tmsp = twin.modelspace()
+    for plate_at, plate_turn, plate_scale, plate_mirrored, slot_mirrored in (
+            (PLATE_AT, PLATE_TURN, PLATE_SCALE, True, False), ((0, -150), PLATE_TURN, 1, False, True)):
+        def place(p):
+            return placed_in_frame(p, plate_at, plate_turn, plate_scale, plate_mirrored)
+        bulge_sign = -1 if plate_mirrored else 1
+        tmsp.add_lwpolyline([place((x, y)) + (bulge_sign * b,) for x, y, b in INSERT_PLATE], format="xyb",
+                            close=True)
+        tmsp.add_circle(place((28, 10)), 3 * plate_scale)
+        slot_points = []
+        for x, y, b in INSERT_SLOT:
+            inner = placed_in_frame((x, y), SLOT_AT, SLOT_TURN, SLOT_SCALE, slot_mirrored)
+            slot_sign = bulge_sign * (-1 if slot_mirrored else 1)
+            slot_points.append(place(inner) + (slot_sign * b,))
+        tmsp.add_lwpolyline(slot_points, format="xyb", close=True)
+    assert_same_drawing(doc, twin)
+    save("plates_inserted_mirrored.dxf", doc)
+    save("plates_inserted_mirrored_by_hand.dxf", twin)
+
+
+def tilted_frames():
+    # A plate with a circle, an arc, polylines of both kinds and an insert
+    # drawn in frames that stand across the drawing's plane, and a block of
+    # such a circle inserted twice.
+    doc = new_doc()
+    block = doc.blocks.new("RING")
+    block.add_circle((0, 0), 3, dxfattribs={"extrusion": (0, 1, 0)})
+    block.add_circle((0, 0), 5)
+    msp = doc.modelspace()
+    msp.add_lwpolyline(PLATE_200_BY_120, format="xyb", close=True)
+    msp.add_circle((50, 20), 10, dxfattribs={"extrusion": (0.6, 0, 0.8)})
+    msp.add_arc(center=(0, 0), radius=10, start_angle=0, end_angle=90, dxfattribs={"extrusion": (0, 1, 0)})
+    msp.add_lwpolyline([(0, 0), (10, 0), (10, 10)], close=True, dxfattribs={"extrusion": (0, -0.8, -0.6)})
+    msp.add_polyline2d([(0, 0), (10, 0), (10, 10)], close=True, dxfattribs={"extrusion": (1, 0, 0)})
+    msp.add_blockref("RING", (-50, 0), dxfattribs={"extrusion": (0, 0.6, 0.8)})
+    msp.add_blockref("RING", (-60, -30))
+    msp.add_blockref("RING", (60, -30))
+    save("entities_in_tilted_frames.dxf", doc)
+
+    # A frame that leans by a thousandth, beside one that leans by less than
+    # the rounding: the first circle is left out, the second read.
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline(PLATE_200_BY_120, format="xyb", close=True)
+    msp.add_circle((50, 20), 10, dxfattribs={"extrusion": (0.001, 0, 1)})
+    msp.add_circle((-50, 20), 10, dxfattribs={"extrusion": (0, 1e-9, 1)})
+    save("circles_leaning_a_little.dxf", doc)
+
+    # Extrusions that are no direction: (0, 0, 0) and a number that is not
+    # finite; an edit writes them, as ezdxf refuses to.
+    doc = new_doc()
+    msp = doc.modelspace()
+    msp.add_lwpolyline(PLATE_200_BY_120, format="xyb", close=True)
+    msp.add_circle((50, 20), 10, dxfattribs={"extrusion": (0, 0, -1)})
+    msp.add_circle((-50, 20), 10, dxfattribs={"extrusion": (0, 0, -1)})
+    text = dxf_text(doc)
+    first = text.index("\nCIRCLE\n")
+    text = replace_once(text, "230\n-1.0\n", "230\n0.0\n", first)
+    text = replace_once(text, "230\n-1.0\n", "230\nnan\n", text.index("\nCIRCLE\n", first + 1))
+    assert "230\n0.0\n" in text and "230\nnan\n" in text
+    save_text("circles_of_no_direction.dxf", text)
+
+
 # ---- Malformed files --------------------------------------------------------
 
 def tiny_png():
@@ -775,8 +1074,8 @@ def main():
                   perforated_plate, duplicate_layer, nested_insert, nested_blocks, dimensioned_plates,
                   duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
-                  open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities, malformed,
-                  real_values):
+                  open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities,
+                  mirrored_frames, mirrored_inserts, tilted_frames, malformed, real_values):
         write()
 
 

@@ -117,6 +117,38 @@ TEST(NestingRun, StopInTheSearchKeepsTheSheetsFound)
     ExpectValid(run, 0.0, "stopped search");
 }
 
+// A sheet's layout is laid on the equal sheets after it at once, in place of
+// their own searches; after a stop in its search those copies were still
+// made, so that a stopped run of a hundred thousand parts on equal sheets
+// went on to make, check and hand over nearly all of them.
+TEST(NestingRun, AStopInASheetsSearchLeavesTheEqualSheetsAfterItUnnested)
+{
+    struct TCase
+    {
+        const char* why;
+        int32_t stop_after_evaluations;
+        size_t sheets;
+    };
+    const std::vector<TCase> cases = {
+        {"stopped in the first sheet's search: that sheet alone", 3, 1},
+        {"not stopped: the layout covers every equal sheet it fills", 0, 4},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_OptimizationLevel(4);
+        DefineProblem(o, {{TTestPart::rectangle, 10, 10, 0, 0, 40}}, {{false, 50, 20, 0, 10}});
+        TRunObserver run;
+        run.stop_after_evaluations = c.stop_after_evaluations;
+        RunObserved(o, run);
+        EXPECT_EQ(1, run.finish_slot_calls);
+        EXPECT_EQ(c.sheets, run.layout.sheets.size());
+        EXPECT_EQ(static_cast<int32_t>(c.sheets) * 10, run.layout.placed_parts);
+        ExpectValid(run, 0.0, c.why);
+    }
+}
+
 TEST(NestingRun, StopBeforeOptimizeHasNoEffectOnTheRun)
 {
     TTrueShapeOptimizer o;

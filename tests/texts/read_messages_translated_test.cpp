@@ -31,49 +31,9 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_error_loading_file", nullptr,
      "the message came to be shown after the tables were written; no language has it, so it shows in "
      "English as any message a language lacks"},
-    {"g_txt_dxf_block_scale_refused", nullptr,
-     "a message newer than the translations (the DXF import's refused insert scale); no language has it yet"},
-    {"g_txt_dxf_too_many_entities", nullptr,
-     "a message newer than the translations (the DXF import's bound on inserted entities); no language has "
-     "it yet"},
-    {"g_txt_outlines_outside_outer_contour", nullptr,
-     "a message newer than the translations (the shape editor's OK); no language has it yet"},
-    {"g_txt_not_enough_memory", nullptr,
-     "a message of this program that no language table has: shown in English in every language"},
-    {"g_txt_rows_left_out", nullptr,
-     "a message of this program that no language table has: shown in English in every language"},
-    {"g_txt_dxf_entities_left_out", nullptr,
-     "a message newer than the translations (the shape editor's Load); no language has it yet"},
-    {"g_txt_rows_left_out_for_allowance", nullptr,
-     "a message of this program that no language table has: shown in English in every language"},
-    {"g_txt_results_without_row", nullptr,
-     "a message of this program that no language table has: shown in English in every language"},
-    {"g_txt_not_enough_memory_to_load", nullptr,
-     "a message of this program that no language table has: shown in English in every language"},
-    {"g_txt_dxf_block_nesting_refused", nullptr,
-     "a message newer than the translations (the DXF import's blocks inserted inside themselves or nested "
-     "too deep); no language has it yet"},
-    {"g_txt_stock_library_not_saved_session", nullptr,
-     "a message newer than the translations (the start-up's box of a stock library it will not save); no "
-     "language has it yet"},
-    {"g_txt_stock_library_was_not_saved", nullptr,
-     "a message newer than the translations (the close of a session that did not save the stock library); no "
-     "language has it yet"},
-    {"g_txt_session_stock_in_backup", nullptr,
-     "a message newer than the translations (the close of a session that did not save the stock library); no "
-     "language has it yet"},
-    {"g_txt_parts_text_not_written", nullptr,
-     "a message newer than the translations (a parts list saved as text that holds what the text cannot); no "
-     "language has it yet"},
-    {"g_txt_xml_parts_file_keeps_them", nullptr,
-     "a message newer than the translations (a parts list saved as text that holds what the text cannot); no "
-     "language has it yet"},
-    {"g_txt_rotation_angles", nullptr,
-     "a field name newer than the translations (a parts list saved as text); no language has it yet"},
-    {"g_txt_end_angles", nullptr,
-     "a field name newer than the translations (a parts list saved as text); no language has it yet"},
-    {"g_txt_id", nullptr,
-     "a field name newer than the translations (a parts list saved as text); no language has it yet"},
+    {"g_txt_dxf_in_a_tilted_plane", nullptr,
+     "a message newer than the translations (the shape editor's Load, naming entities drawn across the "
+     "drawing's plane); no language has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

@@ -30,8 +30,8 @@ TEST(UiTextTable, EveryBufferHasItsCapacity)
     // capacity in bytes -> number of buffers
     const std::map<std::size_t, int> expected = {
         {20, 8},  {30, 11},  {40, 1},  {50, 14},  {60, 1},    {70, 1},  {100, 47},
-        {150, 9}, {200, 10}, {250, 1}, {300, 1},  {350, 496}, {400, 1}, {500, 4},
-        {600, 2}, {700, 4},  {850, 1}, {1000, 1}, {3150, 1},
+        {150, 9}, {200, 10}, {250, 1}, {300, 1},  {350, 493}, {400, 3}, {500, 5},
+        {600, 3}, {700, 4},  {850, 1}, {1000, 1}, {3150, 1},
     };
     std::map<std::size_t, int> counted;
     std::set<std::string> names;
@@ -44,7 +44,7 @@ TEST(UiTextTable, EveryBufferHasItsCapacity)
         EXPECT_EQ(std::strncmp(entry.name, "g_txt_", 6), 0) << entry.name;
         spans.emplace_back(entry.text, entry.capacity);
     }
-    EXPECT_EQ(g_ui_text_count, 614u);
+    EXPECT_EQ(g_ui_text_count, 615u);
     EXPECT_EQ(counted, expected);
 
     // Each message has a buffer of its own: no two rows share or overlap storage.
@@ -119,7 +119,7 @@ TEST(UiTextTable, EnglishInitialiserWritesTheEnglishTexts)
         {"350-byte buffer that translations nearly fill", BUFFER(g_txt_this_will_restore_all), 350,
          "This will restore all parameters to their default values. All your settings will be lost. Are you "
          "sure you want to do this?"},
-        {"the only 400-byte buffer", BUFFER(g_txt_value_must_real_or), 400,
+        {"400-byte buffer", BUFFER(g_txt_value_must_real_or), 400,
          "The value must be a real or fractional number. Try to replace the comma with the dot if you want "
          "to "
          "enter a real number."},
@@ -128,6 +128,12 @@ TEST(UiTextTable, EnglishInitialiserWritesTheEnglishTexts)
          "introduced "
          "(the length of the piece parallel with the length of the sheet),"},
         {"short text in a 600-byte buffer", BUFFER(g_txt_postal_code), 600, "Postal code"},
+        {"a notice whose translations need more than 350 bytes (Thai takes 501)",
+         BUFFER(g_txt_outlines_outside_outer_contour), 600,
+         "Each part is loaded on its own: every outline other than the outer contour (the largest one) must "
+         "lie "
+         "inside it as a hole. Delete the outlines that belong to other parts. Outlines outside the outer "
+         "contour"},
         {"backslash in a path, not a tab", BUFFER(g_txt_you_may_not_have), 600,
          "You may not have enough rights. Please check or change the working directory from menu Settings | "
          "Working directory to a folder where you have rights to write (for instance c:\\temp)."},

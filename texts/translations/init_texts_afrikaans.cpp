@@ -1,8 +1,10 @@
 // Afrikaans texts.
 //
 // Rows written ZARN_TEXT hold the Afrikaans text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Afrikaans has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Afrikaans has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some texts look like slips (odd words, missing marks, lower-case labels); users
 // know them as they are, so they are kept, and tests/texts/languages/afrikaans.cpp
@@ -598,6 +600,41 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "'n DXF-blok kan net gelaai word as dit met dieselfde positiewe skaal in x en y ingevoeg is. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Hierdie DXF-lêer kan nie gelaai word nie: sy blokinvoegings maak "
+                                           "te veel entiteite. Grootste aantal entiteite"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Elke stuk word op sy eie gelaai: elke kontoer behalwe die buitekontoer (die grootste) moet as 'n "
+        "gat daarin lê. Skrap die kontoere wat aan ander stukke behoort. Kontoere buite die buitekontoer"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Daar is nie genoeg geheue om hierdie taak te optimaliseer nie."),
+    ZARN_TEXT(g_txt_rows_left_out, "Rye weggelaat omdat hul lengte of breedte nie 'n geldige getal is nie"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Sommige entiteite van hierdie DXF-lêer teken kontoere wat nie "
+                                           "gelaai kan word nie, en hulle is weggelaat. Weggelate entiteite"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Rye weggelaat omdat 'n randafsny of slyp nie 'n geldige getal is nie"),
+    ZARN_TEXT(g_txt_results_without_row, "Stukke en plate van die resultate waarvan die ry weggelaat is"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Daar is nie genoeg geheue om hierdie lêer te laai nie"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "'n DXF-blok kan net gelaai word as dit nie homself invoeg nie, direk of deur ander blokke, en "
+              "sy blokke hoogstens 16 vlakke diep genestel is. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Die voorraadbiblioteek word nie in hierdie sessie gestoor nie, sodat die lêer met die hand "
+              "herstel kan word."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved,
+              "Die voorraadbiblioteek is nie in hierdie sessie gestoor nie."),
+    ZARN_TEXT(g_txt_session_stock_in_backup,
+              "Die voorraad van hierdie sessie word in die rugsteunkopie bewaar"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "'n Stukkelys wat as teks gestoor word, het geen plek vir sommige van wat hierdie stukke bevat "
+              "nie. Nie geskryf nie, met die aantal stukke"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "'n XML-stukkelêer of 'n projek bewaar dit."),
+    ZARN_TEXT(g_txt_rotation_angles, "Rotasiehoeke"),
+    ZARN_TEXT(g_txt_end_angles, "Endhoeke"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Albanian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Albanian has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some texts look like slips (odd words, missing marks, lower-case labels); users
 // know them as they are, so they are kept, and tests/texts/languages/albanian.cpp
@@ -598,6 +600,39 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Një bllok DXF mund të ngarkohet vetëm kur futet me të njëjtën shkallë pozitive në x dhe y. Blloku"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Ky skedar DXF nuk mund të ngarkohet: futjet e blloqeve të tij "
+                                           "krijojnë shumë entitete. Numri më i madh i entiteteve"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Çdo pjesë ngarkohet më vete: çdo kontur përveç konturit të jashtëm (më i madhi) duhet të "
+              "shtrihet brenda tij si vrimë. Fshini konturet që u përkasin pjesëve të tjera. Konture jashtë "
+              "konturit të jashtëm"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Nuk ka memorie të mjaftueshme për të optimizuar këtë punë."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Rreshta të lëna jashtë sepse gjatësia ose gjerësia e tyre nuk është numër i vlefshëm"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Disa entitete të këtij skedari DXF vizatojnë konture që nuk mund "
+                                           "të ngarkohen dhe u lanë jashtë. Entitete të lëna jashtë"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Rreshta të lëna jashtë sepse një prerje skaji ose lëmim nuk është numër i vlefshëm"),
+    ZARN_TEXT(g_txt_results_without_row, "Pjesë dhe fletë të rezultateve, rreshti i të cilave u la jashtë"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Nuk ka memorie të mjaftueshme për të ngarkuar këtë skedar"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Një bllok DXF mund të ngarkohet vetëm kur nuk fut veten, drejtpërdrejt ose përmes blloqeve të "
+              "tjera, dhe blloqet e tij futen njëri brenda tjetrit jo më shumë se 16 nivele. Blloku"),
+    ZARN_TEXT(
+        g_txt_stock_library_not_saved_session,
+        "Biblioteka e stokut nuk ruhet në këtë seancë, në mënyrë që skedari të mund të ndreqet me dorë."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Biblioteka e stokut nuk u ruajt në këtë seancë."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Stoku i kësaj seance ruhet në kopjen rezervë"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Një listë pjesësh e ruajtur si tekst nuk ka vend për disa nga "
+                                            "ato që mbajnë këto pjesë. Të pashkruara, me numrin e pjesëve"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Një skedar XML pjesësh ose një projekt i ruan ato."),
+    ZARN_TEXT(g_txt_rotation_angles, "Këndet e rrotullimit"),
+    ZARN_TEXT(g_txt_end_angles, "Këndet e skajeve"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

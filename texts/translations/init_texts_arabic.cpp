@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Arabic text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Arabic has no row for the nineteen
-// newest messages nor for g_txt_diagrams or g_txt_reused: those buffers keep what they
-// held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_diagrams or g_txt_reused: those buffers keep what they held. The last section
+// holds the texts of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -592,6 +593,35 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "لا يمكن تحميل كتلة DXF إلا عند إدراجها بنفس المقياس الموجب في x و y. الكتلة"),
+    ZARN_TEXT(
+        g_txt_dxf_too_many_entities,
+        "لا يمكن تحميل ملف DXF هذا: إدراجات الكتل فيه تنتج كيانات كثيرة جداً. الحد الأقصى لعدد الكيانات"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "تحمل كل قطعة بمفردها: يجب أن يقع كل محيط غير المحيط الخارجي (الأكبر) داخله كثقب. احذف "
+              "المحيطات التي تنتمي إلى قطع أخرى. المحيطات خارج المحيط الخارجي"),
+    ZARN_TEXT(g_txt_not_enough_memory, "لا توجد ذاكرة كافية لتحسين هذه المهمة."),
+    ZARN_TEXT(g_txt_rows_left_out, "صفوف تم استبعادها لأن طولها أو عرضها ليس رقماً صالحاً"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out,
+              "بعض كيانات ملف DXF هذا ترسم محيطات لا يمكن تحميلها، وقد تم استبعادها. الكيانات المستبعدة"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "صفوف تم استبعادها لأن قيمة التشذيب أو التجليخ ليست رقماً صالحاً"),
+    ZARN_TEXT(g_txt_results_without_row, "قطع وألواح النتائج التي تم استبعاد صفها"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "لا توجد ذاكرة كافية لتحميل هذا الملف"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused, "لا يمكن تحميل كتلة DXF إلا إذا لم تدرج نفسها، مباشرة أو عبر "
+                                               "كتل أخرى، ولم تتداخل كتلها لأكثر من 16 مستوى. الكتلة"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "لا يتم حفظ مكتبة المخزون في هذه الجلسة، حتى يمكن إصلاح الملف يدوياً."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "لم يتم حفظ مكتبة المخزون في هذه الجلسة."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "مخزون هذه الجلسة محفوظ في النسخة الاحتياطية"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "لا تتسع قائمة القطع المحفوظة كنص لبعض ما تحمله هذه القطع. ما لم تتم كتابته، مع عدد القطع"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "يحتفظ بها ملف قطع XML أو مشروع."),
+    ZARN_TEXT(g_txt_rotation_angles, "زوايا الدوران"),
+    ZARN_TEXT(g_txt_end_angles, "زوايا الأطراف"),
+    ZARN_TEXT(g_txt_id, "المعرف"),
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 // Bulgarian texts.
 //
 // Rows written ZARN_TEXT hold the Bulgarian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Bulgarian has no row for the
-// nineteen newest messages: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Bulgarian has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others): those buffers keep
+// what they held. The last section holds the texts of the notices added after the
+// others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -593,6 +595,40 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "DXF блок може да бъде зареден само когато е вмъкнат с еднакъв положителен мащаб по x и y. Блок"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Този DXF файл не може да бъде зареден: вмъкванията на блокове в "
+                                           "него създават твърде много обекти. Най-голям брой обекти"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Всеки детайл се зарежда самостоятелно: всеки контур освен външния контур (най-големия) трябва "
+              "да лежи в него като отвор. Изтрийте контурите, които принадлежат на други детайли. Контури "
+              "извън външния контур"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Няма достатъчно памет за оптимизиране на тази задача."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Пропуснати редове, защото дължината или широчината им не е валидно число"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Някои обекти от този DXF файл чертаят контури, които не могат да "
+                                           "бъдат заредени, и бяха пропуснати. Пропуснати обекти"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Пропуснати редове, защото подрязване или шлайфане не е валидно число"),
+    ZARN_TEXT(g_txt_results_without_row, "Детайли и листове от резултатите, чийто ред е пропуснат"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Няма достатъчно памет за зареждане на този файл"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF блок може да бъде зареден само когато не вмъква сам себе си, пряко или чрез други "
+              "блокове, и блоковете му са вложени най-много на 16 нива. Блок"),
+    ZARN_TEXT(
+        g_txt_stock_library_not_saved_session,
+        "Библиотеката с наличност не се записва в тази сесия, за да може файлът да бъде поправен ръчно."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Библиотеката с наличност не беше записана в тази сесия."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Наличността от тази сесия е запазена в резервното копие"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Списък с детайли, записан като текст, няма място за част от това, което съдържат тези "
+              "детайли. Незаписано, с броя на детайлите"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML файл с детайли или проект ги запазва."),
+    ZARN_TEXT(g_txt_rotation_angles, "Ъгли на въртене"),
+    ZARN_TEXT(g_txt_end_angles, "Ъгли на краищата"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

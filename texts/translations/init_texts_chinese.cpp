@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Chinese text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Chinese has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -589,6 +591,29 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "只有在 x 和 y 方向以相同的正比例插入时，才能加载 DXF 块。块"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "无法加载此 DXF 文件：其块插入产生的图元过多。图元的最大数量"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "每个零件单独加载：除外轮廓（最大的轮廓）外，每个轮廓都必须作为孔位于其内部。请删除属于其他零件"
+              "的轮廓。外轮廓之外的轮廓"),
+    ZARN_TEXT(g_txt_not_enough_memory, "内存不足，无法优化此作业。"),
+    ZARN_TEXT(g_txt_rows_left_out, "因长度或宽度不是有效数字而省略的行"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "此 DXF 文件的某些图元绘制的轮廓无法加载，已被省略。省略的图元"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance, "因修边或磨边不是有效数字而省略的行"),
+    ZARN_TEXT(g_txt_results_without_row, "所在行被省略的结果中的零件和板材"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "内存不足，无法加载此文件"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "只有当 DXF 块不直接或通过其他块插入自身，且其块嵌套不超过 16 层时，才能加载该块。块"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session, "本次会话不保存库存资料库，以便手动修复该文件。"),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "本次会话未保存库存资料库。"),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "本次会话的库存保存在备份副本中"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "以文本保存的零件清单无法容纳这些零件的部分内容。未写入的内容及零件数"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML 零件文件或项目会保留这些内容。"),
+    ZARN_TEXT(g_txt_rotation_angles, "旋转角度"),
+    ZARN_TEXT(g_txt_end_angles, "端部角度"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

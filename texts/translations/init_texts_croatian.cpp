@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Croatian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Croatian has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some texts look like slips (odd words, missing marks, lower-case labels); users
 // know them as they are, so they are kept, and tests/texts/languages/croatian.cpp
@@ -599,6 +601,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "DXF blok može se učitati samo kada je umetnut s jednakim pozitivnim mjerilom po x i y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Ova DXF datoteka ne može se učitati: umetanja njezinih blokova "
+                                           "stvaraju previše entiteta. Najveći broj entiteta"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Svaki se komad učitava zasebno: svaki obris osim vanjskog obrisa (najvećeg) mora ležati unutar "
+        "njega kao rupa. Izbrišite obrise koji pripadaju drugim komadima. Obrisi izvan vanjskog obrisa"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Nema dovoljno memorije za optimizaciju ovog posla."),
+    ZARN_TEXT(g_txt_rows_left_out, "Izostavljeni retci jer njihova dužina ili širina nije ispravan broj"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Neki entiteti ove DXF datoteke crtaju obrise koji se ne mogu "
+                                           "učitati, pa su izostavljeni. Izostavljeni entiteti"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Izostavljeni retci jer obrezivanje ili brušenje nije ispravan broj"),
+    ZARN_TEXT(g_txt_results_without_row, "Komadi i listovi rezultata čiji je redak izostavljen"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Nema dovoljno memorije za učitavanje ove datoteke"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF blok može se učitati samo kada ne umeće sam sebe, izravno ili preko drugih blokova, i "
+              "kada su njegovi blokovi ugniježđeni najviše 16 razina duboko. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Biblioteka inventara ne sprema se u ovoj sesiji kako bi se datoteka mogla ručno popraviti."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Biblioteka inventara nije spremljena u ovoj sesiji."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Inventar ove sesije čuva se u sigurnosnoj kopiji"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Popis komada spremljen kao tekst nema mjesta za dio onoga što "
+                                            "ovi komadi sadrže. Nije zapisano, s brojem komada"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML datoteka komada ili projekt ih čuva."),
+    ZARN_TEXT(g_txt_rotation_angles, "Kutovi rotacije"),
+    ZARN_TEXT(g_txt_end_angles, "Krajnji kutovi"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

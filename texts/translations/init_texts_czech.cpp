@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Czech text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Czech has no row for the nineteen
-// newest messages: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others): those buffers keep
+// what they held. The last section holds the texts of the notices added after the
+// others.
 //
 // Some texts look like slips (odd words, missing marks, lower-case labels); users
 // know them as they are, so they are kept, and tests/texts/languages/czech.cpp
@@ -596,6 +598,35 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "Blok DXF lze načíst pouze tehdy, když je vložen se stejným kladným měřítkem v x a y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Tento soubor DXF nelze načíst: vložení jeho bloků vytvářejí "
+                                           "příliš mnoho entit. Největší počet entit"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Každý díl se načítá samostatně: každý obrys kromě vnějšího obrysu (největšího) musí ležet "
+              "uvnitř něj jako otvor. Odstraňte obrysy, které patří k jiným dílům. Obrysy mimo vnější obrys"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Pro optimalizaci této úlohy není dostatek paměti."),
+    ZARN_TEXT(g_txt_rows_left_out, "Vynechané řádky, protože jejich délka nebo šířka není platné číslo"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Některé entity tohoto souboru DXF kreslí obrysy, které nelze "
+                                           "načíst, a byly vynechány. Vynechané entity"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Vynechané řádky, protože ořez nebo broušení není platné číslo"),
+    ZARN_TEXT(g_txt_results_without_row, "Díly a listy výsledků, jejichž řádek byl vynechán"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Pro načtení tohoto souboru není dostatek paměti"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Blok DXF lze načíst pouze tehdy, když nevkládá sám sebe, přímo ani přes jiné bloky, a jeho "
+              "bloky jsou vnořeny nejvýše do 16 úrovní. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Knihovna inventáře se v této relaci neukládá, aby bylo možné soubor opravit ručně."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Knihovna inventáře nebyla v této relaci uložena."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Inventář této relace je uložen v záložní kopii"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Seznam dílů uložený jako text nemá místo pro část toho, co tyto "
+                                            "díly obsahují. Nezapsáno, s počtem dílů"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Soubor dílů XML nebo projekt je uchová."),
+    ZARN_TEXT(g_txt_rotation_angles, "Úhly rotace"),
+    ZARN_TEXT(g_txt_end_angles, "Koncové úhly"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Danish text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Danish has no row for the nineteen
-// newest messages nor for g_txt_polygon_must_have_at or g_txt_reused: those buffers
-// keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at or g_txt_reused: those buffers keep what they held. The
+// last section holds the texts of the notices added after the others.
 //
 // Some texts look like slips (odd words, missing marks, lower-case labels); users
 // know them as they are, so they are kept, and tests/texts/languages/danish.cpp
@@ -598,6 +599,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "En DXF-blok kan kun indlæses, når den er indsat med samme positive skala i x og y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Denne DXF-fil kan ikke indlæses: dens blokindsættelser giver for "
+                                           "mange entiteter. Største antal entiteter"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Hver del indlæses for sig: hver kontur ud over den ydre kontur (den største) skal ligge inden i den "
+        "som et hul. Slet de konturer, der hører til andre dele. Konturer uden for den ydre kontur"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Der er ikke nok hukommelse til at optimere denne opgave."),
+    ZARN_TEXT(g_txt_rows_left_out, "Rækker udeladt, fordi deres længde eller bredde ikke er et gyldigt tal"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Nogle entiteter i denne DXF-fil tegner konturer, der ikke kan "
+                                           "indlæses, og de blev udeladt. Udeladte entiteter"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Rækker udeladt, fordi en kantafskæring eller slibning ikke er et gyldigt tal"),
+    ZARN_TEXT(g_txt_results_without_row, "Stykker og ark i resultaterne, hvis række blev udeladt"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Der er ikke nok hukommelse til at indlæse denne fil"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "En DXF-blok kan kun indlæses, når den ikke indsætter sig selv, direkte eller gennem andre "
+              "blokke, og dens blokke er indlejret højst 16 niveauer dybt. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Lagerbiblioteket gemmes ikke i denne session, så filen kan rettes i hånden."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Lagerbiblioteket blev ikke gemt i denne session."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Lageret fra denne session er gemt i sikkerhedskopien"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "En stykliste gemt som tekst har ikke plads til noget af det, "
+                                            "disse dele indeholder. Ikke skrevet, med antallet af dele"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "En XML-fil med dele eller et projekt bevarer dem."),
+    ZARN_TEXT(g_txt_rotation_angles, "Rotationsvinkler"),
+    ZARN_TEXT(g_txt_end_angles, "Endevinkler"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Dutch text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Dutch has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (cut-off words, lower-case labels, odd words); users know them as
 // they are, so they are kept, and tests/texts/languages/dutch.cpp pins each one.
@@ -598,6 +600,39 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Een DXF-blok kan alleen worden geladen als het met dezelfde "
+                                             "positieve schaal in x en y is ingevoegd. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Dit DXF-bestand kan niet worden geladen: de blokinvoegingen "
+                                           "leveren te veel entiteiten op. Grootste aantal entiteiten"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Elk onderdeel wordt afzonderlijk geladen: elke contour behalve de buitencontour (de grootste) "
+              "moet er als gat binnen liggen. Verwijder de contouren die bij andere onderdelen horen. "
+              "Contouren buiten de buitencontour"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Er is niet genoeg geheugen om deze taak te optimaliseren."),
+    ZARN_TEXT(g_txt_rows_left_out, "Rijen weggelaten omdat hun lengte of breedte geen geldig getal is"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out,
+              "Sommige entiteiten van dit DXF-bestand tekenen contouren die niet kunnen worden geladen; ze "
+              "zijn weggelaten. Weggelaten entiteiten"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Rijen weggelaten omdat een waarde voor bijsnijden of slijpen geen geldig getal is"),
+    ZARN_TEXT(g_txt_results_without_row, "Stukken en platen van de resultaten waarvan de rij is weggelaten"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Er is niet genoeg geheugen om dit bestand te laden"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Een DXF-blok kan alleen worden geladen als het zichzelf niet invoegt, direct of via andere "
+              "blokken, en de blokken ten hoogste 16 niveaus diep genest zijn. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "De voorraadbibliotheek wordt in deze sessie niet opgeslagen, zodat het bestand met de hand "
+              "kan worden hersteld."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "De voorraadbibliotheek is in deze sessie niet opgeslagen."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "De voorraad van deze sessie staat in de reservekopie"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Een onderdelenlijst die als tekst is opgeslagen, heeft geen plaats voor een deel van wat deze "
+              "onderdelen bevatten. Niet geschreven, met het aantal onderdelen"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Een XML-onderdelenbestand of een project bewaart ze."),
+    ZARN_TEXT(g_txt_rotation_angles, "Rotatiehoeken"),
+    ZARN_TEXT(g_txt_end_angles, "Eindhoeken"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

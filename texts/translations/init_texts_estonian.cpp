@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Estonian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Estonian has no row for the nineteen
-// newest messages nor for g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused:
-// those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused: those buffers keep what
+// they held. The last section holds the texts of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -593,6 +594,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "DXF-plokki saab laadida ainult siis, kui see on lisatud sama "
+                                             "positiivse mõõtkavaga x- ja y-suunas. Plokk"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Seda DXF-faili ei saa laadida: selle plokkide lisamised loovad "
+                                           "liiga palju objekte. Suurim objektide arv"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Iga osa laaditakse eraldi: iga kontuur peale väliskontuuri (suurima) peab asuma selle sees avana. "
+        "Kustutage kontuurid, mis kuuluvad teistele osadele. Kontuurid väljaspool väliskontuuri"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Selle töö optimeerimiseks pole piisavalt mälu."),
+    ZARN_TEXT(g_txt_rows_left_out, "Välja jäetud read, sest nende pikkus või laius pole kehtiv arv"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Mõned selle DXF-faili objektid joonistavad kontuure, mida ei saa "
+                                           "laadida, ja need jäeti välja. Välja jäetud objektid"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Välja jäetud read, sest servade trimmimine või lihvimine pole kehtiv arv"),
+    ZARN_TEXT(g_txt_results_without_row, "Tulemuste tükid ja lehed, mille rida jäeti välja"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Selle faili laadimiseks pole piisavalt mälu"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF-plokki saab laadida ainult siis, kui see ei lisa iseennast, otse ega teiste plokkide "
+              "kaudu, ja selle plokid on pesastatud kõige rohkem 16 taseme sügavusele. Plokk"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Lao andmekogu selles seansis ei salvestata, et faili saaks käsitsi parandada."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Lao andmekogu selles seansis ei salvestatud."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Selle seansi laoseis on hoitud varukoopias"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Tekstina salvestatud osade loendis pole kohta osale sellest, "
+                                            "mida need osad sisaldavad. Kirjutamata, osade arvuga"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML-osade fail või projekt säilitab need."),
+    ZARN_TEXT(g_txt_rotation_angles, "Pöördenurgad"),
+    ZARN_TEXT(g_txt_end_angles, "Otsanurgad"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

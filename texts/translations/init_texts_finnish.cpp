@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Finnish text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Finnish has no row for the nineteen
-// newest messages nor for g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused:
-// those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused: those buffers keep what
+// they held. The last section holds the texts of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -592,6 +593,37 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "DXF-lohkon voi ladata vain, kun se on lisätty samalla "
+                                             "positiivisella mittakaavalla x- ja y-suunnassa. Lohko"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Tätä DXF-tiedostoa ei voi ladata: sen lohkolisäykset tuottavat "
+                                           "liian monta objektia. Suurin objektien määrä"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Jokainen osa ladataan erikseen: jokaisen ääriviivan ulkoääriviivaa (suurinta) lukuun "
+              "ottamatta on oltava sen sisällä reikänä. Poista ääriviivat, jotka kuuluvat muihin osiin. "
+              "Ääriviivat ulkoääriviivan ulkopuolella"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Muisti ei riitä tämän työn optimointiin."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Pois jätetyt rivit, koska niiden pituus tai leveys ei ole kelvollinen luku"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Jotkin tämän DXF-tiedoston objektit piirtävät ääriviivoja, joita "
+                                           "ei voi ladata, ja ne jätettiin pois. Pois jätetyt objektit"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Pois jätetyt rivit, koska reunan tasaus tai hionta ei ole kelvollinen luku"),
+    ZARN_TEXT(g_txt_results_without_row, "Tulosten osat ja arkit, joiden rivi jätettiin pois"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Muisti ei riitä tämän tiedoston lataamiseen"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF-lohkon voi ladata vain, kun se ei lisää itseään suoraan eikä muiden lohkojen kautta ja "
+              "sen lohkot ovat sisäkkäin enintään 16 tason syvyydellä. Lohko"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Varastokirjastoa ei tallenneta tässä istunnossa, jotta tiedoston voi korjata käsin."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Varastokirjastoa ei tallennettu tässä istunnossa."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Tämän istunnon varasto on tallessa varmuuskopiossa"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Tekstinä tallennetussa osaluettelossa ei ole paikkaa osalle "
+                                            "siitä, mitä nämä osat sisältävät. Kirjoittamatta, osien määrä"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML-osatiedosto tai projekti säilyttää ne."),
+    ZARN_TEXT(g_txt_rotation_angles, "Kiertokulmat"),
+    ZARN_TEXT(g_txt_end_angles, "Päätykulmat"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the French text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. French has no row for the nineteen
-// newest messages nor for g_txt_polygon_must_have_at_2 or g_txt_reused: those buffers
-// keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at_2 or g_txt_reused: those buffers keep what they held. The
+// last section holds the texts of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -598,6 +599,43 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Un bloc DXF ne peut être chargé que s'il est inséré à la même échelle positive en x et en y. Bloc"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Ce fichier DXF ne peut pas être chargé: ses insertions de blocs "
+                                           "produisent trop d'entités. Nombre maximal d'entités"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Chaque pièce est chargée séparément: tout contour autre que le contour extérieur (le plus "
+              "grand) doit se trouver à l'intérieur de celui-ci comme un trou. Supprimez les contours qui "
+              "appartiennent à d'autres pièces. Contours hors du contour extérieur"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Il n'y a pas assez de mémoire pour optimiser ce travail."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Lignes omises car leur longueur ou leur largeur n'est pas un nombre valide"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out,
+              "Certaines entités de ce fichier DXF dessinent des contours qui ne peuvent pas être chargés; "
+              "elles ont été omises. Entités omises"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Lignes omises car un rognage ou un meulage n'est pas un nombre valide"),
+    ZARN_TEXT(g_txt_results_without_row, "Pièces et feuilles des résultats dont la ligne a été omise"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Il n'y a pas assez de mémoire pour charger ce fichier"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Un bloc DXF ne peut être chargé que s'il ne s'insère pas lui-même, directement ou par "
+              "d'autres blocs, et si ses blocs sont imbriqués sur 16 niveaux au plus. Bloc"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "La bibliothèque de stock n'est pas enregistrée dans cette session, afin que le fichier puisse "
+              "être réparé à la main."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved,
+              "La bibliothèque de stock n'a pas été enregistrée dans cette session."),
+    ZARN_TEXT(g_txt_session_stock_in_backup,
+              "Le stock de cette session est conservé dans la copie de sauvegarde"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Une liste de pièces enregistrée en texte n'a pas de place pour une partie de ce que "
+              "contiennent ces pièces. Non écrit, avec le nombre de pièces"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Un fichier de pièces XML ou un projet les conserve."),
+    ZARN_TEXT(g_txt_rotation_angles, "Angles de rotation"),
+    ZARN_TEXT(g_txt_end_angles, "Angles d'extrémité"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

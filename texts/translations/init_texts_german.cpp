@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the German text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. German has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -595,6 +597,43 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Ein DXF-Block kann nur geladen werden, wenn er mit demselben "
+                                             "positiven Maßstab in x und y eingefügt ist. Block"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Diese DXF-Datei kann nicht geladen werden: ihre Blockeinfügungen "
+                                           "erzeugen zu viele Objekte. Größte Anzahl von Objekten"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Jedes Teil wird einzeln geladen: Jede Kontur außer der Außenkontur (der größten) muss als "
+              "Loch in ihr liegen. Löschen Sie die Konturen, die zu anderen Teilen gehören. Konturen "
+              "außerhalb der Außenkontur"),
+    ZARN_TEXT(g_txt_not_enough_memory,
+              "Es ist nicht genug Speicher vorhanden, um diesen Auftrag zu optimieren."),
+    ZARN_TEXT(g_txt_rows_left_out, "Ausgelassene Zeilen, weil ihre Länge oder Breite keine gültige Zahl ist"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out,
+              "Einige Objekte dieser DXF-Datei zeichnen Konturen, die nicht geladen werden können; sie "
+              "wurden ausgelassen. Ausgelassene Objekte"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Ausgelassene Zeilen, weil ein Besäum- oder Schleifmaß keine gültige Zahl ist"),
+    ZARN_TEXT(g_txt_results_without_row, "Teile und Platten der Ergebnisse, deren Zeile ausgelassen wurde"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load,
+              "Es ist nicht genug Speicher vorhanden, um diese Datei zu laden"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Ein DXF-Block kann nur geladen werden, wenn er sich weder direkt noch über andere Blöcke "
+              "selbst einfügt und seine Blöcke höchstens 16 Ebenen tief verschachtelt sind. Block"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Die Lagerbibliothek wird in dieser Sitzung nicht gespeichert, damit die Datei von Hand "
+              "repariert werden kann."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved,
+              "Die Lagerbibliothek wurde in dieser Sitzung nicht gespeichert."),
+    ZARN_TEXT(g_txt_session_stock_in_backup,
+              "Der Lagerbestand dieser Sitzung ist in der Sicherungskopie abgelegt"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Eine als Text gespeicherte Teileliste hat keinen Platz für einiges, was diese Teile "
+              "enthalten. Nicht geschrieben, mit der Anzahl der Teile"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Eine XML-Teiledatei oder ein Projekt behält sie."),
+    ZARN_TEXT(g_txt_rotation_angles, "Drehwinkel"),
+    ZARN_TEXT(g_txt_end_angles, "Endwinkel"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Greek text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Greek has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -598,6 +600,44 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Ένα μπλοκ DXF μπορεί να φορτωθεί μόνο όταν έχει εισαχθεί με "
+                                             "την ίδια θετική κλίμακα σε x και y. Μπλοκ"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities,
+              "Αυτό το αρχείο DXF δεν μπορεί να φορτωθεί: οι εισαγωγές μπλοκ του δημιουργούν πάρα πολλές "
+              "οντότητες. Μέγιστος αριθμός οντοτήτων"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Κάθε κομμάτι φορτώνεται χωριστά: κάθε περίγραμμα εκτός από το εξωτερικό περίγραμμα (το "
+              "μεγαλύτερο) πρέπει να βρίσκεται μέσα του ως οπή. Διαγράψτε τα περιγράμματα που ανήκουν σε "
+              "άλλα κομμάτια. Περιγράμματα έξω από το εξωτερικό περίγραμμα"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Δεν υπάρχει αρκετή μνήμη για τη βελτιστοποίηση αυτής της εργασίας."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Γραμμές που παραλείφθηκαν επειδή το μήκος ή το πλάτος τους δεν είναι έγκυρος αριθμός"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out,
+              "Ορισμένες οντότητες αυτού του αρχείου DXF σχεδιάζουν περιγράμματα που δεν μπορούν να "
+              "φορτωθούν και παραλείφθηκαν. Οντότητες που παραλείφθηκαν"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Γραμμές που παραλείφθηκαν επειδή μια περικοπή ή λείανση δεν είναι έγκυρος αριθμός"),
+    ZARN_TEXT(g_txt_results_without_row,
+              "Κομμάτια και φύλλα των αποτελεσμάτων των οποίων η γραμμή παραλείφθηκε"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Δεν υπάρχει αρκετή μνήμη για τη φόρτωση αυτού του αρχείου"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Ένα μπλοκ DXF μπορεί να φορτωθεί μόνο όταν δεν εισάγει τον εαυτό του, άμεσα ή μέσω άλλων "
+              "μπλοκ, και τα μπλοκ του είναι ένθετα σε βάθος το πολύ 16 επιπέδων. Μπλοκ"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Η βιβλιοθήκη αποθέματος δεν αποθηκεύεται σε αυτήν τη συνεδρία, ώστε το αρχείο να μπορεί να "
+              "διορθωθεί με το χέρι."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved,
+              "Η βιβλιοθήκη αποθέματος δεν αποθηκεύτηκε σε αυτήν τη συνεδρία."),
+    ZARN_TEXT(g_txt_session_stock_in_backup,
+              "Το απόθεμα αυτής της συνεδρίας φυλάσσεται στο αντίγραφο ασφαλείας"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Μια λίστα κομματιών που αποθηκεύεται ως κείμενο δεν έχει θέση για μέρος όσων περιέχουν αυτά "
+              "τα κομμάτια. Δεν γράφτηκαν, με τον αριθμό των κομματιών"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Ένα αρχείο κομματιών XML ή ένα έργο τα διατηρεί."),
+    ZARN_TEXT(g_txt_rotation_angles, "Γωνίες περιστροφής"),
+    ZARN_TEXT(g_txt_end_angles, "Γωνίες άκρων"),
+    ZARN_TEXT(g_txt_id, "Αναγνωριστικό"),
 };
 
 } // namespace

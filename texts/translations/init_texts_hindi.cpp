@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Hindi text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Hindi has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -591,6 +593,34 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "DXF ब्लॉक केवल तभी लोड किया जा सकता है जब उसे x और y में समान धनात्मक पैमाने पर डाला गया हो। ब्लॉक"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities,
+              "यह DXF फ़ाइल लोड नहीं की जा सकती: इसके ब्लॉक सम्मिलन बहुत अधिक एंटिटी बनाते हैं। एंटिटी की अधिकतम संख्या"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "प्रत्येक टुकड़ा अलग से लोड किया जाता है: बाहरी रूपरेखा (सबसे बड़ी) के अलावा हर रूपरेखा उसके भीतर छेद के रूप में "
+              "होनी चाहिए। अन्य टुकड़ों की रूपरेखाएँ हटाएँ। बाहरी रूपरेखा के बाहर की रूपरेखाएँ"),
+    ZARN_TEXT(g_txt_not_enough_memory, "इस कार्य को अनुकूलित करने के लिए पर्याप्त मेमोरी नहीं है।"),
+    ZARN_TEXT(g_txt_rows_left_out, "छोड़ी गई पंक्तियाँ, क्योंकि उनकी लंबाई या चौड़ाई मान्य संख्या नहीं है"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "इस DXF फ़ाइल की कुछ एंटिटी ऐसी रूपरेखाएँ बनाती हैं जिन्हें लोड नहीं किया जा "
+                                           "सकता, इसलिए उन्हें छोड़ दिया गया। छोड़ी गई एंटिटी"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance, "छोड़ी गई पंक्तियाँ, क्योंकि छंटाई या घिसाई मान्य संख्या नहीं है"),
+    ZARN_TEXT(g_txt_results_without_row, "परिणामों के वे टुकड़े और चादरें जिनकी पंक्ति छोड़ दी गई"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "इस फ़ाइल को लोड करने के लिए पर्याप्त मेमोरी नहीं है"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF ब्लॉक केवल तभी लोड किया जा सकता है जब वह सीधे या अन्य ब्लॉकों के माध्यम से स्वयं को सम्मिलित न करे, और "
+              "उसके ब्लॉक अधिकतम 16 स्तर गहरे नेस्ट हों। ब्लॉक"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "इस सत्र में भण्डार लाइब्रेरी सहेजी नहीं जाती, ताकि फ़ाइल को हाथ से ठीक किया जा सके।"),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "इस सत्र में भण्डार लाइब्रेरी सहेजी नहीं गई।"),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "इस सत्र का भण्डार बैकअप प्रति में रखा गया है"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "पाठ के रूप में सहेजी गई टुकड़ों की सूची में इन टुकड़ों की कुछ जानकारी के लिए "
+                                            "जगह नहीं है। नहीं लिखा गया, टुकड़ों की संख्या के साथ"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML टुकड़ा फ़ाइल या परियोजना इन्हें रखती है।"),
+    ZARN_TEXT(g_txt_rotation_angles, "घुमाव कोण"),
+    ZARN_TEXT(g_txt_end_angles, "सिरों के कोण"),
+    ZARN_TEXT(g_txt_id, "आईडी"),
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 // Hungarian texts.
 //
 // Rows written ZARN_TEXT hold the Hungarian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Hungarian has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Hungarian has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (a cut-off word, odd words and word order); users know them as they
 // are, so they are kept, and tests/texts/languages/hungarian.cpp pins each one.
@@ -597,6 +599,38 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Egy DXF-blokk csak akkor tölthető be, ha x és y irányban "
+                                             "azonos pozitív méretaránnyal van beszúrva. Blokk"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Ez a DXF-fájl nem tölthető be: a blokkbeszúrásai túl sok "
+                                           "entitást hoznak létre. Entitások legnagyobb száma"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Minden alkatrész külön töltődik be: a külső körvonalon (a legnagyobbon) kívül minden "
+              "körvonalnak lyukként benne kell lennie. Törölje a más alkatrészekhez tartozó körvonalakat. "
+              "Körvonalak a külső körvonalon kívül"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Nincs elég memória a feladat optimalizálásához."),
+    ZARN_TEXT(g_txt_rows_left_out, "Kihagyott sorok, mert hosszuk vagy szélességük nem érvényes szám"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "A DXF-fájl néhány entitása olyan körvonalakat rajzol, amelyek "
+                                           "nem tölthetők be, ezért kimaradtak. Kihagyott entitások"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Kihagyott sorok, mert egy szélezés vagy csiszolás nem érvényes szám"),
+    ZARN_TEXT(g_txt_results_without_row, "Az eredmények darabjai és táblái, amelyek sora kimaradt"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Nincs elég memória a fájl betöltéséhez"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Egy DXF-blokk csak akkor tölthető be, ha nem szúrja be önmagát sem közvetlenül, sem más "
+              "blokkokon keresztül, és blokkjai legfeljebb 16 szint mélyen ágyazódnak egymásba. Blokk"),
+    ZARN_TEXT(
+        g_txt_stock_library_not_saved_session,
+        "A raktárkönyvtár ebben a munkamenetben nem kerül mentésre, hogy a fájl kézzel javítható legyen."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "A raktárkönyvtár ebben a munkamenetben nem lett mentve."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "A munkamenet raktárkészlete a biztonsági másolatban van"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "A szövegként mentett alkatrészlista nem tud tárolni mindent, amit ezek az alkatrészek "
+              "tartalmaznak. Nem írt adatok, az alkatrészek számával"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Egy XML-alkatrészfájl vagy egy projekt megőrzi őket."),
+    ZARN_TEXT(g_txt_rotation_angles, "Forgatási szögek"),
+    ZARN_TEXT(g_txt_end_angles, "Végszögek"),
+    ZARN_TEXT(g_txt_id, "Azonosító"),
 };
 
 } // namespace

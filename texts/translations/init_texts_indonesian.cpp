@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Indonesian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Indonesian has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// nineteen messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some texts look like slips (odd words, missing marks, lower-case labels); users
 // know them as they are, so they are kept, and tests/texts/languages/indonesian.cpp
@@ -597,6 +599,39 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Blok DXF hanya dapat dimuat jika disisipkan dengan skala positif yang sama pada x dan y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "File DXF ini tidak dapat dimuat: sisipan bloknya menghasilkan "
+                                           "terlalu banyak entitas. Jumlah entitas terbesar"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Setiap bagian dimuat secara terpisah: setiap kontur selain kontur luar (yang terbesar) harus berada "
+        "di dalamnya sebagai lubang. Hapus kontur yang termasuk bagian lain. Kontur di luar kontur luar"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Memori tidak cukup untuk mengoptimalkan pekerjaan ini."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Baris yang dihilangkan karena panjang atau lebarnya bukan angka yang valid"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Beberapa entitas file DXF ini menggambar kontur yang tidak dapat "
+                                           "dimuat, sehingga dihilangkan. Entitas yang dihilangkan"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Baris yang dihilangkan karena pangkas atau penggerindaan bukan angka yang valid"),
+    ZARN_TEXT(g_txt_results_without_row, "Potongan dan lembar hasil yang barisnya dihilangkan"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Memori tidak cukup untuk memuat file ini"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Blok DXF hanya dapat dimuat jika tidak menyisipkan dirinya sendiri, secara langsung atau "
+              "melalui blok lain, dan bloknya bersarang paling dalam 16 tingkat. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Pustaka stok tidak disimpan dalam sesi ini, agar file dapat diperbaiki secara manual."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Pustaka stok tidak tersimpan dalam sesi ini."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Stok sesi ini disimpan di salinan cadangan"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Daftar bagian yang disimpan sebagai teks tidak memiliki tempat untuk sebagian isi "
+              "bagian-bagian ini. Tidak ditulis, dengan jumlah bagian"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "File bagian XML atau proyek menyimpannya."),
+    ZARN_TEXT(g_txt_rotation_angles, "Sudut rotasi"),
+    ZARN_TEXT(g_txt_end_angles, "Sudut ujung"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

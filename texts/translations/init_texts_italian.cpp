@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Italian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Italian has no row for the nineteen
-// newest messages: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others): those buffers keep
+// what they held. The last section holds the texts of the notices added after the
+// others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -596,6 +598,41 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Un blocco DXF può essere caricato solo se è inserito con la "
+                                             "stessa scala positiva in x e in y. Blocco"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Questo file DXF non può essere caricato: i suoi inserimenti di "
+                                           "blocchi generano troppe entità. Numero massimo di entità"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Ogni pezzo viene caricato da solo: ogni contorno diverso dal contorno esterno (il più grande) "
+              "deve trovarsi al suo interno come foro. Elimina i contorni che appartengono ad altri pezzi. "
+              "Contorni fuori dal contorno esterno"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Memoria insufficiente per ottimizzare questo lavoro."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Righe escluse perché la loro lunghezza o larghezza non è un numero valido"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Alcune entità di questo file DXF disegnano contorni che non "
+                                           "possono essere caricati e sono state escluse. Entità escluse"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Righe escluse perché un rifilo o una rettifica non è un numero valido"),
+    ZARN_TEXT(g_txt_results_without_row, "Pezzi e fogli dei risultati la cui riga è stata esclusa"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Memoria insufficiente per caricare questo file"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Un blocco DXF può essere caricato solo se non inserisce se stesso, direttamente o tramite "
+              "altri blocchi, e i suoi blocchi sono annidati al massimo su 16 livelli. Blocco"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "La libreria della giacenza non viene salvata in questa sessione, così che il file possa "
+              "essere corretto a mano."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved,
+              "La libreria della giacenza non è stata salvata in questa sessione."),
+    ZARN_TEXT(g_txt_session_stock_in_backup,
+              "La giacenza di questa sessione è conservata nella copia di backup"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Un elenco di pezzi salvato come testo non ha posto per parte di ciò che questi pezzi "
+              "contengono. Non scritto, con il numero di pezzi"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Un file di pezzi XML o un progetto li conserva."),
+    ZARN_TEXT(g_txt_rotation_angles, "Angoli di rotazione"),
+    ZARN_TEXT(g_txt_end_angles, "Angoli di estremità"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

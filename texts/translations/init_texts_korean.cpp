@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Korean text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Korean has no row for the nineteen
-// newest messages nor for g_txt_diagrams or g_txt_reused: those buffers keep what they
-// held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_diagrams or g_txt_reused: those buffers keep what they held. The last section
+// holds the texts of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -592,6 +593,34 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "DXF 블록은 x와 y에 같은 양의 배율로 삽입된 경우에만 불러올 수 있습니다. 블록"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities,
+              "이 DXF 파일을 불러올 수 없습니다: 블록 삽입으로 생기는 객체가 너무 많습니다. 최대 객체 수"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "각 부품은 따로 불러옵니다: 외곽 윤곽(가장 큰 윤곽)을 제외한 모든 윤곽은 구멍으로서 그 안에 "
+              "있어야 합니다. 다른 부품에 속한 윤곽을 삭제하십시오. 외곽 윤곽 밖의 윤곽"),
+    ZARN_TEXT(g_txt_not_enough_memory, "이 작업을 최적화하기에 메모리가 부족합니다."),
+    ZARN_TEXT(g_txt_rows_left_out, "길이 또는 폭이 올바른 숫자가 아니어서 제외된 행"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out,
+              "이 DXF 파일의 일부 객체는 불러올 수 없는 윤곽을 그려서 제외되었습니다. 제외된 객체"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance, "트리밍 또는 연마 값이 올바른 숫자가 아니어서 제외된 행"),
+    ZARN_TEXT(g_txt_results_without_row, "행이 제외된 결과의 조각과 시트"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "이 파일을 불러오기에 메모리가 부족합니다"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF 블록은 직접 또는 다른 블록을 통해 자신을 삽입하지 않고, 블록이 최대 16단계까지만 중첩된 "
+              "경우에만 불러올 수 있습니다. 블록"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "파일을 직접 고칠 수 있도록 이 세션에서는 재고 라이브러리를 저장하지 않습니다."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "이 세션에서 재고 라이브러리를 저장하지 않았습니다."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "이 세션의 재고는 백업 사본에 보관되어 있습니다"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "텍스트로 저장한 부품 목록에는 이 부품들이 가진 내용 일부를 담을 "
+                                            "자리가 없습니다. 기록되지 않은 항목과 부품 수"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML 부품 파일이나 프로젝트는 이를 보존합니다."),
+    ZARN_TEXT(g_txt_rotation_angles, "회전 각도"),
+    ZARN_TEXT(g_txt_end_angles, "끝 각도"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Latvian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Latvian has no row for the nineteen
-// newest messages nor for g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused:
-// those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused: those buffers keep what
+// they held. The last section holds the texts of the notices added after the others.
 //
 // Some main-window labels look like slips (lower-case labels, a full stop, odd words); users know them as
 // they are, so they are kept, and tests/texts/languages/latvian.cpp pins each one.
@@ -598,6 +599,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "DXF bloku var ielādēt tikai tad, ja tas ir ievietots ar "
+                                             "vienādu pozitīvu mērogu x un y virzienā. Bloks"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Šo DXF failu nevar ielādēt: tā bloku ievietojumi rada pārāk "
+                                           "daudz objektu. Lielākais objektu skaits"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Katra detaļa tiek ielādēta atsevišķi: katrai kontūrai, izņemot ārējo kontūru (lielāko), "
+              "jāatrodas tās iekšpusē kā caurumam. Izdzēsiet kontūras, kas pieder citām detaļām. Kontūras "
+              "ārpus ārējās kontūras"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Nepietiek atmiņas šī darba optimizēšanai."),
+    ZARN_TEXT(g_txt_rows_left_out, "Izlaistās rindas, jo to garums vai platums nav derīgs skaitlis"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Daži šī DXF faila objekti zīmē kontūras, kuras nevar ielādēt, "
+                                           "tāpēc tie tika izlaisti. Izlaistie objekti"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Izlaistās rindas, jo apgriešana vai slīpēšana nav derīgs skaitlis"),
+    ZARN_TEXT(g_txt_results_without_row, "Rezultātu gabali un loksnes, kuru rinda tika izlaista"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Nepietiek atmiņas šī faila ielādei"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF bloku var ielādēt tikai tad, ja tas neievieto pats sevi ne tieši, ne caur citiem blokiem "
+              "un tā bloki ir ligzdoti ne vairāk kā 16 līmeņu dziļumā. Bloks"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Krājuma bibliotēka šajā sesijā netiek saglabāta, lai failu varētu izlabot ar roku."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Krājuma bibliotēka šajā sesijā netika saglabāta."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Šīs sesijas krājums ir saglabāts rezerves kopijā"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Kā teksts saglabātā detaļu sarakstā nav vietas daļai no tā, ko "
+                                            "satur šīs detaļas. Nav ierakstīts, ar detaļu skaitu"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML detaļu fails vai projekts tos saglabā."),
+    ZARN_TEXT(g_txt_rotation_angles, "Pagriešanas leņķi"),
+    ZARN_TEXT(g_txt_end_angles, "Galu leņķi"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

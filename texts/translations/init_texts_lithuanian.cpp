@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Lithuanian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Lithuanian has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// nineteen messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (a label not in capitals, odd words); users know them as they are,
 // so they are kept, and tests/texts/languages/lithuanian.cpp pins each one.
@@ -597,6 +599,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "DXF bloką galima įkelti tik tada, kai jis įterptas tuo pačiu "
+                                             "teigiamu masteliu x ir y kryptimis. Blokas"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Šio DXF failo negalima įkelti: jo blokų įterpiniai sukuria per "
+                                           "daug objektų. Didžiausias objektų skaičius"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Kiekviena detalė įkeliama atskirai: kiekvienas kontūras, išskyrus išorinį kontūrą "
+              "(didžiausią), turi būti jo viduje kaip skylė. Ištrinkite kontūrus, priklausančius kitoms "
+              "detalėms. Kontūrai už išorinio kontūro ribų"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Nepakanka atminties šiam darbui optimizuoti."),
+    ZARN_TEXT(g_txt_rows_left_out, "Praleistos eilutės, nes jų ilgis arba plotis nėra tinkamas skaičius"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Kai kurie šio DXF failo objektai brėžia kontūrus, kurių negalima "
+                                           "įkelti, todėl jie praleisti. Praleisti objektai"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Praleistos eilutės, nes apipjovimas arba šlifavimas nėra tinkamas skaičius"),
+    ZARN_TEXT(g_txt_results_without_row, "Rezultatų detalės ir lakštai, kurių eilutė praleista"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Nepakanka atminties šiam failui įkelti"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "DXF bloką galima įkelti tik tada, kai jis neįterpia savęs nei tiesiogiai, nei per kitus "
+              "blokus, o jo blokai įdėti vienas į kitą ne daugiau kaip 16 lygių. Blokas"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Sandėlio biblioteka šioje sesijoje neišsaugoma, kad failą būtų galima pataisyti ranka."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Sandėlio biblioteka šioje sesijoje nebuvo išsaugota."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Šios sesijos sandėlis laikomas atsarginėje kopijoje"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Kaip tekstas išsaugotame detalių sąraše nėra vietos daliai to, "
+                                            "ką turi šios detalės. Neįrašyta, su detalių skaičiumi"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "XML detalių failas arba projektas juos išsaugo."),
+    ZARN_TEXT(g_txt_rotation_angles, "Pasukimo kampai"),
+    ZARN_TEXT(g_txt_end_angles, "Galų kampai"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

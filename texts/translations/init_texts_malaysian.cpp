@@ -1,8 +1,10 @@
 // Malaysian texts.
 //
 // Rows written ZARN_TEXT hold the Malaysian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Malaysian has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Malaysian has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (English words, odd words); users know them as they are,
 // so they are kept, and tests/texts/languages/malaysian.cpp pins each one.
@@ -600,6 +602,38 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Blok DXF hanya boleh dimuatkan apabila ia disisipkan pada "
+                                             "skala positif yang sama dalam x dan y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Fail DXF ini tidak boleh dimuatkan: sisipan bloknya menghasilkan "
+                                           "terlalu banyak entiti. Bilangan entiti terbesar"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Setiap bahagian dimuatkan secara berasingan: setiap kontur selain kontur luar (yang terbesar) "
+              "mesti terletak di dalamnya sebagai lubang. Padamkan kontur yang dimiliki oleh bahagian lain. "
+              "Kontur di luar kontur luar"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Memori tidak mencukupi untuk mengoptimumkan kerja ini."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Baris yang ditinggalkan kerana panjang atau lebarnya bukan nombor yang sah"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Sesetengah entiti fail DXF ini melukis kontur yang tidak boleh "
+                                           "dimuatkan, dan ia telah ditinggalkan. Entiti yang ditinggalkan"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Baris yang ditinggalkan kerana pangkas atau pengisaran bukan nombor yang sah"),
+    ZARN_TEXT(g_txt_results_without_row, "Kepingan dan helaian keputusan yang barisnya ditinggalkan"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Memori tidak mencukupi untuk memuatkan fail ini"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Blok DXF hanya boleh dimuatkan apabila ia tidak menyisipkan dirinya sendiri, secara langsung "
+              "atau melalui blok lain, dan bloknya bersarang paling banyak 16 aras. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Pustaka stok tidak disimpan dalam sesi ini, supaya fail boleh dibaiki secara manual."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Pustaka stok tidak tersimpan dalam sesi ini."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Stok sesi ini disimpan dalam salinan sandaran"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Senarai bahagian yang disimpan sebagai teks tidak mempunyai tempat untuk sebahagian kandungan "
+              "bahagian ini. Tidak ditulis, dengan bilangan bahagian"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Fail bahagian XML atau projek menyimpannya."),
+    ZARN_TEXT(g_txt_rotation_angles, "Sudut putaran"),
+    ZARN_TEXT(g_txt_end_angles, "Sudut hujung"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // Norwegian texts.
 //
 // Rows written ZARN_TEXT hold the Norwegian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Norwegian has no row for the
-// nineteen newest messages nor for g_txt_polygon_must_have_at, g_txt_printing or
-// g_txt_reused: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Norwegian has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused: those buffers keep what
+// they held. The last section holds the texts of the notices added after the others.
 //
 // Some main-window labels look like slips (English words, a cut-off word, lower-case labels); users know them
 // as they are, so they are kept, and tests/texts/languages/norwegian.cpp pins each one.
@@ -595,6 +596,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "En DXF-blokk kan bare lastes når den er satt inn med samme positive skala i x og y. Blokk"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Denne DXF-filen kan ikke lastes: blokkinnsettingene gir for "
+                                           "mange entiteter. Største antall entiteter"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Hver del lastes for seg: hver kontur utenom den ytre konturen (den største) må ligge inne i den som "
+        "et hull. Slett konturene som hører til andre deler. Konturer utenfor den ytre konturen"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Det er ikke nok minne til å optimalisere denne jobben."),
+    ZARN_TEXT(g_txt_rows_left_out, "Rader utelatt fordi lengden eller bredden ikke er et gyldig tall"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Noen entiteter i denne DXF-filen tegner konturer som ikke kan "
+                                           "lastes, og de ble utelatt. Utelatte entiteter"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Rader utelatt fordi en trimming eller sliping ikke er et gyldig tall"),
+    ZARN_TEXT(g_txt_results_without_row, "Stykker og plater i resultatene der raden ble utelatt"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Det er ikke nok minne til å laste denne filen"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "En DXF-blokk kan bare lastes når den ikke setter inn seg selv, direkte eller via andre "
+              "blokker, og blokkene er nestet høyst 16 nivåer dypt. Blokk"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Lagerbiblioteket lagres ikke i denne økten, slik at filen kan rettes for hånd."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Lagerbiblioteket ble ikke lagret i denne økten."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Lageret fra denne økten er tatt vare på i sikkerhetskopien"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "En deleliste lagret som tekst har ikke plass til noe av det "
+                                            "disse delene inneholder. Ikke skrevet, med antall deler"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "En XML-delefil eller et prosjekt tar vare på dem."),
+    ZARN_TEXT(g_txt_rotation_angles, "Rotasjonsvinkler"),
+    ZARN_TEXT(g_txt_end_angles, "Endevinkler"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

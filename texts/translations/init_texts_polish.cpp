@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Polish text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Polish has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -594,6 +596,39 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Blok DXF można wczytać tylko wtedy, gdy jest wstawiony z tą samą dodatnią skalą w x i y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Nie można wczytać tego pliku DXF: wstawienia jego bloków tworzą "
+                                           "zbyt wiele obiektów. Największa liczba obiektów"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Każda formatka jest wczytywana osobno: każdy kontur poza konturem zewnętrznym (największym) "
+              "musi leżeć w nim jako otwór. Usuń kontury należące do innych formatek. Kontury poza konturem "
+              "zewnętrznym"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Za mało pamięci, aby zoptymalizować to zadanie."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Pominięte wiersze, ponieważ ich długość lub szerokość nie jest prawidłową liczbą"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Niektóre obiekty tego pliku DXF rysują kontury, których nie "
+                                           "można wczytać, i zostały pominięte. Pominięte obiekty"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Pominięte wiersze, ponieważ obcięcie lub szlifowanie nie jest prawidłową liczbą"),
+    ZARN_TEXT(g_txt_results_without_row, "Formatki i arkusze wyników, których wiersz został pominięty"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Za mało pamięci, aby wczytać ten plik"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Blok DXF można wczytać tylko wtedy, gdy nie wstawia samego siebie, bezpośrednio ani przez "
+              "inne bloki, a jego bloki są zagnieżdżone najwyżej na 16 poziomach. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Biblioteka magazynu nie jest zapisywana w tej sesji, aby można było naprawić plik ręcznie."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Biblioteka magazynu nie została zapisana w tej sesji."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Magazyn z tej sesji jest przechowywany w kopii zapasowej"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Lista formatek zapisana jako tekst nie ma miejsca na część tego, co zawierają te formatki. "
+              "Nie zapisano, z liczbą formatek"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Plik formatek XML lub projekt je zachowuje."),
+    ZARN_TEXT(g_txt_rotation_angles, "Kąty obrotu"),
+    ZARN_TEXT(g_txt_end_angles, "Kąty końców"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Portuguese text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Portuguese has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// nineteen messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -596,6 +598,39 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Um bloco DXF só pode ser carregado quando é inserido com a mesma escala positiva em x e y. Bloco"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Este arquivo DXF não pode ser carregado: as inserções de blocos "
+                                           "geram entidades demais. Número máximo de entidades"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Cada peça é carregada separadamente: todo contorno além do contorno externo (o maior) deve "
+              "ficar dentro dele como um furo. Exclua os contornos que pertencem a outras peças. Contornos "
+              "fora do contorno externo"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Não há memória suficiente para otimizar este trabalho."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Linhas omitidas porque o comprimento ou a largura não é um número válido"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Algumas entidades deste arquivo DXF desenham contornos que não "
+                                           "podem ser carregados e foram omitidas. Entidades omitidas"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Linhas omitidas porque um refilo ou retífica não é um número válido"),
+    ZARN_TEXT(g_txt_results_without_row, "Peças e chapas dos resultados cuja linha foi omitida"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Não há memória suficiente para carregar este arquivo"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Um bloco DXF só pode ser carregado quando não insere a si mesmo, diretamente ou por outros "
+              "blocos, e seus blocos se aninham no máximo 16 níveis. Bloco"),
+    ZARN_TEXT(
+        g_txt_stock_library_not_saved_session,
+        "A biblioteca do armazém não é salva nesta sessão, para que o arquivo possa ser corrigido à mão."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "A biblioteca do armazém não foi salva nesta sessão."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "O armazém desta sessão está guardado na cópia de segurança"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Uma lista de peças salva como texto não tem lugar para parte do "
+                                            "que estas peças contêm. Não gravado, com o número de peças"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Um arquivo de peças XML ou um projeto os mantém."),
+    ZARN_TEXT(g_txt_rotation_angles, "Ângulos de rotação"),
+    ZARN_TEXT(g_txt_end_angles, "Ângulos das extremidades"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

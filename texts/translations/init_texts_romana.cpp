@@ -1,8 +1,9 @@
 // Romanian texts (language name "Romana").
 //
 // Rows written ZARN_TEXT hold the Romanian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Romanian has a text for every
-// message but g_txt_product, whose buffer keeps what it held.
+// ZARN_ENGLISH carry the English text on purpose. Romanian has a text for every message
+// but g_txt_product, whose buffer keeps what it held. The last section holds the texts
+// of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -616,6 +617,37 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Un bloc DXF poate fi încărcat doar când este inserat cu aceeași scară pozitivă pe x și y. Bloc"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Acest fișier DXF nu poate fi încărcat: inserările sale de "
+                                           "blocuri creează prea multe entități. Numărul maxim de entități"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Fiecare piesă se încarcă separat: orice contur în afară de conturul exterior (cel mai mare) "
+              "trebuie să se afle în interiorul lui, ca gaură. Ștergeți contururile care aparțin altor "
+              "piese. Contururi în afara conturului exterior"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Nu există suficientă memorie pentru a optimiza această lucrare."),
+    ZARN_TEXT(g_txt_rows_left_out, "Linii omise deoarece lungimea sau lățimea lor nu este un număr valid"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Unele entități din acest fișier DXF desenează contururi care nu "
+                                           "pot fi încărcate și au fost omise. Entități omise"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Linii omise deoarece o tivire sau o șlefuire nu este un număr valid"),
+    ZARN_TEXT(g_txt_results_without_row, "Piese și plăci din rezultate a căror linie a fost omisă"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Nu există suficientă memorie pentru a încărca acest fișier"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Un bloc DXF poate fi încărcat doar când nu se inserează pe sine, direct sau prin alte "
+              "blocuri, iar blocurile sale sunt imbricate pe cel mult 16 niveluri. Bloc"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session, "Biblioteca magaziei nu se salvează în această sesiune, "
+                                                     "astfel încât fișierul să poată fi reparat manual."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Biblioteca magaziei nu a fost salvată în această sesiune."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Magazia acestei sesiuni este păstrată în copia de rezervă"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "O listă de piese salvată ca text nu are loc pentru o parte din "
+                                            "ce conțin aceste piese. Nescrise, cu numărul de piese"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Un fișier XML de piese sau un proiect le păstrează."),
+    ZARN_TEXT(g_txt_rotation_angles, "Unghiuri de rotire"),
+    ZARN_TEXT(g_txt_end_angles, "Unghiuri de capăt"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Russian text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Russian has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -594,6 +596,37 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Блок DXF можно загрузить, только если он вставлен с одинаковым "
+                                             "положительным масштабом по x и y. Блок"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Этот файл DXF нельзя загрузить: вставки его блоков дают слишком "
+                                           "много объектов. Наибольшее число объектов"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Каждая деталь загружается отдельно: каждый контур, кроме внешнего (самого большого), должен "
+              "лежать внутри него как отверстие. Удалите контуры, относящиеся к другим деталям. Контуры вне "
+              "внешнего контура"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Недостаточно памяти для оптимизации этого задания."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Строки пропущены, так как их длина или ширина не является допустимым числом"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Некоторые объекты этого файла DXF рисуют контуры, которые нельзя "
+                                           "загрузить, и они были пропущены. Пропущенные объекты"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Строки пропущены, так как обрезка или шлифовка не является допустимым числом"),
+    ZARN_TEXT(g_txt_results_without_row, "Детали и листы результатов, строка которых была пропущена"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Недостаточно памяти для загрузки этого файла"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Блок DXF можно загрузить, только если он не вставляет сам себя ни напрямую, ни через другие "
+              "блоки, а его блоки вложены не глубже 16 уровней. Блок"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Библиотека склада не сохраняется в этом сеансе, чтобы файл можно было исправить вручную."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Библиотека склада не была сохранена в этом сеансе."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Склад этого сеанса сохранён в резервной копии"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Список деталей, сохранённый как текст, не вмещает часть того, "
+                                            "что содержат эти детали. Не записано, с числом деталей"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Файл деталей XML или проект сохраняет их."),
+    ZARN_TEXT(g_txt_rotation_angles, "Углы поворота"),
+    ZARN_TEXT(g_txt_end_angles, "Углы торцов"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

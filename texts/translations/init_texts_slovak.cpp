@@ -2,8 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Slovak text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Slovak has no row for the nineteen
-// newest messages nor for g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused:
-// those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused: those buffers keep what
+// they held. The last section holds the texts of the notices added after the others.
 #include "texts/init_texts.h"
 #include "texts/translation_table.h"
 
@@ -593,6 +594,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "Blok DXF možno načítať, len keď je vložený s rovnakou kladnou mierkou v x aj y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Tento súbor DXF nemožno načítať: vloženia jeho blokov vytvárajú "
+                                           "príliš veľa entít. Najväčší počet entít"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Každý diel sa načítava samostatne: každý obrys okrem vonkajšieho obrysu (najväčšieho) musí ležať v "
+        "ňom ako otvor. Odstráňte obrysy, ktoré patria iným dielom. Obrysy mimo vonkajšieho obrysu"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Na optimalizáciu tejto úlohy nie je dostatok pamäte."),
+    ZARN_TEXT(g_txt_rows_left_out, "Vynechané riadky, pretože ich dĺžka alebo šírka nie je platné číslo"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Niektoré entity tohto súboru DXF kreslia obrysy, ktoré nemožno "
+                                           "načítať, a boli vynechané. Vynechané entity"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Vynechané riadky, pretože orez alebo brúsenie nie je platné číslo"),
+    ZARN_TEXT(g_txt_results_without_row, "Diely a tabule výsledkov, ktorých riadok bol vynechaný"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Na načítanie tohto súboru nie je dostatok pamäte"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Blok DXF možno načítať, len keď nevkladá sám seba, priamo ani cez iné bloky, a jeho bloky sú "
+              "vnorené najviac do 16 úrovní. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Knižnica inventára sa v tejto relácii neukladá, aby sa súbor dal opraviť ručne."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Knižnica inventára nebola v tejto relácii uložená."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Inventár tejto relácie je uložený v záložnej kópii"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Zoznam dielov uložený ako text nemá miesto pre časť toho, čo "
+                                            "tieto diely obsahujú. Nezapísané, s počtom dielov"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Súbor dielov XML alebo projekt ich zachová."),
+    ZARN_TEXT(g_txt_rotation_angles, "Uhly otočenia"),
+    ZARN_TEXT(g_txt_end_angles, "Koncové uhly"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // Slovenian texts.
 //
 // Rows written ZARN_TEXT hold the Slovenian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Slovenian has no row for the
-// nineteen newest messages nor for g_txt_polygon_must_have_at, g_txt_printing or
-// g_txt_reused: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Slovenian has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_polygon_must_have_at, g_txt_printing or g_txt_reused: those buffers keep what
+// they held. The last section holds the texts of the notices added after the others.
 //
 // Some main-window labels look like slips (a one-letter About, English Mirror, odd words, full stops,
 // lower-case labels); users know them as they are, so they are kept, and
@@ -595,6 +596,35 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "Blok DXF je mogoče naložiti le, če je vstavljen z enakim pozitivnim merilom v x in y. Blok"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Te datoteke DXF ni mogoče naložiti: vstavljanja njenih blokov "
+                                           "ustvarijo preveč entitet. Največje število entitet"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Vsak kos se naloži posebej: vsak obris razen zunanjega obrisa (največjega) mora ležati v njem "
+              "kot luknja. Izbrišite obrise, ki pripadajo drugim kosom. Obrisi zunaj zunanjega obrisa"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Za optimizacijo tega opravila ni dovolj pomnilnika."),
+    ZARN_TEXT(g_txt_rows_left_out, "Izpuščene vrstice, ker njihova dolžina ali širina ni veljavno število"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Nekatere entitete te datoteke DXF rišejo obrise, ki jih ni "
+                                           "mogoče naložiti, zato so bile izpuščene. Izpuščene entitete"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Izpuščene vrstice, ker obrez ali brušenje ni veljavno število"),
+    ZARN_TEXT(g_txt_results_without_row, "Kosi in plošče rezultatov, katerih vrstica je bila izpuščena"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Za nalaganje te datoteke ni dovolj pomnilnika"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Blok DXF je mogoče naložiti le, če ne vstavlja samega sebe, neposredno ali prek drugih "
+              "blokov, in so njegovi bloki ugnezdeni največ 16 ravni globoko. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Knjižnica zaloge se v tej seji ne shrani, da je mogoče datoteko popraviti ročno."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Knjižnica zaloge v tej seji ni bila shranjena."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Zaloga te seje je shranjena v varnostni kopiji"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Seznam kosov, shranjen kot besedilo, nima prostora za del tega, "
+                                            "kar vsebujejo ti kosi. Ni zapisano, s številom kosov"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Datoteka kosov XML ali projekt jih ohrani."),
+    ZARN_TEXT(g_txt_rotation_angles, "Koti vrtenja"),
+    ZARN_TEXT(g_txt_end_angles, "Končni koti"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Spanish text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Spanish has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (a lower-case label, a full stop, odd words); users know them
 // as they are, so they are kept, and tests/texts/languages/spanish.cpp pins each one.
@@ -599,6 +601,38 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused, "Un bloque DXF solo se puede cargar si está insertado con la "
+                                             "misma escala positiva en x y en y. Bloque"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "No se puede cargar este archivo DXF: sus inserciones de bloques "
+                                           "generan demasiadas entidades. Número máximo de entidades"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Cada pieza se carga por separado: todo contorno distinto del contorno exterior (el mayor) "
+              "debe estar dentro de él como un agujero. Elimine los contornos que pertenecen a otras piezas. "
+              "Contornos fuera del contorno exterior"),
+    ZARN_TEXT(g_txt_not_enough_memory, "No hay memoria suficiente para optimizar este trabajo."),
+    ZARN_TEXT(g_txt_rows_left_out, "Filas omitidas porque su longitud o su ancho no es un número válido"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Algunas entidades de este archivo DXF dibujan contornos que no "
+                                           "se pueden cargar y se han omitido. Entidades omitidas"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Filas omitidas porque un refilado o un rectificado no es un número válido"),
+    ZARN_TEXT(g_txt_results_without_row, "Piezas y tableros de los resultados cuya fila se omitió"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "No hay memoria suficiente para cargar este archivo"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Un bloque DXF solo se puede cargar si no se inserta a sí mismo, directamente o a través de "
+              "otros bloques, y sus bloques se anidan como máximo 16 niveles. Bloque"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session, "La biblioteca de inventario no se guarda en esta "
+                                                     "sesión, para que el archivo pueda repararse a mano."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "La biblioteca de inventario no se guardó en esta sesión."),
+    ZARN_TEXT(g_txt_session_stock_in_backup,
+              "El inventario de esta sesión se conserva en la copia de seguridad"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Una lista de piezas guardada como texto no tiene sitio para parte de lo que contienen estas "
+              "piezas. No escrito, con el número de piezas"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Un archivo de piezas XML o un proyecto los conserva."),
+    ZARN_TEXT(g_txt_rotation_angles, "Ángulos de rotación"),
+    ZARN_TEXT(g_txt_end_angles, "Ángulos de los extremos"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

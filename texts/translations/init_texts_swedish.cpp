@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Swedish text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Swedish has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (cut-off words, an English word, odd words, a full stop); users
 // know them as they are, so they are kept, and tests/texts/languages/swedish.cpp pins each one.
@@ -597,6 +599,40 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "Ett DXF-block kan bara läsas in när det är infogat med samma positiva skala i x och y. Block"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Den här DXF-filen kan inte läsas in: dess blockinfogningar ger "
+                                           "för många entiteter. Största antal entiteter"),
+    ZARN_TEXT(
+        g_txt_outlines_outside_outer_contour,
+        "Varje del läses in för sig: varje kontur utom den yttre konturen (den största) måste ligga inuti "
+        "den som ett hål. Ta bort konturerna som hör till andra delar. Konturer utanför den yttre konturen"),
+    ZARN_TEXT(g_txt_not_enough_memory,
+              "Det finns inte tillräckligt med minne för att optimera det här jobbet."),
+    ZARN_TEXT(g_txt_rows_left_out,
+              "Rader utelämnade eftersom deras längd eller bredd inte är ett giltigt tal"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Vissa entiteter i den här DXF-filen ritar konturer som inte kan "
+                                           "läsas in, och de utelämnades. Utelämnade entiteter"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Rader utelämnade eftersom en kantputs eller slipning inte är ett giltigt tal"),
+    ZARN_TEXT(g_txt_results_without_row, "Bitar och skivor i resultaten vars rad utelämnades"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load,
+              "Det finns inte tillräckligt med minne för att läsa in den här filen"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Ett DXF-block kan bara läsas in när det inte infogar sig självt, direkt eller via andra "
+              "block, och dess block är kapslade högst 16 nivåer djupt. Block"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Lagerbiblioteket sparas inte i den här sessionen, så att filen kan rättas för hand."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Lagerbiblioteket sparades inte i den här sessionen."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Lagret från den här sessionen finns i säkerhetskopian"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "En lista över delar som sparas som text har ingen plats för en del av det som de här delarna "
+              "innehåller. Inte skrivet, med antalet delar"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "En XML-fil med delar eller ett projekt behåller dem."),
+    ZARN_TEXT(g_txt_rotation_angles, "Rotationsvinklar"),
+    ZARN_TEXT(g_txt_end_angles, "Ändvinklar"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

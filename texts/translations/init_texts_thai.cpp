@@ -1,8 +1,10 @@
 // Thai texts.
 //
-// Rows written ZARN_TEXT hold the Thai text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Thai has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// Rows written ZARN_TEXT hold the Thai text of their message; rows written ZARN_ENGLISH
+// carry the English text on purpose. Thai has no row for the nineteen messages nothing
+// shows (g_txt_ignore, g_txt_group and the others) nor for g_txt_reused: those buffers
+// keep what they held. The last section holds the texts of the notices added after the
+// others.
 //
 // Every Thai character takes three bytes. Some main-window labels read oddly (Clear as "obvious", a
 // looking-glass for Mirror); users know them as they are, so they are kept, and
@@ -594,6 +596,31 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "บล็อก DXF จะโหลดได้ก็ต่อเมื่อแทรกด้วยมาตราส่วนบวกที่เท่ากันในแกน x และ y เท่านั้น บล็อก"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities,
+              "ไม่สามารถโหลดไฟล์ DXF นี้ได้: การแทรกบล็อกในไฟล์สร้างเอนทิตีมากเกินไป จำนวนเอนทิตีสูงสุด"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "ชิ้นงานแต่ละชิ้นจะโหลดแยกกัน: เส้นขอบทุกเส้นนอกจากเส้นขอบนอก (เส้นที่ใหญ่ที่สุด) ต้องอยู่ภายในเส้นขอบนอกเป็นรู "
+              "ให้ลบเส้นขอบที่เป็นของชิ้นงานอื่น เส้นขอบที่อยู่นอกเส้นขอบนอก"),
+    ZARN_TEXT(g_txt_not_enough_memory, "หน่วยความจำไม่พอสำหรับการเพิ่มประสิทธิภาพงานนี้"),
+    ZARN_TEXT(g_txt_rows_left_out, "แถวที่ถูกข้ามเพราะความยาวหรือความกว้างไม่ใช่ตัวเลขที่ถูกต้อง"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "เอนทิตีบางส่วนของไฟล์ DXF นี้วาดเส้นขอบที่โหลดไม่ได้ จึงถูกข้ามไป เอนทิตีที่ถูกข้าม"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance, "แถวที่ถูกข้ามเพราะค่าการตัดแต่งหรือการเจียรไม่ใช่ตัวเลขที่ถูกต้อง"),
+    ZARN_TEXT(g_txt_results_without_row, "ชิ้นงานและแผ่นในผลลัพธ์ที่แถวถูกข้ามไป"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "หน่วยความจำไม่พอสำหรับโหลดไฟล์นี้"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "บล็อก DXF จะโหลดได้ก็ต่อเมื่อไม่แทรกตัวเอง ทั้งโดยตรงหรือผ่านบล็อกอื่น และบล็อกซ้อนกันลึกไม่เกิน 16 ระดับ บล็อก"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session, "ในเซสชันนี้จะไม่บันทึกไลบรารีคลังสินค้า เพื่อให้แก้ไขไฟล์ด้วยมือได้"),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "ไลบรารีคลังสินค้าไม่ได้ถูกบันทึกในเซสชันนี้"),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "คลังสินค้าของเซสชันนี้เก็บไว้ในสำเนาสำรอง"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "รายการชิ้นงานที่บันทึกเป็นข้อความไม่มีที่สำหรับข้อมูลบางส่วนของชิ้นงานเหล่านี้ ข้อมูลที่ไม่ได้เขียน พร้อมจำนวนชิ้นงาน"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "ไฟล์ชิ้นงาน XML หรือโครงการจะเก็บข้อมูลเหล่านี้ไว้"),
+    ZARN_TEXT(g_txt_rotation_angles, "มุมการหมุน"),
+    ZARN_TEXT(g_txt_end_angles, "มุมปลาย"),
+    ZARN_TEXT(g_txt_id, "รหัส"),
 };
 
 } // namespace

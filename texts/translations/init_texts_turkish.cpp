@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Turkish text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Turkish has no row for the nineteen
-// newest messages nor for g_txt_reused: those buffers keep what they held.
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (cut-off words, a dotless capital I, odd words, a full stop,
 // lower-case labels); users know them as they are, so they are kept, and
@@ -598,6 +600,38 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "Bir DXF bloğu yalnızca x ve y'de aynı pozitif ölçekle eklendiğinde yüklenebilir. Blok"),
+    ZARN_TEXT(
+        g_txt_dxf_too_many_entities,
+        "Bu DXF dosyası yüklenemiyor: blok eklemeleri çok fazla varlık oluşturuyor. En büyük varlık sayısı"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Her parça ayrı yüklenir: dış kontur (en büyüğü) dışındaki her kontur bunun içinde bir delik "
+              "olarak bulunmalıdır. Başka parçalara ait konturları silin. Dış konturun dışındaki konturlar"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Bu işi optimize etmek için yeterli bellek yok."),
+    ZARN_TEXT(g_txt_rows_left_out, "Uzunluğu veya genişliği geçerli bir sayı olmadığı için atlanan satırlar"),
+    ZARN_TEXT(
+        g_txt_dxf_entities_left_out,
+        "Bu DXF dosyasının bazı varlıkları yüklenemeyen konturlar çiziyor ve atlandı. Atlanan varlıklar"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Bir kenar kırpma veya taşlama değeri geçerli bir sayı olmadığı için atlanan satırlar"),
+    ZARN_TEXT(g_txt_results_without_row, "Sonuçlarda satırı atlanan parçalar ve levhalar"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Bu dosyayı yüklemek için yeterli bellek yok"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Bir DXF bloğu yalnızca kendini doğrudan veya başka bloklar aracılığıyla eklemediğinde ve "
+              "blokları en fazla 16 düzey iç içe olduğunda yüklenebilir. Blok"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Dosya elle düzeltilebilsin diye envanter kitaplığı bu oturumda kaydedilmiyor."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Envanter kitaplığı bu oturumda kaydedilmedi."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Bu oturumun envanteri yedek kopyada saklanıyor"),
+    ZARN_TEXT(g_txt_parts_text_not_written,
+              "Metin olarak kaydedilen bir parça listesinde bu parçaların içerdiklerinin bir kısmı için yer "
+              "yok. Yazılmayanlar, parça sayısıyla"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Bir XML parça dosyası veya proje bunları saklar."),
+    ZARN_TEXT(g_txt_rotation_angles, "Döndürme açıları"),
+    ZARN_TEXT(g_txt_end_angles, "Uç açıları"),
+    ZARN_TEXT(g_txt_id, "Kimlik"),
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 // Ukrainian texts.
 //
 // Rows written ZARN_TEXT hold the Ukrainian text of their message; rows written
-// ZARN_ENGLISH carry the English text on purpose. Ukrainian has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// ZARN_ENGLISH carry the English text on purpose. Ukrainian has no row for the nineteen
+// messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Some main-window labels look like slips (an English word, a double full stop, odd words, lower-case
 // labels); users know them as they are, so they are kept, and tests/texts/languages/ukrainian.cpp pins
@@ -597,6 +599,37 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(
+        g_txt_dxf_block_scale_refused,
+        "Блок DXF можна завантажити, лише якщо його вставлено з однаковим додатним масштабом по x і y. Блок"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Цей файл DXF не можна завантажити: вставки його блоків дають "
+                                           "забагато об’єктів. Найбільша кількість об’єктів"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Кожна деталь завантажується окремо: кожен контур, крім зовнішнього (найбільшого), має лежати "
+              "всередині нього як отвір. Видаліть контури, що належать іншим деталям. Контури поза зовнішнім "
+              "контуром"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Недостатньо пам’яті для оптимізації цього завдання."),
+    ZARN_TEXT(g_txt_rows_left_out, "Рядки пропущено, бо їхня довжина або ширина не є допустимим числом"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Деякі об’єкти цього файлу DXF малюють контури, які не можна "
+                                           "завантажити, тому їх пропущено. Пропущені об’єкти"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Рядки пропущено, бо обрізка або шліфування не є допустимим числом"),
+    ZARN_TEXT(g_txt_results_without_row, "Деталі та листи результатів, рядок яких пропущено"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Недостатньо пам’яті для завантаження цього файлу"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Блок DXF можна завантажити, лише якщо він не вставляє сам себе ні напряму, ні через інші "
+              "блоки, а його блоки вкладені не глибше 16 рівнів. Блок"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Бібліотека складу не зберігається в цьому сеансі, щоб файл можна було виправити вручну."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Бібліотеку складу не збережено в цьому сеансі."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Склад цього сеансу збережено в резервній копії"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Список деталей, збережений як текст, не вміщує частину того, що "
+                                            "містять ці деталі. Не записано, з кількістю деталей"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Файл деталей XML або проект зберігає їх."),
+    ZARN_TEXT(g_txt_rotation_angles, "Кути обертання"),
+    ZARN_TEXT(g_txt_end_angles, "Кути торців"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

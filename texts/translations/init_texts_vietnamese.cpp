@@ -2,7 +2,9 @@
 //
 // Rows written ZARN_TEXT hold the Vietnamese text of their message; rows written
 // ZARN_ENGLISH carry the English text on purpose. Vietnamese has no row for the
-// nineteen newest messages nor for g_txt_reused: those buffers keep what they held.
+// nineteen messages nothing shows (g_txt_ignore, g_txt_group and the others) nor for
+// g_txt_reused: those buffers keep what they held. The last section holds the texts of
+// the notices added after the others.
 //
 // Letters with diacritics are precomposed (one code point each). Some main-window labels read oddly
 // (About as "product information", a lower-case label); users know them as they are, so they are kept,
@@ -596,6 +598,36 @@ constexpr t_translation_row k_rows[] = {
     ZARN_ENGLISH(g_txt_remove_all_pieces_in),
     ZARN_ENGLISH(g_txt_cannot_move_parts_from),
     ZARN_ENGLISH(g_txt_trim_edge),
+    // Messages of the notices added after the rows above, oldest first.
+    ZARN_TEXT(g_txt_dxf_block_scale_refused,
+              "Chỉ có thể tải một khối DXF khi nó được chèn với cùng một tỷ lệ dương theo x và y. Khối"),
+    ZARN_TEXT(g_txt_dxf_too_many_entities, "Không thể tải tệp DXF này: các lần chèn khối của nó tạo ra quá "
+                                           "nhiều đối tượng. Số đối tượng lớn nhất"),
+    ZARN_TEXT(g_txt_outlines_outside_outer_contour,
+              "Mỗi mảnh cắt được tải riêng: mọi đường viền khác ngoài đường viền ngoài (đường lớn nhất) phải "
+              "nằm bên trong nó như một lỗ. Hãy xóa các đường viền thuộc về mảnh cắt khác. Đường viền nằm "
+              "ngoài đường viền ngoài"),
+    ZARN_TEXT(g_txt_not_enough_memory, "Không đủ bộ nhớ để tối ưu hóa công việc này."),
+    ZARN_TEXT(g_txt_rows_left_out, "Các dòng bị bỏ qua vì chiều dài hoặc chiều rộng không phải là số hợp lệ"),
+    ZARN_TEXT(g_txt_dxf_entities_left_out, "Một số đối tượng của tệp DXF này vẽ các đường viền không thể "
+                                           "tải, và chúng đã bị bỏ qua. Đối tượng bị bỏ qua"),
+    ZARN_TEXT(g_txt_rows_left_out_for_allowance,
+              "Các dòng bị bỏ qua vì giá trị xén cạnh hoặc mài cạnh không phải là số hợp lệ"),
+    ZARN_TEXT(g_txt_results_without_row, "Mảnh cắt và tấm trong kết quả có dòng đã bị bỏ qua"),
+    ZARN_TEXT(g_txt_not_enough_memory_to_load, "Không đủ bộ nhớ để tải tệp này"),
+    ZARN_TEXT(g_txt_dxf_block_nesting_refused,
+              "Chỉ có thể tải một khối DXF khi nó không tự chèn chính nó, trực tiếp hay qua các khối khác, "
+              "và các khối của nó lồng nhau không quá 16 cấp. Khối"),
+    ZARN_TEXT(g_txt_stock_library_not_saved_session,
+              "Thư viện tồn kho không được lưu trong phiên này, để có thể sửa tệp bằng tay."),
+    ZARN_TEXT(g_txt_stock_library_was_not_saved, "Thư viện tồn kho đã không được lưu trong phiên này."),
+    ZARN_TEXT(g_txt_session_stock_in_backup, "Tồn kho của phiên này được giữ trong bản sao lưu"),
+    ZARN_TEXT(g_txt_parts_text_not_written, "Danh sách mảnh cắt lưu dưới dạng văn bản không có chỗ cho một "
+                                            "phần nội dung của các mảnh cắt này. Chưa ghi, kèm số mảnh cắt"),
+    ZARN_TEXT(g_txt_xml_parts_file_keeps_them, "Tệp mảnh cắt XML hoặc dự án sẽ giữ lại chúng."),
+    ZARN_TEXT(g_txt_rotation_angles, "Các góc xoay"),
+    ZARN_TEXT(g_txt_end_angles, "Góc hai đầu"),
+    ZARN_TEXT(g_txt_id, "ID"),
 };
 
 } // namespace

@@ -10,7 +10,9 @@
 // grows its heap by a pad of 128 KiB a call. Sets that pad to a whole heap,
 // so that each heap of the worker is usable at once (the main thread's heap
 // grows by as much a call, and keeps as much at its top when memory is given
-// back). Memory is still taken from the system only when touched.
+// back). Memory is still taken from the system only when touched, and the
+// pad keeps a heap's freed memory: a run's worker gives it back once it has
+// freed the run's records (controller/free_memory_return.h).
 //
 // Call once at the interactive start-up, before the first run; main thread
 // only. Does nothing with another C library.

@@ -54,16 +54,22 @@ wxString most_inserted_entities_text()
     return wxString::FromUTF8(text);
 }
 
-// Each kind left out with its count, "ELLIPSE (1), SPLINE (2)"; the kinds
-// keep their DXF names in every language. Empty when nothing was left out.
+// Each kind left out with its count, "ELLIPSE (1), SPLINE (2), CIRCLE drawn
+// in a plane tilted to the drawing (1)"; the kinds keep their DXF names in
+// every language. Empty when nothing was left out.
 wxString left_out_entities_text(const t_dxf_left_out& left_out)
 {
     struct t_kind
     {
         const char* name;
         int64_t count;
+        bool tilted; // left out for the plane it is drawn in
     };
-    const t_kind kinds[] = {{"ELLIPSE", left_out.ellipses}, {"SPLINE", left_out.splines}};
+    const t_kind kinds[] = {
+        {"ELLIPSE", left_out.ellipses, false},         {"SPLINE", left_out.splines, false},
+        {"CIRCLE", left_out.tilted_circles, true},     {"ARC", left_out.tilted_arcs, true},
+        {"POLYLINE", left_out.tilted_polylines, true}, {"INSERT", left_out.tilted_inserts, true},
+    };
     wxString text;
     for (const t_kind& kind : kinds)
     {
@@ -71,7 +77,10 @@ wxString left_out_entities_text(const t_dxf_left_out& left_out)
             continue;
         char count[k_int_text_size];
         format_int(count, sizeof count, kind.count);
-        text += wxString(text.empty() ? "" : ", ") + kind.name + " (" + count + ")";
+        text += wxString(text.empty() ? "" : ", ") + kind.name;
+        if (kind.tilted)
+            text += " " + wxString::FromUTF8(g_txt_dxf_in_a_tilted_plane);
+        text += wxString(" (") + count + ")";
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "zarn2/prompts/message_box.h"
 
 #include "address_space_limit.h"
+#include "every_language.h"
 #include "message_boxes_on_screen.h"
 #include "window_fixture.h"
 
@@ -859,38 +860,54 @@ TEST_F(ListFilesTest, ASaveAsTextTellsTheFieldsItCouldNotWrite)
     }
 }
 
-// The box as the user sees it over the window, in English and in a
-// language of long words and another script (the field names are the
-// captions the user knows, the rest English as every newer message):
-// captured to captures/parts_text_not_written_<language>_1.png.
-TEST_F(ListFilesTest, TheBoxOfASaveAsTextStandsOverTheWindow)
+// The box as the user sees it over the window, in each language: its
+// sentences and the names of the fields in the language chosen, each field
+// with its count: captured to captures/parts_text_not_written_<language>_1.png.
+class SaveAsTextBoxTest : public ListFilesTest, public ::testing::WithParamInterface<const char*>
 {
+  protected:
+    void TearDown() override
+    {
+        set_language_by_name("English");
+        ListFilesTest::TearDown();
+    }
+};
+
+TEST_P(SaveAsTextBoxTest, TheBoxOfASaveAsTextStandsOverTheWindow)
+{
+    const char* language = GetParam();
+    // The window made in the language, as the start-up makes it.
+    set_language_by_name(language);
     make_window();
     ASSERT_TRUE(show_painted(window));
     const std::string loaded = folder + "/parts.xml";
     write_text(loaded, k_parts_the_text_cannot_hold);
-    for (const char* language : {"English", "Hindi"})
-    {
-        SCOPED_TRACE(language);
-        set_language_by_name(language);
-        window->parts_grid->clear_rows();
-        window->parts_grid->modified = 0;
-        const std::string saved = folder + "/" + language + ".csv";
-        t_file_dialog_script dialogs({wxString::FromUTF8(loaded), wxString::FromUTF8(saved)});
-        t_message_boxes_on_screen boxes([this]() { return window; },
-                                        std::string("parts_text_not_written_") + language);
-        click(&t_main_zarn_window::on_load_parts);
-        click(&t_main_zarn_window::on_save_parts_as);
+    const std::string saved = folder + "/" + language + ".csv";
+    t_file_dialog_script dialogs({wxString::FromUTF8(loaded), wxString::FromUTF8(saved)});
+    t_message_boxes_on_screen boxes([this]() { return window; },
+                                    std::string("parts_text_not_written_") + language);
+    click(&t_main_zarn_window::on_load_parts);
+    click(&t_main_zarn_window::on_save_parts_as);
 
-        ASSERT_EQ(boxes.boxes.size(), 1u);
-        const t_message_boxes_on_screen::t_box& box = boxes.boxes[0];
-        EXPECT_EQ(box.caption, "Info");
-        EXPECT_TRUE(box.text.StartsWith(wxString::FromUTF8(g_txt_parts_text_not_written)));
-        EXPECT_TRUE(box.text.Contains(wxString::FromUTF8(g_txt_edge_bands) + ": 1"));
-        EXPECT_TRUE(box.main_window.Contains(box.place)) << "over the window";
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const t_message_boxes_on_screen::t_box& box = boxes.boxes[0];
+    EXPECT_EQ(box.caption, "Info");
+    EXPECT_TRUE(box.text.StartsWith(wxString::FromUTF8(g_txt_parts_text_not_written) + ":\n"));
+    for (const char* field : {g_txt_edge_bands, g_txt_rotation_angles, g_txt_end_angles})
+    {
+        EXPECT_TRUE(box.text.Contains("\n" + wxString::FromUTF8(field) + ": 1\n")) << field;
     }
-    set_language_by_name("English");
+    EXPECT_TRUE(box.text.Contains("\n" + wxString::FromUTF8(g_txt_id) + ": 2\n"));
+    EXPECT_TRUE(box.text.EndsWith("\n" + wxString::FromUTF8(g_txt_xml_parts_file_keeps_them)));
+    if (std::string(language) != "English")
+    {
+        EXPECT_NE(box.text, wxString::FromUTF8(k_told_of_the_file)) << "the box reads in the language";
+    }
+    EXPECT_TRUE(box.main_window.Contains(box.place)) << "over the window";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, SaveAsTextBoxTest, ::testing::ValuesIn(k_every_language),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 } // namespace
 

@@ -12,9 +12,12 @@
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/prompts/file_choice.h"
 #include "drawing/layout_display_state.h"
+#include "texts/set_language_by_name.h"
+#include "texts/ui_text_table.h"
 
 #include "tests/support/gui/input_waits.h"
 #include "app_test_support.h"
+#include "every_language.h"
 #include "message_boxes_on_screen.h"
 #include "start_up_session.h"
 #include "window_answers.h"
@@ -518,10 +521,21 @@ bool choose_stock_file(wxFileDialog&, const wxString&, wxString* path)
 }
 
 // The start-up's box and the close's box of a session that does not save
-// the library, as the user sees them over the window: captured to
-// captures/stock_library_session_1.png and _2.png.
-TEST(StockLibrarySession, TheBoxesOfASessionThatDoesNotSaveTheLibraryStandOverTheWindow)
+// the library, as the user sees them over the window, in each language:
+// captured to captures/stock_library_session_<language>_1.png and _2.png.
+class StockLibraryBoxesTest : public ::testing::TestWithParam<const char*>
 {
+  protected:
+    void TearDown() override
+    {
+        g_interface_store.settings.language = "English";
+        set_language_by_name("English");
+    }
+};
+
+TEST_P(StockLibraryBoxesTest, TheBoxesOfASessionThatDoesNotSaveTheLibraryStandOverTheWindow)
+{
+    const char* language = GetParam();
     use_fresh_home("boxes");
     const Folders folders;
     const std::string folder = fresh_test_folder("boxes_files");
@@ -530,9 +544,12 @@ TEST(StockLibrarySession, TheBoxesOfASessionThatDoesNotSaveTheLibraryStandOverTh
     chosen_stock_file() = folder + "/imported.xml";
     written_library(chosen_stock_file());
     g_interface_store.first_start = 0;
+    // No settings file: the start-up applies the language the settings hold.
+    g_interface_store.settings.language = language;
     const t_file_dialog_runner previous = set_file_dialog_runner(&choose_stock_file);
     {
-        t_message_boxes_on_screen boxes([]() { return g_main_window; }, "stock_library_session");
+        t_message_boxes_on_screen boxes([]() { return g_main_window; },
+                                        std::string("stock_library_session_") + language);
         start_common();
         start_interactive(nullptr);
         ASSERT_NE(g_main_window, nullptr);
@@ -551,11 +568,21 @@ TEST(StockLibrarySession, TheBoxesOfASessionThatDoesNotSaveTheLibraryStandOverTh
             EXPECT_EQ(box.caption, "Info");
             EXPECT_TRUE(box.main_window.Contains(box.place)) << "over the window";
         }
-        EXPECT_TRUE(boxes.boxes[0].text.EndsWith(
-            "\nThe stock library is not saved in this session, so that the file can be mended by hand."));
-        EXPECT_TRUE(boxes.boxes[1].text.StartsWith(k_not_saved));
+        EXPECT_TRUE(boxes.boxes[0].text.Contains("\n" + wxString::FromUTF8(g_txt_rows_left_out) + ": 1\n"));
+        EXPECT_TRUE(
+            boxes.boxes[0].text.EndsWith("\n" + wxString::FromUTF8(g_txt_stock_library_not_saved_session)));
+        EXPECT_TRUE(boxes.boxes[1].text.StartsWith(wxString::FromUTF8(g_txt_stock_library_was_not_saved) +
+                                                   "\n" + wxString::FromUTF8(g_txt_session_stock_in_backup) +
+                                                   ":\n"));
+        if (std::string(language) != "English")
+        {
+            EXPECT_FALSE(boxes.boxes[1].text.StartsWith(k_not_saved)) << "the box reads in the language";
+        }
     }
     set_file_dialog_runner(previous);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, StockLibraryBoxesTest, ::testing::ValuesIn(k_every_language),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 } // namespace

@@ -167,6 +167,12 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
     ASSERT_EQ(editor->shapes.entries.count, 2) << "the plate and its hole";
     EXPECT_NEAR(editor->shapes.box.L, 2.5, 1e-9) << "a block inserted at scale 0.5 comes in at half its size";
     EXPECT_NEAR(editor->shapes.box.W, 1, 1e-9);
+    t_entry_prompt_recorder::messages().clear();
+    load(dxf + "/hole_in_a_mirrored_frame.dxf");
+    ASSERT_EQ(editor->shapes.entries.count, 2);
+    EXPECT_NEAR(editor->shapes.box.L, 40, 1e-9)
+        << "a hole drawn in a mirrored frame lies inside the plate, not at the mirror of its place";
+    EXPECT_TRUE(t_entry_prompt_recorder::messages().empty());
     load(dxf + "/square.dxf");
     ASSERT_EQ(editor->shapes.entries.count, 1);
     EXPECT_NEAR(editor->shapes.box.L, 40, 1e-9);
@@ -175,7 +181,8 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
 }
 
 // Ellipses and splines the import does not take used to vanish without a
-// word: a plate lost its elliptical hole and the load looked complete.
+// word: a plate lost its elliptical hole and the load looked complete. So do
+// entities drawn in a frame tilted to the drawing.
 TEST_F(ShapeEditorFilesTest, LoadNamesTheOutlinesItLeftOut)
 {
     const wxString dxf = dxf_folder();
@@ -211,6 +218,13 @@ TEST_F(ShapeEditorFilesTest, LoadNamesTheOutlinesItLeftOut)
          "lines_arcs_circles_polylines.dxf",
          4,
          {}},
+        {"a circle and an insert drawn across the drawing's plane are named by kind, after the ellipse",
+         "holes_in_tilted_frames.dxf",
+         2,
+         {{left_out +
+               "ELLIPSE (1), CIRCLE drawn in a plane tilted to the drawing (1), INSERT drawn in a plane "
+               "tilted to the drawing (1)",
+           "Info"}}},
     };
     for (const t_case& c : cases)
     {

@@ -110,3 +110,19 @@ msp.add_lwpolyline([(40, 0), (50, 0), (50, 10), (40, 10)], close=True)
 msp.add_polyline2d([(60, 0), (70, 0), (70, 10), (60, 10)], close=True)
 msp.add_text("PART 1").set_placement((2, 2))
 save_text("lines_arcs_circles_polylines.dxf", text_of(drawing))
+
+# A plate with holes drawn in frames of their own: one mirrored (extrusion
+# (0, 0, -1), its centre written at the mirror of its place), one standing
+# across the drawing's plane, and an ellipse and a block inserted across the
+# plane beside them.
+for name, tilted in (("hole_in_a_mirrored_frame.dxf", False), ("holes_in_tilted_frames.dxf", True)):
+    doc = ezdxf.new("R2000")
+    doc.blocks.new("PIN").add_circle((0, 0), 1)
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (40, 0), (40, 20), (0, 20)], close=True)
+    msp.add_circle((-30, 10), 4, dxfattribs={"extrusion": (0, 0, -1)})
+    if tilted:
+        msp.add_circle((10, 10), 4, dxfattribs={"extrusion": (0.6, 0, 0.8)})
+        msp.add_ellipse((20, 10), major_axis=(3, 0), ratio=0.5)
+        msp.add_blockref("PIN", (20, 15), dxfattribs={"extrusion": (0, 1, 0)})
+    save_text(name, text_of(doc))

@@ -1,0 +1,111 @@
+#include "geometry/polygon.h"
+#include "geometry/shape.h"
+#include "project/job/shape_list_entry.h"
+#include "texts/set_language_by_name.h"
+#include "texts/ui_text_table.h"
+#include "zarn2/entry/shape_editor_window.h"
+#include "drawing/layout_display_state.h"
+
+#include "every_language.h"
+#include "message_boxes_on_screen.h"
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+// The shape editor's frame, as its openers make it: it can be resized.
+constexpr long k_shape_editor_style =
+    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX;
+
+// A drawing whose one block, a 100 by 50 outline, is inserted stretched 2 by
+// 1: the Load refuses it and names the block.
+const char* const k_stretched_block_dxf =
+    "0\nSECTION\n2\nBLOCKS\n"
+    "0\nBLOCK\n8\n0\n2\nPLATE\n70\n0\n10\n0.0\n20\n0.0\n30\n0.0\n"
+    "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+    "10\n0.0\n20\n0.0\n10\n100.0\n20\n0.0\n"
+    "10\n100.0\n20\n50.0\n10\n0.0\n20\n50.0\n"
+    "0\nENDBLK\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nINSERT\n8\n0\n2\nPLATE\n10\n0.0\n20\n0.0\n30\n0.0\n41\n2.0\n42\n1.0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamInterface<const char*>
+{
+  protected:
+    void TearDown() override
+    {
+        if (editor != nullptr)
+            editor->Destroy();
+        editor = nullptr;
+        set_language_by_name("English");
+        WindowFixture::TearDown();
+    }
+
+    void add_rectangle(double x, double y, double length, double width)
+    {
+        t_polygon* outline = new t_polygon();
+        outline->box = t_bounding_box(length, width, x, y, x + length, y + width);
+        outline->set_rectangle_from_box(outline->box);
+        t_shape_list_entry* entry = new t_shape_list_entry();
+        entry->shape = new t_shape(outline);
+        entry->shape->update_bounding_box();
+        editor->shapes.entries.append(entry);
+    }
+
+    t_manual_draw_shapes_window* editor = nullptr;
+};
+
+// The shape editor's refusals, as the user meets them over the editor in the
+// language chosen: OK on a drawing of two parts, and a Load of a drawing whose
+// block is inserted stretched. Each box reads the language's text with the
+// value the program adds, and is captured to
+// captures/shape_editor_<refusal>_<language>_1.png.
+TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
+{
+    const char* language = GetParam();
+    // The windows made in the language, as the start-up makes them.
+    set_language_by_name(language);
+    make_window();
+    ASSERT_TRUE(show_painted(window));
+    editor = new t_manual_draw_shapes_window(
+        window, "Manual Draw", wxPoint(50, 50), wxSize(450, 340), k_shape_editor_style,
+        {g_optimizer->parameters, g_interface_layout, &g_interface_store.settings, g_layout_view.zoom_base});
+    ASSERT_TRUE(show_painted(editor));
+
+    {
+        SCOPED_TRACE("OK on two parts");
+        add_rectangle(0, 0, 100, 50);
+        add_rectangle(150, 0, 80, 40);
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("shape_editor_outlines_outside_") + language);
+        press_button(editor, wxID_OK);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, "Error");
+        EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_outlines_outside_outer_contour) + ": 1");
+        EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
+    }
+    {
+        SCOPED_TRACE("a block inserted stretched");
+        const std::string path = folder + "/stretched.dxf";
+        std::ofstream(path, std::ios::binary) << k_stretched_block_dxf;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("shape_editor_block_scale_") + language);
+        editor->on_load();
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, "Error");
+        EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_dxf_block_scale_refused) + ": PLATE");
+        EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ShapeEditorBoxesTest, ::testing::ValuesIn(k_every_language),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
+
+} // namespace
