@@ -89,7 +89,7 @@ double t_nest_sheet::covered_share(const t_nest_part& part) const
     const double sheet_area = area_less_holes(main_shape, holes, num_holes);
     if (!(sheet_area > 0.0))
         return 0.0;
-    return area_less_holes(part.main_shape, part.holes, part.num_holes) / sheet_area;
+    return part_area_less_holes(part.main_shape, part.holes, part.num_holes) / sheet_area;
 }
 
 void recount_parts_in_holes(t_nest_sheet& sheet, const t_technical_parameters& parameters)

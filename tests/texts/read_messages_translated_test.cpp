@@ -74,6 +74,12 @@ const t_english_allowed k_english_allowed[] = {
      "a field name newer than the translations (a parts list saved as text); no language has it yet"},
     {"g_txt_id", nullptr,
      "a field name newer than the translations (a parts list saved as text); no language has it yet"},
+    {"g_txt_part_not_cut_as_drawn", nullptr,
+     "a message newer than the translations (a run's part that the nesting engine cannot take); no language "
+     "has it yet"},
+    {"g_txt_part_larger_than_every_sheet", nullptr,
+     "a message newer than the translations (a run's part that the nesting engine cannot take); no language "
+     "has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},
