@@ -30,38 +30,54 @@ int32_t drawn_depth(const t_nest_part& part)
     return part.inside_other_part;
 }
 
-// How deep each hole of a part lies (1 in the outline, 2 an island in a hole,
-// 3 a hole in that island, ...); empty when every hole lies in the outline.
-std::vector<int32_t> hole_depths(const t_nest_part& part)
+// The level each hole of a piece is painted at; empty when every hole lies
+// in the piece's outline, whose holes then go on its own holes layer. A hole
+// inside a hole (an island) is material: it stands one level up for each
+// hole of its piece around it, and above the holes of other pieces laid
+// round it too (as a ring laid round a disc left in a cut-out), counted as
+// pieces laid in holes are counted; a hole inside an island opens the
+// island's level.
+struct t_hole_level
 {
-    std::vector<int32_t> depths;
+    int32_t level;
+    bool island;
+};
+
+std::vector<t_hole_level> hole_levels(const t_nest_sheet& sheet, int32_t i)
+{
+    const t_nest_part& part = sheet.pieces[i];
+    std::vector<t_hole_level> levels;
     if (part.holes == nullptr || part.num_holes < 2)
-        return depths;
+        return levels;
     std::vector<int32_t> parents(static_cast<size_t>(part.num_holes));
     if (!find_hole_parents(part.holes, part.num_holes, k_hole_nesting_tolerance, parents.data()))
-        return depths;
+        return levels;
     for (int32_t j = 0; j < part.num_holes; ++j)
-        depths.push_back(hole_depth(parents.data(), part.num_holes, j));
-    return depths;
+    {
+        const int32_t depth = hole_depth(parents.data(), part.num_holes, j);
+        int32_t around = drawn_depth(part);
+        if (depth > 1)
+        {
+            int32_t holders = 0;
+            for (int32_t k = 0; k < sheet.num_pieces; ++k)
+                if (k != i &&
+                    lies_in_a_hole_of(part.holes[j].shape.box, sheet.pieces[k], k_hole_nesting_tolerance))
+                    ++holders;
+            around = std::max(around, holders);
+        }
+        levels.push_back({std::min(around + depth / 2, k_deepest_drawn_depth), depth % 2 == 0});
+    }
+    return levels;
 }
 
-// The level an outline of the part is painted at: a hole opens the part's own
-// level (its holes layer), an island in it stands one level up with the parts
-// laid in that hole, a hole in the island opens that level, and so on.
-int32_t hole_level(const t_nest_part& part, int32_t depth)
-{
-    return std::min(drawn_depth(part) + depth / 2, k_deepest_drawn_depth);
-}
-
-int32_t deepest_part(const t_nest_sheet& sheet, const std::vector<std::vector<int32_t>>& depths)
+int32_t deepest_part(const t_nest_sheet& sheet, const std::vector<std::vector<t_hole_level>>& levels)
 {
     int32_t deepest = 0;
     for (int32_t i = 0; i < sheet.num_pieces; ++i)
     {
-        int32_t level = drawn_depth(sheet.pieces[i]);
-        for (int32_t depth : depths[i])
-            level = std::max(level, hole_level(sheet.pieces[i], depth));
-        deepest = std::max(deepest, level);
+        deepest = std::max(deepest, drawn_depth(sheet.pieces[i]));
+        for (const t_hole_level& hole : levels[i])
+            deepest = std::max(deepest, hole.level);
     }
     return deepest;
 }
@@ -96,7 +112,7 @@ void add_plain_view(const t_nest_sheet& sheet, t_drawing& drawing)
 }
 
 void add_colour_view(const t_nest_sheet& sheet, t_drawing& drawing, int32_t deepest,
-                     const std::vector<std::vector<int32_t>>& depths)
+                     const std::vector<std::vector<t_hole_level>>& levels)
 {
     for (int32_t i = 0; i < sheet.num_pieces; ++i)
     {
@@ -106,17 +122,16 @@ void add_colour_view(const t_nest_sheet& sheet, t_drawing& drawing, int32_t deep
                           static_cast<uint32_t>(part.color), k_fill_solid);
         for (int32_t j = 0; j < part.num_holes; ++j)
         {
-            if (depths[i].empty())
+            if (levels[i].empty())
             {
-                add_shape_outline(drawing, parts_layer + 1, part.holes[j].shape, k_colour_blue, k_colour_white,
-                                  k_fill_solid);
+                add_shape_outline(drawing, parts_layer + 1, part.holes[j].shape, k_colour_blue,
+                                  k_colour_white, k_fill_solid);
                 continue;
             }
-            // An island is material: painted in the part's colour over the
-            // white of the hole it stands in.
-            const int32_t depth = depths[i][j];
-            const int32_t layer = nest_parts_layer(hole_level(part, depth));
-            if (depth % 2 == 0)
+            // An island is material: painted in the piece's colour over the
+            // white of the holes round it.
+            const int32_t layer = nest_parts_layer(levels[i][j].level);
+            if (levels[i][j].island)
                 add_shape_outline(drawing, layer, part.holes[j].shape, k_colour_blue,
                                   static_cast<uint32_t>(part.color), k_fill_solid);
             else
@@ -150,13 +165,13 @@ void build_nest_sheet_drawing(const t_nest_sheet& sheet, t_drawing& drawing,
         drawing.update_extent();
         return;
     }
-    std::vector<std::vector<int32_t>> depths;
-    depths.reserve(static_cast<size_t>(sheet.num_pieces > 0 ? sheet.num_pieces : 0));
+    std::vector<std::vector<t_hole_level>> levels;
+    levels.reserve(static_cast<size_t>(sheet.num_pieces > 0 ? sheet.num_pieces : 0));
     for (int32_t i = 0; i < sheet.num_pieces; ++i)
-        depths.push_back(hole_depths(sheet.pieces[i]));
-    const int32_t deepest = deepest_part(sheet, depths);
+        levels.push_back(hole_levels(sheet, i));
+    const int32_t deepest = deepest_part(sheet, levels);
     add_depth_layers(drawing, deepest);
     add_shape_outline(drawing, k_sheet_layer, sheet.main_shape, k_colour_black, k_colour_white, k_fill_none);
-    add_colour_view(sheet, drawing, deepest, depths);
+    add_colour_view(sheet, drawing, deepest, levels);
     drawing.update_extent();
 }

@@ -140,8 +140,10 @@ TShape PieceShape(const TNestPlacedPiece& piece, double error, double tol, doubl
         shape.outline = CircleRing(piece.circle->centre, piece.circle->radius, error, worst);
     shape.empty = shape.outline.points.size() < 3;
     shape.reach_max_x = shape.outline.max_x;
-    std::vector<int32_t> parents(static_cast<size_t>(piece.holes && piece.num_holes > 1 ? piece.num_holes : 0));
-    const bool nested = !parents.empty() && find_hole_parents(piece.holes, piece.num_holes, tol, parents.data());
+    std::vector<int32_t> parents(
+        static_cast<size_t>(piece.holes && piece.num_holes > 1 ? piece.num_holes : 0));
+    const bool nested =
+        !parents.empty() && find_hole_parents(piece.holes, piece.num_holes, tol, parents.data());
     for (int32_t h = 0; piece.holes && h < piece.num_holes; h++)
     {
         TRing ring = ShapeRing(piece.holes[h].shape, error, worst);
@@ -424,8 +426,9 @@ const TRing* HoleHolding(const TShape& holder, const TShape& piece)
 }
 
 // Whether piece comes nearer than limit to the edge of holder's hole that
-// holds it or, with islands, to any outline inside that hole (its islands;
-// what lies inside an island lies farther).
+// holds it. With islands, to any outline inside that hole too (its islands;
+// what lies inside an island lies farther), from its outline or from the
+// edge of a hole of its own that an island may stand in.
 bool CloserInHole(const TShape& holder, const TRing& hole, const TShape& piece, double limit)
 {
     if (RingsCloser(hole, piece.outline, limit))
@@ -435,9 +438,15 @@ bool CloserInHole(const TShape& holder, const TRing& hole, const TShape& piece, 
     const int32_t count = static_cast<int32_t>(holder.parents.size());
     const int32_t held = holder.ring_hole[static_cast<size_t>(&hole - holder.holes.data())];
     for (size_t r = 0; r < holder.holes.size(); r++)
-        if (lies_inside_hole(holder.parents.data(), count, holder.ring_hole[r], held) &&
-            RingsCloser(holder.holes[r], piece.outline, limit))
+    {
+        if (!lies_inside_hole(holder.parents.data(), count, holder.ring_hole[r], held))
+            continue;
+        if (RingsCloser(holder.holes[r], piece.outline, limit))
             return true;
+        for (const TRing& own : piece.holes)
+            if (RingsCloser(holder.holes[r], own, limit))
+                return true;
+    }
     return false;
 }
 

@@ -25,8 +25,8 @@ bool HolesEqual(const t_item_shape* a, const t_item_shape* b, int32_t n, double 
 } // namespace
 
 TNestPart::TNestPart()
-    : type(k_outline_unset), holes(nullptr), oriented_holes(nullptr), num_holes(0), hole_parents(nullptr), normalised_holes(nullptr),
-      offset_holes(nullptr), initial_polygon(nullptr), oriented_polygon(nullptr),
+    : type(k_outline_unset), holes(nullptr), oriented_holes(nullptr), num_holes(0), hole_parents(nullptr),
+      normalised_holes(nullptr), offset_holes(nullptr), initial_polygon(nullptr), oriented_polygon(nullptr),
       normalised_polygons(nullptr), offset_polygons(nullptr), initial_circle(nullptr),
       oriented_circle(nullptr), normalised_circle(nullptr), offset_circle(nullptr), index_grid(nullptr),
       pair_table(nullptr), allow_mirror(0), UserDefinedData(-1), num_rotations(0), num_positions_1x(0),
@@ -242,8 +242,8 @@ void TNestPart::TakeHoleParents(const int32_t* parents)
     for (int32_t h = 0; h < num_holes; h++)
     {
         const t_shape& shape = holes[h].shape;
-        const double hole_area = shape.polygon ? std::fabs(shape.polygon->area)
-                                               : (shape.circle ? shape.circle->area : 0.0);
+        const double hole_area =
+            shape.polygon ? std::fabs(shape.polygon->area) : (shape.circle ? shape.circle->area : 0.0);
         area += is_island(hole_parents, num_holes, h) ? hole_area : -hole_area;
     }
 }
@@ -257,7 +257,8 @@ void TNestPart::RasterGroups(std::vector<int32_t>& groups) const
     for (int32_t h = 0; h < num_holes; h++)
     {
         int32_t at = h;
-        for (int32_t steps = 0; at >= 0 && steps <= num_holes && !is_island(hole_parents, num_holes, at); steps++)
+        for (int32_t steps = 0; at >= 0 && steps <= num_holes && !is_island(hole_parents, num_holes, at);
+             steps++)
             at = hole_parents[at];
         groups[h] = at >= 0 ? 1 + at : 0;
     }

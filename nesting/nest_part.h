@@ -132,7 +132,7 @@ struct TNestPart
     // holes in it that are no island themselves. Each group is rasterised
     // the even-odd way apart from the others and the rasters are united
     // (TRasterGrid::RasterizeShape): grown by the cutter an island may reach
-    // over the edge of its shrunk hole, which one even-odd raster of all the
+    // over the edge of its hole, which one even-odd raster of all the
     // outlines would read as free. Empty without hole_parents.
     void RasterGroups(std::vector<int32_t>& groups) const;
     // Same part within tol, with the same mirroring and (but for a circle

@@ -29,11 +29,11 @@ class TNestingEngine
 {
   public:
     TNestingParameters parameters;
-    TNestGridSet offset_grids;  // rasters of the cutter-offset part outlines and pairs
-    TNestGridSet plain_grids;   // the same without offset (cutter_type 1 only)
-    TNestGridList stock_grids;  // one per run of equal neighbouring stocks
-    int32_t* stock_order;       // [stocks.count], the caller's order
-    int32_t* part_order;        // [parts.count], largest box first
+    TNestGridSet offset_grids; // rasters of the cutter-offset part outlines and pairs
+    TNestGridSet plain_grids;  // the same without offset (cutter_type 1 only)
+    TNestGridList stock_grids; // one per run of equal neighbouring stocks
+    int32_t* stock_order;      // [stocks.count], the caller's order
+    int32_t* part_order;       // [parts.count], largest box first
     // [parts.count] during a run: 0 for a part the run takes, else why it is
     // left out (never a candidate) or, once the sheets are nested, why it
     // stayed unplaced (t_part_left_out).

@@ -74,10 +74,11 @@ void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingPar
     hole.shape.update_bounding_box();
 }
 
-// With cutter type 1 an island (a hole inside a fillable hole, material
-// again) grows in the stamp by the distance its hole shrinks by: a part laid
-// into the hole then keeps the distance from the island as from the hole's
-// edge.
+// An island (a hole inside a fillable hole, material again) grows in the
+// grid a placed part stamps by the cutter distance, as the part's outline
+// does: a part laid into the hole then keeps the distance from the island's
+// edge as from the hole's, and so does the edge of a hole of another part
+// laid round the island.
 void grow_island(t_item_shape& island, double distance, const TNestingParameters& parameters)
 {
     const double tol = parameters.precision;
@@ -101,11 +102,12 @@ void grow_island(t_item_shape& island, double distance, const TNestingParameters
     island.shape.update_bounding_box();
 }
 
-// The holes of one rotation's stamp with cutter type 1: fillable holes
-// shrink, the islands in them grow. A grown island may then reach over the
-// edge of its shrunk hole: the stamp's raster takes each island apart from
-// the outline and unites them (see RasterGroups), so that is no harm.
-void shape_stamp_holes(TNestPart& part, t_item_shape* stamp, double distance,
+// The holes of one rotation's grown outline: with cutter type 1 fillable
+// holes shrink (shrink_holes), and islands in fillable holes grow. A grown
+// island may then reach over the edge of its hole: the raster takes each
+// island apart from the outline and unites them (TNestPart::RasterGroups),
+// so that is no harm.
+void shape_grown_holes(TNestPart& part, t_item_shape* grown, double distance, bool shrink_holes,
                        const TNestingParameters& parameters)
 {
     const int32_t n = part.num_holes;
@@ -113,9 +115,14 @@ void shape_stamp_holes(TNestPart& part, t_item_shape* stamp, double distance,
     for (int32_t h = 0; h < n; ++h)
     {
         if (!is_island(parents, n, h))
-            shrink_fillable_hole(stamp[h], distance, parameters);
-        else if (stamp[parents[h]].AllowFillHole)
-            grow_island(stamp[h], distance, parameters);
+        {
+            if (shrink_holes)
+                shrink_fillable_hole(grown[h], distance, parameters);
+        }
+        else if (grown[parents[h]].AllowFillHole)
+        {
+            grow_island(grown[h], distance, parameters);
+        }
     }
 }
 
@@ -239,8 +246,8 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
             offset_holes[r][h] = normalised_holes[r][h];
             offset_holes[r][h].shape.translate(grow, grow);
         }
-        if (parameters.cutter_type == 1)
-            shape_stamp_holes(*this, offset_holes[r], grow, parameters);
+        if (parameters.cutter_type == 1 || hole_parents != nullptr)
+            shape_grown_holes(*this, offset_holes[r], grow, parameters.cutter_type == 1, parameters);
         move_box_min_to_origin(normalised_polygons[r].box);
         move_box_min_to_origin(grown.box);
         grown.inflated_max_x += d;
@@ -324,8 +331,9 @@ void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters, con
             offset_holes[r][h] = normalised_holes[r][h];
             offset_holes[r][h].shape.translate(sx, sy);
         }
-        if (parameters.cutter_type == 1 && num_holes > 0)
-            shape_stamp_holes(*this, offset_holes[r], parameters.RoundedCutterDistance(), parameters);
+        if (num_holes > 0 && (parameters.cutter_type == 1 || hole_parents != nullptr))
+            shape_grown_holes(*this, offset_holes[r], parameters.RoundedCutterDistance(),
+                              parameters.cutter_type == 1, parameters);
     }
     move_box_min_to_origin(normalised_circle->box);
     move_box_min_to_origin(offset_circle->box);
@@ -478,7 +486,8 @@ void resolve_nested_hole_fill(TNestPart& part, const TNestPart* parts, int32_t p
         t_item_shape& given = part.holes[h];
         const int32_t parent = parents[h];
         const bool island = depth[h] % 2 == 0;
-        const uint8_t own = island ? 1 : (given.AllowFillHole && hole_fillable(parts, part_count, stocks, given, tol));
+        const uint8_t own =
+            island ? 1 : (given.AllowFillHole && hole_fillable(parts, part_count, stocks, given, tol));
         given._AllowFillHole = own && (parent < 0 || part.holes[parent]._AllowFillHole) ? 1 : 0;
         for (int32_t r = 0; r < part.num_rotations; ++r)
         {

@@ -27,7 +27,8 @@ std::vector<TBoxSize> LargestStockBoxes(const TNestStockList& stocks)
         else if (stock.normalised_polygon)
             sizes.push_back({stock.normalised_polygon->box.max.x, stock.normalised_polygon->box.max.y});
     }
-    std::sort(sizes.begin(), sizes.end(), [](const TBoxSize& a, const TBoxSize& b)
+    std::sort(sizes.begin(), sizes.end(),
+              [](const TBoxSize& a, const TBoxSize& b)
               { return a.length > b.length || (a.length == b.length && a.width > b.width); });
     std::vector<TBoxSize> largest;
     for (const TBoxSize& size : sizes)
@@ -45,9 +46,8 @@ TBoxSize ScannedBox(const TNestPart& part, int32_t r, bool plain)
         const t_circle* circle = plain ? part.normalised_circle : part.offset_circle;
         return circle ? TBoxSize{circle->box.max.x, circle->box.max.y} : TBoxSize{0.0, 0.0};
     }
-    const t_polygon* polygon =
-        plain ? (part.normalised_polygons ? &part.normalised_polygons[r] : nullptr)
-              : (part.offset_polygons ? &part.offset_polygons[r] : nullptr);
+    const t_polygon* polygon = plain ? (part.normalised_polygons ? &part.normalised_polygons[r] : nullptr)
+                                     : (part.offset_polygons ? &part.offset_polygons[r] : nullptr);
     return polygon ? TBoxSize{polygon->box.max.x, polygon->box.max.y} : TBoxSize{0.0, 0.0};
 }
 

@@ -56,6 +56,8 @@ const std::vector<char*> k_untranslated = {
     g_txt_rotation_angles,
     g_txt_end_angles,
     g_txt_id,
+    g_txt_part_not_cut_as_drawn,
+    g_txt_part_larger_than_every_sheet,
 };
 
 std::vector<char*> untranslated_and(std::vector<char*> more)

@@ -22,8 +22,9 @@ std::string not_placed_message(const t_run_outcome& outcome)
     std::string text = g_txt_not_all_pieces_have;
     for (int32_t i = 0; i < outcome.left_out_count && i < k_outcome_slots; ++i)
     {
-        const char* why = outcome.left_out_reasons[i] == k_left_out_outline ? g_txt_part_not_cut_as_drawn
-                                                                            : g_txt_part_larger_than_every_sheet;
+        const char* why = outcome.left_out_reasons[i] == k_left_out_outline
+                              ? g_txt_part_not_cut_as_drawn
+                              : g_txt_part_larger_than_every_sheet;
         text += std::string("\n") + g_txt_pieces + " " + g_txt_row + " # " +
                 std::to_string(static_cast<int64_t>(outcome.left_out_rows[i]) + 1) + ": " + why;
     }

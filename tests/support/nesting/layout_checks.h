@@ -43,13 +43,13 @@ struct TCheckLayout
 {
     int32_t part_count = 0;
     int32_t stock_count = 0;
-    int32_t placed_parts = 0;        // get_NumberOfPlacedParts
-    double placed_area = 0.0;        // get_PlacedArea
-    std::vector<double> part_area;   // GetPartArea per part; a caller may put its own input's areas here
-    std::vector<int32_t> part_sheet; // GetPartSheet: sheet index (stock count when unplaced)
-    std::vector<int32_t> part_stock; // GetPartSheet: stock index
+    int32_t placed_parts = 0;           // get_NumberOfPlacedParts
+    double placed_area = 0.0;           // get_PlacedArea
+    std::vector<double> part_area;      // GetPartArea per part; a caller may put its own input's areas here
+    std::vector<int32_t> part_sheet;    // GetPartSheet: sheet index (stock count when unplaced)
+    std::vector<int32_t> part_stock;    // GetPartSheet: stock index
     std::vector<uint8_t> part_left_out; // GetPartLeftOutReason
-    std::vector<double> stock_area;  // GetStockArea per stock
+    std::vector<double> stock_area;     // GetStockArea per stock
     std::vector<TCheckSheet> sheets;
 };
 
