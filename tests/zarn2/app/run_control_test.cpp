@@ -18,6 +18,7 @@
 
 #include "tests/support/gui/input_waits.h"
 #include "held_run_window.h"
+#include "message_boxes_on_screen.h"
 #include "window_answers.h"
 #include "window_fixture.h"
 
@@ -452,6 +453,50 @@ TEST_F(RunControlTest, APlateWithADiscInsideItsCutOutIsPlacedFromTheWindow)
     }
     EXPECT_EQ(placed, 2);
     EXPECT_TRUE(capture(window, "main_window_plate_with_a_disc_inside_its_cut_out").IsOk());
+}
+
+// A part the nesting cannot take is named in the run's message by its row,
+// with why: one larger than every board, a plate whose disc reaches out of
+// its cut-out. The box is captured as the user sees it.
+TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_interface_settings settings;
+    const std::string path = std::string(TEST_DATA_DIR) + "/batch/plate_with_a_disc_inside_its_cut_out.xml";
+    ASSERT_EQ(load_project_file(path.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
+                                *g_optimizer->parameters, true, nullptr, false, *g_optimizer->results_2d,
+                                false, *g_optimizer->results_1d, false, *g_optimizer->results_nest, false,
+                                settings, false, nullptr, nullptr),
+              1);
+    t_part long_bar = g_optimizer->parts->items[0];
+    long_bar.shape = t_shape_ref();
+    long_bar.length = t_measure(1200);
+    long_bar.width = t_measure(100);
+    long_bar.quantity = 1;
+    long_bar.label = "L";
+    g_optimizer->parts->append(long_bar);
+    t_part bad = g_optimizer->parts->items[0];
+    bad.quantity = 1;
+    bad.label = "X";
+    t_shape* disc = static_cast<t_shape*>(bad.shape.shape->holes->tail->item);
+    disc->circle->centre.x = 170;
+    g_optimizer->parts->append(bad);
+    window->parts_grid->clear_rows();
+    window->parts_grid->load_list(*g_optimizer->parts);
+    window->stock_grid->clear_rows();
+    window->stock_grid->load_list(*g_optimizer->stock);
+    t_message_boxes_on_screen boxes([this]() { return window; }, "parts_the_nesting_cannot_take");
+
+    // No progress watch: it would answer the message box too.
+    click_start();
+    ASSERT_TRUE(wait_until([this]() { return run_over(); }, 180000));
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Info");
+    EXPECT_EQ(boxes.boxes[0].text,
+              wxString::FromUTF8(g_txt_not_all_pieces_have) +
+                  "\nPIECES row # 2: " + wxString::FromUTF8(g_txt_part_larger_than_every_sheet) +
+                  "\nPIECES row # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
 }
 
 // The worker hands its progress to the window as a count that the window
