@@ -445,12 +445,7 @@ bool stock_hole_fits_in(const TNestStockList& stocks, const t_bounding_box& box,
     return false;
 }
 
-} // namespace
-
-namespace
-{
-
-// Whether anything could go into hole h of part, by its box.
+// Whether anything could go into the hole, by its box.
 bool hole_fillable(const TNestPart* parts, int32_t part_count, const TNestStockList& stocks,
                    const t_item_shape& hole, double tol)
 {
