@@ -139,6 +139,10 @@ class t_optimizer
     // The bar phase's merge of equal bars into results_1d while the phase
     // runs, for on_bar_finished; null otherwise. Not owned.
     t_bar_merge* bar_merge = nullptr;
+    // The true-shape phase's outcome while the phase runs, in which
+    // on_nest_finished names the parts the engine could not take; null
+    // otherwise. Not owned.
+    t_run_outcome* nest_outcome = nullptr;
 
     t_optimizer();
     ~t_optimizer();

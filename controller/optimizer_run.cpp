@@ -147,7 +147,11 @@ t_run_outcome t_optimizer::run_phases(t_progress_function progress_function)
         true_shape = run_true_shape_phase(progress_function);
         seconds_true_shape = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
     }
-    return combine_phase_outcomes(rectangular, bar, true_shape);
+    t_run_outcome result = combine_phase_outcomes(rectangular, bar, true_shape);
+    // The parts the nesting engine could not take are named whichever
+    // phase's code the run reports (the true-shape outcome names them once).
+    add_parts_left_out(result, true_shape);
+    return result;
 }
 
 double t_optimizer::find_first_decimal_value()

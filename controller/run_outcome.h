@@ -35,18 +35,31 @@ constexpr int32_t k_item_1d_waste_greater_equal_to = -14;
 
 constexpr int32_t k_outcome_slots = 5;
 
+// Why the nesting engine could not take a part at all.
+constexpr int32_t k_left_out_outline = 1;   // its outlines cannot be cut as drawn
+constexpr int32_t k_left_out_too_large = 2; // larger than every sheet
+
 // The outcome of one run. A plain value: copies bytewise, owns nothing.
 // Code 8: values[0] is the value that could not be brought to the engine
 // units. Code 10: items[0] names the first decimal value and reals[0] holds
 // its whole part, items[1] names the first fractional value and values[0]
 // holds it. Code 8 for a material whose pieces or sheets are too many for
 // the engines: values[0] is that count. Every other slot stays 0.
+// Whatever the code, left_out_rows names the first left_out_count part rows
+// (positions in the parts list, each once) of which the true-shape phase
+// could not place a piece because the engine could not take the part at
+// all, with why in left_out_reasons (k_left_out_...); left_out_more is 1
+// when there were more such rows than slots.
 struct t_run_outcome
 {
     int32_t code;
     int32_t items[k_outcome_slots];
     t_measure values[k_outcome_slots];
     double reals[k_outcome_slots];
+    int32_t left_out_count;
+    int32_t left_out_rows[k_outcome_slots];
+    int32_t left_out_reasons[k_outcome_slots];
+    int32_t left_out_more;
 
     // Code 0, every number 0 and every measure 0.
     t_run_outcome();
@@ -57,5 +70,11 @@ struct t_run_outcome
 // the true-shape one when its code is not 0, else the bar one.
 const t_run_outcome& combine_phase_outcomes(const t_run_outcome& rectangular, const t_run_outcome& bar,
                                             const t_run_outcome& true_shape);
+
+// Adds row with reason to the rows outcome names as left out, unless it is
+// named already; counts it in left_out_more when every slot is taken.
+void add_part_left_out(t_run_outcome& outcome, int32_t row, int32_t reason);
+// Adds every row from names as left out to outcome, in its order.
+void add_parts_left_out(t_run_outcome& outcome, const t_run_outcome& from);
 
 #endif

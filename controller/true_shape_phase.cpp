@@ -1,6 +1,7 @@
 #include "controller/optimizer.h"
 
 #include "controller/nest_coordinates.h"
+#include "controller/nest_parts_left_out.h"
 #include "controller/phase_support.h"
 #include "controller/result_merge.h"
 #include "geometry/circle.h"
@@ -249,6 +250,7 @@ t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_fun
     t_run_outcome result;
     progress = progress_function;
     grouped_nest = 0;
+    nest_outcome = &result;
     std::vector<const t_string*> handled;
     // Materials already found without a used true shape: the answer cannot
     // change within the phase, and asking again for every record of a long
@@ -333,6 +335,7 @@ t_run_outcome t_optimizer::run_true_shape_phase(t_progress_function progress_fun
             result.code = k_outcome_not_placed;
     }
 
+    nest_outcome = nullptr;
     summarize_true_shape_results();
     report_progress();
     return result;
@@ -460,6 +463,8 @@ void t_optimizer::on_nest_finished(void* context)
     engine.get_NumberOfPlacedParts(placed);
     self->sheet_count_nest = sheets;
     self->placed_count_nest = placed;
+    if (self->nest_outcome != nullptr)
+        note_nest_parts_left_out(engine, *self->nest_outcome);
 
     for (int32_t s = 0; s < sheets; ++s)
     {

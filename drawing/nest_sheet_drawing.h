@@ -18,7 +18,11 @@ struct t_nest_sheet;
 //    inside_other_part (0 without parts) the parts "p#k" (index 2k + 1),
 //    filled in their colours, and their holes "h#k" (index 2k + 2), filled
 //    white, then "sheet_holes" (2D + 3). A part lying in another part's hole
-//    is thus painted over that hole's white fill.
+//    is thus painted over that hole's white fill. A hole of a part that lies
+//    inside another of its holes (an island, material again) is painted in
+//    the part's colour one depth further, with the parts laid in that hole,
+//    a hole inside the island on that depth's holes layer, and so on; D
+//    counts those depths too.
 // The caption comes afterwards from add_sheet_caption. Main thread only.
 void build_nest_sheet_drawing(const t_nest_sheet& sheet, t_drawing& drawing,
                               const t_interface_settings& settings);

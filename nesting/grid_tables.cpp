@@ -3,6 +3,8 @@
 #include "nesting/nest_part_list.h"
 #include "nesting/nest_stock_list.h"
 
+#include <vector>
+
 TNestGridList::TNestGridList() : grids(nullptr), count(0) {}
 
 TNestGridList::~TNestGridList()
@@ -117,6 +119,8 @@ void build_part_grids(TNestPartList& parts, const int32_t* order, int32_t ignore
             }
         }
         part.num_positions_1x = 0;
+        std::vector<int32_t> groups;
+        part.RasterGroups(groups);
         for (int32_t r = 0; r < part.num_rotations; ++r)
         {
             report(progress);
@@ -144,7 +148,7 @@ void build_part_grids(TNestPartList& parts, const int32_t* order, int32_t ignore
                     holes = part.normalised_holes ? part.normalised_holes[r] : nullptr;
                 }
                 list.grids[g].RasterizeShape(polygon, circle, part.type, holes, holes ? part.num_holes : 0, 1,
-                                             step, tol, scale);
+                                             step, tol, scale, groups.empty() ? nullptr : groups.data());
                 list.grids[g].UpdateRightExtent();
             }
             append_orientation(part, g, r, 0);

@@ -1,6 +1,7 @@
 #include "nesting/layout_check.h"
 
 #include "geometry/circle.h"
+#include "geometry/hole_nesting.h"
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
 #include "geometry/polygon.h"
@@ -30,6 +31,12 @@ struct TShape
 {
     TRing outline;
     std::vector<TRing> holes;
+    // When some hole lies inside another (an island, material again): the
+    // piece's hole of each ring and how the piece's holes lie in each other
+    // (find_hole_parents); empty otherwise. Outlines are then taken the
+    // even-odd way.
+    std::vector<int32_t> ring_hole;
+    std::vector<int32_t> parents;
     bool empty = true;
     bool disc = false;
     t_point centre;
@@ -124,7 +131,7 @@ TRing ShapeRing(const t_shape& shape, double error, double& worst)
     return TRing();
 }
 
-TShape PieceShape(const TNestPlacedPiece& piece, double error, double& worst)
+TShape PieceShape(const TNestPlacedPiece& piece, double error, double tol, double& worst)
 {
     TShape shape;
     if (piece.polygon)
@@ -133,12 +140,22 @@ TShape PieceShape(const TNestPlacedPiece& piece, double error, double& worst)
         shape.outline = CircleRing(piece.circle->centre, piece.circle->radius, error, worst);
     shape.empty = shape.outline.points.size() < 3;
     shape.reach_max_x = shape.outline.max_x;
+    std::vector<int32_t> parents(
+        static_cast<size_t>(piece.holes && piece.num_holes > 1 ? piece.num_holes : 0));
+    const bool nested =
+        !parents.empty() && find_hole_parents(piece.holes, piece.num_holes, tol, parents.data());
     for (int32_t h = 0; piece.holes && h < piece.num_holes; h++)
     {
         TRing ring = ShapeRing(piece.holes[h].shape, error, worst);
         if (ring.points.size() >= 3)
+        {
             shape.holes.push_back(ring);
+            if (nested)
+                shape.ring_hole.push_back(h);
+        }
     }
+    if (nested)
+        shape.parents = parents;
     if (!piece.polygon && piece.circle && shape.holes.empty())
     {
         shape.disc = true;
@@ -191,11 +208,24 @@ bool DeepInside(const TRing& ring, const t_point& p, double tol)
 }
 
 // In the shape's material by more than tol: deep inside the outline and
-// neither inside nor near a hole.
+// neither inside nor near a hole; with islands, near no hole and inside an
+// even number of them.
 bool InMaterial(const TShape& shape, const t_point& p, double tol)
 {
     if (!DeepInside(shape.outline, p, tol))
         return false;
+    if (!shape.parents.empty())
+    {
+        bool material = true;
+        for (const TRing& hole : shape.holes)
+        {
+            if (RingDistance(hole, p) <= tol)
+                return false;
+            if (RingContains(hole, p))
+                material = !material;
+        }
+        return material;
+    }
     for (const TRing& hole : shape.holes)
         if (RingContains(hole, p) || RingDistance(hole, p) <= tol)
             return false;
@@ -320,6 +350,19 @@ bool PiecesOverlap(const TShape& a, const TShape& b, double tol)
     for (const t_point& p : a.outline.points)
         if (InMaterial(b, p, tol))
             return true;
+    // A piece laid in a cut-out may wrap an island of it without touching
+    // the cut-out's edge: the island's own edge then lies in its material.
+    for (const TShape* holder : {&a, &b})
+    {
+        const TShape& other = holder == &a ? b : a;
+        if (holder->parents.empty())
+            continue;
+        for (const TRing& hole : holder->holes)
+            if (BoxesOverlap(hole, other.outline, tol))
+                for (const t_point& p : hole.points)
+                    if (InMaterial(other, p, tol))
+                        return true;
+    }
     t_point inner;
     if (MaterialPoint(b, inner) && InMaterial(a, inner, tol))
         return true;
@@ -356,15 +399,55 @@ bool RingsCloser(const TRing& a, const TRing& b, double limit)
 }
 
 // The hole of holder that piece lies in, or null. Asked of pieces that share
-// no material, which lie either wholly in a hole or wholly outside it.
+// no material, which lie either wholly in a hole or wholly outside it. With
+// islands, the innermost hole that holds the piece's first point.
 const TRing* HoleHolding(const TShape& holder, const TShape& piece)
 {
     if (piece.outline.points.empty())
         return nullptr;
-    for (const TRing& hole : holder.holes)
-        if (RingContains(hole, piece.outline.points[0]))
+    const TRing* found = nullptr;
+    int32_t found_depth = 0;
+    for (size_t r = 0; r < holder.holes.size(); r++)
+    {
+        const TRing& hole = holder.holes[r];
+        if (!RingContains(hole, piece.outline.points[0]))
+            continue;
+        if (holder.parents.empty())
             return &hole;
-    return nullptr;
+        const int32_t depth = hole_depth(holder.parents.data(), static_cast<int32_t>(holder.parents.size()),
+                                         holder.ring_hole[r]);
+        if (depth > found_depth)
+        {
+            found = &hole;
+            found_depth = depth;
+        }
+    }
+    return found;
+}
+
+// Whether piece comes nearer than limit to the edge of holder's hole that
+// holds it. With islands, to any outline inside that hole too (its islands;
+// what lies inside an island lies farther), from its outline or from the
+// edge of a hole of its own that an island may stand in.
+bool CloserInHole(const TShape& holder, const TRing& hole, const TShape& piece, double limit)
+{
+    if (RingsCloser(hole, piece.outline, limit))
+        return true;
+    if (holder.parents.empty())
+        return false;
+    const int32_t count = static_cast<int32_t>(holder.parents.size());
+    const int32_t held = holder.ring_hole[static_cast<size_t>(&hole - holder.holes.data())];
+    for (size_t r = 0; r < holder.holes.size(); r++)
+    {
+        if (!lies_inside_hole(holder.parents.data(), count, holder.ring_hole[r], held))
+            continue;
+        if (RingsCloser(holder.holes[r], piece.outline, limit))
+            return true;
+        for (const TRing& own : piece.holes)
+            if (RingsCloser(holder.holes[r], own, limit))
+                return true;
+    }
+    return false;
 }
 
 // Whether two pieces that share no material come closer than they must:
@@ -380,9 +463,9 @@ bool PiecesCloser(const TShape& a, const TShape& b, double gap, double hole_gap,
                a.radius + b.radius + gap - slack;
     const double chords = a.chord_error + b.chord_error;
     if (const TRing* hole = HoleHolding(a, b))
-        return hole_gap - slack - chords > 0.0 && RingsCloser(*hole, b.outline, hole_gap - slack - chords);
+        return hole_gap - slack - chords > 0.0 && CloserInHole(a, *hole, b, hole_gap - slack - chords);
     if (const TRing* hole = HoleHolding(b, a))
-        return hole_gap - slack - chords > 0.0 && RingsCloser(*hole, a.outline, hole_gap - slack - chords);
+        return hole_gap - slack - chords > 0.0 && CloserInHole(b, *hole, a, hole_gap - slack - chords);
     return gap - slack - chords > 0.0 && RingsCloser(a.outline, b.outline, gap - slack - chords);
 }
 
@@ -466,7 +549,7 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
     for (int32_t i = 0; i < sheet.count; i++)
     {
         double own = 0.0;
-        shapes.push_back(PieceShape(sheet.pieces[i], error, own));
+        shapes.push_back(PieceShape(sheet.pieces[i], error, precision, own));
         shapes.back().chord_error = own;
         worst = std::max(worst, own);
     }

@@ -1,5 +1,6 @@
 #include "nesting/nest_part.h"
 
+#include "geometry/hole_nesting.h"
 #include "geometry/tolerance.h"
 #include "geometry/xml_text.h"
 #include "nesting/nest_outline_areas.h"
@@ -24,8 +25,8 @@ bool HolesEqual(const t_item_shape* a, const t_item_shape* b, int32_t n, double 
 } // namespace
 
 TNestPart::TNestPart()
-    : type(k_outline_unset), holes(nullptr), oriented_holes(nullptr), num_holes(0), normalised_holes(nullptr),
-      offset_holes(nullptr), initial_polygon(nullptr), oriented_polygon(nullptr),
+    : type(k_outline_unset), holes(nullptr), oriented_holes(nullptr), num_holes(0), hole_parents(nullptr),
+      normalised_holes(nullptr), offset_holes(nullptr), initial_polygon(nullptr), oriented_polygon(nullptr),
       normalised_polygons(nullptr), offset_polygons(nullptr), initial_circle(nullptr),
       oriented_circle(nullptr), normalised_circle(nullptr), offset_circle(nullptr), index_grid(nullptr),
       pair_table(nullptr), allow_mirror(0), UserDefinedData(-1), num_rotations(0), num_positions_1x(0),
@@ -77,8 +78,10 @@ void TNestPart::Clear()
     FreeRotationSlots();
     delete[] holes;
     delete[] oriented_holes;
+    delete[] hole_parents;
     holes = nullptr;
     oriented_holes = nullptr;
+    hole_parents = nullptr;
     delete initial_polygon;
     delete oriented_polygon;
     delete initial_circle;
@@ -117,6 +120,7 @@ void TNestPart::CopyFrom(const TNestPart& other)
     num_holes = other.num_holes;
     holes = CopyOwnedArray(other.holes, other.num_holes);
     oriented_holes = CopyOwnedArray(other.oriented_holes, other.num_holes);
+    hole_parents = CopyOwnedArray(other.hole_parents, other.num_holes);
     initial_polygon = CopyOwned(other.initial_polygon);
     oriented_polygon = CopyOwned(other.oriented_polygon);
     initial_circle = CopyOwned(other.initial_circle);
@@ -225,6 +229,39 @@ void TNestPart::ComputeAreas(double tol)
     area = std::fabs(area_without_holes);
     for (int32_t h = 0; holes && h < num_holes; h++)
         area -= RepairedHoleArea(holes[h], tol);
+}
+
+void TNestPart::TakeHoleParents(const int32_t* parents)
+{
+    delete[] hole_parents;
+    hole_parents = nullptr;
+    if (parents == nullptr || holes == nullptr || num_holes < 1)
+        return;
+    hole_parents = CopyOwnedArray(parents, num_holes);
+    area = std::fabs(area_without_holes);
+    for (int32_t h = 0; h < num_holes; h++)
+    {
+        const t_shape& shape = holes[h].shape;
+        const double hole_area =
+            shape.polygon ? std::fabs(shape.polygon->area) : (shape.circle ? shape.circle->area : 0.0);
+        area += is_island(hole_parents, num_holes, h) ? hole_area : -hole_area;
+    }
+}
+
+void TNestPart::RasterGroups(std::vector<int32_t>& groups) const
+{
+    groups.clear();
+    if (hole_parents == nullptr)
+        return;
+    groups.resize(static_cast<size_t>(num_holes), 0);
+    for (int32_t h = 0; h < num_holes; h++)
+    {
+        int32_t at = h;
+        for (int32_t steps = 0; at >= 0 && steps <= num_holes && !is_island(hole_parents, num_holes, at);
+             steps++)
+            at = hole_parents[at];
+        groups[h] = at >= 0 ? 1 + at : 0;
+    }
 }
 
 bool TNestPart::Equals(const TNestPart& other, int32_t ignore_centre, double tol) const

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // One entry of a part's orientation table: a kept rotation, mirrored or not, and
 // the raster grid the engine built for it.
@@ -57,6 +58,11 @@ struct TNestPart
     t_item_shape* holes;          // [num_holes] as set by the caller
     t_item_shape* oriented_holes; // [num_holes] after the starting-corner transform
     int32_t num_holes;
+    // [num_holes] or null: the hole that holds each hole, -1 for one in the
+    // outline alone (find_hole_parents). Set by the run's screening when some
+    // hole lies inside another (an island, material again); null when every
+    // hole lies in the outline alone.
+    int32_t* hole_parents;
     // Per rotation slot (num_rotation_slots), each null or [num_holes].
     t_item_shape** normalised_holes; // in the frame of that rotation's normalised outline
     t_item_shape** offset_holes;     // in the frame of that rotation's offset outline
@@ -117,6 +123,18 @@ struct TNestPart
     // Repairs the arcs, updates boxes and areas, and sets area,
     // area_without_holes and perimeter.
     void ComputeAreas(double tol);
+    // Keeps a copy of parents (num_holes entries) as hole_parents, or none
+    // when parents is null, and counts area again with the islands as
+    // material. The holes' areas must be up to date (ComputeAreas).
+    void TakeHoleParents(const int32_t* parents);
+    // With hole_parents set, the raster group of every hole (num_holes
+    // entries): 0 for a hole in the outline, 1 + j for island j and for the
+    // holes in it that are no island themselves. Each group is rasterised
+    // the even-odd way apart from the others and the rasters are united
+    // (TRasterGrid::RasterizeShape): grown by the cutter an island may reach
+    // over the edge of its hole, which one even-odd raster of all the
+    // outlines would read as free. Empty without hole_parents.
+    void RasterGroups(std::vector<int32_t>& groups) const;
     // Same part within tol, with the same mirroring and (but for a circle
     // without holes) the same rotations; the rotation centres are compared
     // only when ignore_centre is 0.

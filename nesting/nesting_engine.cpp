@@ -1,6 +1,7 @@
 // The nesting run: preparation, the run itself and the release of its data.
 #include "nesting/nesting_engine.h"
 
+#include "geometry/hole_nesting.h"
 #include "nesting/grid_tables.h"
 #include "nesting/input_limits.h"
 #include "nesting/outline_screening.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace
 {
@@ -57,8 +59,10 @@ double LargestOffsetExtent(const TNestPart& part)
 
 // Whether a part's outline and holes can be prepared and rasterised (see
 // outline_screening.h); a kind other than polygon or circle, or a part whose
-// outline was never given, cannot.
-bool IsNestablePart(const TNestPart& part, double tol)
+// outline was never given, cannot. A part some of whose holes lie inside
+// others keeps how they lie (TNestPart::hole_parents) and its area counts
+// the islands as material.
+bool IsNestablePart(TNestPart& part, double tol)
 {
     if (part.type == k_outline_polygon)
     {
@@ -77,9 +81,15 @@ bool IsNestablePart(const TNestPart& part, double tol)
     for (int32_t h = 0; part.holes && h < part.num_holes; h++)
         if (!IsNestableHole(part.holes[h], tol))
             return false;
+    if (part.holes && part.num_holes > 1)
+    {
+        std::vector<int32_t> parents(static_cast<size_t>(part.num_holes));
+        if (find_hole_parents(part.holes, part.num_holes, tol, parents.data()))
+            part.TakeHoleParents(parents.data());
+    }
     if (!HolesLieInsideApart(part.type == k_outline_polygon ? part.initial_polygon : nullptr,
                              part.type == k_outline_circle ? part.initial_circle : nullptr, part.holes,
-                             part.num_holes, tol))
+                             part.num_holes, part.hole_parents, tol))
         return false;
     // Holes let through by a coarse precision may still take all the part's
     // material (a round hole wider than its round part by less than the
@@ -201,6 +211,7 @@ void TNestingEngine::RunNestingSteps(TNestProgressFunction progress, TNestProgre
         NestSheets(part_order, stock_order, progress, progress_slot);
         MapLayoutToStartingCorner();
         RemoveInvalidPieces();
+        MarkPartsFittingNoSheet();
         results.duration = ElapsedSeconds(nesting_start);
     }
 
@@ -393,7 +404,7 @@ bool TNestingEngine::RefuseUnusableParts(TNestProgressFunction progress, int32_t
             return false;
         if (IsNestablePart(parts.parts[i], parameters.precision))
             continue;
-        refused_parts[i] = 1;
+        refused_parts[i] = k_part_outline_refused;
         parts.parts[i].num_rotations = 0;
     }
     return true;
@@ -445,7 +456,8 @@ void TNestingEngine::RefuseAllParts()
 {
     for (int32_t i = 0; i < parts.count; i++)
     {
-        refused_parts[i] = 1;
+        if (!refused_parts[i])
+            refused_parts[i] = k_part_fits_no_sheet;
         parts.parts[i].num_rotations = 0;
     }
 }
@@ -461,7 +473,8 @@ void TNestingEngine::RefuseOversizedParts()
         const double extent = LargestOffsetExtent(parts.parts[i]);
         if (extent * scale < k_max_part_extent_units && extent / parameters.resolution < k_max_raster_rows)
             continue;
-        refused_parts[i] = 1;
+        if (!refused_parts[i])
+            refused_parts[i] = k_part_fits_no_sheet;
         parts.parts[i].num_rotations = 0;
     }
 }

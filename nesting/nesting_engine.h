@@ -15,6 +15,11 @@
 
 struct TSheetSolution;
 
+// Why a part stays unplaced, as far as the run can tell: 0 it was placed, or
+// was left over for want of room or by a stop.
+constexpr uint8_t k_part_outline_refused = 1; // its outlines cannot be cut as drawn (outline_screening.h)
+constexpr uint8_t k_part_fits_no_sheet = 2;   // in every kept rotation larger than every sheet
+
 // The engine behind the nesting component: the run that prepares the caller's
 // parts and stocks (normalised, grown by the cutter, rasterised, ordered),
 // nests one stock sheet after another and maps the finished layout back to the
@@ -24,12 +29,15 @@ class TNestingEngine
 {
   public:
     TNestingParameters parameters;
-    TNestGridSet offset_grids;  // rasters of the cutter-offset part outlines and pairs
-    TNestGridSet plain_grids;   // the same without offset (cutter_type 1 only)
-    TNestGridList stock_grids;  // one per run of equal neighbouring stocks
-    int32_t* stock_order;       // [stocks.count], the caller's order
-    int32_t* part_order;        // [parts.count], largest box first
-    uint8_t* refused_parts;     // [parts.count] during a run: 1 for a part left out (never a candidate)
+    TNestGridSet offset_grids; // rasters of the cutter-offset part outlines and pairs
+    TNestGridSet plain_grids;  // the same without offset (cutter_type 1 only)
+    TNestGridList stock_grids; // one per run of equal neighbouring stocks
+    int32_t* stock_order;      // [stocks.count], the caller's order
+    int32_t* part_order;       // [parts.count], largest box first
+    // [parts.count] during a run: 0 for a part the run takes, else why it is
+    // left out (never a candidate) or, once the sheets are nested, why it
+    // stayed unplaced (t_part_left_out).
+    uint8_t* refused_parts;
     double scale;               // x units per drawing unit: 1e8 / largest stock length
     double preparation_seconds; // processor time of the last preparation
     TNestPartList parts;
@@ -127,6 +135,9 @@ class TNestingEngine
     // them as above; false when a stop ended the preparation.
     bool RefuseUnusableParts(TNestProgressFunction progress, int32_t& walked);
     bool RefuseUnusableStocks(TNestProgressFunction progress, int32_t& walked);
+    // Marks each part left unplaced that no usable sheet could take in any of
+    // its kept rotations, by their boxes (k_part_fits_no_sheet).
+    void MarkPartsFittingNoSheet();
     // Leave out the stocks too long for the raster's x units (after Normalise).
     void RefuseOverlongStocks();
     // Stock i loses its outline and holes (its user value, priority and index stay).

@@ -1,6 +1,7 @@
 #include "nesting/outline_screening.h"
 
 #include "geometry/circle.h"
+#include "geometry/hole_nesting.h"
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
 #include "geometry/polygon.h"
@@ -311,17 +312,21 @@ bool IsNestableHole(const t_item_shape& hole, double tol)
 }
 
 bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
-                         int32_t hole_count, double tol)
+                         int32_t hole_count, const int32_t* parents, double tol)
 {
     TScreenRing part;
     if (!holes || hole_count < 1 || !MakeScreenRing(polygon, circle, tol, part))
         return true;
     std::vector<TScreenRing> rings;
+    std::vector<int32_t> indices;
     for (int32_t h = 0; h < hole_count; h++)
     {
         TScreenRing ring;
         if (MakeScreenRing(holes[h].shape.polygon, holes[h].shape.circle, tol, ring))
+        {
             rings.push_back(ring);
+            indices.push_back(h);
+        }
     }
     for (size_t h = 0; h < rings.size(); h++)
     {
@@ -349,13 +354,36 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
             if (RingsCross(part, hole, slack))
                 return false;
         }
-        // Apart from the holes after it: no point well inside, no crossing.
+        // Apart from the holes after it, or wholly inside one of them, or
+        // holding one of them wholly: no point well inside (well outside),
+        // no crossing.
         for (size_t k = h + 1; k < rings.size(); k++)
         {
             const TScreenRing& other = rings[k];
             const double pair_slack = std::max(hole.slack, other.slack);
             if (!BoxesMeet(hole, other, pair_slack))
                 continue;
+            const bool hole_inside = lies_inside_hole(parents, hole_count, indices[h], indices[k]);
+            if (hole_inside || lies_inside_hole(parents, hole_count, indices[k], indices[h]))
+            {
+                const TScreenRing& inner = hole_inside ? hole : other;
+                const TScreenRing& outer = hole_inside ? other : hole;
+                if (inner.circle && outer.circle)
+                {
+                    if (std::hypot(inner.circle->centre.x - outer.circle->centre.x,
+                                   inner.circle->centre.y - outer.circle->centre.y) +
+                            inner.circle->radius >
+                        outer.circle->radius + tol)
+                        return false;
+                    continue;
+                }
+                for (const t_point& p : inner.points)
+                    if (!InsideRing(outer.points, p) && DistanceToRing(outer.points, p) > pair_slack)
+                        return false;
+                if (RingsCross(inner, outer, pair_slack))
+                    return false;
+                continue;
+            }
             if (hole.circle && other.circle)
             {
                 if (std::hypot(hole.circle->centre.x - other.circle->centre.x,

@@ -30,13 +30,17 @@ bool IsNestablePolygon(const t_polygon& polygon, double tol);
 bool IsNestableCircle(const t_circle& circle, double tol);
 // A hole without any outline counts as absent and passes.
 bool IsNestableHole(const t_item_shape& hole, double tol);
-// Whether every hole of a part lies inside the part's outline and apart from
-// the other holes (touching passes): a hole that reaches out of its part, or
-// holes that overlap, leave material that the raster and the part's area
-// disagree on. The outline (a polygon, else a circle) and the holes must each
-// pass the tests above; holes without an outline are skipped.
+// Whether every hole of a part lies inside the part's outline and, with any
+// other hole, either apart from it (touching passes) or wholly inside it, or
+// holding it wholly, as parents says (find_hole_parents; null when no hole
+// lies in another): holes cut as drawn, the even-odd way, a hole in a hole
+// being material again. A hole that reaches out of its part, holes that
+// overlap without one holding the other, or a hole that reaches out of the
+// hole holding it leave material that the raster and the part's area
+// disagree on. The outline (a polygon, else a circle) and the holes must
+// each pass the tests above; holes without an outline are skipped.
 bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
-                         int32_t hole_count, double tol);
+                         int32_t hole_count, const int32_t* parents, double tol);
 
 // How far an arc's end may lie off the circle through its start: the rounding
 // of saved files (six decimals) and of DXF coordinates passes, a drawing that

@@ -10,8 +10,11 @@
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
 #include "nesting/starting_corner.h"
+#include "geometry/hole_nesting.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -69,6 +72,58 @@ void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingPar
     *polygon = *shrunk;
     polygon->update_bounding_box();
     hole.shape.update_bounding_box();
+}
+
+// An island (a hole inside a fillable hole, material again) grows in the
+// grid a placed part stamps by the cutter distance, as the part's outline
+// does: a part laid into the hole then keeps the distance from the island's
+// edge as from the hole's, and so does the edge of a hole of another part
+// laid round the island.
+void grow_island(t_item_shape& island, double distance, const TNestingParameters& parameters)
+{
+    const double tol = parameters.precision;
+    if (compare_with_tolerance(distance, 0.0, tol) < 1)
+        return;
+    if (t_circle* circle = island.shape.circle)
+    {
+        OffsetRadiusOutward(circle->radius, distance);
+        circle->update_bounding_box();
+        island.shape.update_bounding_box();
+        return;
+    }
+    t_polygon* polygon = island.shape.polygon;
+    if (polygon == nullptr)
+        return;
+    TNestPolygon grown(*polygon);
+    MakeCounterClockwiseWithArcs(grown, tol);
+    grown.OffsetInPlace(nullptr, distance, tol, parameters.offset_parameter);
+    *polygon = grown;
+    polygon->update_bounding_box();
+    island.shape.update_bounding_box();
+}
+
+// The holes of one rotation's grown outline: with cutter type 1 fillable
+// holes shrink (shrink_holes), and islands in fillable holes grow. A grown
+// island may then reach over the edge of its hole: the raster takes each
+// island apart from the outline and unites them (TNestPart::RasterGroups),
+// so that is no harm.
+void shape_grown_holes(TNestPart& part, t_item_shape* grown, double distance, bool shrink_holes,
+                       const TNestingParameters& parameters)
+{
+    const int32_t n = part.num_holes;
+    const int32_t* parents = part.hole_parents;
+    for (int32_t h = 0; h < n; ++h)
+    {
+        if (!is_island(parents, n, h))
+        {
+            if (shrink_holes)
+                shrink_fillable_hole(grown[h], distance, parameters);
+        }
+        else if (grown[parents[h]].AllowFillHole)
+        {
+            grow_island(grown[h], distance, parameters);
+        }
+    }
 }
 
 void move_box_min_to_origin(t_bounding_box& box)
@@ -190,9 +245,9 @@ void TNestPart::PreparePolygonRotations(const TNestingParameters& parameters, ui
         {
             offset_holes[r][h] = normalised_holes[r][h];
             offset_holes[r][h].shape.translate(grow, grow);
-            if (parameters.cutter_type == 1)
-                shrink_fillable_hole(offset_holes[r][h], grow, parameters);
         }
+        if (parameters.cutter_type == 1 || hole_parents != nullptr)
+            shape_grown_holes(*this, offset_holes[r], grow, parameters.cutter_type == 1, parameters);
         move_box_min_to_origin(normalised_polygons[r].box);
         move_box_min_to_origin(grown.box);
         grown.inflated_max_x += d;
@@ -270,13 +325,16 @@ void TNestPart::PrepareCircleRotations(const TNestingParameters& parameters, con
     const double sy = -offset_circle->box.min.y;
     offset_circle->translate(sx, sy);
     for (int32_t r = 0; r < k; ++r)
+    {
         for (int32_t h = 0; h < num_holes; ++h)
         {
             offset_holes[r][h] = normalised_holes[r][h];
             offset_holes[r][h].shape.translate(sx, sy);
-            if (parameters.cutter_type == 1)
-                shrink_fillable_hole(offset_holes[r][h], parameters.RoundedCutterDistance(), parameters);
         }
+        if (num_holes > 0 && (parameters.cutter_type == 1 || hole_parents != nullptr))
+            shape_grown_holes(*this, offset_holes[r], parameters.RoundedCutterDistance(),
+                              parameters.cutter_type == 1, parameters);
+    }
     move_box_min_to_origin(normalised_circle->box);
     move_box_min_to_origin(offset_circle->box);
     offset_circle->inflated_min_x -= d;
@@ -387,6 +445,61 @@ bool stock_hole_fits_in(const TNestStockList& stocks, const t_bounding_box& box,
     return false;
 }
 
+// Whether anything could go into the hole, by its box.
+bool hole_fillable(const TNestPart* parts, int32_t part_count, const TNestStockList& stocks,
+                   const t_item_shape& hole, double tol)
+{
+    const t_bounding_box& box = hole_box(hole);
+    bool fillable = false;
+    for (int32_t q = 0; q < part_count && !fillable; ++q)
+        fillable = part_fits_in(parts[q], box, tol);
+    if (!fillable)
+        fillable = stock_hole_fits_in(stocks, box, tol);
+    return fillable;
+}
+
+// The verdicts of a part whose holes lie in each other. A hole is free only
+// where everything holding it is: an island follows the hole it stands in
+// (else its material would read as free in a closed hole), a hole in an
+// island needs its own verdict and that of the hole around the island.
+// Holes are decided from the outline inwards.
+void resolve_nested_hole_fill(TNestPart& part, const TNestPart* parts, int32_t part_count,
+                              const TNestStockList& stocks, double tol)
+{
+    const int32_t n = part.num_holes;
+    const int32_t* parents = part.hole_parents;
+    std::vector<int32_t> order(static_cast<size_t>(n));
+    std::vector<int32_t> depth(static_cast<size_t>(n));
+    for (int32_t h = 0; h < n; ++h)
+    {
+        order[h] = h;
+        depth[h] = hole_depth(parents, n, h);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return depth[a] < depth[b]; });
+    for (int32_t h : order)
+    {
+        t_item_shape& given = part.holes[h];
+        const int32_t parent = parents[h];
+        const bool island = depth[h] % 2 == 0;
+        const uint8_t own =
+            island ? 1 : (given.AllowFillHole && hole_fillable(parts, part_count, stocks, given, tol));
+        given._AllowFillHole = own && (parent < 0 || part.holes[parent]._AllowFillHole) ? 1 : 0;
+        for (int32_t r = 0; r < part.num_rotations; ++r)
+        {
+            if (part.normalised_holes != nullptr && part.normalised_holes[r] != nullptr)
+            {
+                t_item_shape* holes = part.normalised_holes[r];
+                holes[h]._AllowFillHole = own && (parent < 0 || holes[parent]._AllowFillHole) ? 1 : 0;
+            }
+            if (part.offset_holes != nullptr && part.offset_holes[r] != nullptr)
+            {
+                t_item_shape* holes = part.offset_holes[r];
+                holes[h]._AllowFillHole = own && (parent < 0 || holes[parent]._AllowFillHole) ? 1 : 0;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void ResolveHoleFill(TNestPart* parts, int32_t part_count, const TNestStockList& stocks, double tol)
@@ -396,17 +509,16 @@ void ResolveHoleFill(TNestPart* parts, int32_t part_count, const TNestStockList&
         TNestPart& part = parts[p];
         if (part.num_rotations < 1)
             continue;
+        if (part.hole_parents != nullptr)
+        {
+            resolve_nested_hole_fill(part, parts, part_count, stocks, tol);
+            continue;
+        }
         for (int32_t h = 0; h < part.num_holes; ++h)
         {
             if (!part.holes[h].AllowFillHole)
                 continue;
-            const t_bounding_box& box = hole_box(part.holes[h]);
-            bool fillable = false;
-            for (int32_t q = 0; q < part_count && !fillable; ++q)
-                fillable = part_fits_in(parts[q], box, tol);
-            if (!fillable)
-                fillable = stock_hole_fits_in(stocks, box, tol);
-            const uint8_t verdict = fillable ? 1 : 0;
+            const uint8_t verdict = hole_fillable(parts, part_count, stocks, part.holes[h], tol) ? 1 : 0;
             part.holes[h]._AllowFillHole = verdict;
             for (int32_t r = 0; r < part.num_rotations; ++r)
             {

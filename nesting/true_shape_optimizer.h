@@ -233,6 +233,11 @@ class TTrueShapeOptimizer
     void GetPartSheet(int32_t part, int32_t& kind, int32_t& sheet, int32_t& stock, uint64_t& part_user_value,
                       uint64_t& stock_user_value); // idle
     void GetStockSheet(int32_t stock, int32_t& kind, int32_t& sheet, uint64_t& user_value);
+    // Why a part stayed unplaced, readable inside the finish slot:
+    // k_part_outline_refused (its outlines cannot be cut as drawn),
+    // k_part_fits_no_sheet (larger than every sheet in every kept rotation),
+    // or 0 (placed, or left over for want of room or by a stop).
+    void GetPartLeftOutReason(int32_t part, uint8_t& reason); // idle
 
     // Prepared outlines, readable inside the offsets-ready and finish slots.
     // Every index is checked; nothing is written for one out of range.

@@ -331,6 +331,13 @@ void TTrueShapeOptimizer::GetPartSheet(int32_t part, int32_t& kind, int32_t& she
     stock_user_value = static_cast<uint64_t>(stock_record->UserDefinedData);
 }
 
+void TTrueShapeOptimizer::GetPartLeftOutReason(int32_t part, uint8_t& reason)
+{
+    if (!IsIdle() || !PartAt(part) || !engine.refused_parts)
+        return;
+    reason = engine.refused_parts[part];
+}
+
 void TTrueShapeOptimizer::GetStockSheet(int32_t stock, int32_t& kind, int32_t& sheet, uint64_t& user_value)
 {
     const TNestStock* record = StockAt(stock);

@@ -76,9 +76,14 @@ class TRasterGrid
     // occupied, holes with _AllowFillHole are left free. Mode 0 (sheet):
     // outside the outline and inside every hole is occupied. step: band height;
     // tol: comparison tolerance; scale: x units per drawing unit.
+    // hole_groups (mode 1, null for none): a group number per hole, the
+    // outline being in group 0; each group's outlines are rasterised the
+    // even-odd way apart from the others, and the group rasters are united
+    // (a part whose islands may reach over their holes' edges, see
+    // TNestPart::RasterGroups). Without groups all outlines form one.
     void RasterizeShape(const t_polygon* polygon, const t_circle* circle, int32_t kind,
                         const t_item_shape* holes, int32_t num_holes, int32_t mode, double step, double tol,
-                        double scale);
+                        double scale, const int32_t* hole_groups = nullptr);
     void UpdateRightExtent();
 
     // this := source mirrored left to right within its width L.

@@ -8,8 +8,10 @@
 #include "geometry/polygon.h"
 #include "geometry/tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 // One closed contour with y-monotone edges: edge k runs from p[k] to p[k + 1].
 struct TRasterContour
@@ -397,7 +399,7 @@ void BorderPass(const TRowCrossing* records, int32_t count, const TPassFields& f
 
 void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circle, int32_t kind,
                                  const t_item_shape* holes, int32_t num_holes, int32_t mode, double step_,
-                                 double tol, double scale_)
+                                 double tol, double scale_, const int32_t* hole_groups)
 {
     Clear();
     step = step_;
@@ -455,10 +457,18 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
     // The outline and the holes that count: in a part only fillable holes are
     // free; in a sheet every hole is occupied.
     TRasterContour* contours = new TRasterContour[1 + (num_holes > 0 ? num_holes : 0)];
+    const bool grouped = mode == 1 && hole_groups != nullptr;
+    std::vector<int32_t> contour_groups;
+    std::vector<int32_t> groups;
     int32_t num_contours = 0;
     int32_t total_records = 0;
     ExtractContour(is_circle ? nullptr : polygon, is_circle ? circle : nullptr, tol,
                    contours[num_contours++]);
+    if (grouped)
+    {
+        contour_groups.push_back(0);
+        groups.push_back(0);
+    }
     for (int32_t h = 0; h < num_holes; h++)
     {
         if (mode == 1 && !holes[h]._AllowFillHole)
@@ -467,6 +477,14 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
             ExtractContour(holes[h].shape.polygon, nullptr, tol, contours[num_contours++]);
         else if (holes[h].shape.circle)
             ExtractContour(nullptr, holes[h].shape.circle, tol, contours[num_contours++]);
+        else
+            continue;
+        if (grouped)
+        {
+            contour_groups.push_back(hole_groups[h]);
+            if (std::find(groups.begin(), groups.end(), hole_groups[h]) == groups.end())
+                groups.push_back(hole_groups[h]);
+        }
     }
     for (int32_t c = 0; c < num_contours; c++)
         total_records += 3 * contours[c].n + 4;
@@ -478,6 +496,27 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
     for (int32_t i = 0; i <= num_rows; i++)
     {
         const TScanLine line = {bottom + (i - 1) * step, bottom + i * step, bottom + (i + 1) * step, tol};
+        if (grouped)
+        {
+            // Each group as a part of its own, the rasters united.
+            for (int32_t group : groups)
+            {
+                buffer.count = 0;
+                for (int32_t c = 0; c < num_contours; c++)
+                    if (contour_groups[c] == group)
+                        ScanContour(contours[c], line, buffer);
+                SortRecords(buffer.records, buffer.count, tol);
+                TIntervalList upper;
+                TIntervalList lower;
+                PairPass(buffer.records, buffer.count, upper_fields, scale, upper);
+                PairPass(buffer.records, buffer.count, lower_fields, scale, lower);
+                upper.MergeTouching();
+                lower.MergeTouching();
+                rows[i].UnionShifted(upper, 0);
+                lower_rows[i].UnionShifted(lower, 0);
+            }
+            continue;
+        }
         buffer.count = 0;
         for (int32_t c = 0; c < num_contours; c++)
             ScanContour(contours[c], line, buffer);

@@ -54,21 +54,15 @@ bool t_nest_sheet::equals(const t_nest_sheet& other, double tol) const
     return true;
 }
 
-namespace
-{
-
-// Some hole of holder has a box that holds the box of part's outline.
-bool lies_in_a_hole_of(const t_nest_part& part, const t_nest_part& holder, double tol)
+bool lies_in_a_hole_of(const t_bounding_box& box, const t_nest_part& holder, double tol)
 {
     for (int32_t h = 0; h < holder.num_holes; ++h)
     {
-        if (part.main_shape.box.is_inside(holder.holes[h].shape.box, tol))
+        if (box.is_inside(holder.holes[h].shape.box, tol))
             return true;
     }
     return false;
 }
-
-} // namespace
 
 void t_nest_sheet::count_parts_in_holes(double tol)
 {
@@ -78,7 +72,7 @@ void t_nest_sheet::count_parts_in_holes(double tol)
         part.inside_other_part = 0;
         for (int32_t j = 0; j < num_pieces; ++j)
         {
-            if (j != i && lies_in_a_hole_of(part, pieces[j], tol))
+            if (j != i && lies_in_a_hole_of(part.main_shape.box, pieces[j], tol))
                 ++part.inside_other_part;
         }
     }
@@ -89,7 +83,7 @@ double t_nest_sheet::covered_share(const t_nest_part& part) const
     const double sheet_area = area_less_holes(main_shape, holes, num_holes);
     if (!(sheet_area > 0.0))
         return 0.0;
-    return area_less_holes(part.main_shape, part.holes, part.num_holes) / sheet_area;
+    return part_area_less_holes(part.main_shape, part.holes, part.num_holes) / sheet_area;
 }
 
 void recount_parts_in_holes(t_nest_sheet& sheet, const t_technical_parameters& parameters)

@@ -82,6 +82,10 @@ struct t_nest_sheet
     int32_t read_xml(pugi::xml_node node);
 };
 
+// Whether some hole of holder has a box that holds box (within tol): how a
+// part, or an island of one, counts as lying in holder's hole.
+bool lies_in_a_hole_of(const t_bounding_box& box, const t_nest_part& holder, double tol);
+
 // The nesting counts of sheet as a run leaves them: count_parts_in_holes
 // with the nesting precision of parameters. Every count after the run (a
 // project read, a part moved, removed or placed by its properties) is made

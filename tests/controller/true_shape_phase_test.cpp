@@ -1,5 +1,7 @@
 #include "controller/optimizer.h"
 
+#include "controller/run_outcome.h"
+
 #include "controller_fixtures.h"
 #include "geometry/circle.h"
 #include "geometry/list.h"
@@ -179,6 +181,18 @@ t_shape_with_holes* circle_shape(double r)
 {
     t_shape_with_holes* shape = new t_shape_with_holes();
     shape->main_shape->circle = new t_circle(r, r, r);
+    shape->update_bounding_boxes();
+    return shape;
+}
+
+// An 80 x 80 square with a round cut-out of radius 30 about its middle and,
+// in the cut-out, a disc of radius disc_r about (disc_x, 40): a part drawn
+// with a piece inside its cut-out.
+t_shape_with_holes* square_with_a_disc_in_its_cut_out(double disc_x, double disc_r)
+{
+    t_shape_with_holes* shape = square_shape(80);
+    shape->holes->append(new t_shape(new t_circle(40, 40, 30)));
+    shape->holes->append(new t_shape(new t_circle(disc_x, 40, disc_r)));
     shape->update_bounding_boxes();
     return shape;
 }
@@ -422,6 +436,62 @@ TEST(TrueShapePhase, WhichMaterialsItTakesAndTheirCodes)
         EXPECT_EQ(c.sheets, job.optimizer.results_nest->count);
         EXPECT_EQ(c.runs, g_nest_fed.runs);
     }
+}
+
+// The rows of the parts the engine cannot take at all are named in the run's
+// outcome, each once, with why: one larger than every sheet, one whose disc
+// reaches out of the cut-out it stands in. A part with its disc inside its
+// cut-out is placed with both holes, and one left over for want of room is
+// not named.
+TEST(TrueShapePhase, TheRowsOfPartsTheEngineCannotTakeAreNamedWithWhy)
+{
+    NestJob job;
+    t_optimizer& o = job.optimizer;
+    o.parts->append(shaped_part(circle_shape(10), 2, "metal"));
+    o.parts->append(shaped_part(square_shape(500), 2, "metal"));
+    o.parts->append(shaped_part(square_with_a_disc_in_its_cut_out(65, 10), 1, "metal"));
+    o.parts->append(shaped_part(square_with_a_disc_in_its_cut_out(40, 10), 1, "metal"));
+    o.parts->append(shaped_part(square_shape(190), 2, "metal"));
+    o.stock->append(make_stock(300, 200, 1, "metal"));
+
+    const t_run_outcome outcome = job.run();
+
+    EXPECT_EQ(outcome.code, k_outcome_not_placed);
+    ASSERT_EQ(outcome.left_out_count, 2);
+    EXPECT_EQ(outcome.left_out_rows[0], 1);
+    EXPECT_EQ(outcome.left_out_reasons[0], k_left_out_too_large);
+    EXPECT_EQ(outcome.left_out_rows[1], 2);
+    EXPECT_EQ(outcome.left_out_reasons[1], k_left_out_outline);
+    EXPECT_EQ(outcome.left_out_more, 0);
+    int32_t plates = 0;
+    for (int32_t s = 0; s < o.results_nest->count; ++s)
+        for (int32_t p = 0; p < job.sheet(s).num_pieces; ++p)
+            if (job.sheet(s).pieces[p].index == 3)
+            {
+                ++plates;
+                EXPECT_EQ(job.sheet(s).pieces[p].num_holes, 2);
+            }
+    EXPECT_EQ(plates, 1);
+}
+
+TEST(TrueShapePhase, PartsLeftOutAreNamedOnceAndAtMostFive)
+{
+    t_run_outcome outcome;
+    for (int32_t row : {4, 4, 9, 0, 1, 2, 9, 3, 5})
+        add_part_left_out(outcome, row, row % 2 ? k_left_out_outline : k_left_out_too_large);
+    EXPECT_EQ(outcome.left_out_count, 5);
+    EXPECT_EQ(std::vector<int32_t>(outcome.left_out_rows, outcome.left_out_rows + 5),
+              (std::vector<int32_t>{4, 9, 0, 1, 2}));
+    EXPECT_EQ(outcome.left_out_reasons[1], k_left_out_outline);
+    EXPECT_EQ(outcome.left_out_more, 1) << "rows 3 and 5 did not find a slot";
+
+    t_run_outcome rectangular;
+    add_part_left_out(rectangular, 9, k_left_out_outline);
+    add_parts_left_out(rectangular, outcome);
+    EXPECT_EQ(rectangular.left_out_count, 5);
+    EXPECT_EQ(std::vector<int32_t>(rectangular.left_out_rows, rectangular.left_out_rows + 5),
+              (std::vector<int32_t>{9, 4, 0, 1, 2}));
+    EXPECT_EQ(rectangular.left_out_more, 1);
 }
 
 TEST(TrueShapePhase, ASummaryOfResultsThatNameMissingRowsStaysEmpty)

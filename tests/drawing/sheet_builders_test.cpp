@@ -246,6 +246,67 @@ TEST(NestSheetDrawingTest, ColourViewPutsPartsAndHolesOnTheLayersOfTheirDepth)
     EXPECT_EQ(drawing.extent.W, 200.0);
 }
 
+// Regression: the disc of a plate drawn inside its cut-out (a hole inside
+// a hole) was painted as a hole on the plate's holes layer, under the white
+// of the cut-out, and did not show. An island is material: painted in the
+// part's colour one level up, with the parts laid in that hole, and a hole
+// in the island on that level's holes layer; a part laid in the cut-out
+// stays on its own level.
+TEST(NestSheetDrawingTest, ColourViewPaintsAnIslandInItsPartsColourOverItsHole)
+{
+    t_nest_sheet sheet;
+    set_nest_layout(
+        sheet, rectangle_shape(0, 0, 300, 200),
+        {nest_part_of(rectangle_shape(0, 0, 100, 100),
+                      {circle_shape(30, 50, 10), rectangle_shape(10, 10, 80, 80), circle_shape(30, 50, 4)}, 0,
+                      0x0000AA),
+         nest_part_of(rectangle_shape(50, 20, 30, 60), {}, 1, 0x00BB00)},
+        {});
+    t_drawing drawing;
+    build_nest_sheet_drawing(sheet, drawing, settings_with_colours(true));
+    ASSERT_EQ(layer_names(drawing),
+              (std::vector<std::string>{"sheet", "p#0", "h#0", "p#1", "h#1", "sheet_holes"}));
+
+    const auto cut_out = entities<t_drawing_polygon>(drawing.layer_at(2)->polygons);
+    ASSERT_EQ(cut_out.size(), 1u) << "the cut-out on h#0";
+    EXPECT_EQ(style_of(cut_out[0]->style), (Style{k_blue, k_white, k_solid}));
+    EXPECT_EQ(drawing.layer_at(2)->circles.count, 0);
+
+    const auto island = entities<t_drawing_circle>(drawing.layer_at(3)->circles);
+    ASSERT_EQ(island.size(), 1u) << "the disc on p#1";
+    EXPECT_EQ(island[0]->radius, 10.0);
+    EXPECT_EQ(style_of(island[0]->style), (Style{k_blue, 0x0000AA, k_solid})) << "in the plate's colour";
+    const auto laid_in = entities<t_drawing_polygon>(drawing.layer_at(3)->polygons);
+    ASSERT_EQ(laid_in.size(), 1u) << "the part laid in the cut-out beside it";
+    EXPECT_EQ(style_of(laid_in[0]->style), (Style{k_black, 0x00BB00, k_solid}));
+
+    const auto hole_in_island = entities<t_drawing_circle>(drawing.layer_at(4)->circles);
+    ASSERT_EQ(hole_in_island.size(), 1u) << "the disc's own hole on h#1";
+    EXPECT_EQ(hole_in_island[0]->radius, 4.0);
+    EXPECT_EQ(style_of(hole_in_island[0]->style), (Style{k_blue, k_white, k_solid}));
+
+    // A ring laid in the cut-out round the disc: the disc stands above the
+    // white of the ring's hole too.
+    t_nest_sheet ringed;
+    set_nest_layout(
+        ringed, rectangle_shape(0, 0, 300, 200),
+        {nest_part_of(rectangle_shape(0, 0, 100, 100),
+                      {circle_shape(30, 50, 10), rectangle_shape(10, 10, 80, 80), circle_shape(30, 50, 4)}, 0,
+                      0x0000AA),
+         nest_part_of(rectangle_shape(15, 35, 30, 30), {rectangle_shape(18, 38, 24, 24)}, 1, 0x00BB00)},
+        {});
+    t_drawing ring_drawing;
+    build_nest_sheet_drawing(ringed, ring_drawing, settings_with_colours(true));
+    ASSERT_EQ(layer_names(ring_drawing),
+              (std::vector<std::string>{"sheet", "p#0", "h#0", "p#1", "h#1", "p#2", "h#2", "sheet_holes"}));
+    EXPECT_EQ(ring_drawing.layer_at(3)->polygons.count, 1) << "the ring on p#1";
+    EXPECT_EQ(ring_drawing.layer_at(4)->polygons.count, 1) << "its hole on h#1";
+    const auto ringed_island = entities<t_drawing_circle>(ring_drawing.layer_at(5)->circles);
+    ASSERT_EQ(ringed_island.size(), 1u) << "the disc on p#2, over the ring's hole";
+    EXPECT_EQ(ringed_island[0]->radius, 10.0);
+    EXPECT_EQ(ring_drawing.layer_at(6)->circles.count, 1) << "the disc's hole on h#2";
+}
+
 TEST(NestSheetDrawingTest, PlainViewHasOneLayer)
 {
     t_nest_sheet sheet;

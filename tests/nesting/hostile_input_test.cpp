@@ -69,6 +69,39 @@ void DefineSquaresOnASheetAt(TTrueShapeOptimizer& o, double corner)
     o.SetStockVertex(0, 3, 0, corner, corner + 40);
 }
 
+// One hole of a part: a circle (kind 1, centre and radius) or a polygon of
+// the given corners.
+struct THoleGiven
+{
+    int32_t kind;
+    double x, y, r;
+    std::vector<t_point> corners;
+};
+
+// Five good squares and a 10 x 10 square with the given holes, each allowed
+// to take parts.
+std::function<void(TTrueShapeOptimizer&)> SquareWithHoles(const std::vector<THoleGiven>& holes)
+{
+    return [holes](TTrueShapeOptimizer& o)
+    {
+        DefineSquaresAndOneMore(
+            o,
+            [holes](TTrueShapeOptimizer& p)
+            {
+                p.SetPart(5, 0, 4, static_cast<int32_t>(holes.size()), 0, 0, 105, 0, 0, 0, 0, 0, 0);
+                DefineSquareVertices(p, 5, 0, 0, 10);
+                for (int32_t h = 0; h < static_cast<int32_t>(holes.size()); h++)
+                {
+                    const THoleGiven& hole = holes[h];
+                    p.SetPartHole(5, h, hole.kind, static_cast<int32_t>(hole.corners.size()), 1, h, hole.x,
+                                  hole.y, hole.r);
+                    for (int32_t v = 0; v < static_cast<int32_t>(hole.corners.size()); v++)
+                        p.SetPartHoleVertex(5, h, v, 0, hole.corners[v].x, hole.corners[v].y);
+                }
+            });
+    };
+}
+
 // Five good squares and a round part of radius 6 with a round hole of
 // hole_radius about its centre, at the given precision (0: the default).
 std::function<void(TTrueShapeOptimizer&)> RoundPartWithRoundHole(double precision, double hole_radius)
@@ -582,6 +615,27 @@ TEST(NestingHostileInput, RunsEndWithValidLayouts)
                                          p.SetPartHole(5, 1, 1, 0, 0, 0, 6, 5, 2);
                                      });
          },
+         5, 5},
+        // A part drawn with a piece inside its cut-out: every outline but the
+        // largest came in as a hole, so the piece is a hole inside a hole,
+        // material again. Its area counts in.
+        {"a disc inside a square cut-out (a hole in a hole) is cut as drawn: all six are placed, with the "
+         "disc's area",
+         SquareWithHoles({{1, 5, 5, 1.5, {}}, {0, 0, 0, 0, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}}}), 6, 6,
+         100.0 - 36.0 + 1.5 * 1.5 * 3.141592653589793},
+        {"a square island inside a round cut-out, holding a round hole of its own, is cut as drawn",
+         SquareWithHoles(
+             {{1, 5, 5, 4, {}}, {0, 0, 0, 0, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}}, {1, 5, 5, 1, {}}}),
+         6, 6, 100.0 - 16.0 * 3.141592653589793 + 16.0 - 3.141592653589793},
+        {"two discs side by side inside one cut-out, touching, are cut as drawn",
+         SquareWithHoles(
+             {{0, 0, 0, 0, {{1, 1}, {9, 1}, {9, 9}, {1, 9}}}, {1, 3, 5, 2, {}}, {1, 7, 5, 2, {}}}),
+         6, 6, 100.0 - 64.0 + 8.0 * 3.141592653589793},
+        {"a disc reaching out of the cut-out it stands in: that part stays unplaced",
+         SquareWithHoles({{0, 0, 0, 0, {{2, 2}, {6, 2}, {6, 8}, {2, 8}}}, {1, 6, 5, 1.5, {}}}), 5, 5},
+        {"two discs overlapping inside one cut-out: that part stays unplaced",
+         SquareWithHoles(
+             {{0, 0, 0, 0, {{1, 1}, {9, 1}, {9, 9}, {1, 9}}}, {1, 4, 5, 2, {}}, {1, 6, 5, 2, {}}}),
          5, 5},
         {"a hole that touches its part's edge from inside is kept: all six are placed",
          [](TTrueShapeOptimizer& o)

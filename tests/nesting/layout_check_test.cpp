@@ -196,3 +196,61 @@ TEST(EngineLayoutCheck, PiecesNearerThanTheCutterAllowsOrDiscsOverlappingShallow
         EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1.0, x_unit, c.gap, c.hole_gap), c.invalid);
     }
 }
+
+// A plate whose cut-out holds an island (a hole inside its hole, material
+// again), and a second piece beside it, in its cut-out, on its island or
+// round it. The engine's check takes every outline the even-odd way: the
+// island is material, and a piece in the cut-out keeps the hole's distance
+// from the island's edge too.
+TEST(EngineLayoutCheck, AnIslandInACutOutIsMaterialAndKeepsPiecesAtTheHolesDistance)
+{
+    const double x_unit = 300.0 / 1e8;
+    TNestStock stock;
+    stock.type = 0;
+    stock.initial_polygon = new t_polygon(rectangle(0, 0, 300, 200));
+    stock.ComputeAreas(k_precision);
+
+    struct Case
+    {
+        const char* reason;
+        double x0, y0, x1, y1; // the second piece, a rectangle
+        double frame;          // with a hole inset by this much when above 0
+        double hole_gap;
+        std::vector<int32_t> invalid;
+    };
+    // The plate: (10, 10)-(110, 110), its cut-out (20, 20)-(100, 100), the
+    // island (40, 40)-(60, 60) in the cut-out.
+    const std::vector<Case> cases = {
+        {"a piece in the cut-out 5 from the island and 10 from the cut-out's edge", 65, 30, 90, 90, 0, 5, {}},
+        {"the same 4.97 from the island", 64.97, 30, 90, 90, 0, 5, {1}},
+        {"a piece on the island", 45, 45, 55, 55, 0, 0, {1}},
+        {"a piece over the island and the cut-out round it", 30, 30, 70, 70, 0, 0, {1}},
+        {"a frame round the island, its hole holding the island 5 off", 25, 25, 75, 75, 10, 5, {}},
+        {"the same frame with its hole 4 off the island", 26, 26, 74, 74, 10, 5, {1}},
+        {"a frame round the island whose hole is too small for it", 25, 25, 75, 75, 20, 0, {1}},
+        {"a piece beside the plate", 120, 10, 150, 60, 0, 5, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        TNestSheetResult sheet;
+        sheet.AllocatePieces(2);
+        TNestPlacedPiece& plate = sheet.pieces[0];
+        PlaceRectangle(plate, 10, 10, 110, 110);
+        plate.num_holes = 2;
+        plate.holes = new t_item_shape[2];
+        plate.holes[0].shape.polygon = new t_polygon(rectangle(40, 40, 60, 60));
+        plate.holes[1].shape.polygon = new t_polygon(rectangle(20, 20, 100, 100));
+        TNestPlacedPiece& other = sheet.pieces[1];
+        PlaceRectangle(other, c.x0, c.y0, c.x1, c.y1);
+        if (c.frame > 0.0)
+        {
+            other.num_holes = 1;
+            other.holes = new t_item_shape[1];
+            other.holes[0].shape.polygon =
+                new t_polygon(rectangle(c.x0 + c.frame, c.y0 + c.frame, c.x1 - c.frame, c.y1 - c.frame));
+        }
+        EXPECT_EQ(FindInvalidPieces(sheet, stock, k_precision, 1.0, x_unit, 2.0 * c.hole_gap, c.hole_gap),
+                  c.invalid);
+    }
+}

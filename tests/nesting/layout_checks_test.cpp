@@ -106,6 +106,68 @@ TEST(NestLayoutChecks, PieceInItsHoleIsValidAcrossTheHoleIsNot)
         << "a piece across the hole's edge";
 }
 
+// A 60 x 60 plate with a 40 x 40 cut-out holding a 10 x 10 island: the
+// island is material, its edge keeps pieces off as the cut-out's does.
+TEST(NestLayoutChecks, AnIslandInACutOutIsMaterial)
+{
+    struct Case
+    {
+        const char* why;
+        t_ring other;
+        double gap;
+        const char* failure; // "" for a valid layout
+    };
+    const std::vector<Case> cases = {
+        {"a piece in the cut-out beside the island", Rect(32, 15, 45, 45), 0.0, ""},
+        {"the same exactly the gap from the island and the cut-out's edge", Rect(32, 15, 45, 45), 2.0, ""},
+        {"nearer the island than the gap", Rect(31, 15, 45, 45), 2.0, "closer than the cutter gap"},
+        {"a piece lying on the island", Rect(22, 22, 28, 28), 0.0, "overlap"},
+        {"a piece covering the island whole and more", Rect(15, 15, 35, 35), 0.0, "overlap"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TCheckLayout layout = SheetWith({Rect(0, 0, 60, 60), c.other});
+        layout.sheets[0].outline = Rect(0, 0, 100, 70);
+        layout.stock_area = {7000.0};
+        TCheckPiece& plate = layout.sheets[0].pieces[0];
+        plate.holes.push_back(Rect(10, 10, 50, 50));
+        plate.holes.push_back(Rect(20, 20, 30, 30));
+        // The plate's area counts the island in.
+        layout.part_area[0] = 3600.0 - 1600.0 + 100.0;
+        layout.placed_area = layout.part_area[0] + layout.part_area[1];
+        layout.sheets[0].utilization = layout.placed_area / 7000.0;
+        const std::string failures = JoinFailures(CheckLayout(layout, c.gap, k_tol));
+        if (*c.failure == '\0')
+            EXPECT_EQ(failures, "");
+        else
+            EXPECT_NE(failures.find(c.failure), std::string::npos) << failures;
+    }
+
+    // A frame laid in the cut-out round the island, touching neither edge:
+    // only the island's edge lies in its material.
+    TCheckLayout layout = SheetWith({Rect(0, 0, 60, 60), Rect(14, 14, 36, 36)});
+    layout.sheets[0].outline = Rect(0, 0, 100, 70);
+    layout.stock_area = {7000.0};
+    layout.sheets[0].pieces[0].holes = {Rect(10, 10, 50, 50), Rect(20, 20, 30, 30)};
+    layout.sheets[0].pieces[1].holes = {Rect(16, 16, 34, 34)};
+    layout.part_area = {2100.0, 484.0 - 324.0};
+    layout.placed_area = 2260.0;
+    layout.sheets[0].utilization = 2260.0 / 7000.0;
+    EXPECT_EQ(JoinFailures(CheckLayout(layout, 0.0, k_tol)), "") << "the frame's hole holds the island";
+    layout.sheets[0].pieces[1].holes = {Rect(24, 24, 26, 26)};
+    layout.part_area[1] = 484.0 - 4.0;
+    layout.placed_area = 2580.0;
+    layout.sheets[0].utilization = 2580.0 / 7000.0;
+    EXPECT_NE(JoinFailures(CheckLayout(layout, 0.0, k_tol)).find("overlap"), std::string::npos)
+        << "a frame whose small hole lies on the island";
+    layout.part_area[0] = 2000.0;
+    layout.placed_area = 2480.0;
+    layout.sheets[0].utilization = 2480.0 / 7000.0;
+    EXPECT_NE(JoinFailures(CheckLayout(layout, 0.0, k_tol)).find("area differs"), std::string::npos)
+        << "a part's area that leaves the island out";
+}
+
 TEST(NestLayoutChecks, GapAndSheetEdges)
 {
     const TCheckLayout close = SheetWith({Rect(0, 0, 10, 10), Rect(10.5, 0, 20, 10)});

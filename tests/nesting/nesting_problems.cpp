@@ -1,5 +1,7 @@
 #include "nesting_problems.h"
 
+#include "tests/support/nesting/outline_checks.h"
+
 #include <thread>
 
 namespace
@@ -71,6 +73,19 @@ void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TTestPart& item)
         o.SetPartHoleVertex(index, 0, 2, 3, lo + h, lo + h);
         o.SetPartHoleVertex(index, 0, 3, 4, lo + h, lo);
         o.SetPartHoleArc(index, 0, 1, 1, 9, w / 2, lo);
+        break;
+    }
+    case TTestPart::plate_with_disc:
+    {
+        o.SetPart(index, 0, 4, 2, item.mirror, 0, user, 0, 0, 0, item.step, 0, 0);
+        DefineRectangleOutline(o, index, w, w);
+        const double lo = (w - h) / 2;
+        o.SetPartHole(index, 0, 0, 4, item.fill, 5000 + index, 0, 0, 0);
+        o.SetPartHoleVertex(index, 0, 0, 1, lo, lo);
+        o.SetPartHoleVertex(index, 0, 1, 2, lo + h, lo);
+        o.SetPartHoleVertex(index, 0, 2, 3, lo + h, lo + h);
+        o.SetPartHoleVertex(index, 0, 3, 4, lo, lo + h);
+        o.SetPartHole(index, 1, 1, 0, item.fill, 6000 + index, lo + h / 4, lo + h / 2, h / 6);
         break;
     }
     case TTestPart::annulus:
@@ -217,4 +232,18 @@ void RunObserved(TTrueShapeOptimizer& o, TRunObserver& observer)
     g_observer = &observer;
     o.Optimize(&OnProgress, &OnFinish);
     g_observer = nullptr;
+}
+
+int32_t PiecesInHoles(const TCheckSheet& sheet)
+{
+    int32_t inside = 0;
+    for (const TCheckPiece& piece : sheet.pieces)
+    {
+        bool found = false;
+        for (const TCheckPiece& holder : sheet.pieces)
+            for (const t_ring& hole : holder.holes)
+                found = found || (&holder != &piece && polyline_contains(hole, piece.outline[0]));
+        inside += found ? 1 : 0;
+    }
+    return inside;
 }

@@ -25,6 +25,11 @@ struct TTestPart
         frame,       // square of side a with a centred square hole of side b that takes parts
         arc_frame,   // the same, the hole given clockwise with its top edge bulging as an arc
         annulus,     // circle of radius a with a centred circular hole of radius b that takes parts
+        // square of side a with a centred square cut-out of side b, and in the
+        // cut-out a disc of radius b / 6 about the middle of its left half: a
+        // hole inside a hole, as a drawing with a piece inside its opening
+        // gives it. Both holes take parts when fill is set.
+        plate_with_disc,
     };
     Shape shape;
     double a; // width, or radius
@@ -32,6 +37,7 @@ struct TTestPart
     double step = 0.0;
     uint8_t mirror = 0;
     int32_t quantity = 1;
+    uint8_t fill = 1; // plate_with_disc: whether its holes take parts
 };
 
 struct TTestStock
@@ -72,6 +78,9 @@ struct TRunObserver
     int32_t progress_after_stop = 0;
     TCheckLayout layout; // read in the finish slot
 };
+
+// Pieces of the sheet lying in a hole of another piece of it.
+int32_t PiecesInHoles(const TCheckSheet& sheet);
 
 // Runs Optimize with the observer's slots and plain functions in place.
 void RunObserved(TTrueShapeOptimizer& o, TRunObserver& observer);

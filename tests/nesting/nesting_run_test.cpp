@@ -544,21 +544,6 @@ TEST(NestingRun, RandomInstancesGiveValidLayouts)
     }
 }
 
-// Pieces of the sheet lying in a hole of another piece of it.
-int32_t PiecesInHoles(const TCheckSheet& sheet)
-{
-    int32_t inside = 0;
-    for (const TCheckPiece& piece : sheet.pieces)
-    {
-        bool found = false;
-        for (const TCheckPiece& holder : sheet.pieces)
-            for (const t_ring& hole : holder.holes)
-                found = found || (&holder != &piece && polyline_contains(hole, piece.outline[0]));
-        inside += found ? 1 : 0;
-    }
-    return inside;
-}
-
 // Random jobs of both cutter types in which parts go into the holes of others
 // (square, arc-edged and round holes, polygon and circle holders), at cutter
 // distances of whole and of broken rows: every piece keeps the distance from

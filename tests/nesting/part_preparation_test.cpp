@@ -457,4 +457,65 @@ TEST(ResolveHoleFill, HoleIsFillableWhenSomethingFitsItsBox)
     }
 }
 
+// A 60 x 40 plate whose 40 x 30 cut-out holds an island with a hole of its
+// own. The island follows the cut-out: taken where the cut-out is free, not
+// where nothing fits the cut-out (its material would otherwise read as free
+// in a closed hole). The hole in the island needs its own verdict and the
+// cut-out's. The plate's area counts the island in; with a cutter the
+// island grows in the grown outline's holes as the outline does.
+TEST(ResolveHoleFill, AnIslandFollowsTheHoleItStandsIn)
+{
+    struct Case
+    {
+        const char* why;
+        double small_side; // a square part besides the plate; 0 for none
+        double cutter;
+        uint8_t cut_out, island, hole_in_island;
+    };
+    const std::vector<Case> cases = {
+        {"a square fits the cut-out and the island's hole", 4, 0, 1, 1, 1},
+        {"a square fits the cut-out only", 12, 0, 1, 1, 0},
+        {"nothing fits", 0, 0, 0, 0, 0},
+        {"a cutter grows the island in the grown outline", 4, 1.0, 1, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::vector<std::unique_ptr<TNestPart>> owned;
+        auto plate =
+            polygon_part(rectangle(0, 0, 60, 40), {0},
+                         {rectangle(10, 5, 50, 35), rectangle(15, 10, 35, 30), rectangle(20, 15, 30, 25)});
+        for (int32_t h = 0; h < 3; ++h)
+            plate->holes[h].AllowFillHole = 1;
+        const int32_t parents[3] = {-1, 0, 1};
+        plate->TakeHoleParents(parents);
+        EXPECT_NEAR(plate->area, 2400.0 - 1200.0 + 400.0 - 100.0, 1e-9);
+        owned.push_back(std::move(plate));
+        if (c.small_side > 0)
+            owned.push_back(polygon_part(rectangle(0, 0, c.small_side, c.small_side), {0}));
+
+        TNestPart parts[2];
+        const int32_t count = static_cast<int32_t>(owned.size());
+        for (int32_t i = 0; i < count; ++i)
+        {
+            parts[i] = *owned[i];
+            parts[i].PreparePolygonRotations(parameters(c.cutter), 0, nullptr);
+        }
+        TNestStockList stocks;
+        ResolveHoleFill(parts, count, stocks, k_tol);
+        const TNestPart& p = parts[0];
+        const uint8_t expected[3] = {c.cut_out, c.island, c.hole_in_island};
+        for (int32_t h = 0; h < 3; ++h)
+        {
+            EXPECT_EQ(p.holes[h]._AllowFillHole, expected[h]) << h;
+            EXPECT_EQ(p.normalised_holes[0][h]._AllowFillHole, expected[h]) << h;
+            EXPECT_EQ(p.offset_holes[0][h]._AllowFillHole, expected[h]) << h;
+        }
+        const t_bounding_box& island = p.offset_holes[0][1].shape.polygon->box;
+        EXPECT_NEAR(island.L, 20.0 + 2.0 * c.cutter, 1e-6) << "the island grows by the cutter";
+        const t_bounding_box& cut_out = p.offset_holes[0][0].shape.polygon->box;
+        EXPECT_NEAR(cut_out.L, 40.0, 1e-6) << "with cutter type 0 the cut-out keeps its size";
+    }
+}
+
 } // namespace

@@ -40,6 +40,8 @@ const std::vector<char*> k_newest = {
 // message list names them in its last section.
 const std::vector<char*> k_untranslated = {
     g_txt_dxf_in_a_tilted_plane,
+    g_txt_part_not_cut_as_drawn,
+    g_txt_part_larger_than_every_sheet,
 };
 
 std::vector<char*> untranslated_and(std::vector<char*> more)

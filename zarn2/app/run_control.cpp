@@ -221,7 +221,7 @@ void t_main_zarn_window::report_run_outcome()
     }
     else if (outcome.code == k_outcome_not_placed)
     {
-        show_message_box(wxString::FromUTF8(g_txt_not_all_pieces_have), "Info", style, nullptr);
+        show_message_box(wxString::FromUTF8(not_placed_message(outcome).c_str()), "Info", style, nullptr);
         if (parts_grid != nullptr)
             parts_grid->mark_unplaced_rows(*g_optimizer->results_nest, *g_optimizer->results_2d);
     }

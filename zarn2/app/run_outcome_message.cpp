@@ -17,6 +17,22 @@ std::string refused_run_message(const t_run_outcome& outcome)
     return std::string(g_txt_number_too_big_or) + ": " + value.get();
 }
 
+std::string not_placed_message(const t_run_outcome& outcome)
+{
+    std::string text = g_txt_not_all_pieces_have;
+    for (int32_t i = 0; i < outcome.left_out_count && i < k_outcome_slots; ++i)
+    {
+        const char* why = outcome.left_out_reasons[i] == k_left_out_outline
+                              ? g_txt_part_not_cut_as_drawn
+                              : g_txt_part_larger_than_every_sheet;
+        text += std::string("\n") + g_txt_pieces + " " + g_txt_row + " # " +
+                std::to_string(static_cast<int64_t>(outcome.left_out_rows[i]) + 1) + ": " + why;
+    }
+    if (outcome.left_out_more)
+        text += "\n...";
+    return text;
+}
+
 std::vector<std::string> rows_left_out_lines(const t_rows_left_out& left_out)
 {
     const std::pair<int, const char*> counts[] = {

@@ -13,6 +13,13 @@ struct t_run_outcome;
 // Reads the message buffers: main thread only.
 std::string refused_run_message(const t_run_outcome& outcome);
 
+// The text that reports pieces left over (outcome 9, also when a run that
+// reports another code left some): the message with its possible causes,
+// then on a line each the part rows that the nesting engine could not take
+// at all, "PIECES row # 3: " and why, and "..." when there were more of them.
+// Main thread only.
+std::string not_placed_message(const t_run_outcome& outcome);
+
 // What a file read left out: rows whose length or width is not a valid
 // number, rows whose trim or grinding is not, and pieces and sheets of the
 // results read with them whose row was left out.

@@ -121,6 +121,47 @@ TEST(Rasterise, HolesInPartsAndSheets)
     EXPECT_EQ(RowRuns(sheet, 1), (Runs{{0, 0}, {10, 10}}));
 }
 
+// A 20 x 10 part with a fillable hole (3, 3)-(17, 7) and an island in it: as
+// one even-odd raster the island is material again; grown by a cutter the
+// island reaches over the hole's edge (here (2, 4)-(6, 6) over x = 3), and
+// only its raster of its own, united with the part's, keeps the place where
+// they meet occupied.
+TEST(Rasterise, AnIslandInAHoleIsMaterialAndItsGroupIsUnited)
+{
+    const t_polygon outer = Straight({{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+    t_item_shape holes[2];
+    holes[0].shape.polygon = new t_polygon(Straight({{3, 3}, {17, 3}, {17, 7}, {3, 7}}));
+    holes[1].shape.polygon = new t_polygon(Straight({{5, 4}, {9, 4}, {9, 6}, {5, 6}}));
+    for (t_item_shape& hole : holes)
+        hole.AllowFillHole = hole._AllowFillHole = 1;
+
+    TRasterGrid inside;
+    inside.RasterizeShape(&outer, nullptr, 0, holes, 2, 1, 1.0, k_tol, 1.0);
+    EXPECT_EQ(RowRuns(inside, 4), (Runs{{0, 3}, {5, 9}, {17, 20}})) << "the island is material";
+    EXPECT_EQ(RowRuns(inside, 3), (Runs{{0, 3}, {17, 20}})) << "beside the island the hole is free";
+    const int32_t groups[2] = {0, 2};
+    TRasterGrid grouped;
+    grouped.RasterizeShape(&outer, nullptr, 0, holes, 2, 1, 1.0, k_tol, 1.0, groups);
+    EXPECT_EQ(AllRows(grouped), AllRows(inside)) << "apart, the island's group gives the same raster";
+
+    delete holes[1].shape.polygon;
+    holes[1].shape.polygon = new t_polygon(Straight({{2, 4}, {6, 4}, {6, 6}, {2, 6}}));
+    TRasterGrid crossing;
+    crossing.RasterizeShape(&outer, nullptr, 0, holes, 2, 1, 1.0, k_tol, 1.0);
+    EXPECT_EQ(RowRuns(crossing, 4), (Runs{{0, 2}, {3, 6}, {17, 20}}))
+        << "one even-odd raster leaves the overlap of island and edge free";
+    grouped.RasterizeShape(&outer, nullptr, 0, holes, 2, 1, 1.0, k_tol, 1.0, groups);
+    EXPECT_EQ(RowRuns(grouped, 4), (Runs{{0, 6}, {17, 20}}));
+    EXPECT_EQ(RowRuns(grouped, 3), (Runs{{0, 3}, {17, 20}}));
+    EXPECT_EQ(RowRuns(grouped, 8), (Runs{{0, 20}}));
+
+    holes[0]._AllowFillHole = 0;
+    holes[1]._AllowFillHole = 0;
+    TRasterGrid closed;
+    closed.RasterizeShape(&outer, nullptr, 0, holes, 2, 1, 1.0, k_tol, 1.0, groups);
+    EXPECT_EQ(AllRows(closed), (std::vector<Runs>(10, Runs{{0, 20}}))) << "a closed hole and its island";
+}
+
 TEST(Rasterise, CircleNodes)
 {
     t_circle circle(5.0, 5.0, 5.0);

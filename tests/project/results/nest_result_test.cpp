@@ -400,6 +400,16 @@ TEST(NestSheet, APartCoversItsAreaLessItsHolesOverTheSheetsAreaLessItsHoles)
         {"the part's hole is not covered", {}, false, {{10, 10, 20, 10}}, 4800.0 / 500000},
         {"the sheet's hole is no sheet area", {{500, 200, 100, 100}}, false, {}, 5000.0 / 490000},
         {"a circle", {}, true, {}, 3.141592653589793 * 100 / 500000},
+        {"an island in the part's cut-out (a hole in a hole) is covered",
+         {},
+         false,
+         {{10, 10, 60, 30}, {20, 20, 10, 10}},
+         (5000.0 - 1800.0 + 100.0) / 500000},
+        {"a hole in the sheet's hole is no sheet area either: a defect whatever lies in it",
+         {{500, 200, 100, 100}, {520, 220, 10, 10}},
+         false,
+         {},
+         5000.0 / 489900},
     };
     for (const Case& c : cases)
     {

@@ -200,18 +200,54 @@ double RingDistance(const t_ring& a, const t_ring& b, double limit)
     return best;
 }
 
-// Whether p lies in the material of a piece (inside its outline, outside its
-// holes) deeper than tol.
+// Whether p lies in the material of a piece deeper than tol: every outline
+// taken the even-odd way, so inside its outline and inside an even number of
+// its holes (a hole inside a hole is material again), and near none of them.
 bool InMaterial(const TCheckPiece& piece, const t_point& p, double tol)
 {
     if (!polyline_contains(piece.outline, p) || polyline_distance(piece.outline, p) <= tol)
         return false;
+    bool material = true;
     for (const t_ring& hole : piece.holes)
     {
-        if (polyline_contains(hole, p) || polyline_distance(hole, p) <= tol)
+        if (polyline_distance(hole, p) <= tol)
             return false;
+        if (polyline_contains(hole, p))
+            material = !material;
     }
-    return true;
+    return material;
+}
+
+// Whether ring inner lies inside ring outer: decided by the first point of
+// inner (a vertex or an edge's middle) farther than tol from outer; two rings
+// on one place lie in neither.
+bool RingInside(const t_ring& inner, const t_ring& outer, double tol)
+{
+    for (size_t i = 0; i < inner.size(); i++)
+    {
+        const t_point& p = inner[i];
+        const t_point& q = inner[(i + 1) % inner.size()];
+        for (const t_point& point : {p, t_point((p.x + q.x) / 2, (p.y + q.y) / 2)})
+            if (polyline_distance(outer, point) > tol)
+                return polyline_contains(outer, point);
+    }
+    return false;
+}
+
+// The piece's area, every outline taken the even-odd way: a hole inside an
+// odd number of other holes (an island) counts in, any other hole out.
+double PieceArea(const TCheckPiece& piece, double tol)
+{
+    double area = RingArea(piece.outline);
+    for (size_t j = 0; j < piece.holes.size(); j++)
+    {
+        int32_t around = 0;
+        for (size_t i = 0; i < piece.holes.size(); i++)
+            if (i != j && RingInside(piece.holes[j], piece.holes[i], tol))
+                around++;
+        area += (around % 2 == 1 ? 1.0 : -1.0) * RingArea(piece.holes[j]);
+    }
+    return area;
 }
 
 bool AnyPointInMaterial(const t_ring& ring, const TCheckPiece& piece, double tol)
@@ -275,6 +311,18 @@ bool PiecesOverlap(const TCheckPiece& a, const TCheckPiece& b, double tol)
     for (const t_ring& hole : a.holes)
     {
         if (RingsCross(b.outline, hole, tol))
+            return true;
+    }
+    // A piece laid in a cut-out around an island of it: only the island's
+    // edge lies in the piece's material.
+    for (const t_ring& hole : a.holes)
+    {
+        if (AnyPointInMaterial(hole, b, tol))
+            return true;
+    }
+    for (const t_ring& hole : b.holes)
+    {
+        if (AnyPointInMaterial(hole, a, tol))
             return true;
     }
     return false;
@@ -485,8 +533,11 @@ TCheckLayout ReadLayout(TTrueShapeOptimizer& o)
         double area = 0.0;
         int32_t kind = -1, sheet = -1, stock = -1;
         uint64_t pu = 0, su = 0;
+        uint8_t left_out = 255;
         o.GetPartArea(p, area);
         o.GetPartSheet(p, kind, sheet, stock, pu, su);
+        o.GetPartLeftOutReason(p, left_out);
+        layout.part_left_out.push_back(left_out);
         layout.part_area.push_back(area);
         layout.part_sheet.push_back(sheet);
         layout.part_stock.push_back(stock);
@@ -542,9 +593,7 @@ std::vector<std::string> CheckLayout(const TCheckLayout& layout, double gap, dou
             if (layout.part_sheet[piece.part] != si || layout.part_stock[piece.part] != sheet.stock)
                 failures.push_back(Describe("part reports another sheet", si, ki, piece.part,
                                             layout.part_sheet[piece.part]));
-            double area = RingArea(piece.outline);
-            for (const t_ring& h : piece.holes)
-                area -= RingArea(h);
+            const double area = PieceArea(piece, tol);
             const double expected = layout.part_area[piece.part];
             if (std::fabs(area - expected) > 1e-3 * std::max(1.0, expected))
                 failures.push_back(Describe("piece area differs from its part's", si, ki, piece.part, area));

@@ -43,29 +43,33 @@ struct TCheckLayout
 {
     int32_t part_count = 0;
     int32_t stock_count = 0;
-    int32_t placed_parts = 0;        // get_NumberOfPlacedParts
-    double placed_area = 0.0;        // get_PlacedArea
-    std::vector<double> part_area;   // GetPartArea per part; a caller may put its own input's areas here
-    std::vector<int32_t> part_sheet; // GetPartSheet: sheet index (stock count when unplaced)
-    std::vector<int32_t> part_stock; // GetPartSheet: stock index
-    std::vector<double> stock_area;  // GetStockArea per stock
+    int32_t placed_parts = 0;           // get_NumberOfPlacedParts
+    double placed_area = 0.0;           // get_PlacedArea
+    std::vector<double> part_area;      // GetPartArea per part; a caller may put its own input's areas here
+    std::vector<int32_t> part_sheet;    // GetPartSheet: sheet index (stock count when unplaced)
+    std::vector<int32_t> part_stock;    // GetPartSheet: stock index
+    std::vector<uint8_t> part_left_out; // GetPartLeftOutReason
+    std::vector<double> stock_area;     // GetStockArea per stock
     std::vector<TCheckSheet> sheets;
 };
 
 // Reads every sheet, piece, hole and vertex; call inside the finish slot.
 TCheckLayout ReadLayout(TTrueShapeOptimizer& optimizer);
 
-// Every failure found, empty when the layout is valid:
+// Every failure found, empty when the layout is valid. A piece's outline and
+// holes are taken the even-odd way: a hole inside another hole is material
+// again (an island), a hole inside that island a hole again.
 // - every piece outline has at least three points;
-// - pieces of a sheet keep at least gap between their outlines (a piece may lie
-//   in another's hole, and then keeps gap from the hole's edge), neither lies
-//   in the other's material: no vertex, edge
-//   middle or inner point of one lies in the other, and no outline crosses the
-//   other's outline or holes by more than tol (two copies on one place and two
-//   bars laid across each other are overlaps too);
+// - pieces of a sheet keep at least gap between all their outlines (a piece
+//   may lie in another's hole, and then keeps gap from the hole's edge and
+//   from every island in it), neither lies in the other's material: no
+//   vertex, edge middle or inner point of one's outline, and no point of one's
+//   holes, lies in the other's material, and no outline crosses the other's
+//   outline or holes by more than tol (two copies on one place and two bars
+//   laid across each other are overlaps too);
 // - every piece lies inside its sheet (inside the usable disc of a circle
 //   stock) and keeps off the sheet's holes;
-// - each piece's area (outline minus holes) equals its part's area;
+// - each piece's area (outline minus holes, plus islands) equals its part's area;
 // - counts add up: pieces per sheet, placed total, every placed part on
 //   exactly one sheet and on the sheet GetPartSheet names, unplaced parts
 //   reporting the stock count, the placed area and each sheet's utilisation.

@@ -3,9 +3,12 @@
 #include "geometry/shape.h"
 #include "project/job/parts_list.h"
 #include "project/job/shape_with_holes.h"
+#include "project/files/project_file.h"
 #include "project/files/project_sections.h"
 #include "project/files/stock_file.h"
 #include "project/job/stock_list.h"
+#include "project/results/nest_sheet.h"
+#include "project/settings/interface_settings.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/project_transfer.h"
@@ -15,6 +18,7 @@
 
 #include "tests/support/gui/input_waits.h"
 #include "held_run_window.h"
+#include "message_boxes_on_screen.h"
 #include "window_answers.h"
 #include "window_fixture.h"
 
@@ -413,6 +417,88 @@ TEST_F(RunControlTest, StartRunsTheSampleAndListsItsResults)
     set_language_by_name("English");
 }
 
+// Regression: a plate drawn with a disc inside its cut-out (a hole inside
+// its hole) was never placed from the window either: Start placed 0 of 2
+// and blamed the stock. Both plates are placed and nothing is said; the
+// diagram is captured to be looked at.
+TEST_F(RunControlTest, APlateWithADiscInsideItsCutOutIsPlacedFromTheWindow)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    t_interface_settings settings;
+    const std::string path = std::string(TEST_DATA_DIR) + "/batch/plate_with_a_disc_inside_its_cut_out.xml";
+    ASSERT_EQ(load_project_file(path.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
+                                *g_optimizer->parameters, true, nullptr, false, *g_optimizer->results_2d,
+                                false, *g_optimizer->results_1d, false, *g_optimizer->results_nest, false,
+                                settings, false, nullptr, nullptr),
+              1);
+    g_optimizer->parts->items[0].color = 0x3080C0;
+    window->parts_grid->clear_rows();
+    window->parts_grid->load_list(*g_optimizer->parts);
+    window->stock_grid->clear_rows();
+    window->stock_grid->load_list(*g_optimizer->stock);
+
+    run_grids();
+
+    EXPECT_TRUE(messages.messages().empty()) << "both plates placed: no message";
+    int32_t placed = 0;
+    for (int32_t s = 0; s < g_optimizer->results_nest->count; ++s)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(g_optimizer->results_nest->item_at(s));
+        for (int32_t p = 0; p < sheet.num_pieces; ++p)
+        {
+            placed += sheet.quantity;
+            EXPECT_EQ(sheet.pieces[p].num_holes, 2);
+        }
+    }
+    EXPECT_EQ(placed, 2);
+    EXPECT_TRUE(capture(window, "main_window_plate_with_a_disc_inside_its_cut_out").IsOk());
+}
+
+// A part the nesting cannot take is named in the run's message by its row,
+// with why: one larger than every board, a plate whose disc reaches out of
+// its cut-out. The box is captured as the user sees it.
+TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_interface_settings settings;
+    const std::string path = std::string(TEST_DATA_DIR) + "/batch/plate_with_a_disc_inside_its_cut_out.xml";
+    ASSERT_EQ(load_project_file(path.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
+                                *g_optimizer->parameters, true, nullptr, false, *g_optimizer->results_2d,
+                                false, *g_optimizer->results_1d, false, *g_optimizer->results_nest, false,
+                                settings, false, nullptr, nullptr),
+              1);
+    t_part long_bar = g_optimizer->parts->items[0];
+    long_bar.shape = t_shape_ref();
+    long_bar.length = t_measure(1200);
+    long_bar.width = t_measure(100);
+    long_bar.quantity = 1;
+    long_bar.label = "L";
+    g_optimizer->parts->append(long_bar);
+    t_part bad = g_optimizer->parts->items[0];
+    bad.quantity = 1;
+    bad.label = "X";
+    t_shape* disc = static_cast<t_shape*>(bad.shape.shape->holes->tail->item);
+    disc->circle->centre.x = 170;
+    g_optimizer->parts->append(bad);
+    window->parts_grid->clear_rows();
+    window->parts_grid->load_list(*g_optimizer->parts);
+    window->stock_grid->clear_rows();
+    window->stock_grid->load_list(*g_optimizer->stock);
+    t_message_boxes_on_screen boxes([this]() { return window; }, "parts_the_nesting_cannot_take");
+
+    // No progress watch: it would answer the message box too.
+    click_start();
+    ASSERT_TRUE(wait_until([this]() { return run_over(); }, 180000));
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Info");
+    EXPECT_EQ(boxes.boxes[0].text,
+              wxString::FromUTF8(g_txt_not_all_pieces_have) +
+                  "\nPIECES row # 2: " + wxString::FromUTF8(g_txt_part_larger_than_every_sheet) +
+                  "\nPIECES row # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
+}
+
 // The worker hands its progress to the window as a count that the window
 // reads on its own timer, not as an event per report: a run of hundreds of
 // reports queues one event from its thread in all, the finished one, and
@@ -693,6 +779,7 @@ TEST_F(RunControlTest, TheOutcomeIsReportedAsInformation)
         int32_t code;
         wxString text; // empty: no message
         bool rows_red;
+        int32_t left_out_row = -1; // a row the nesting could not take, larger than every sheet
     };
     const t_measure half(int64_t{1}, int64_t{2}, 0.0);
     const std::unique_ptr<char[]> half_text(half.to_text());
@@ -703,6 +790,10 @@ TEST_F(RunControlTest, TheOutcomeIsReportedAsInformation)
          false},
         {"9: the text, then the unplaced rows turn red", k_outcome_not_placed,
          wxString::FromUTF8(g_txt_not_all_pieces_have), true},
+        {"9 with a part the nesting could not take: named by its row, with why", k_outcome_not_placed,
+         wxString::FromUTF8(g_txt_not_all_pieces_have) +
+             "\nPIECES row # 2: This part is larger than every sheet",
+         true, 1},
         {"10: the rows of the two kinds of value, by the lists' current counts", k_outcome_mixed_numbers,
          "You cannot mix fractional values with real values! PIECES row # 3=2.500000 STOCK row # 1=" +
              wxString::FromUTF8(half_text.get()) + " ",
@@ -726,6 +817,8 @@ TEST_F(RunControlTest, TheOutcomeIsReportedAsInformation)
         g_optimizer->outcome.items[1] = 3;
         g_optimizer->outcome.values[0] = half;
         g_optimizer->outcome.reals[0] = 2.5;
+        if (c.left_out_row >= 0)
+            add_part_left_out(g_optimizer->outcome, c.left_out_row, k_left_out_too_large);
         t_message_script messages({});
 
         wxThreadEvent finished(EVT_NESTING_FINISHED);

@@ -8,7 +8,7 @@
 std::string batch_outcome_message(const t_run_outcome& outcome, int parts_count, int stock_count)
 {
     if (outcome.code == k_outcome_not_placed)
-        return g_txt_not_all_pieces_have;
+        return not_placed_message(outcome);
     if (outcome.code != k_outcome_mixed_numbers)
         return refused_run_message(outcome);
     const t_string text = mixed_number_kinds_message(outcome.items[0], outcome.items[1], outcome.values[0],

@@ -18,8 +18,9 @@ const std::string k_not_all_placed =
 // Regression: an outline traced twice (a 300 x 200 rectangle's four corners
 // given twice) holds no material when read even-odd: a batch run laid all
 // its copies on one spot, placed the plain parts of the row beside it over
-// them, and said nothing. The doubled outline is left over and named as any
-// part that cannot be nested; the plain parts are placed apart.
+// them, and said nothing. The doubled outline is left over, and named by its
+// row as a part whose outlines cannot be cut as drawn; the plain parts are
+// placed apart.
 TEST(BatchRun, AnOutlineTracedTwiceIsLeftOverInsteadOfStackedUnderOtherParts)
 {
     const std::string work = fresh_test_folder("work");
@@ -29,7 +30,11 @@ TEST(BatchRun, AnOutlineTracedTwiceIsLeftOverInsteadOfStackedUnderOtherParts)
     const t_program_run run = run_program({project, work + "/out.xml"}, home);
 
     EXPECT_EQ(run.status, 0) << run.error_text;
-    EXPECT_EQ(run.error_text, "Zarnline: " + k_not_all_placed + "\n");
+    EXPECT_EQ(run.error_text,
+              "Zarnline: " + k_not_all_placed +
+                  "\nPIECES row # 1: The outlines of this part cannot be cut as drawn: an outline "
+                  "crosses itself or another one, reaches out of the outer contour or encloses "
+                  "no area\n");
     EXPECT_TRUE(folder_entries(home).empty());
     t_written_project written;
     ASSERT_EQ(written.read(work + "/out.xml"), 1);

@@ -1,3 +1,4 @@
+#include "drawing/diagram_hit_tests.h"
 #include "drawing/screen_circle.h"
 
 #include "zarn2/app/result_sheets_fixture.h"
@@ -353,6 +354,41 @@ TEST_F(DiagramViewTest, ATrueShapeDragMarkerFollowsItsCircleOutline)
     EXPECT_EQ(marked.GetRed(margin - 22, margin + 100), plain.GetRed(margin - 22, margin + 100));
     // A corner of the circle's box lies outside the circle.
     EXPECT_EQ(marked.GetRed(margin - 18, margin + 82), plain.GetRed(margin - 18, margin + 82));
+}
+
+// Regression: a plate with a disc inside its cut-out (a hole inside its
+// hole) showed the cut-out white all over, the disc hidden under the
+// cut-out's fill. The disc is material: the diagram shows it in the plate's
+// colour, the cut-out round it white, and a hole in the disc white again.
+TEST_F(DiagramViewTest, AnIslandInACutOutShowsInItsPartsColour)
+{
+    t_nest_sheet* sheet = new t_nest_sheet();
+    set_nest_layout(*sheet, rectangle_shape(0, 0, 400, 250),
+                    {nest_part_of(rectangle_shape(20, 20, 300, 200),
+                                  {rectangle_shape(60, 50, 220, 140), circle_shape(130, 120, 50),
+                                   circle_shape(130, 120, 15)},
+                                  0, 0x3080C0)},
+                    {});
+    sheet->quantity = 1;
+    g_optimizer->results_nest->append(sheet);
+    t_main_zarn_window* w = make_window();
+    ASSERT_NE(g_interface_store.settings.show_info_2d.show_color_pieces_2d, 0) << "the colour view";
+    const wxImage painted = painted_diagram(w);
+    save_painted_picture(painted, "diagram_island_in_cut_out");
+    const t_diagram_view view = w->diagram_hit_view();
+    auto colour_at = [&](double x, double y)
+    {
+        const int px = diagram_pixel_x(view, x);
+        const int py = diagram_pixel_y(view, y);
+        return (static_cast<unsigned long>(painted.GetRed(px, py)) << 16) |
+               (static_cast<unsigned long>(painted.GetGreen(px, py)) << 8) | painted.GetBlue(px, py);
+    };
+    // 0x00BBGGRR colours are painted as red C0, green 80, blue 30.
+    const unsigned long plate = 0xC08030;
+    EXPECT_EQ(colour_at(40, 35), plate) << "the plate";
+    EXPECT_EQ(colour_at(240, 120), 0xFFFFFFul) << "the cut-out beside the disc";
+    EXPECT_EQ(colour_at(130, 150), plate) << "the disc";
+    EXPECT_EQ(colour_at(130, 120), 0xFFFFFFul) << "the hole in the disc";
 }
 
 } // namespace
