@@ -84,15 +84,13 @@ void TNestingEngine::NestSheets(const int32_t* part_order_in, const int32_t* sto
         results.AppendSheet(sheet);
         work_grid.Clear();
 
-        // The copies stand for the sheets the loop would nest next, which a
-        // stop asked by now leaves unnested: for a hundred thousand parts on
-        // equal sheets they are most of the run's pieces, and their making,
-        // final check and reading would keep the stop waiting for tenths of
-        // a second.
+        // The copies are laid even after a stop in this sheet's search: they
+        // are the best layout found so far, repeated on the equal sheets, and
+        // a stopped run hands over what it found.
         int32_t j = i + 1;
-        while (!stop_byte && j < stocks.count && stocks.stocks[stock_order_in[j]].Equals(stock, tol))
+        while (j < stocks.count && stocks.stocks[stock_order_in[j]].Equals(stock, tol))
             j++;
-        if (!stop_byte && j > i + 1)
+        if (j > i + 1)
         {
             const int32_t covered =
                 RepeatSheetOnIdenticalStocks(*sheet, parts.parts, parts.count, stocks.count, results, j - i,

@@ -118,20 +118,18 @@ TEST(NestingRun, StopInTheSearchKeepsTheSheetsFound)
 }
 
 // A sheet's layout is laid on the equal sheets after it at once, in place of
-// their own searches; after a stop in its search those copies were still
-// made, so that a stopped run of a hundred thousand parts on equal sheets
-// went on to make, check and hand over nearly all of them.
-TEST(NestingRun, AStopInASheetsSearchLeavesTheEqualSheetsAfterItUnnested)
+// their own searches. A stop in its search keeps those copies: they are the
+// best layout found, and a stopped run hands over what it found.
+TEST(NestingRun, AStopInASheetsSearchStillLaysItsLayoutOnTheEqualSheetsAfterIt)
 {
     struct TCase
     {
         const char* why;
         int32_t stop_after_evaluations;
-        size_t sheets;
     };
     const std::vector<TCase> cases = {
-        {"stopped in the first sheet's search: that sheet alone", 3, 1},
-        {"not stopped: the layout covers every equal sheet it fills", 0, 4},
+        {"stopped in the first sheet's search", 3},
+        {"not stopped", 0},
     };
     for (const TCase& c : cases)
     {
@@ -143,8 +141,8 @@ TEST(NestingRun, AStopInASheetsSearchLeavesTheEqualSheetsAfterItUnnested)
         run.stop_after_evaluations = c.stop_after_evaluations;
         RunObserved(o, run);
         EXPECT_EQ(1, run.finish_slot_calls);
-        EXPECT_EQ(c.sheets, run.layout.sheets.size());
-        EXPECT_EQ(static_cast<int32_t>(c.sheets) * 10, run.layout.placed_parts);
+        EXPECT_EQ(4u, run.layout.sheets.size()) << "one layout, laid on every equal sheet it fills";
+        EXPECT_EQ(40, run.layout.placed_parts);
         ExpectValid(run, 0.0, c.why);
     }
 }
