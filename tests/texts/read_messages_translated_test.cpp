@@ -31,15 +31,6 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_error_loading_file", nullptr,
      "the message came to be shown after the tables were written; no language has it, so it shows in "
      "English as any message a language lacks"},
-    {"g_txt_dxf_in_a_tilted_plane", nullptr,
-     "a message newer than the translations (the shape editor's Load, naming entities drawn across the "
-     "drawing's plane); no language has it yet"},
-    {"g_txt_part_not_cut_as_drawn", nullptr,
-     "a message newer than the translations (a run's part that the nesting engine cannot take); no language "
-     "has it yet"},
-    {"g_txt_part_larger_than_every_sheet", nullptr,
-     "a message newer than the translations (a run's part that the nesting engine cannot take); no language "
-     "has it yet"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

@@ -30,7 +30,7 @@ TEST(UiTextTable, EveryBufferHasItsCapacity)
     // capacity in bytes -> number of buffers
     const std::map<std::size_t, int> expected = {
         {20, 8},  {30, 11},  {40, 1},  {50, 14},  {60, 1},    {70, 1},  {100, 47},
-        {150, 9}, {200, 10}, {250, 1}, {300, 1},  {350, 495}, {400, 3}, {500, 5},
+        {150, 9}, {200, 10}, {250, 1}, {300, 1},  {350, 494}, {400, 3}, {500, 6},
         {600, 3}, {700, 4},  {850, 1}, {1000, 1}, {3150, 1},
     };
     std::map<std::size_t, int> counted;
@@ -127,6 +127,11 @@ TEST(UiTextTable, EnglishInitialiserWritesTheEnglishTexts)
          "Specify if the piece can be rotated or not. If not, it is placed in the same way as it was "
          "introduced "
          "(the length of the piece parallel with the length of the sheet),"},
+        {"a run's reason whose translations need more than 350 bytes (Hindi takes 424)",
+         BUFFER(g_txt_part_not_cut_as_drawn), 500,
+         "The outlines of this part cannot be cut as drawn: an outline crosses itself or another one, "
+         "reaches "
+         "out of the outer contour or encloses no area"},
         {"short text in a 600-byte buffer", BUFFER(g_txt_postal_code), 600, "Postal code"},
         {"a notice whose translations need more than 350 bytes (Thai takes 501)",
          BUFFER(g_txt_outlines_outside_outer_contour), 600,

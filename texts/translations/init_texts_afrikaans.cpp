@@ -635,6 +635,11 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Rotasiehoeke"),
     ZARN_TEXT(g_txt_end_angles, "Endhoeke"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "geteken in 'n vlak wat skuins ten opsigte van die tekening lê"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "Die kontoere van hierdie stuk kan nie gesny word soos hulle geteken is nie: 'n kontoer kruis "
+              "homself of 'n ander een, steek buite die buitekontoer uit of omsluit geen oppervlakte nie"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Hierdie stuk is groter as elke plaat"),
 };
 
 } // namespace

@@ -629,6 +629,11 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Ъгли на въртене"),
     ZARN_TEXT(g_txt_end_angles, "Ъгли на краищата"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "в наклонена спрямо чертежа равнина"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "Контурите на този детайл не могат да бъдат изрязани така, както са начертани: контур пресича "
+              "себе си или друг контур, излиза извън външния контур или не огражда никаква площ"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Този детайл е по-голям от всеки лист"),
 };
 
 } // namespace

@@ -633,6 +633,13 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Rotatiehoeken"),
     ZARN_TEXT(g_txt_end_angles, "Eindhoeken"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane,
+              "getekend in een vlak dat schuin staat ten opzichte van de tekening"),
+    ZARN_TEXT(
+        g_txt_part_not_cut_as_drawn,
+        "De contouren van dit onderdeel kunnen niet worden gesneden zoals ze getekend zijn: een contour "
+        "kruist zichzelf of een andere, steekt buiten de buitencontour uit of omsluit geen oppervlakte"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Dit onderdeel is groter dan elke plaat"),
 };
 
 } // namespace

@@ -624,6 +624,11 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Pöördenurgad"),
     ZARN_TEXT(g_txt_end_angles, "Otsanurgad"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "joonistatud joonise suhtes kaldu olevale tasandile"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "Selle osa kontuure ei saa lõigata nii, nagu need on joonistatud: mõni kontuur lõikub "
+              "iseendaga või teisega, ulatub väliskontuurist välja või ei piira mingit pindala"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "See osa on suurem kõigist lehtedest"),
 };
 
 } // namespace

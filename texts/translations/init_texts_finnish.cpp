@@ -624,6 +624,12 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Kiertokulmat"),
     ZARN_TEXT(g_txt_end_angles, "Päätykulmat"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "piirustukseen nähden vinossa tasossa"),
+    ZARN_TEXT(
+        g_txt_part_not_cut_as_drawn,
+        "Tämän osan ääriviivoja ei voi leikata sellaisina kuin ne on piirretty: jokin ääriviiva leikkaa "
+        "itsensä tai toisen, ulottuu ulkoääriviivan ulkopuolelle tai ei rajaa mitään pinta-alaa"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tämä osa on suurempi kuin mikään arkki"),
 };
 
 } // namespace

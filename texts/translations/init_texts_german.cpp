@@ -634,6 +634,12 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Drehwinkel"),
     ZARN_TEXT(g_txt_end_angles, "Endwinkel"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "in einer zur Zeichnung geneigten Ebene gezeichnet"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "Die Konturen dieses Teils können nicht so geschnitten werden, wie sie gezeichnet sind: Eine "
+              "Kontur schneidet sich selbst oder eine andere, ragt aus der Außenkontur heraus oder "
+              "umschließt keine Fläche"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Dieses Teil ist größer als jede Platte"),
 };
 
 } // namespace

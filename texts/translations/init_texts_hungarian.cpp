@@ -631,6 +631,12 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Forgatási szögek"),
     ZARN_TEXT(g_txt_end_angles, "Végszögek"),
     ZARN_TEXT(g_txt_id, "Azonosító"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "a rajzhoz képest ferde síkban rajzolva"),
+    ZARN_TEXT(
+        g_txt_part_not_cut_as_drawn,
+        "Ennek az alkatrésznek a körvonalai nem vághatók ki úgy, ahogy meg vannak rajzolva: egy körvonal "
+        "önmagát vagy egy másikat metszi, kilóg a külső körvonalból, vagy nem zár közre területet"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ez az alkatrész nagyobb minden táblánál"),
 };
 
 } // namespace

@@ -632,6 +632,12 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Sudut rotasi"),
     ZARN_TEXT(g_txt_end_angles, "Sudut ujung"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "yang digambar pada bidang yang miring terhadap gambar"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "Kontur bagian ini tidak dapat dipotong seperti yang digambar: sebuah kontur bersilangan "
+              "dengan dirinya sendiri atau dengan kontur lain, keluar dari kontur luar, atau tidak "
+              "melingkupi luas apa pun"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bagian ini lebih besar daripada semua lembar"),
 };
 
 } // namespace

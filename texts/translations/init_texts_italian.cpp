@@ -633,6 +633,11 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Angoli di rotazione"),
     ZARN_TEXT(g_txt_end_angles, "Angoli di estremità"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "in un piano inclinato rispetto al disegno"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "I contorni di questo pezzo non possono essere tagliati così come sono disegnati: un contorno "
+              "interseca se stesso o un altro, esce dal contorno esterno o non racchiude alcuna area"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Questo pezzo è più grande di tutti i fogli"),
 };
 
 } // namespace

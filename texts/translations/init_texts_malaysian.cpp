@@ -634,6 +634,12 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Sudut putaran"),
     ZARN_TEXT(g_txt_end_angles, "Sudut hujung"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "yang dilukis pada satah yang condong terhadap lukisan"),
+    ZARN_TEXT(
+        g_txt_part_not_cut_as_drawn,
+        "Kontur bahagian ini tidak boleh dipotong seperti yang dilukis: satu kontur bersilang dengan dirinya "
+        "sendiri atau dengan kontur lain, terkeluar dari kontur luar, atau tidak melingkungi sebarang luas"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bahagian ini lebih besar daripada semua helaian"),
 };
 
 } // namespace

@@ -630,6 +630,11 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_rotation_angles, "Кути обертання"),
     ZARN_TEXT(g_txt_end_angles, "Кути торців"),
     ZARN_TEXT(g_txt_id, "ID"),
+    ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "у нахиленій до креслення площині"),
+    ZARN_TEXT(g_txt_part_not_cut_as_drawn,
+              "Контури цієї деталі не можна вирізати так, як їх накреслено: контур перетинає сам себе або "
+              "інший контур, виходить за зовнішній контур або не обмежує жодної площі"),
+    ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ця деталь більша за будь-який лист"),
 };
 
 } // namespace

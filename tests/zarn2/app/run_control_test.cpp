@@ -10,6 +10,7 @@
 #include "project/results/nest_sheet.h"
 #include "project/settings/interface_settings.h"
 #include "project/settings/technical_parameters.h"
+#include "texts/set_language_by_name.h"
 #include "texts/ui_text_table.h"
 #include "zarn2/app/project_transfer.h"
 #include "zarn2/app/worker_start.h"
@@ -17,6 +18,7 @@
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include "tests/support/gui/input_waits.h"
+#include "every_language.h"
 #include "held_run_window.h"
 #include "message_boxes_on_screen.h"
 #include "window_answers.h"
@@ -498,6 +500,57 @@ TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
                   "\nPIECES row # 2: " + wxString::FromUTF8(g_txt_part_larger_than_every_sheet) +
                   "\nPIECES row # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
 }
+
+// The same box in each language, for a run that left out two of three rows:
+// the causes, then each row with why, all in the language chosen (the box
+// puts the row's number after the language's words for PIECES and row);
+// captured to captures/parts_the_nesting_cannot_take_<language>_1.png.
+class RunOutcomeBoxTest : public RunControlTest, public ::testing::WithParamInterface<const char*>
+{
+  protected:
+    void TearDown() override
+    {
+        set_language_by_name("English");
+        RunControlTest::TearDown();
+    }
+};
+
+TEST_P(RunOutcomeBoxTest, PartsTheNestingCannotTakeAreNamedInTheLanguage)
+{
+    const char* language = GetParam();
+    // The window made in the language, as the start-up makes it.
+    set_language_by_name(language);
+    ASSERT_TRUE(show_painted(make_window()));
+    for (int row = 0; row < 3; ++row)
+        set_parts_row(row, "100", "50", "1");
+    window->parts_grid->transfer_to_project(*g_optimizer->parts);
+    set_stock_row(0, "2000", "1000", "1");
+    window->stock_grid->transfer_to_project(*g_optimizer->stock);
+    g_optimizer->outcome = t_run_outcome();
+    g_optimizer->outcome.code = k_outcome_not_placed;
+    add_part_left_out(g_optimizer->outcome, 1, k_left_out_too_large);
+    add_part_left_out(g_optimizer->outcome, 2, k_left_out_outline);
+    t_message_boxes_on_screen boxes([this]() { return window; },
+                                    std::string("parts_the_nesting_cannot_take_") + language);
+
+    wxThreadEvent finished(EVT_NESTING_FINISHED);
+    window->ProcessWindowEvent(finished);
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Info");
+    const wxString row = wxString::FromUTF8(g_txt_pieces) + " " + wxString::FromUTF8(g_txt_row);
+    const wxString larger = wxString::FromUTF8(g_txt_part_larger_than_every_sheet);
+    EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_not_all_pieces_have) + "\n" + row +
+                                       " # 2: " + larger + "\n" + row +
+                                       " # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
+    if (std::string(language) != "English")
+    {
+        EXPECT_NE(larger, "This part is larger than every sheet") << "the reasons read in the language";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, RunOutcomeBoxTest, ::testing::ValuesIn(k_every_language),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 // The worker hands its progress to the window as a count that the window
 // reads on its own timer, not as an event per report: a run of hundreds of

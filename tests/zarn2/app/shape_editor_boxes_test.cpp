@@ -35,6 +35,19 @@ const char* const k_stretched_block_dxf =
     "0\nINSERT\n8\n0\n2\nPLATE\n10\n0.0\n20\n0.0\n30\n0.0\n41\n2.0\n42\n1.0\n"
     "0\nENDSEC\n0\nEOF\n";
 
+// A plate of 40 by 20 with a circle drawn in a plane leaning from the
+// drawing's and an arc in one standing across it: the Load keeps the plate
+// and names the two kinds it left out.
+const char* const k_tilted_entities_dxf =
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+    "10\n0.0\n20\n0.0\n10\n40.0\n20\n0.0\n"
+    "10\n40.0\n20\n20.0\n10\n0.0\n20\n20.0\n"
+    "0\nCIRCLE\n8\n0\n10\n10.0\n20\n10.0\n30\n0.0\n40\n4.0\n210\n0.6\n220\n0.0\n230\n0.8\n"
+    "0\nARC\n8\n0\n10\n30.0\n20\n10.0\n30\n0.0\n40\n3.0\n50\n0.0\n51\n90.0\n"
+    "210\n0.0\n220\n1.0\n230\n0.0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
 class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamInterface<const char*>
 {
   protected:
@@ -62,10 +75,11 @@ class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamIn
 };
 
 // The shape editor's refusals, as the user meets them over the editor in the
-// language chosen: OK on a drawing of two parts, and a Load of a drawing whose
-// block is inserted stretched. Each box reads the language's text with the
-// value the program adds, and is captured to
-// captures/shape_editor_<refusal>_<language>_1.png.
+// language chosen: OK on a drawing of two parts, a Load of a drawing whose
+// block is inserted stretched, and a Load that leaves out entities drawn in
+// planes tilted to the drawing. Each box reads the language's text with the
+// values the program adds (the kinds keep their DXF names), and is captured
+// to captures/shape_editor_<refusal>_<language>_1.png.
 TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
 {
     const char* language = GetParam();
@@ -101,6 +115,26 @@ TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].caption, "Error");
         EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_dxf_block_scale_refused) + ": PLATE");
+        EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
+    }
+    {
+        SCOPED_TRACE("a circle and an arc drawn in tilted planes");
+        const std::string path = folder + "/tilted.dxf";
+        std::ofstream(path, std::ios::binary) << k_tilted_entities_dxf;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("shape_editor_tilted_entities_") + language);
+        editor->on_load();
+        EXPECT_EQ(editor->shapes.entries.count, 1) << "the plate is loaded";
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, "Info");
+        const wxString tilted = wxString::FromUTF8(g_txt_dxf_in_a_tilted_plane);
+        EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_dxf_entities_left_out) + ": CIRCLE " +
+                                           tilted + " (1), ARC " + tilted + " (1)");
+        if (std::string(language) != "English")
+        {
+            EXPECT_NE(tilted, "drawn in a plane tilted to the drawing") << "the words read in the language";
+        }
         EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
     }
 }
