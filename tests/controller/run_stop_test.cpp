@@ -86,6 +86,33 @@ void stop_inside_engine()
     }
 }
 
+// Who asks a run to stop, from inside the run's progress function.
+struct t_stop_asker
+{
+    const char* why;
+    bool from_another_thread;
+};
+const std::vector<t_stop_asker> k_stop_askers = {
+    {"from another thread, as the window asks", true},
+    {"from the run's progress function, as batch mode's stop file asks", false},
+};
+
+void ask_stop(bool from_another_thread)
+{
+    if (from_another_thread)
+    {
+        // As the progress dialog's Cancel: the run goes on from here only
+        // after the other thread has asked.
+        std::thread window([] { g_optimizer->stop(); });
+        window.join();
+    }
+    else
+    {
+        // As batch mode's check of its stop file.
+        g_optimizer->stop();
+    }
+}
+
 // A job for all three phases, each big enough to report from inside its search.
 void fill_three_phase_job(t_optimizer& o)
 {
@@ -268,34 +295,14 @@ void stop_in_the_pair_passes()
     if (engine.engine.offset_grids.pairs.count == 0 || ++g_pair_stop.reports_in_passes < 2)
         return;
     g_pair_stop.built_at_stop = built;
-    if (g_pair_stop.from_another_thread)
-    {
-        // As the progress dialog's Cancel: the run goes on from here only
-        // after the other thread has asked.
-        std::thread window([] { g_optimizer->stop(); });
-        window.join();
-    }
-    else
-    {
-        // As batch mode's check of its stop file.
-        g_optimizer->stop();
-    }
+    ask_stop(g_pair_stop.from_another_thread);
 }
 
 } // namespace
 
 TEST(RunStop, AStopDuringThePairPassesEndsTheRunBeforeAnotherPairGroup)
 {
-    struct Case
-    {
-        const char* why;
-        bool from_another_thread;
-    };
-    const std::vector<Case> cases = {
-        {"from another thread, as the window asks", true},
-        {"from the run's progress function, as batch mode's stop file asks", false},
-    };
-    for (const Case& c : cases)
+    for (const t_stop_asker& c : k_stop_askers)
     {
         SCOPED_TRACE(c.why);
         t_optimizer optimizer;
@@ -460,15 +467,7 @@ void stop_in_the_walk()
         return;
     g_walk_stop.stopped = true;
     g_walk_stop.walked_at_stop = parts_walked(engine.engine.parts);
-    if (g_walk_stop.from_another_thread)
-    {
-        std::thread window([] { g_optimizer->stop(); });
-        window.join();
-    }
-    else
-    {
-        g_optimizer->stop();
-    }
+    ask_stop(g_walk_stop.from_another_thread);
 }
 
 } // namespace
@@ -480,17 +479,8 @@ void stop_in_the_walk()
 // runs, so that what the walk did after the stop can be counted.
 TEST(RunStop, AStopWhileThePreparationWalksThePartRecordsEndsTheWalk)
 {
-    struct Case
-    {
-        const char* why;
-        bool from_another_thread;
-    };
-    const std::vector<Case> cases = {
-        {"from another thread, as the window asks", true},
-        {"from the run's progress function, as batch mode's stop file asks", false},
-    };
     constexpr int32_t k_discs = 20000;
-    for (const Case& c : cases)
+    for (const t_stop_asker& c : k_stop_askers)
     {
         SCOPED_TRACE(c.why);
         t_optimizer optimizer;
