@@ -44,6 +44,13 @@ template <typename T> std::string row_text(const T& record)
     return text.str();
 }
 
+// The row text of record once change has been made to it.
+template <typename T, typename F> std::string row_text_after(T record, const F& change)
+{
+    change(record);
+    return row_text(record);
+}
+
 const double k_quarter = 90.0;
 
 // A part that uses every field no column shows: grain mode, edge bands,
@@ -579,12 +586,6 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
     other.angle_1 = 30.0;
     other.edge_band.top_thick.parse("5");
     other.set_rotation_table(nullptr, 0);
-    const auto changed = [&filled](const std::function<void(t_part&)>& change)
-    {
-        t_part part = filled;
-        change(part);
-        return row_text(part);
-    };
     struct Case
     {
         const char* why;
@@ -625,25 +626,25 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"sizes pasted into an empty row",
          [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 3, P_LENGTH, P_USE_IT); }, 3, "", false},
         {"only its Length", [](t_parts_grid& g) { return paste_text_at(g, "450", 1, P_LENGTH, P_USE_IT); }, 1,
-         changed([](t_part& p) { p.length.parse("450"); }), false},
+         row_text_after(filled, [](t_part& p) { p.length.parse("450"); }), false},
         {"its Width and the cells right of it",
          [](t_parts_grid& g) { return paste_text_at(g, "120\t9", 1, P_WIDTH, P_USE_IT); }, 1,
-         changed(
-             [](t_part& p)
-             {
-                 p.width.parse("120");
-                 p.quantity = 9;
-             }),
+         row_text_after(filled,
+                        [](t_part& p)
+                        {
+                            p.width.parse("120");
+                            p.quantity = 9;
+                        }),
          false},
         {"its Quantity to its Label, the Rotation as it shows",
          [](t_parts_grid& g) { return paste_text_at(g, "9\tash\t0.0\t1\tgate", 1, P_QUANTITY, P_USE_IT); }, 1,
-         changed(
-             [](t_part& p)
-             {
-                 p.quantity = 9;
-                 p.material = "ash";
-                 p.label = "gate";
-             }),
+         row_text_after(filled,
+                        [](t_part& p)
+                        {
+                            p.quantity = 9;
+                            p.material = "ash";
+                            p.label = "gate";
+                        }),
          false},
     };
     for (const Case& c : cases)
@@ -689,12 +690,6 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
     clean.id = 2;
     clean.trim = t_stock_item().trim;
     clean.shape = t_shape_ref();
-    const auto board_changed = [&trimmed](const std::function<void(t_stock_item&)>& change)
-    {
-        t_stock_item item = trimmed;
-        change(item);
-        return row_text(item);
-    };
     struct StockCase
     {
         const char* why;
@@ -718,15 +713,15 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"a spreadsheet's sizes over its sizes",
          [](t_stock_grid& g) { return paste_text_at(g, "2500\t1250", 0, S_LENGTH, S_USE_IT); }, "", true},
         {"only its Width", [](t_stock_grid& g) { return paste_text_at(g, "1250", 0, S_WIDTH, S_USE_IT); },
-         board_changed([](t_stock_item& i) { i.width.parse("1250"); }), false},
+         row_text_after(trimmed, [](t_stock_item& i) { i.width.parse("1250"); }), false},
         {"its Label and Price",
          [](t_stock_grid& g) { return paste_text_at(g, "birch\t7.5", 0, S_LABEL, S_USE_IT); },
-         board_changed(
-             [](t_stock_item& i)
-             {
-                 i.label = "birch";
-                 i.price = 7.5;
-             }),
+         row_text_after(trimmed,
+                        [](t_stock_item& i)
+                        {
+                            i.label = "birch";
+                            i.price = 7.5;
+                        }),
          false},
     };
     for (const StockCase& c : stock_cases)
