@@ -136,6 +136,15 @@ bool paste_text_at(G& grid, const std::string& text, int row, int column, int us
     put_on_clipboard(text);
     return paste_at(grid, row, column, use_it_column);
 }
+// Row from copied whole (Shape to Use it) in the grid itself and pasted
+// over row to, as above.
+template <typename G> bool copy_row_over(G& grid, int from, int to, int shape_column, int use_it_column)
+{
+    grid.SelectBlock(from, shape_column, from, use_it_column);
+    copy_grid_selection(&grid);
+    grid.ClearSelection();
+    return paste_at(grid, to, shape_column, use_it_column);
+}
 
 struct FrameDeleter
 {
@@ -611,10 +620,7 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"another filled part's row copied in this grid",
          [](t_parts_grid& g)
          {
-             g.SelectBlock(2, P_SHAPE, 2, P_USE_IT);
-             copy_grid_selection(&g);
-             g.ClearSelection();
-             const bool lost = paste_at(g, 1, P_SHAPE, P_USE_IT);
+             const bool lost = copy_row_over(g, 2, 1, P_SHAPE, P_USE_IT);
              EXPECT_EQ(g.GetCellValue(1, P_LABEL), "gate");
              return lost;
          },
@@ -702,10 +708,7 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"the board below copied over it",
          [](t_stock_grid& g)
          {
-             g.SelectBlock(1, S_SHAPE, 1, S_USE_IT);
-             copy_grid_selection(&g);
-             g.ClearSelection();
-             const bool lost = paste_at(g, 0, S_SHAPE, S_USE_IT);
+             const bool lost = copy_row_over(g, 1, 0, S_SHAPE, S_USE_IT);
              EXPECT_EQ(g.GetCellValue(0, S_LABEL), "S_clean");
              return lost;
          },
