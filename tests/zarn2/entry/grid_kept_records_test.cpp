@@ -164,6 +164,18 @@ class GridKeptRecordsTest : public ::testing::Test
         stock->set_up_columns();
     }
 
+    // The parts grid filled from a list: a plain shelf in row 0, then
+    // middle and last.
+    void load_parts_around(const t_part& middle, const t_part& last)
+    {
+        parts->clear_rows();
+        t_parts_list list;
+        list.append(plain_part("500", "shelf"));
+        list.append(middle);
+        list.append(last);
+        parts->load_list(list);
+    }
+
     // The part the grid gives for its k-th row with both sizes.
     std::string transferred_part(int k)
     {
@@ -477,12 +489,7 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        parts->clear_rows();
-        t_parts_list list;
-        list.append(plain_part("500", "shelf"));
-        list.append(filled);
-        list.append(plain_part("700", "top"));
-        parts->load_list(list);
+        load_parts_around(filled, plain_part("700", "top"));
         c.act(*parts);
         int row = -1;
         for (int r = 0, k = -1; r < parts->GetNumberRows() && row < 0; ++r)
@@ -656,12 +663,7 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        parts->clear_rows();
-        t_parts_list list;
-        list.append(plain_part("500", "shelf"));
-        list.append(filled);
-        list.append(other);
-        parts->load_list(list);
+        load_parts_around(filled, other);
 
         EXPECT_EQ(c.paste(*parts), c.lost) << "whether a row lost what no text of it shows";
 
