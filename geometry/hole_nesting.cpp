@@ -3,6 +3,7 @@
 #include "geometry/circle.h"
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
+#include "geometry/point_ring.h"
 #include "geometry/polygon.h"
 
 #include <algorithm>
@@ -30,29 +31,6 @@ struct t_hole_ring
     bool made = false;
 };
 
-void append_arc(const t_polygon& polygon, int32_t i, std::vector<t_point>& points, double& radius)
-{
-    const t_arc& arc = polygon.arcs[i];
-    const t_vertex& a = polygon.vertices[i];
-    const t_vertex& b = polygon.vertices[(i + 1) % polygon.count];
-    const double r = std::hypot(a.x - arc.centre.x, a.y - arc.centre.y);
-    if (!(r > 0.0) || !std::isfinite(r))
-        return;
-    radius = std::max(radius, r);
-    const double start = std::atan2(a.y - arc.centre.y, a.x - arc.centre.x);
-    const double end = std::atan2(b.y - arc.centre.y, b.x - arc.centre.x);
-    double sweep = arc.direction ? start - end : end - start;
-    while (sweep <= 0.0)
-        sweep += k_two_pi;
-    const double turn = arc.direction ? -1.0 : 1.0;
-    const int32_t chords = static_cast<int32_t>(std::ceil(sweep / k_chord_step));
-    for (int32_t k = 1; k < chords; k++)
-    {
-        const double angle = start + turn * sweep * k / chords;
-        points.push_back(t_point(arc.centre.x + r * std::cos(angle), arc.centre.y + r * std::sin(angle)));
-    }
-}
-
 void make_ring(const t_item_shape& hole, t_hole_ring& ring)
 {
     ring.made = true;
@@ -61,8 +39,14 @@ void make_ring(const t_item_shape& hole, t_hole_ring& ring)
         for (int32_t i = 0; polygon->vertices && polygon->arcs && i < polygon->count; i++)
         {
             ring.points.push_back(t_point(polygon->vertices[i].x, polygon->vertices[i].y));
-            if (polygon->arcs[i].is_arc)
-                append_arc(*polygon, i, ring.points, ring.radius);
+            if (!polygon->arcs[i].is_arc)
+                continue;
+            const t_arc_from_ends arc = arc_from_ends(*polygon, i);
+            if (!(arc.radius > 0.0) || !std::isfinite(arc.radius))
+                continue;
+            ring.radius = std::max(ring.radius, arc.radius);
+            const int32_t chords = static_cast<int32_t>(std::ceil(arc.sweep / k_chord_step));
+            append_arc_chords(polygon->arcs[i].centre, arc, chords, ring.points);
         }
     }
     else if (const t_circle* circle = hole.shape.circle)
@@ -73,52 +57,10 @@ void make_ring(const t_item_shape& hole, t_hole_ring& ring)
             ring.points.push_back(t_point(circle->centre.x + circle->radius * std::cos(k * k_chord_step),
                                           circle->centre.y + circle->radius * std::sin(k * k_chord_step)));
     }
-    if (ring.points.empty())
+    if (!ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y))
         return;
-    ring.min_x = ring.max_x = ring.points[0].x;
-    ring.min_y = ring.max_y = ring.points[0].y;
-    double twice = 0.0;
-    for (size_t i = 0, n = ring.points.size(); i < n; i++)
-    {
-        const t_point& p = ring.points[i];
-        const t_point& q = ring.points[(i + 1) % n];
-        ring.min_x = std::min(ring.min_x, p.x);
-        ring.max_x = std::max(ring.max_x, p.x);
-        ring.min_y = std::min(ring.min_y, p.y);
-        ring.max_y = std::max(ring.max_y, p.y);
-        twice += p.x * q.y - q.x * p.y;
-    }
-    ring.area = ring.circle ? 3.141592653589793 * ring.radius * ring.radius : std::fabs(twice / 2.0);
-}
-
-bool ring_contains(const std::vector<t_point>& ring, const t_point& p)
-{
-    bool inside = false;
-    for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-double ring_distance(const std::vector<t_point>& ring, const t_point& p)
-{
-    double best = INFINITY;
-    for (size_t i = 0, n = ring.size(); i < n; i++)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[(i + 1) % n];
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length2 = dx * dx + dy * dy;
-        double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
-        t = std::min(1.0, std::max(0.0, t));
-        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-    }
-    return best;
+    ring.area =
+        ring.circle ? 3.141592653589793 * ring.radius * ring.radius : std::fabs(ring_area(ring.points));
 }
 
 // Whether hole `outer` holds hole `inner` (see find_hole_parents).

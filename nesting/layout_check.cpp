@@ -4,6 +4,7 @@
 #include "geometry/hole_nesting.h"
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
+#include "geometry/point_ring.h"
 #include "geometry/polygon.h"
 #include "nesting/nest_sheet_result.h"
 #include "nesting/nest_stock.h"
@@ -47,17 +48,7 @@ struct TShape
 
 void UpdateBox(TRing& ring)
 {
-    if (ring.points.empty())
-        return;
-    ring.min_x = ring.max_x = ring.points[0].x;
-    ring.min_y = ring.max_y = ring.points[0].y;
-    for (const t_point& p : ring.points)
-    {
-        ring.min_x = std::min(ring.min_x, p.x);
-        ring.max_x = std::max(ring.max_x, p.x);
-        ring.min_y = std::min(ring.min_y, p.y);
-        ring.max_y = std::max(ring.max_y, p.y);
-    }
+    ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y);
 }
 
 // Chords for a sweep of `sweep` radians on radius r so that a chord leaves
@@ -82,28 +73,12 @@ TRing PolygonRing(const t_polygon& polygon, double error, double& worst)
     TRing ring;
     for (int32_t i = 0; i < polygon.count; i++)
     {
-        const t_vertex& a = polygon.vertices[i];
-        const t_vertex& b = polygon.vertices[(i + 1) % polygon.count];
-        ring.points.push_back(t_point(a.x, a.y));
-        const t_arc& arc = polygon.arcs[i];
-        if (!arc.is_arc)
+        ring.points.push_back(t_point(polygon.vertices[i].x, polygon.vertices[i].y));
+        if (!polygon.arcs[i].is_arc)
             continue;
-        const double r = std::hypot(a.x - arc.centre.x, a.y - arc.centre.y);
-        const double start = std::atan2(a.y - arc.centre.y, a.x - arc.centre.x);
-        const double end = std::atan2(b.y - arc.centre.y, b.x - arc.centre.x);
-        double sweep = arc.direction ? start - end : end - start;
-        while (sweep <= 0.0)
-            sweep += k_two_pi;
-        while (sweep > k_two_pi)
-            sweep -= k_two_pi;
-        const double turn = arc.direction ? -1.0 : 1.0;
-        const int32_t n = ChordCount(r, sweep, error, worst);
-        for (int32_t k = 1; k < n; k++)
-        {
-            const double angle = start + turn * sweep * k / n;
-            ring.points.push_back(
-                t_point(arc.centre.x + r * std::cos(angle), arc.centre.y + r * std::sin(angle)));
-        }
+        const t_arc_from_ends arc = arc_from_ends(polygon, i);
+        append_arc_chords(polygon.arcs[i].centre, arc, ChordCount(arc.radius, arc.sweep, error, worst),
+                          ring.points);
     }
     UpdateBox(ring);
     return ring;
@@ -189,16 +164,7 @@ bool RingContains(const TRing& ring, const t_point& p)
 {
     if (p.x < ring.min_x || p.x > ring.max_x || p.y < ring.min_y || p.y > ring.max_y)
         return false;
-    bool inside = false;
-    const size_t n = ring.points.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++)
-    {
-        const t_point& a = ring.points[i];
-        const t_point& b = ring.points[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
+    return ring_contains(ring.points, p);
 }
 
 // Inside the ring by more than tol.

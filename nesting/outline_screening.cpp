@@ -4,6 +4,7 @@
 #include "geometry/hole_nesting.h"
 #include "geometry/item_shape.h"
 #include "geometry/point.h"
+#include "geometry/point_ring.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 
@@ -127,18 +128,6 @@ bool CrossesOrRunsAlongItself(const std::vector<t_point>& ring, double tol)
     return false;
 }
 
-double RingArea(const std::vector<t_point>& ring)
-{
-    double twice = 0.0;
-    for (size_t i = 0, n = ring.size(); i < n; i++)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[(i + 1) % n];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return twice / 2.0;
-}
-
 // The chords of an outline's arcs cut inside the arcs by at most this part
 // of their radius (10-degree chords): what the containment tests allow.
 constexpr double k_chord_sag = 0.004;
@@ -176,55 +165,14 @@ bool MakeScreenRing(const t_polygon* polygon, const t_circle* circle, double tol
         radius = circle->radius;
         ring.circle = circle;
     }
-    if (ring.points.empty())
-        return false;
     ring.slack = tol + k_chord_sag * std::fabs(radius);
-    ring.min_x = ring.max_x = ring.points[0].x;
-    ring.min_y = ring.max_y = ring.points[0].y;
-    for (const t_point& p : ring.points)
-    {
-        ring.min_x = std::min(ring.min_x, p.x);
-        ring.max_x = std::max(ring.max_x, p.x);
-        ring.min_y = std::min(ring.min_y, p.y);
-        ring.max_y = std::max(ring.max_y, p.y);
-    }
-    return true;
+    return ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y);
 }
 
 bool BoxesMeet(const TScreenRing& a, const TScreenRing& b, double slack)
 {
     return a.min_x <= b.max_x + slack && b.min_x <= a.max_x + slack && a.min_y <= b.max_y + slack &&
            b.min_y <= a.max_y + slack;
-}
-
-bool InsideRing(const std::vector<t_point>& ring, const t_point& p)
-{
-    bool inside = false;
-    for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-double DistanceToRing(const std::vector<t_point>& ring, const t_point& p)
-{
-    double best = INFINITY;
-    for (size_t i = 0, n = ring.size(); i < n; i++)
-    {
-        const t_point& a = ring[i];
-        const t_point& b = ring[(i + 1) % n];
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length2 = dx * dx + dy * dy;
-        double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
-        t = std::min(1.0, std::max(0.0, t));
-        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-    }
-    return best;
 }
 
 bool RingsCross(const TScreenRing& a, const TScreenRing& b, double slack)
@@ -292,7 +240,7 @@ bool IsNestablePolygon(const t_polygon& polygon, double tol)
     for (const t_point& p : ring)
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return false;
-    return std::fabs(RingArea(ring)) > tol * tol && !HasSpike(ring, tol) &&
+    return std::fabs(ring_area(ring)) > tol * tol && !HasSpike(ring, tol) &&
            !CrossesOrRunsAlongItself(ring, tol);
 }
 
@@ -349,7 +297,7 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
             // Inside the outline: every point in it or on it, no edge across it.
             const double slack = std::max(part.slack, hole.slack);
             for (const t_point& p : hole.points)
-                if (!InsideRing(part.points, p) && DistanceToRing(part.points, p) > slack)
+                if (!ring_contains(part.points, p) && ring_distance(part.points, p) > slack)
                     return false;
             if (RingsCross(part, hole, slack))
                 return false;
@@ -378,7 +326,7 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
                     continue;
                 }
                 for (const t_point& p : inner.points)
-                    if (!InsideRing(outer.points, p) && DistanceToRing(outer.points, p) > pair_slack)
+                    if (!ring_contains(outer.points, p) && ring_distance(outer.points, p) > pair_slack)
                         return false;
                 if (RingsCross(inner, outer, pair_slack))
                     return false;
@@ -393,10 +341,10 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
                 continue;
             }
             for (const t_point& p : hole.points)
-                if (InsideRing(other.points, p) && DistanceToRing(other.points, p) > pair_slack)
+                if (ring_contains(other.points, p) && ring_distance(other.points, p) > pair_slack)
                     return false;
             for (const t_point& p : other.points)
-                if (InsideRing(hole.points, p) && DistanceToRing(hole.points, p) > pair_slack)
+                if (ring_contains(hole.points, p) && ring_distance(hole.points, p) > pair_slack)
                     return false;
             if (RingsCross(hole, other, pair_slack))
                 return false;

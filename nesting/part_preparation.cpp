@@ -44,20 +44,22 @@ bool Stopped(const TStopByte* stop)
     return stop != nullptr && stop->load(std::memory_order_relaxed) != 0;
 }
 
-// With cutter type 1 the parts are scanned as they are and only the stamp of
-// a placed part is grown, so the stamp's fillable holes must shrink by the
-// same distance: a part laid into the hole then keeps it from the hole's edge
-// as it keeps it from the part's outline. The hole's turn is taken from its
-// area with the arcs, which the vertices alone can misjudge; a hole that
-// nothing is left of closes in the stamp.
-void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingParameters& parameters)
+// Moves the edge of a hole's outline by distance, outward (grow) or inward:
+// a circle by its radius, a polygon after turning it counter-clockwise by its
+// area with the arcs, which the vertices alone can misjudge. A hole that
+// nothing is left of closes. Boxes are brought up to date; a distance not
+// above the precision leaves the hole alone.
+void offset_hole_edge(t_item_shape& hole, double distance, bool grow, const TNestingParameters& parameters)
 {
     const double tol = parameters.precision;
-    if (!hole.AllowFillHole || compare_with_tolerance(distance, 0.0, tol) < 1)
+    if (compare_with_tolerance(distance, 0.0, tol) < 1)
         return;
     if (t_circle* circle = hole.shape.circle)
     {
-        OffsetRadiusInward(circle->radius, distance);
+        if (grow)
+            OffsetRadiusOutward(circle->radius, distance);
+        else
+            OffsetRadiusInward(circle->radius, distance);
         circle->update_bounding_box();
         hole.shape.update_bounding_box();
         return;
@@ -65,48 +67,37 @@ void shrink_fillable_hole(t_item_shape& hole, double distance, const TNestingPar
     t_polygon* polygon = hole.shape.polygon;
     if (polygon == nullptr)
         return;
-    t_polygon turned(*polygon);
-    MakeCounterClockwiseWithArcs(turned, tol);
-    std::unique_ptr<TNestPolygon> shrunk(
-        OffsetPolygonWithoutDumps(turned, distance, tol, parameters.offset_parameter));
-    *polygon = *shrunk;
+    if (grow)
+    {
+        TNestPolygon grown(*polygon);
+        MakeCounterClockwiseWithArcs(grown, tol);
+        grown.OffsetInPlace(nullptr, distance, tol, parameters.offset_parameter);
+        *polygon = grown;
+    }
+    else
+    {
+        t_polygon turned(*polygon);
+        MakeCounterClockwiseWithArcs(turned, tol);
+        std::unique_ptr<TNestPolygon> shrunk(
+            OffsetPolygonWithoutDumps(turned, distance, tol, parameters.offset_parameter));
+        *polygon = *shrunk;
+    }
     polygon->update_bounding_box();
     hole.shape.update_bounding_box();
 }
 
-// An island (a hole inside a fillable hole, material again) grows in the
-// grid a placed part stamps by the cutter distance, as the part's outline
-// does: a part laid into the hole then keeps the distance from the island's
-// edge as from the hole's, and so does the edge of a hole of another part
-// laid round the island.
-void grow_island(t_item_shape& island, double distance, const TNestingParameters& parameters)
-{
-    const double tol = parameters.precision;
-    if (compare_with_tolerance(distance, 0.0, tol) < 1)
-        return;
-    if (t_circle* circle = island.shape.circle)
-    {
-        OffsetRadiusOutward(circle->radius, distance);
-        circle->update_bounding_box();
-        island.shape.update_bounding_box();
-        return;
-    }
-    t_polygon* polygon = island.shape.polygon;
-    if (polygon == nullptr)
-        return;
-    TNestPolygon grown(*polygon);
-    MakeCounterClockwiseWithArcs(grown, tol);
-    grown.OffsetInPlace(nullptr, distance, tol, parameters.offset_parameter);
-    *polygon = grown;
-    polygon->update_bounding_box();
-    island.shape.update_bounding_box();
-}
-
-// The holes of one rotation's grown outline: with cutter type 1 fillable
-// holes shrink (shrink_holes), and islands in fillable holes grow. A grown
-// island may then reach over the edge of its hole: the raster takes each
-// island apart from the outline and unites them (TNestPart::RasterGroups),
-// so that is no harm.
+// The holes of one rotation's grown outline. With cutter type 1
+// (shrink_holes) the parts are scanned as they are and only the stamp of a
+// placed part is grown, so the stamp's fillable holes shrink by the same
+// distance: a part laid into the hole then keeps it from the hole's edge as
+// it keeps it from the part's outline. An island (a hole inside a fillable
+// hole, material again) grows in the grid a placed part stamps by the cutter
+// distance, as the part's outline does: a part laid into the hole then keeps
+// the distance from the island's edge as from the hole's, and so does the
+// edge of a hole of another part laid round the island. A grown island may
+// then reach over the edge of its hole: the raster takes each island apart
+// from the outline and unites them (TNestPart::RasterGroups), so that is no
+// harm.
 void shape_grown_holes(TNestPart& part, t_item_shape* grown, double distance, bool shrink_holes,
                        const TNestingParameters& parameters)
 {
@@ -116,12 +107,12 @@ void shape_grown_holes(TNestPart& part, t_item_shape* grown, double distance, bo
     {
         if (!is_island(parents, n, h))
         {
-            if (shrink_holes)
-                shrink_fillable_hole(grown[h], distance, parameters);
+            if (shrink_holes && grown[h].AllowFillHole)
+                offset_hole_edge(grown[h], distance, false, parameters);
         }
         else if (grown[parents[h]].AllowFillHole)
         {
-            grow_island(grown[h], distance, parameters);
+            offset_hole_edge(grown[h], distance, true, parameters);
         }
     }
 }

@@ -50,6 +50,15 @@ void number_rows(t_optimizer& optimizer)
         optimizer.stock->items[i].row_index = i;
 }
 
+t_run_outcome run_as_the_program(t_optimizer& optimizer, t_progress_function progress)
+{
+    t_optimizer* previous = g_optimizer;
+    g_optimizer = &optimizer;
+    const t_run_outcome outcome = optimizer.run(progress);
+    g_optimizer = previous;
+    return outcome;
+}
+
 namespace
 {
 

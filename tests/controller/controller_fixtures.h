@@ -1,6 +1,7 @@
 #ifndef ZARN_TESTS_CONTROLLER_CONTROLLER_FIXTURES_H
 #define ZARN_TESTS_CONTROLLER_CONTROLLER_FIXTURES_H
 
+#include "controller/run_outcome.h"
 #include "geometry/measure.h"
 #include "project/job/part.h"
 #include "project/job/stock_item.h"
@@ -30,6 +31,10 @@ t_stock_item make_stock(double length, double width, int32_t quantity, const cha
 // Numbers the controller's parts and stock 0 upward, as the grids do before
 // a run: the phases find a result's part and stock item by that number.
 void number_rows(t_optimizer& optimizer);
+
+// Runs the job as the program's optimizer, which progress functions reach
+// through g_optimizer; the one there before is back afterwards.
+t_run_outcome run_as_the_program(t_optimizer& optimizer, t_progress_function progress);
 
 // A rectangle of a rectangular layout in the sheet's frame.
 struct t_rect

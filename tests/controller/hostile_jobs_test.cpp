@@ -435,13 +435,10 @@ TEST(HostileJobs, SixtyThousandPartRowsReportEveryRowAndStopAtTheNext)
             optimizer.parts->append(part_of(Mode::rectangular, 1));
         optimizer.stock->append(make_stock(600, 400, 1, "other"));
         number_rows(optimizer);
-        t_optimizer* previous = g_optimizer;
-        g_optimizer = &optimizer;
         g_reports = 0;
         g_stop_at_report = c.stop_at_report;
 
-        const t_run_outcome outcome = optimizer.run(&count_reports);
-        g_optimizer = previous;
+        const t_run_outcome outcome = run_as_the_program(optimizer, &count_reports);
 
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_GE(g_reports, c.fewest_reports);

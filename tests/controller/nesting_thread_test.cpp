@@ -110,15 +110,26 @@ t_nesting_thread* read_slot(t_nesting_thread** slot, wxCriticalSection& lock)
     return *slot;
 }
 
+// Each case with wx's base started and an event loop of its own, as the
+// window's thread has them.
+class NestingThread : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(initializer.IsOk());
+        loop.reset(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
+        ASSERT_NE(nullptr, loop);
+    }
+
+    wxInitializer initializer;
+    std::unique_ptr<wxEventLoopBase> loop;
+};
+
 } // namespace
 
-TEST(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
+TEST_F(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
 {
-    wxInitializer initializer;
-    ASSERT_TRUE(initializer.IsOk());
-    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
-    ASSERT_NE(nullptr, loop);
-
     t_optimizer optimizer;
     optimizer.parts->append(make_part(1000, 300.5, 1, "wood"));
     t_stock_item item = make_stock(2000, 1000, 1, "wood");
@@ -180,11 +191,8 @@ TEST(NestingThread, ARefusedRunQueuesExactlyOneFinishedEventAndClearsTheSlot)
 
 // A report is a count and nothing else: with no slot, with a slot but no
 // worker, and with a worker that has an owner, nothing is queued anywhere.
-TEST(NestingThread, AReportIsCountedAndQueuesNothing)
+TEST_F(NestingThread, AReportIsCountedAndQueuesNothing)
 {
-    wxInitializer initializer;
-    ASSERT_TRUE(initializer.IsOk());
-    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
     RunEvents owner(*loop);
     t_nesting_thread* worker_thread = nullptr;
     wxCriticalSection thread_lock;
@@ -274,11 +282,8 @@ int32_t nested_pieces(const t_optimizer& optimizer)
 // The window is handed a run's progress as a count, not as an event per
 // report: a run of hundreds of reports queues one event in all, its finished
 // event, and by the time that event is handled every report is counted.
-TEST(NestingThread, ATrueShapeRunCountsItsProgressAndQueuesOnlyItsFinishedEvent)
+TEST_F(NestingThread, ATrueShapeRunCountsItsProgressAndQueuesOnlyItsFinishedEvent)
 {
-    wxInitializer initializer;
-    ASSERT_TRUE(initializer.IsOk());
-    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
     t_optimizer optimizer;
     load_sample(optimizer, 1);
     RunEvents owner(*loop);
@@ -296,11 +301,8 @@ TEST(NestingThread, ATrueShapeRunCountsItsProgressAndQueuesOnlyItsFinishedEvent)
     EXPECT_EQ(k_outcome_done, optimizer.outcome.code);
 }
 
-TEST(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
+TEST_F(NestingThread, AStopFromTheMainThreadStillGivesExactlyOneFinishedEvent)
 {
-    wxInitializer initializer;
-    ASSERT_TRUE(initializer.IsOk());
-    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
     t_optimizer optimizer;
     // A search of seconds, so that the stop surely comes while it goes.
     load_sample(optimizer, 100);
@@ -358,11 +360,8 @@ void note_memory_return()
 // stayed open. The worker gives it back once per run, after it has told the
 // window and freed the engine's records, so that the window waits for none
 // of it.
-TEST(NestingThread, TheWorkerGivesBackTheFreedMemoryAfterTellingTheWindow)
+TEST_F(NestingThread, TheWorkerGivesBackTheFreedMemoryAfterTellingTheWindow)
 {
-    wxInitializer initializer;
-    ASSERT_TRUE(initializer.IsOk());
-    std::unique_ptr<wxEventLoopBase> loop(wxAppConsole::GetInstance()->GetTraits()->CreateEventLoop());
     t_optimizer optimizer;
     load_sample(optimizer, 1);
     RunEvents owner(*loop);

@@ -86,6 +86,33 @@ void stop_inside_engine()
     }
 }
 
+// Who asks a run to stop, from inside the run's progress function.
+struct t_stop_asker
+{
+    const char* why;
+    bool from_another_thread;
+};
+const std::vector<t_stop_asker> k_stop_askers = {
+    {"from another thread, as the window asks", true},
+    {"from the run's progress function, as batch mode's stop file asks", false},
+};
+
+void ask_stop(bool from_another_thread)
+{
+    if (from_another_thread)
+    {
+        // As the progress dialog's Cancel: the run goes on from here only
+        // after the other thread has asked.
+        std::thread window([] { g_optimizer->stop(); });
+        window.join();
+    }
+    else
+    {
+        // As batch mode's check of its stop file.
+        g_optimizer->stop();
+    }
+}
+
 // A job for all three phases, each big enough to report from inside its search.
 void fill_three_phase_job(t_optimizer& o)
 {
@@ -194,14 +221,11 @@ TEST(RunStop, AStopFromTheProgressFunctionEndsTheRunAtThatEngine)
         SCOPED_TRACE(c.why);
         t_optimizer optimizer;
         fill_three_phase_job(optimizer);
-        t_optimizer* previous = g_optimizer;
-        g_optimizer = &optimizer;
         g_stop_in = c.engine;
         g_stopped = false;
         g_reports_inside = 0;
 
-        const t_run_outcome outcome = optimizer.run(&stop_inside_engine);
-        g_optimizer = previous;
+        const t_run_outcome outcome = run_as_the_program(optimizer, &stop_inside_engine);
 
         ASSERT_TRUE(g_stopped) << "the engine reported while searching";
         EXPECT_EQ(1, optimizer.stop_requested);
@@ -268,34 +292,14 @@ void stop_in_the_pair_passes()
     if (engine.engine.offset_grids.pairs.count == 0 || ++g_pair_stop.reports_in_passes < 2)
         return;
     g_pair_stop.built_at_stop = built;
-    if (g_pair_stop.from_another_thread)
-    {
-        // As the progress dialog's Cancel: the run goes on from here only
-        // after the other thread has asked.
-        std::thread window([] { g_optimizer->stop(); });
-        window.join();
-    }
-    else
-    {
-        // As batch mode's check of its stop file.
-        g_optimizer->stop();
-    }
+    ask_stop(g_pair_stop.from_another_thread);
 }
 
 } // namespace
 
 TEST(RunStop, AStopDuringThePairPassesEndsTheRunBeforeAnotherPairGroup)
 {
-    struct Case
-    {
-        const char* why;
-        bool from_another_thread;
-    };
-    const std::vector<Case> cases = {
-        {"from another thread, as the window asks", true},
-        {"from the run's progress function, as batch mode's stop file asks", false},
-    };
-    for (const Case& c : cases)
+    for (const t_stop_asker& c : k_stop_askers)
     {
         SCOPED_TRACE(c.why);
         t_optimizer optimizer;
@@ -304,13 +308,10 @@ TEST(RunStop, AStopDuringThePairPassesEndsTheRunBeforeAnotherPairGroup)
             optimizer.parts->items[i].rotation_step = 1.0;
         optimizer.parameters->true_shape.optimization_level = 1;
         number_rows(optimizer);
-        t_optimizer* previous = g_optimizer;
-        g_optimizer = &optimizer;
         g_pair_stop = t_pair_pass_stop();
         g_pair_stop.from_another_thread = c.from_another_thread;
 
-        const t_run_outcome outcome = optimizer.run(&stop_in_the_pair_passes);
-        g_optimizer = previous;
+        const t_run_outcome outcome = run_as_the_program(optimizer, &stop_in_the_pair_passes);
 
         ASSERT_EQ(0, g_pair_stop.built_at_stop) << "the pair passes report as they go";
         EXPECT_LE(g_pair_stop.most_built_after_stop, 0) << "no pattern was built after the stop";
@@ -395,13 +396,10 @@ TEST(RunStop, AStopWhileTheNestingEngineIsFedEndsTheFeedWithEveryPartLeftOver)
         t_optimizer optimizer;
         fill_disc_job(optimizer, 10000, 10000);
         optimizer.defer_engine_release = c.kept_for_the_worker ? 1 : 0;
-        t_optimizer* previous = g_optimizer;
-        g_optimizer = &optimizer;
         g_feed_stop = t_feed_stop();
         g_feed_stop.while_sheets_are_fed = c.while_sheets_are_fed;
 
-        const t_run_outcome outcome = optimizer.run(&stop_while_fed);
-        g_optimizer = previous;
+        const t_run_outcome outcome = run_as_the_program(optimizer, &stop_while_fed);
 
         ASSERT_TRUE(g_feed_stop.stopped) << "the feed reported";
         // The phase's own report at its next material row is the only one.
@@ -460,15 +458,7 @@ void stop_in_the_walk()
         return;
     g_walk_stop.stopped = true;
     g_walk_stop.walked_at_stop = parts_walked(engine.engine.parts);
-    if (g_walk_stop.from_another_thread)
-    {
-        std::thread window([] { g_optimizer->stop(); });
-        window.join();
-    }
-    else
-    {
-        g_optimizer->stop();
-    }
+    ask_stop(g_walk_stop.from_another_thread);
 }
 
 } // namespace
@@ -480,29 +470,17 @@ void stop_in_the_walk()
 // runs, so that what the walk did after the stop can be counted.
 TEST(RunStop, AStopWhileThePreparationWalksThePartRecordsEndsTheWalk)
 {
-    struct Case
-    {
-        const char* why;
-        bool from_another_thread;
-    };
-    const std::vector<Case> cases = {
-        {"from another thread, as the window asks", true},
-        {"from the run's progress function, as batch mode's stop file asks", false},
-    };
     constexpr int32_t k_discs = 20000;
-    for (const Case& c : cases)
+    for (const t_stop_asker& c : k_stop_askers)
     {
         SCOPED_TRACE(c.why);
         t_optimizer optimizer;
         fill_disc_job(optimizer, k_discs, 1);
         optimizer.defer_engine_release = 1;
-        t_optimizer* previous = g_optimizer;
-        g_optimizer = &optimizer;
         g_walk_stop = t_walk_stop();
         g_walk_stop.from_another_thread = c.from_another_thread;
 
-        const t_run_outcome outcome = optimizer.run(&stop_in_the_walk);
-        g_optimizer = previous;
+        const t_run_outcome outcome = run_as_the_program(optimizer, &stop_in_the_walk);
 
         ASSERT_TRUE(g_walk_stop.stopped) << "the engine reported";
         EXPECT_LT(g_walk_stop.walked_at_stop, k_discs) << "the walk reports as it goes";

@@ -42,14 +42,11 @@ void count_and_stop()
 // A run of optimizer with count_and_stop, stopped at call stop_at (0: never).
 t_run_outcome counted_run(t_optimizer& optimizer, const t_list& first_results, int32_t stop_at)
 {
-    t_optimizer* previous = g_optimizer;
-    g_optimizer = &optimizer;
     g_calls = 0;
     g_stop_at = stop_at;
     g_first_call_with_results = 0;
     g_first_results = &first_results;
-    const t_run_outcome outcome = optimizer.run(&count_and_stop);
-    g_optimizer = previous;
+    const t_run_outcome outcome = run_as_the_program(optimizer, &count_and_stop);
     g_first_results = nullptr;
     return outcome;
 }

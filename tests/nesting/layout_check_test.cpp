@@ -27,14 +27,21 @@ void PlaceRectangle(TNestPlacedPiece& piece, double x0, double y0, double x1, do
     piece.polygon = new t_polygon(rectangle(x0, y0, x1, y1));
 }
 
+// A polygon sheet from (0, 0) to (length, height), its areas computed with
+// the precision.
+void MakeRectangleStock(TNestStock& stock, double length, double height, double precision)
+{
+    stock.type = 0;
+    stock.initial_polygon = new t_polygon(rectangle(0, 0, length, height));
+    stock.ComputeAreas(precision);
+}
+
 } // namespace
 
 TEST(EngineLayoutCheck, OverlapsCountOnlyBeyondTheRastersRounding)
 {
     TNestStock stock;
-    stock.type = 0;
-    stock.initial_polygon = new t_polygon(rectangle(0, 0, k_length, k_height));
-    stock.ComputeAreas(k_precision);
+    MakeRectangleStock(stock, k_length, k_height, k_precision);
 
     struct Case
     {
@@ -71,9 +78,7 @@ TEST(EngineLayoutCheck, StickOutOfTheSheetByThePrecisionIsInvalid)
     const double precision = 0.5;
     const double x_unit = 60.0 / 1e8;
     TNestStock stock;
-    stock.type = 0;
-    stock.initial_polygon = new t_polygon(rectangle(0, 0, 60, 40));
-    stock.ComputeAreas(precision);
+    MakeRectangleStock(stock, 60, 40, precision);
 
     struct Case
     {
@@ -113,9 +118,7 @@ TEST(EngineLayoutCheck, PiecesNearerThanTheCutterAllowsOrDiscsOverlappingShallow
     const double x_unit = 300.0 / 1e8;
     const double r = 6.108947;
     TNestStock stock;
-    stock.type = 0;
-    stock.initial_polygon = new t_polygon(rectangle(0, 0, 300, 200));
-    stock.ComputeAreas(k_precision);
+    MakeRectangleStock(stock, 300, 200, k_precision);
 
     // A rectangle (x0, y0)-(x1, y1); with a hole inset by `frame` on every
     // side when that is above 0; a disc of radius r about (x0, y0) when x1 < 0.
@@ -206,9 +209,7 @@ TEST(EngineLayoutCheck, AnIslandInACutOutIsMaterialAndKeepsPiecesAtTheHolesDista
 {
     const double x_unit = 300.0 / 1e8;
     TNestStock stock;
-    stock.type = 0;
-    stock.initial_polygon = new t_polygon(rectangle(0, 0, 300, 200));
-    stock.ComputeAreas(k_precision);
+    MakeRectangleStock(stock, 300, 200, k_precision);
 
     struct Case
     {

@@ -19,6 +19,7 @@
 #include "main_window_fixture.h"
 #include "tests/support/gui/input_waits.h"
 #include "window_answers.h"
+#include "zarn2/rectangle_shape_entry.h"
 #include "zarn2/print/printout_pages.h"
 
 #include <wx/button.h>
@@ -95,17 +96,6 @@ void set_check(wxCheckBox* box, bool value)
     clicked.SetEventObject(box);
     clicked.SetInt(value ? 1 : 0);
     box->GetEventHandler()->ProcessEvent(clicked);
-}
-
-t_shape_list_entry* rectangle_entry(double x, double y, double length, double width)
-{
-    t_polygon* outline = new t_polygon();
-    outline->box = t_bounding_box(length, width, x, y, x + length, y + width);
-    outline->set_rectangle_from_box(outline->box);
-    t_shape_list_entry* entry = new t_shape_list_entry();
-    entry->shape = new t_shape(outline);
-    entry->shape->update_bounding_box();
-    return entry;
 }
 
 bool has_shape(wxGrid& grid, int row)

@@ -292,10 +292,29 @@ class RunControlTest : public WindowFixture
         g_optimizer->load_sample_true_shape_project();
         g_optimizer->parameters->true_shape.optimization_level = level;
         g_optimizer->parameters->true_shape.resolution = 2.0;
+        show_lists_in_grids();
+    }
+
+    // The program's parts and stock lists, as they are, in both grids.
+    void show_lists_in_grids()
+    {
         window->parts_grid->clear_rows();
         window->parts_grid->load_list(*g_optimizer->parts);
         window->stock_grid->clear_rows();
         window->stock_grid->load_list(*g_optimizer->stock);
+    }
+
+    // The lists, settings and results of a project of the batch cases
+    // (TEST_DATA_DIR/batch/leaf) read into the program's records. Returns
+    // whether the file was read.
+    static bool load_batch_project(const char* leaf)
+    {
+        t_interface_settings settings;
+        const std::string path = std::string(TEST_DATA_DIR) + "/batch/" + leaf;
+        return load_project_file(path.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
+                                 *g_optimizer->parameters, true, nullptr, false, *g_optimizer->results_2d,
+                                 false, *g_optimizer->results_1d, false, *g_optimizer->results_nest, false,
+                                 settings, false, nullptr, nullptr) == 1;
     }
 
     void click_start()
@@ -427,18 +446,9 @@ TEST_F(RunControlTest, APlateWithADiscInsideItsCutOutIsPlacedFromTheWindow)
 {
     ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
-    t_interface_settings settings;
-    const std::string path = std::string(TEST_DATA_DIR) + "/batch/plate_with_a_disc_inside_its_cut_out.xml";
-    ASSERT_EQ(load_project_file(path.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
-                                *g_optimizer->parameters, true, nullptr, false, *g_optimizer->results_2d,
-                                false, *g_optimizer->results_1d, false, *g_optimizer->results_nest, false,
-                                settings, false, nullptr, nullptr),
-              1);
+    ASSERT_TRUE(load_batch_project("plate_with_a_disc_inside_its_cut_out.xml"));
     g_optimizer->parts->items[0].color = 0x3080C0;
-    window->parts_grid->clear_rows();
-    window->parts_grid->load_list(*g_optimizer->parts);
-    window->stock_grid->clear_rows();
-    window->stock_grid->load_list(*g_optimizer->stock);
+    show_lists_in_grids();
 
     run_grids();
 
@@ -463,13 +473,7 @@ TEST_F(RunControlTest, APlateWithADiscInsideItsCutOutIsPlacedFromTheWindow)
 TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
 {
     ASSERT_TRUE(show_painted(make_window()));
-    t_interface_settings settings;
-    const std::string path = std::string(TEST_DATA_DIR) + "/batch/plate_with_a_disc_inside_its_cut_out.xml";
-    ASSERT_EQ(load_project_file(path.c_str(), *g_optimizer->parts, true, *g_optimizer->stock, true,
-                                *g_optimizer->parameters, true, nullptr, false, *g_optimizer->results_2d,
-                                false, *g_optimizer->results_1d, false, *g_optimizer->results_nest, false,
-                                settings, false, nullptr, nullptr),
-              1);
+    ASSERT_TRUE(load_batch_project("plate_with_a_disc_inside_its_cut_out.xml"));
     t_part long_bar = g_optimizer->parts->items[0];
     long_bar.shape = t_shape_ref();
     long_bar.length = t_measure(1200);
@@ -483,10 +487,7 @@ TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
     t_shape* disc = static_cast<t_shape*>(bad.shape.shape->holes->tail->item);
     disc->circle->centre.x = 170;
     g_optimizer->parts->append(bad);
-    window->parts_grid->clear_rows();
-    window->parts_grid->load_list(*g_optimizer->parts);
-    window->stock_grid->clear_rows();
-    window->stock_grid->load_list(*g_optimizer->stock);
+    show_lists_in_grids();
     t_message_boxes_on_screen boxes([this]() { return window; }, "parts_the_nesting_cannot_take");
 
     // No progress watch: it would answer the message box too.

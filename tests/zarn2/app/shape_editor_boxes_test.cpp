@@ -9,6 +9,7 @@
 #include "every_language.h"
 #include "message_boxes_on_screen.h"
 #include "window_fixture.h"
+#include "zarn2/rectangle_shape_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,7 @@ class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamIn
 
     void add_rectangle(double x, double y, double length, double width)
     {
-        t_polygon* outline = new t_polygon();
-        outline->box = t_bounding_box(length, width, x, y, x + length, y + width);
-        outline->set_rectangle_from_box(outline->box);
-        t_shape_list_entry* entry = new t_shape_list_entry();
-        entry->shape = new t_shape(outline);
-        entry->shape->update_bounding_box();
-        editor->shapes.entries.append(entry);
+        editor->shapes.entries.append(rectangle_entry(x, y, length, width));
     }
 
     t_manual_draw_shapes_window* editor = nullptr;

@@ -24,6 +24,7 @@
 #include "tests/zarn2/app/batch/program_spawn.h"
 #include "start_up_session.h"
 #include "window_answers.h"
+#include "window_session.h"
 
 #include <gtest/gtest.h>
 
@@ -137,70 +138,6 @@ void copy_file(const std::string& from, const std::string& to)
     std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes_of(from);
 }
 
-// Presses a button of the main window as a click does.
-void press(wxButton* button)
-{
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-// The Project button's dialog answered with one of its commands, then the
-// sections dialog, when one follows, with OK.
-t_window_answers::t_action choose_project_command(int command)
-{
-    return [command](wxDialog* dialog)
-    {
-        t_project_selector_window* selector = dynamic_cast<t_project_selector_window*>(dialog);
-        ASSERT_NE(selector, nullptr);
-        wxButton* button = command == k_project_choice_load   ? selector->load_button
-                           : command == k_project_choice_save ? selector->save_button
-                                                              : selector->save_everything_button;
-        press_button(dialog, button->GetId());
-    };
-}
-t_window_answers::t_action press_ok()
-{
-    return [](wxDialog* dialog) { press_button(dialog, wxID_OK); };
-}
-
-// The program started as `zarnline project` (or without an argument) by a
-// user who chose the language long ago, in a home of the test.
-// HOME is the test's already.
-t_main_zarn_window* start_session(const std::string* project)
-{
-    g_interface_store.first_start = 0;
-    start_common();
-    const wxString argument = project != nullptr ? wxString::FromUTF8(project->c_str()) : wxString();
-    start_interactive(project != nullptr ? &argument : nullptr);
-    if (g_main_window != nullptr)
-        wait_until_maximised(g_main_window);
-    return g_main_window;
-}
-
-void close_session()
-{
-    if (g_main_window != nullptr)
-        g_main_window->Close();
-    pump_events();
-    shut_down(false);
-    // The Project command's dialogs went with the window; a later session
-    // in this process makes its own, and starts without a parts file.
-    g_project_selector_window = nullptr;
-    g_project_options_window = nullptr;
-    g_app_paths.parts_file = wxString();
-}
-
-// Start pressed: the run goes on its worker behind the progress dialog,
-// whose loop ends when the run's finished event has been handled.
-void press_start(t_main_zarn_window& window)
-{
-    press(window.start_button);
-    ASSERT_TRUE(run_events_until([&window]() { return !window.run_going; })) << "the run did not end";
-    pump_events();
-}
-
 // The line where two texts first differ, for a failure message.
 std::string first_difference(const std::string& a, const std::string& b)
 {
@@ -292,12 +229,12 @@ TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
     {
         t_window_answers answers({}, {choose_project_command(k_project_choice_load), press_ok()},
                                  {wxString::FromUTF8(project.c_str())});
-        press(window->project_button);
+        press_window_button(window->project_button);
     }
     if (way == t_way_in::stock_import)
     {
         t_window_answers answers({}, {}, {wxString::FromUTF8(project.c_str())});
-        press(window->import_stock_button);
+        press_window_button(window->import_stock_button);
     }
     // The parts of the ways that bring only stock come from the parts list.
     const bool parts_loaded = way == t_way_in::parts_load_xml || by_text || way == t_way_in::stock_import ||
@@ -305,7 +242,7 @@ TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
     if (parts_loaded)
     {
         t_window_answers answers({}, {}, {wxString::FromUTF8((by_text ? parts_text : parts_list).c_str())});
-        press(window->load_parts_button);
+        press_window_button(window->load_parts_button);
     }
     ASSERT_GT(g_main_window->parts_grid->GetNumberRows(), 0);
 
@@ -317,7 +254,7 @@ TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
         if (command == k_project_choice_save)
             steps.push_back(press_ok());
         t_window_answers answers({}, steps, {wxString::FromUTF8(path.c_str())});
-        press(window->project_button);
+        press_window_button(window->project_button);
         ASSERT_TRUE(exists(path));
         EXPECT_EQ(parts_in_file(path), parts_given_in_xml);
         EXPECT_EQ(stock_in_file(path), stock_given);
@@ -332,26 +269,26 @@ TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
                                  : parts_loaded ? parts_list
                                                 : folder + "/parts_saved.xml";
         t_window_answers answers({}, {}, {wxString::FromUTF8(path.c_str())});
-        press(window->save_parts_button);
+        press_window_button(window->save_parts_button);
         EXPECT_EQ(by_text ? parts_in_text(path) : parts_in_file(path), parts_given);
     }
     {
         SCOPED_TRACE("the parts panel's Save as");
         const std::string path = folder + "/parts_saved_as.xml";
         t_window_answers answers({}, {}, {wxString::FromUTF8(path.c_str())});
-        press(window->save_parts_as_button);
+        press_window_button(window->save_parts_as_button);
         EXPECT_EQ(parts_in_file(path), parts_given_in_xml);
     }
     {
         SCOPED_TRACE("Start");
-        press_start(*window);
+        press_start_and_wait(*window);
         EXPECT_EQ(row_texts(*g_optimizer->parts), parts_given);
         EXPECT_EQ(row_texts(*g_optimizer->stock), stock_given);
         ASSERT_EQ(g_layout_view.result_state, 1) << "the run gave a result to accept";
     }
     {
         SCOPED_TRACE("the stock library at Accept");
-        press(window->accept_button);
+        press_window_button(window->accept_button);
         ASSERT_EQ(g_layout_view.result_state, 2);
         const std::vector<std::string> kept = labelled_rows(library_file);
         EXPECT_FALSE(kept.empty());
@@ -359,7 +296,7 @@ TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
     }
     {
         SCOPED_TRACE("the stock library at Undo Accept");
-        press(window->accept_button);
+        press_window_button(window->accept_button);
         ASSERT_EQ(g_layout_view.result_state, 0);
         const std::vector<std::string> kept = labelled_rows(library_file);
         EXPECT_FALSE(kept.empty());
@@ -367,7 +304,7 @@ TEST_P(UnshownFieldsSession, EveryFieldReadsBackAsItWentIn)
     }
     check_project("Project Save after Undo Accept", k_project_choice_save, "after_undo.xml");
     capture_window(window, (std::string("unshown_fields_") + GetParam().name).c_str());
-    close_session();
+    close_session_and_forget_dialogs();
     SCOPED_TRACE("the stock library at the close");
     EXPECT_EQ(stock_in_file(library_file), stock_given);
 }
@@ -423,7 +360,7 @@ TEST_P(WindowRunsTheFileAsBatchMode, StartWritesWhatBatchModeWrites)
     t_message_script messages({});
     t_main_zarn_window* window = start_session(&c.project);
     ASSERT_NE(window, nullptr);
-    press_start(*window);
+    press_start_and_wait(*window);
     EXPECT_GT(g_optimizer->results_2d->count + g_optimizer->results_nest->count, 0);
     const std::string window_output = folder + "/window.xml";
     // Written with what batch mode writes: the job and the sheet results.
@@ -431,7 +368,7 @@ TEST_P(WindowRunsTheFileAsBatchMode, StartWritesWhatBatchModeWrites)
                                   *g_optimizer->parameters, true, nullptr, g_optimizer->results_2d, nullptr,
                                   g_optimizer->results_nest, true, nullptr, nullptr, nullptr, nullptr));
     capture_window(window, (std::string("window_run_") + c.name).c_str());
-    close_session();
+    close_session_and_forget_dialogs();
 
     const std::string written = bytes_of(window_output);
     const std::string expected = bytes_of(batch_output);
@@ -507,20 +444,20 @@ TEST_P(AcceptOfARunSession, TheRowsAskForWhatTheRunLeft)
     t_main_zarn_window* window = start_session(&project);
     ASSERT_NE(window, nullptr);
     const std::vector<std::string> rows_before = parts_grid_rows(*window);
-    press_start(*window);
+    press_start_and_wait(*window);
     ASSERT_EQ(g_layout_view.result_state, 1) << "the run gave a result to accept";
     const std::vector<std::string> rows_left = rows_left_by_the_run();
     ASSERT_NE(rows_left, rows_before) << "the run placed pieces";
 
-    press(window->accept_button);
+    press_window_button(window->accept_button);
     ASSERT_EQ(g_layout_view.result_state, 2);
     EXPECT_EQ(parts_grid_rows(*window), rows_left);
     capture_window(window, (std::string("accept_of_a_run_") + GetParam().name).c_str());
 
-    press(window->accept_button);
+    press_window_button(window->accept_button);
     ASSERT_EQ(g_layout_view.result_state, 0);
     EXPECT_EQ(parts_grid_rows(*window), rows_before);
-    close_session();
+    close_session_and_forget_dialogs();
 }
 
 const t_run_case k_accept_cases[] = {
@@ -597,14 +534,14 @@ TEST(TypedJob, IsSavedByteForByteAsBefore)
     {
         t_window_answers answers({}, {choose_project_command(k_project_choice_save), press_ok()},
                                  {wxString::FromUTF8(project.c_str())});
-        press(window->project_button);
+        press_window_button(window->project_button);
     }
     const std::string parts_text = folder + "/typed.csv";
     {
         t_window_answers answers({}, {}, {wxString::FromUTF8(parts_text.c_str())});
-        press(window->save_parts_as_button);
+        press_window_button(window->save_parts_as_button);
     }
-    close_session();
+    close_session_and_forget_dialogs();
     EXPECT_EQ(parts_and_stock_of(bytes_of(project)),
               parts_and_stock_of(bytes_of(case_file("typed_job.xml"))));
     EXPECT_EQ(bytes_of(parts_text), bytes_of(case_file("typed_job_parts.csv")));
@@ -720,7 +657,7 @@ TEST_P(PastedRowSession, RunsAndSavesAsTheSameTextsPastedIntoAnEmptyRow)
     type_control_key(grid, 'v');
     capture_window(window, (std::string("pasted_row_") + c.name).c_str());
 
-    press_start(*window);
+    press_start_and_wait(*window);
     const std::vector<std::string> ran =
         c.parts ? row_texts(*g_optimizer->parts) : row_texts(*g_optimizer->stock);
     ASSERT_GT(ran.size(), static_cast<size_t>(empty_row));
@@ -737,9 +674,9 @@ TEST_P(PastedRowSession, RunsAndSavesAsTheSameTextsPastedIntoAnEmptyRow)
     {
         t_window_answers answers({}, {choose_project_command(k_project_choice_save), press_ok()},
                                  {wxString::FromUTF8(saved.c_str())});
-        press(window->project_button);
+        press_window_button(window->project_button);
     }
-    close_session();
+    close_session_and_forget_dialogs();
     const std::vector<std::string> rows = c.parts ? parts_in_file(saved) : stock_in_file(saved);
     ASSERT_GT(rows.size(), static_cast<size_t>(empty_row));
     EXPECT_EQ(rows[c.target_row], rows[empty_row]) << "the saved record of the row pasted over";

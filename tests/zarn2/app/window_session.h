@@ -31,14 +31,14 @@ inline void press_window_button(wxButton* button)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
-// The program started as `zarnline project` by a user who chose the
-// language long ago.
-inline t_main_zarn_window* start_session_with(const std::string& project)
+// The program started as `zarnline project` (null: without an argument) by
+// a user who chose the language long ago.
+inline t_main_zarn_window* start_session(const std::string* project)
 {
     g_interface_store.first_start = 0;
     start_common();
-    const wxString argument = wxString::FromUTF8(project.c_str());
-    start_interactive(&argument);
+    const wxString argument = project != nullptr ? wxString::FromUTF8(project->c_str()) : wxString();
+    start_interactive(project != nullptr ? &argument : nullptr);
     if (g_main_window != nullptr)
         wait_until_maximised(g_main_window);
     return g_main_window;
@@ -67,17 +67,32 @@ inline void press_start_and_wait(t_main_zarn_window& window)
     pump_events();
 }
 
+// The Project button's dialog answered with one of its commands
+// (k_project_choice_...).
+inline t_window_answers::t_action choose_project_command(int command)
+{
+    return [command](wxDialog* dialog)
+    {
+        t_project_selector_window* selector = dynamic_cast<t_project_selector_window*>(dialog);
+        ASSERT_NE(selector, nullptr);
+        wxButton* button = command == k_project_choice_load   ? selector->load_button
+                           : command == k_project_choice_save ? selector->save_button
+                                                              : selector->save_everything_button;
+        press_button(dialog, button->GetId());
+    };
+}
+
+// A dialog answered with OK (the sections dialog after the Project command's
+// Save or Load).
+inline t_window_answers::t_action press_ok()
+{
+    return [](wxDialog* dialog) { press_button(dialog, wxID_OK); };
+}
+
 // The Project button's "save everything" command, to path.
 inline void save_everything(t_main_zarn_window& window, const std::string& path)
 {
-    t_window_answers answers({},
-                             {[](wxDialog* dialog)
-                              {
-                                  t_project_selector_window* selector =
-                                      dynamic_cast<t_project_selector_window*>(dialog);
-                                  ASSERT_NE(selector, nullptr);
-                                  press_button(dialog, selector->save_everything_button->GetId());
-                              }},
+    t_window_answers answers({}, {choose_project_command(k_project_choice_save_everything)},
                              {wxString::FromUTF8(path.c_str())});
     press_window_button(window.project_button);
 }

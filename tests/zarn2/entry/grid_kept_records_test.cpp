@@ -44,6 +44,13 @@ template <typename T> std::string row_text(const T& record)
     return text.str();
 }
 
+// The row text of record once change has been made to it.
+template <typename T, typename F> std::string row_text_after(T record, const F& change)
+{
+    change(record);
+    return row_text(record);
+}
+
 const double k_quarter = 90.0;
 
 // A part that uses every field no column shows: grain mode, edge bands,
@@ -129,6 +136,15 @@ bool paste_text_at(G& grid, const std::string& text, int row, int column, int us
     put_on_clipboard(text);
     return paste_at(grid, row, column, use_it_column);
 }
+// Row from copied whole (Shape to Use it) in the grid itself and pasted
+// over row to, as above.
+template <typename G> bool copy_row_over(G& grid, int from, int to, int shape_column, int use_it_column)
+{
+    grid.SelectBlock(from, shape_column, from, use_it_column);
+    copy_grid_selection(&grid);
+    grid.ClearSelection();
+    return paste_at(grid, to, shape_column, use_it_column);
+}
 
 struct FrameDeleter
 {
@@ -146,6 +162,18 @@ class GridKeptRecordsTest : public ::testing::Test
         parts->set_up_columns();
         stock = new t_stock_grid(frame.get(), settings.store, settings.parameters); // a child of the frame
         stock->set_up_columns();
+    }
+
+    // The parts grid filled from a list: a plain shelf in row 0, then
+    // middle and last.
+    void load_parts_around(const t_part& middle, const t_part& last)
+    {
+        parts->clear_rows();
+        t_parts_list list;
+        list.append(plain_part("500", "shelf"));
+        list.append(middle);
+        list.append(last);
+        parts->load_list(list);
     }
 
     // The part the grid gives for its k-th row with both sizes.
@@ -461,12 +489,7 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        parts->clear_rows();
-        t_parts_list list;
-        list.append(plain_part("500", "shelf"));
-        list.append(filled);
-        list.append(plain_part("700", "top"));
-        parts->load_list(list);
+        load_parts_around(filled, plain_part("700", "top"));
         c.act(*parts);
         int row = -1;
         for (int r = 0, k = -1; r < parts->GetNumberRows() && row < 0; ++r)
@@ -579,12 +602,6 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
     other.angle_1 = 30.0;
     other.edge_band.top_thick.parse("5");
     other.set_rotation_table(nullptr, 0);
-    const auto changed = [&filled](const std::function<void(t_part&)>& change)
-    {
-        t_part part = filled;
-        change(part);
-        return row_text(part);
-    };
     struct Case
     {
         const char* why;
@@ -610,10 +627,7 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"another filled part's row copied in this grid",
          [](t_parts_grid& g)
          {
-             g.SelectBlock(2, P_SHAPE, 2, P_USE_IT);
-             copy_grid_selection(&g);
-             g.ClearSelection();
-             const bool lost = paste_at(g, 1, P_SHAPE, P_USE_IT);
+             const bool lost = copy_row_over(g, 2, 1, P_SHAPE, P_USE_IT);
              EXPECT_EQ(g.GetCellValue(1, P_LABEL), "gate");
              return lost;
          },
@@ -625,36 +639,31 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"sizes pasted into an empty row",
          [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 3, P_LENGTH, P_USE_IT); }, 3, "", false},
         {"only its Length", [](t_parts_grid& g) { return paste_text_at(g, "450", 1, P_LENGTH, P_USE_IT); }, 1,
-         changed([](t_part& p) { p.length.parse("450"); }), false},
+         row_text_after(filled, [](t_part& p) { p.length.parse("450"); }), false},
         {"its Width and the cells right of it",
          [](t_parts_grid& g) { return paste_text_at(g, "120\t9", 1, P_WIDTH, P_USE_IT); }, 1,
-         changed(
-             [](t_part& p)
-             {
-                 p.width.parse("120");
-                 p.quantity = 9;
-             }),
+         row_text_after(filled,
+                        [](t_part& p)
+                        {
+                            p.width.parse("120");
+                            p.quantity = 9;
+                        }),
          false},
         {"its Quantity to its Label, the Rotation as it shows",
          [](t_parts_grid& g) { return paste_text_at(g, "9\tash\t0.0\t1\tgate", 1, P_QUANTITY, P_USE_IT); }, 1,
-         changed(
-             [](t_part& p)
-             {
-                 p.quantity = 9;
-                 p.material = "ash";
-                 p.label = "gate";
-             }),
+         row_text_after(filled,
+                        [](t_part& p)
+                        {
+                            p.quantity = 9;
+                            p.material = "ash";
+                            p.label = "gate";
+                        }),
          false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        parts->clear_rows();
-        t_parts_list list;
-        list.append(plain_part("500", "shelf"));
-        list.append(filled);
-        list.append(other);
-        parts->load_list(list);
+        load_parts_around(filled, other);
 
         EXPECT_EQ(c.paste(*parts), c.lost) << "whether a row lost what no text of it shows";
 
@@ -689,12 +698,6 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
     clean.id = 2;
     clean.trim = t_stock_item().trim;
     clean.shape = t_shape_ref();
-    const auto board_changed = [&trimmed](const std::function<void(t_stock_item&)>& change)
-    {
-        t_stock_item item = trimmed;
-        change(item);
-        return row_text(item);
-    };
     struct StockCase
     {
         const char* why;
@@ -707,10 +710,7 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"the board below copied over it",
          [](t_stock_grid& g)
          {
-             g.SelectBlock(1, S_SHAPE, 1, S_USE_IT);
-             copy_grid_selection(&g);
-             g.ClearSelection();
-             const bool lost = paste_at(g, 0, S_SHAPE, S_USE_IT);
+             const bool lost = copy_row_over(g, 1, 0, S_SHAPE, S_USE_IT);
              EXPECT_EQ(g.GetCellValue(0, S_LABEL), "S_clean");
              return lost;
          },
@@ -718,15 +718,15 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"a spreadsheet's sizes over its sizes",
          [](t_stock_grid& g) { return paste_text_at(g, "2500\t1250", 0, S_LENGTH, S_USE_IT); }, "", true},
         {"only its Width", [](t_stock_grid& g) { return paste_text_at(g, "1250", 0, S_WIDTH, S_USE_IT); },
-         board_changed([](t_stock_item& i) { i.width.parse("1250"); }), false},
+         row_text_after(trimmed, [](t_stock_item& i) { i.width.parse("1250"); }), false},
         {"its Label and Price",
          [](t_stock_grid& g) { return paste_text_at(g, "birch\t7.5", 0, S_LABEL, S_USE_IT); },
-         board_changed(
-             [](t_stock_item& i)
-             {
-                 i.label = "birch";
-                 i.price = 7.5;
-             }),
+         row_text_after(trimmed,
+                        [](t_stock_item& i)
+                        {
+                            i.label = "birch";
+                            i.price = 7.5;
+                        }),
          false},
     };
     for (const StockCase& c : stock_cases)

@@ -19,6 +19,7 @@
 
 #include "zarn2/dialog_script.h"
 #include "zarn2/print/window_capture.h"
+#include "zarn2/rectangle_shape_entry.h"
 #include "zarn2/shape_entry/entry_prompt_recorder.h"
 
 #include <gtest/gtest.h>
@@ -82,13 +83,7 @@ class ShapeEditorFilesTest : public ::testing::Test
     }
     void add_rectangle(double x, double y, double length, double width)
     {
-        t_polygon* outline = new t_polygon();
-        outline->box = t_bounding_box(length, width, x, y, x + length, y + width);
-        outline->set_rectangle_from_box(outline->box);
-        t_shape_list_entry* entry = new t_shape_list_entry();
-        entry->shape = new t_shape(outline);
-        entry->shape->update_bounding_box();
-        editor->shapes.entries.append(entry);
+        editor->shapes.entries.append(rectangle_entry(x, y, length, width));
     }
     void load(const wxString& path)
     {

@@ -13,6 +13,7 @@
 #include "zarn2/app/batch/batch_arguments.h"
 #include "zarn2/app/batch/batch_mode.h"
 
+#include "batch_messages.h"
 #include "program_run.h"
 #include "written_project.h"
 #include "dxf/written_dxf_readers.h"
@@ -499,10 +500,6 @@ TEST(BatchRun, ARunThatEndsShortIsNamedOnStandardErrorInTheWindowsWords)
 {
     const std::string mixed = "You cannot mix fractional values with real values! "
                               "PIECES row # 1=1200.500000 PIECES row # 2=5 1/2";
-    const std::string not_all =
-        "Not all pieces have been optimized. Possible causes: There are not enough pieces in the Stock. "
-        "Pieces are not enabled. Material of the pieces and Stock are different. Other parameters have "
-        "been incorrectly set.";
     struct Case
     {
         const char* why;
@@ -519,12 +516,12 @@ TEST(BatchRun, ARunThatEndsShortIsNamedOnStandardErrorInTheWindowsWords)
          {}},
         {"a part larger than every sheet is left over, the others are written",
          "part_larger_than_every_stock.xml",
-         not_all,
+         k_not_all_placed,
          false,
          {{"fits", 2}}},
         {"a material without stock is left over, the others are written",
          "material_without_stock.xml",
-         not_all,
+         k_not_all_placed,
          false,
          {{"fits", 2}}},
         {"decimal sizes alone run", "decimal_sizes.xml", "", false, {{"decimal", 4}}},

@@ -1,3 +1,4 @@
+#include "batch_messages.h"
 #include "program_run.h"
 #include "written_nests.h"
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-
-const std::string k_not_all_placed =
-    "Not all pieces have been optimized. Possible causes: There are not enough pieces in the Stock. "
-    "Pieces are not enabled. Material of the pieces and Stock are different. Other parameters have "
-    "been incorrectly set.";
 
 // Regression: an outline traced twice (a 300 x 200 rectangle's four corners
 // given twice) holds no material when read even-odd: a batch run laid all
@@ -31,10 +27,7 @@ TEST(BatchRun, AnOutlineTracedTwiceIsLeftOverInsteadOfStackedUnderOtherParts)
 
     EXPECT_EQ(run.status, 0) << run.error_text;
     EXPECT_EQ(run.error_text,
-              "Zarnline: " + k_not_all_placed +
-                  "\nPIECES row # 1: The outlines of this part cannot be cut as drawn: an outline "
-                  "crosses itself or another one, reaches out of the outer contour or encloses "
-                  "no area\n");
+              "Zarnline: " + k_not_all_placed + "\nPIECES row # 1: " + k_not_cut_as_drawn + "\n");
     EXPECT_TRUE(folder_entries(home).empty());
     t_written_project written;
     ASSERT_EQ(written.read(work + "/out.xml"), 1);

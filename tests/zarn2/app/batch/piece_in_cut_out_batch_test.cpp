@@ -1,5 +1,6 @@
 #include "dxf/written_dxf_readers.h"
 #include "geometry/hole_nesting.h"
+#include "batch_messages.h"
 #include "program_run.h"
 #include "written_nests.h"
 
@@ -14,11 +15,6 @@
 
 namespace
 {
-
-const std::string k_not_all_placed =
-    "Not all pieces have been optimized. Possible causes: There are not enough pieces in the Stock. "
-    "Pieces are not enabled. Material of the pieces and Stock are different. Other parameters have "
-    "been incorrectly set.";
 
 // A part row of the given size, without shape.
 void append_part_row(pugi::xml_node parts, double length, double width, int quantity, const char* label)
@@ -194,12 +190,10 @@ TEST(BatchRun, APartTheNestingCannotTakeIsNamedWithItsRowAndWhy)
     const t_program_run run = run_program({job, work + "/out.xml"}, home);
 
     EXPECT_EQ(run.status, 0) << run.error_text;
-    EXPECT_EQ(run.error_text,
-              "Zarnline: " + k_not_all_placed +
-                  "\nPIECES row # 3: This part is larger than every sheet"
-                  "\nPIECES row # 4: The outlines of this part cannot be cut as drawn: an "
-                  "outline crosses itself or another one, reaches out of the outer contour or "
-                  "encloses no area\n");
+    EXPECT_EQ(run.error_text, "Zarnline: " + k_not_all_placed +
+                                  "\nPIECES row # 3: This part is larger than every sheet"
+                                  "\nPIECES row # 4: " +
+                                  k_not_cut_as_drawn + "\n");
     t_written_project written;
     ASSERT_EQ(written.read(work + "/out.xml"), 1);
     EXPECT_EQ(placed_nest_pieces_by_label(written), (std::map<std::string, int>{{"P", 2}, {"S", 2}}));

@@ -3,6 +3,7 @@
 #include "project/files/project_file.h"
 #include "project/results/nest_sheet.h"
 
+#include "batch_messages.h"
 #include "program_run.h"
 #include "written_project.h"
 
@@ -14,11 +15,6 @@
 
 namespace
 {
-
-const std::string k_not_all_placed =
-    "Not all pieces have been optimized. Possible causes: There are not enough pieces in the Stock. "
-    "Pieces are not enabled. Material of the pieces and Stock are different. Other parameters have "
-    "been incorrectly set.";
 
 const std::string k_nothing_to_draw = ": the results hold no true-shape or rectangular sheet to draw";
 

@@ -502,7 +502,7 @@ class HandEditSession : public ::testing::Test
     t_main_zarn_window* run_job(const std::string& project, const char* home)
     {
         use_fresh_home(home);
-        t_main_zarn_window* w = start_session_with(project);
+        t_main_zarn_window* w = start_session(&project);
         if (w == nullptr)
             return nullptr;
         press_start_and_wait(*w);
@@ -558,19 +558,16 @@ TEST_F(HandEditSession, EditedLayoutsKeepBandsAndGrainAndStateTheirOwnFigures)
     double x = 0, y = 0;
 
     show_layout_of(w, "wood");
-    t_placed_piece* banded = piece_labelled("banded");
-    ASSERT_NE(nullptr, banded);
-    const uint8_t banded_turn = banded->rotated;
-    ASSERT_TRUE(room_for(banded->width.to_double(), banded->length.to_double(), false, x, y));
-    EXPECT_TRUE(drag_piece(w, *banded, x, y, true));
-    EXPECT_NE(banded_turn, banded->rotated) << "the banded piece turned";
-
-    t_placed_piece* plain = piece_labelled("plain");
-    ASSERT_NE(nullptr, plain);
-    const uint8_t plain_turn = plain->rotated;
-    ASSERT_TRUE(room_for(plain->width.to_double(), plain->length.to_double(), false, x, y));
-    EXPECT_TRUE(drag_piece(w, *plain, x, y, true));
-    EXPECT_NE(plain_turn, plain->rotated) << "the plain piece turned";
+    for (const char* label : {"banded", "plain"})
+    {
+        SCOPED_TRACE(label);
+        t_placed_piece* piece = piece_labelled(label);
+        ASSERT_NE(nullptr, piece);
+        const uint8_t turn = piece->rotated;
+        ASSERT_TRUE(room_for(piece->width.to_double(), piece->length.to_double(), false, x, y));
+        EXPECT_TRUE(drag_piece(w, *piece, x, y, true));
+        EXPECT_NE(turn, piece->rotated) << "the piece turned";
+    }
 
     // The other plain piece deleted.
     const t_placed_piece* other = piece_labelled("plain", 1);
