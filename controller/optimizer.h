@@ -17,6 +17,7 @@ class TMorvek;
 class TRectangularOptimizer;
 class t_bar_merge;
 class TTrueShapeOptimizer;
+class t_engine_sheet_values;
 struct TNestReleasedRecords;
 struct t_component_stock_changes;
 struct t_edge_band_stock_changes;
@@ -254,10 +255,12 @@ class t_optimizer
     // list must hold part_index and the stock list at least one item;
     // otherwise nothing happens.
     void prepare_single_part_nesting(int32_t part_index);
-    // true_shape_results.cpp: one result sheet s of the finished engine run,
-    // and the two outlines of engine part part_index after
-    // PrepareOffsetShapes.
-    void read_nest_sheet(t_nest_sheet& sheet, int32_t s);
+    // true_shape_results.cpp: every value of result sheet s of the finished
+    // engine run, read into values; the result record those values make,
+    // built into sheet (a new record) from values as read; and the two
+    // outlines of engine part part_index after PrepareOffsetShapes.
+    void read_nest_sheet_values(int32_t s, t_engine_sheet_values& values);
+    void build_nest_sheet(t_engine_sheet_values& values, t_nest_sheet& sheet) const;
     void read_offset_shapes_sheet(t_nest_sheet& sheet, int32_t part_index);
 
     // ---- built-in sample jobs (sample_projects.cpp): each replaces parts

@@ -1,5 +1,6 @@
 #include "controller/optimizer.h"
 
+#include "controller/engine_sheet_values.h"
 #include "controller/nest_coordinates.h"
 #include "controller/nest_parts_left_out.h"
 #include "controller/phase_support.h"
@@ -13,6 +14,7 @@
 #include "project/job/shape_with_holes.h"
 #include "project/settings/technical_parameters.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -466,12 +468,29 @@ void t_optimizer::on_nest_finished(void* context)
     if (self->nest_outcome != nullptr)
         note_nest_parts_left_out(engine, *self->nest_outcome);
 
+    // The copies of a layout on equal sheets come one after the other and
+    // read alike value for value: such a sheet would make the same record as
+    // the sheet before it, and goes where that one went without being built
+    // and compared again (for a hundred thousand pieces most of the hook's
+    // time). home is where the sheet before went: the kept record it merged
+    // into, or its own record when that would take a record equal to itself;
+    // null when a record like it would be kept apart.
+    t_engine_sheet_values values;
+    t_engine_sheet_values before;
+    t_nest_sheet* home = nullptr;
     for (int32_t s = 0; s < sheets; ++s)
     {
-        t_nest_sheet* sheet = new t_nest_sheet();
         void* handle = nullptr;
         engine.GetSheetHandle(s, handle);
-        self->read_nest_sheet(*sheet, s);
+        self->read_nest_sheet_values(s, values);
+        if (home != nullptr && values.same_as(before))
+        {
+            ++home->quantity;
+            self->grouped_nest = 1;
+            continue;
+        }
+        t_nest_sheet* sheet = new t_nest_sheet();
+        self->build_nest_sheet(values, *sheet);
         sheet->quantity = 1;
         if (self->parameters->price_per_what == k_price_per_quantity)
             sheet->solution_cost *= sheet->area_covered;
@@ -492,12 +511,15 @@ void t_optimizer::on_nest_finished(void* context)
             ++equal->quantity;
             self->grouped_nest = 1;
             delete sheet;
+            home = equal;
         }
         else
         {
             self->results_nest->append(sheet);
             recount_parts_in_holes(*sheet, *self->parameters);
+            home = merges_into(*sheet, *sheet) ? sheet : nullptr;
         }
+        std::swap(values, before);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "controller/optimizer.h"
 
+#include "controller/engine_sheet_values.h"
 #include "controller/phase_support.h"
 #include "geometry/circle.h"
 #include "geometry/polygon.h"
@@ -54,6 +55,54 @@ void build_outline(t_shape& shape, int32_t kind, int32_t vertex_count, double cx
     shape.update_bounding_box();
 }
 
+// An outline as the engine's reader gives it: kind, vertex count and circle,
+// then for a polygon each vertex and edge as read_vertex fills a new one
+// (what it leaves unread stays as a new polygon has it).
+template <typename ReadVertex>
+void put_outline(t_engine_sheet_values& values, int32_t kind, int32_t vertex_count, double cx, double cy,
+                 double radius, ReadVertex read_vertex)
+{
+    values.put_int(kind);
+    values.put_int(vertex_count);
+    values.put_real(cx);
+    values.put_real(cy);
+    values.put_real(radius);
+    if (kind == k_nest_circle)
+        return;
+    for (int32_t v = 0; v < vertex_count; ++v)
+    {
+        t_vertex vertex;
+        t_arc arc;
+        read_vertex(v, vertex, arc);
+        values.put_real(vertex.x);
+        values.put_real(vertex.y);
+        values.put_byte(arc.is_arc);
+        values.put_real(arc.centre.x);
+        values.put_real(arc.centre.y);
+        values.put_byte(arc.direction);
+    }
+}
+
+// The outline put_outline put, built into shape.
+void take_outline(t_engine_sheet_values& values, t_shape& shape, double tol)
+{
+    const int32_t kind = values.take_int();
+    const int32_t vertex_count = values.take_int();
+    const double cx = values.take_real();
+    const double cy = values.take_real();
+    const double radius = values.take_real();
+    build_outline(shape, kind, vertex_count, cx, cy, radius, tol,
+                  [&](int32_t, t_vertex& vertex, t_arc& arc)
+                  {
+                      vertex.x = values.take_real();
+                      vertex.y = values.take_real();
+                      arc.is_arc = values.take_byte();
+                      arc.centre.x = values.take_real();
+                      arc.centre.y = values.take_real();
+                      arc.direction = values.take_byte();
+                  });
+}
+
 // Label, customer, colour and rotation step of a placed part from the part
 // its index names; nothing for an index outside the list.
 void copy_part_texts(t_nest_part& piece, const t_parts_list& parts)
@@ -69,31 +118,110 @@ void copy_part_texts(t_nest_part& piece, const t_parts_list& parts)
 
 } // namespace
 
-void t_optimizer::read_nest_sheet(t_nest_sheet& sheet, int32_t s)
+void t_optimizer::read_nest_sheet_values(int32_t s, t_engine_sheet_values& values)
 {
     TTrueShapeOptimizer& engine = *nest_engine;
-    double tol = 0.0;
-    engine.get_Precision(tol);
+    values.clear();
 
     int32_t sheet_kind = 0;
     int32_t j = -1;
     uint64_t stock_user = 0;
     engine.GetSheetStock(s, sheet_kind, j, stock_user);
-    sheet.index = static_cast<int32_t>(stock_user);
+    values.put_user(stock_user);
 
     int32_t kind = 0, vertex_count = 0, hole_count = 0, priority = 0;
     double cx = 0.0, cy = 0.0, radius = 0.0, trim = 0.0;
     uint64_t user = 0;
     engine.GetStock(j, kind, vertex_count, cx, cy, radius, hole_count, trim, priority, user);
-    sheet.trim = trim;
-    sheet.priority = priority;
-    build_outline(sheet.main_shape, kind, vertex_count, cx, cy, radius, tol,
-                  [&](int32_t v, t_vertex& vertex, t_arc& arc)
-                  {
-                      uint64_t u = 0;
-                      engine.GetStockVertex(j, v, vertex.x, vertex.y, u);
-                      engine.GetStockArc(j, v, arc.is_arc, arc.centre.x, arc.centre.y, arc.direction, u);
-                  });
+    values.put_real(trim);
+    values.put_int(priority);
+    put_outline(values, kind, vertex_count, cx, cy, radius,
+                [&](int32_t v, t_vertex& vertex, t_arc& arc)
+                {
+                    uint64_t u = 0;
+                    engine.GetStockVertex(j, v, vertex.x, vertex.y, u);
+                    engine.GetStockArc(j, v, arc.is_arc, arc.centre.x, arc.centre.y, arc.direction, u);
+                });
+    values.put_int(hole_count);
+    for (int32_t h = 0; h < hole_count; ++h)
+    {
+        int32_t hole_kind = 0, hole_vertices = 0;
+        double hx = 0.0, hy = 0.0, hr = 0.0, hole_trim = 0.0;
+        uint64_t hole_user = 0;
+        engine.GetStockHole(j, h, hole_kind, hole_vertices, hx, hy, hr, hole_trim, hole_user);
+        values.put_user(hole_user);
+        put_outline(values, hole_kind, hole_vertices, hx, hy, hr,
+                    [&](int32_t v, t_vertex& vertex, t_arc& arc)
+                    {
+                        uint64_t u = 0;
+                        engine.GetStockHoleVertex(j, h, v, vertex.x, vertex.y, u);
+                        engine.GetStockHoleArc(j, h, v, arc.is_arc, arc.centre.x, arc.centre.y, arc.direction,
+                                               u);
+                    });
+    }
+
+    int32_t stock = 0;
+    double utilization = 0.0;
+    engine.GetSheetUtilization(s, utilization, stock, stock_user);
+    values.put_real(utilization);
+    int32_t count = 0;
+    engine.GetSheetPieceCount(s, count, stock, stock_user);
+    values.put_int(count);
+
+    // What a piece the engine cannot read keeps: the values of a new record.
+    const t_nest_part fresh;
+    for (int32_t p = 0; p < count; ++p)
+    {
+        int32_t piece_kind = 0, piece_vertices = 0, piece_holes = 0, part = 0;
+        double px = 0.0, py = 0.0, pr = 0.0;
+        double angle = fresh.rotated_angle, offset_x = fresh.offset_x, offset_y = fresh.offset_y;
+        uint8_t mirrored = fresh.mirrored;
+        uint64_t part_user = 0;
+        engine.GetPiece(s, p, piece_kind, piece_vertices, px, py, pr, angle, mirrored, piece_holes, offset_x,
+                        offset_y, stock, part, stock_user, part_user);
+        values.put_user(part_user);
+        values.put_real(angle);
+        values.put_byte(mirrored);
+        values.put_real(offset_x);
+        values.put_real(offset_y);
+        put_outline(values, piece_kind, piece_vertices, px, py, pr,
+                    [&](int32_t v, t_vertex& vertex, t_arc& arc)
+                    {
+                        uint64_t su = 0, pu = 0, vu = 0;
+                        int32_t st = 0, pa = 0;
+                        engine.GetPieceVertex(s, p, v, arc.is_arc, vertex.x, vertex.y, arc.centre.x,
+                                              arc.centre.y, arc.direction, st, pa, su, pu, vu);
+                    });
+        values.put_int(piece_holes);
+        for (int32_t h = 0; h < piece_holes; ++h)
+        {
+            int32_t hole_kind = 0, hole_vertices = 0;
+            double hx = 0.0, hy = 0.0, hr = 0.0;
+            uint64_t su = 0, pu = 0, hu = 0;
+            engine.GetPieceHole(s, p, h, hole_kind, hole_vertices, hx, hy, hr, stock, part, su, pu, hu);
+            values.put_user(hu);
+            put_outline(values, hole_kind, hole_vertices, hx, hy, hr,
+                        [&](int32_t v, t_vertex& vertex, t_arc& arc)
+                        {
+                            uint64_t vu = 0;
+                            int32_t st = 0, pa = 0;
+                            engine.GetPieceHoleVertex(s, p, h, v, arc.is_arc, vertex.x, vertex.y,
+                                                      arc.centre.x, arc.centre.y, arc.direction, st, pa, su,
+                                                      pu, hu, vu);
+                        });
+        }
+    }
+}
+
+void t_optimizer::build_nest_sheet(t_engine_sheet_values& values, t_nest_sheet& sheet) const
+{
+    double tol = 0.0;
+    nest_engine->get_Precision(tol);
+
+    sheet.index = static_cast<int32_t>(values.take_user());
+    sheet.trim = values.take_real();
+    sheet.priority = values.take_int();
+    take_outline(values, sheet.main_shape, tol);
     if (sheet.main_shape.polygon != nullptr)
     {
         sheet.main_shape.polygon->update_area();
@@ -103,6 +231,7 @@ void t_optimizer::read_nest_sheet(t_nest_sheet& sheet, int32_t s)
     delete[] sheet.holes;
     sheet.holes = nullptr;
     sheet.num_holes = 0;
+    const int32_t hole_count = values.take_int();
     if (hole_count > 0)
     {
         sheet.holes = new t_item_shape[hole_count];
@@ -111,52 +240,29 @@ void t_optimizer::read_nest_sheet(t_nest_sheet& sheet, int32_t s)
     for (int32_t h = 0; h < sheet.num_holes; ++h)
     {
         t_item_shape& hole = sheet.holes[h];
-        int32_t hole_kind = 0, hole_vertices = 0;
-        double hx = 0.0, hy = 0.0, hr = 0.0, hole_trim = 0.0;
-        uint64_t hole_user = 0;
-        engine.GetStockHole(j, h, hole_kind, hole_vertices, hx, hy, hr, hole_trim, hole_user);
-        hole.UserDefinedData = static_cast<int64_t>(hole_user);
-        build_outline(hole.shape, hole_kind, hole_vertices, hx, hy, hr, tol,
-                      [&](int32_t v, t_vertex& vertex, t_arc& arc)
-                      {
-                          uint64_t u = 0;
-                          engine.GetStockHoleVertex(j, h, v, vertex.x, vertex.y, u);
-                          engine.GetStockHoleArc(j, h, v, arc.is_arc, arc.centre.x, arc.centre.y,
-                                                 arc.direction, u);
-                      });
+        hole.UserDefinedData = static_cast<int64_t>(values.take_user());
+        take_outline(values, hole.shape, tol);
     }
 
-    int32_t stock = 0;
-    double utilization = 0.0;
-    engine.GetSheetUtilization(s, utilization, stock, stock_user);
-    sheet.area_covered = utilization;
-    int32_t count = 0;
-    engine.GetSheetPieceCount(s, count, stock, stock_user);
-    sheet.num_pieces = count;
+    sheet.area_covered = values.take_real();
+    sheet.num_pieces = values.take_int();
     sheet.allocate_pieces();
 
     for (int32_t p = 0; p < sheet.num_pieces; ++p)
     {
         t_nest_part& piece = sheet.pieces[p];
-        int32_t piece_kind = 0, piece_vertices = 0, piece_holes = 0, part = 0;
-        double px = 0.0, py = 0.0, pr = 0.0;
-        uint64_t part_user = 0;
-        engine.GetPiece(s, p, piece_kind, piece_vertices, px, py, pr, piece.rotated_angle, piece.mirrored,
-                        piece_holes, piece.offset_x, piece.offset_y, stock, part, stock_user, part_user);
-        piece.index = static_cast<int32_t>(part_user);
+        piece.index = static_cast<int32_t>(values.take_user());
+        piece.rotated_angle = values.take_real();
+        piece.mirrored = values.take_byte();
+        piece.offset_x = values.take_real();
+        piece.offset_y = values.take_real();
         copy_part_texts(piece, *parts);
-        build_outline(piece.main_shape, piece_kind, piece_vertices, px, py, pr, tol,
-                      [&](int32_t v, t_vertex& vertex, t_arc& arc)
-                      {
-                          uint64_t su = 0, pu = 0, vu = 0;
-                          int32_t st = 0, pa = 0;
-                          engine.GetPieceVertex(s, p, v, arc.is_arc, vertex.x, vertex.y, arc.centre.x,
-                                                arc.centre.y, arc.direction, st, pa, su, pu, vu);
-                      });
+        take_outline(values, piece.main_shape, tol);
 
         delete[] piece.holes;
         piece.holes = nullptr;
         piece.num_holes = 0;
+        const int32_t piece_holes = values.take_int();
         if (piece_holes > 0)
         {
             piece.holes = new t_item_shape[piece_holes];
@@ -165,20 +271,8 @@ void t_optimizer::read_nest_sheet(t_nest_sheet& sheet, int32_t s)
         for (int32_t h = 0; h < piece.num_holes; ++h)
         {
             t_item_shape& hole = piece.holes[h];
-            int32_t hole_kind = 0, hole_vertices = 0;
-            double hx = 0.0, hy = 0.0, hr = 0.0;
-            uint64_t su = 0, pu = 0, hu = 0;
-            engine.GetPieceHole(s, p, h, hole_kind, hole_vertices, hx, hy, hr, stock, part, su, pu, hu);
-            hole.UserDefinedData = static_cast<int64_t>(hu);
-            build_outline(hole.shape, hole_kind, hole_vertices, hx, hy, hr, tol,
-                          [&](int32_t v, t_vertex& vertex, t_arc& arc)
-                          {
-                              uint64_t vu = 0;
-                              int32_t st = 0, pa = 0;
-                              engine.GetPieceHoleVertex(s, p, h, v, arc.is_arc, vertex.x, vertex.y,
-                                                        arc.centre.x, arc.centre.y, arc.direction, st, pa, su,
-                                                        pu, hu, vu);
-                          });
+            hole.UserDefinedData = static_cast<int64_t>(values.take_user());
+            take_outline(values, hole.shape, tol);
         }
     }
 }

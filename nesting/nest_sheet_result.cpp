@@ -2,6 +2,8 @@
 
 #include "nesting/owned_copies.h"
 
+#include <utility>
+
 TNestSheetResult::TNestSheetResult() : pieces(nullptr), count(0), stock_index(-1), placed_area(0.0) {}
 
 TNestSheetResult::TNestSheetResult(const TNestSheetResult& other) : TNestSheetResult()
@@ -124,6 +126,20 @@ void TNestResultSet::ResetForRun(int32_t parts, int32_t stocks)
         stock_sheet[i] = num_stocks;
     placed_count = 0;
     total_placed_area = 0.0;
+}
+
+void TNestResultSet::SwapWith(TNestResultSet& other)
+{
+    std::swap(placed_count, other.placed_count);
+    std::swap(part_sheet, other.part_sheet);
+    std::swap(stock_sheet, other.stock_sheet);
+    std::swap(num_stocks, other.num_stocks);
+    std::swap(num_parts, other.num_parts);
+    std::swap(total_placed_area, other.total_placed_area);
+    std::swap(sheets.head, other.sheets.head);
+    std::swap(sheets.tail, other.sheets.tail);
+    std::swap(sheets.count, other.sheets.count);
+    std::swap(duration, other.duration);
 }
 
 void TNestResultSet::AppendSheet(TNestSheetResult* sheet)

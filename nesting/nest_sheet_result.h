@@ -54,6 +54,8 @@ struct TNestResultSet
     // tables (reallocating when the counts changed), marks every part unplaced
     // and every stock unused, and zeroes the totals.
     void ResetForRun(int32_t parts, int32_t stocks);
+    // Exchanges everything with other's, sheets and tables too, in constant time.
+    void SwapWith(TNestResultSet& other);
     // Takes ownership of a sheet, appended at the end.
     void AppendSheet(TNestSheetResult* sheet);
     // The i-th sheet; null outside the list.

@@ -611,6 +611,7 @@ void TNestingEngine::ReleaseWork()
         released.Clear();
         released.parts.SwapWith(parts);
         released.stocks.SwapWith(stocks);
+        released.results.SwapWith(results);
     }
     parts.Clear();
     stocks.Clear();

@@ -49,9 +49,9 @@ class TNestingEngine
     TStopByte stop_byte;      // 0 while the run may go on; atomic, see stop_byte.h
     uint8_t preparation_byte; // set when a preparation ended early or the run ended;
                               // during the sheet loop the search's no-improvement flag
-    // 0: a run's end frees its parts and stocks at once; 1: it moves them to
-    // released instead (freeing what released held before), for the caller
-    // to take. The caller's setting; 0 after construction.
+    // 0: a run's end frees its parts, stocks and sheets at once; 1: it moves
+    // them to released instead (freeing what released held before), for the
+    // caller to take. The caller's setting; 0 after construction.
     uint8_t defer_release;
     TNestReleasedRecords released;
 
@@ -106,7 +106,7 @@ class TNestingEngine
                                  double scale_factor);
 
     void ReleaseOrders();
-    // Frees the run's tables, grids and sheets; its parts and stocks too, or
+    // Frees the run's tables and grids; its parts, stocks and sheets too, or
     // under defer_release moves them to released.
     void ReleaseWork();
 

@@ -172,10 +172,11 @@ class TTrueShapeOptimizer
     // GetPartOffsetShape and GetPartOffsetVertex read them.
     void PrepareOffsetShapes();
     // Whether a run's end (Optimize, also stopped or left by an exception)
-    // keeps its part and sheet records for TakeReleasedRecords instead of
-    // freeing them: for a hundred thousand of each a few tenths of a second
-    // that the caller may spend later. Idle only; 0 (free at once) after
-    // construction. The engine is empty after the run either way.
+    // keeps its part and sheet records and the sheets it laid for
+    // TakeReleasedRecords instead of freeing them: for a hundred thousand of
+    // each a few tenths of a second that the caller may spend later. Idle
+    // only; 0 (free at once) after construction. The engine is empty after
+    // the run either way.
     void set_DeferRelease(uint8_t value);
     // Hands over the records the last run's end kept (empty lists when none),
     // freeing what records held first. Idle only; nothing otherwise.

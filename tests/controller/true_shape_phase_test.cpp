@@ -1,5 +1,6 @@
 #include "controller/optimizer.h"
 
+#include "controller/result_merge.h"
 #include "controller/run_outcome.h"
 
 #include "controller_fixtures.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -374,6 +376,73 @@ TEST(TrueShapePhase, EqualSheetsMergeAndTheSummaryCountsThemTwice)
     EXPECT_EQ(2, job.optimizer.used_stock_nest.items[0].quantity);
 }
 
+// The copies of a layout on equal sheets come from the engine one after the
+// other. Copies of one row's pieces make one record of their count; where a
+// copy takes pieces of another row with the same outline, it merges with the
+// layout when the rows' texts are the same (merges_into does not look at the
+// row) and stands apart when they differ, its pieces naming their own row.
+TEST(TrueShapePhase, CopiesOfALayoutMergeAsTheirPiecesTextsAllow)
+{
+    struct Row
+    {
+        const char* label;
+        int32_t quantity;
+    };
+    struct Case
+    {
+        const char* why;
+        std::vector<Row> rows;
+        std::vector<int32_t> quantities; // of the records, in order
+    };
+    const std::vector<Case> cases = {
+        {"one row on three sheets", {{"a", 12}}, {3}},
+        {"two rows of the same texts", {{"a", 4}, {"a", 8}}, {3}},
+        {"two rows of their own labels", {{"a", 4}, {"b", 8}}, {1, 2}},
+        {"the other row first", {{"b", 8}, {"a", 4}}, {2, 1}},
+        {"a copy of pieces of both rows", {{"a", 6}, {"b", 6}}, {1, 1, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        NestJob job;
+        for (const Row& row : c.rows)
+        {
+            t_part part = shaped_part(circle_shape(20), row.quantity, "metal");
+            part.label = row.label;
+            job.optimizer.parts->append(part);
+        }
+        job.optimizer.stock->append(shaped_sheet(square_shape(100), 5, "metal"));
+        EXPECT_EQ(k_outcome_done, job.run().code);
+
+        std::vector<int32_t> quantities;
+        std::vector<int64_t> placed(c.rows.size(), 0);
+        for (int32_t i = 0; i < job.optimizer.results_nest->count; ++i)
+        {
+            const t_nest_sheet& sheet = job.sheet(i);
+            quantities.push_back(sheet.quantity);
+            ASSERT_EQ(4, sheet.num_pieces);
+            for (int32_t k = 0; k < sheet.num_pieces; ++k)
+            {
+                const int32_t row = sheet.pieces[k].index;
+                ASSERT_TRUE(row >= 0 && row < job.optimizer.parts->count);
+                EXPECT_STREQ(job.optimizer.parts->items[row].label.text, sheet.pieces[k].label.text);
+                placed[static_cast<size_t>(row)] += sheet.quantity;
+            }
+            for (int32_t j = 0; j < i; ++j)
+                EXPECT_FALSE(merges_into(job.sheet(j), sheet)) << "records " << j << " and " << i;
+        }
+        EXPECT_EQ(c.quantities, quantities);
+        const bool grouped =
+            std::any_of(quantities.begin(), quantities.end(), [](int32_t q) { return q > 1; });
+        EXPECT_EQ(grouped ? 1 : 0, job.optimizer.grouped_nest);
+        if (c.quantities.size() > 1)
+        {
+            for (size_t r = 0; r < c.rows.size(); ++r)
+                EXPECT_EQ(c.rows[r].quantity, placed[r]) << "row " << r;
+        }
+    }
+}
+
 struct NestCodeCase
 {
     const char* why;
@@ -544,9 +613,9 @@ TEST(TrueShapePhase, PreparingOnePartGivesItsOutlineAndItsCutterOffset)
 
 // The window's worker frees the nesting engine's records of a run once it has
 // told the window the run is over: under defer_engine_release the run leaves
-// the last material's parts and sheets for take_engine_records (an earlier
-// material's are freed before the next one is fed) and gives the results it
-// gives without.
+// the last material's parts and sheets, and the sheets laid, for
+// take_engine_records (an earlier material's are freed before the next one
+// is fed) and gives the results it gives without.
 TEST(TrueShapePhase, ADeferredEngineReleaseLeavesTheLastMaterialsRecords)
 {
     std::vector<double> placed[2];
@@ -567,9 +636,12 @@ TEST(TrueShapePhase, ADeferredEngineReleaseLeavesTheLastMaterialsRecords)
 
         EXPECT_EQ(k_outcome_done, optimizer.run(nullptr).code);
 
+        int32_t steel_sheets = 0;
         for (int32_t i = 0; i < optimizer.results_nest->count; ++i)
         {
             const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(optimizer.results_nest->item_at(i));
+            if (sheet.material.equals_nocase(t_string("steel")))
+                steel_sheets += sheet.quantity;
             for (int32_t k = 0; k < sheet.num_pieces; ++k)
             {
                 placed[defer].push_back(sheet.pieces[k].index);
@@ -582,6 +654,8 @@ TEST(TrueShapePhase, ADeferredEngineReleaseLeavesTheLastMaterialsRecords)
         optimizer.take_engine_records(records);
         EXPECT_EQ(defer != 0 ? 3 : 0, records.parts.count) << "the steel parts";
         EXPECT_EQ(defer != 0 ? 2 : 0, records.stocks.count) << "the steel sheets";
+        EXPECT_GT(steel_sheets, 0);
+        EXPECT_EQ(defer != 0 ? steel_sheets : 0, records.results.sheets.count) << "the steel sheets laid";
     }
     EXPECT_EQ(8u * 4u, placed[1].size()) << "every part placed";
     EXPECT_EQ(placed[0], placed[1]);

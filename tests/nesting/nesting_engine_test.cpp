@@ -1,6 +1,7 @@
 #include "nesting/nesting_engine.h"
 
 #include "nesting/starting_corner.h"
+#include "tests/support/nesting/part_fixtures.h"
 #include "nesting/true_shape_optimizer.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,123 @@ TEST(NestingEngine, LayoutMappingUndoesTheStartingCornerTransform)
             EXPECT_NEAR(8.0, piece.offset_y, 1e-9) << corner << "/" << direction;
         }
     }
+}
+
+namespace
+{
+
+// A sheet laid on stock with pieces of the parts named, each a rectangle
+// (x0, y0, x1, y1).
+struct TLaidSheet
+{
+    int32_t stock;
+    std::vector<int32_t> parts;
+    std::vector<std::vector<double>> rectangles;
+};
+
+// Every part placed where the sheets say, as the sheet loop leaves the
+// results: the sheets in order, each stock naming its sheet.
+void LaySheets(TNestingEngine& engine, const std::vector<TLaidSheet>& sheets)
+{
+    engine.results.ResetForRun(engine.parts.count, engine.stocks.count);
+    for (const TLaidSheet& laid : sheets)
+    {
+        TNestSheetResult* sheet = new TNestSheetResult();
+        sheet->AllocatePieces(static_cast<int32_t>(laid.parts.size()));
+        for (size_t k = 0; k < laid.parts.size(); k++)
+        {
+            const std::vector<double>& r = laid.rectangles[k];
+            TNestPlacedPiece& piece = sheet->pieces[k];
+            piece.kind = 0;
+            piece.polygon = new t_polygon(rectangle(r[0], r[1], r[2], r[3]));
+            piece.index = laid.parts[k];
+            piece.UserDefinedData = 1000 + laid.parts[k];
+            sheet->placed_area += engine.parts.parts[laid.parts[k]].area;
+            engine.results.part_sheet[laid.parts[k]] = laid.stock;
+        }
+        sheet->stock_index = laid.stock;
+        engine.results.stock_sheet[laid.stock] = engine.results.sheets.count;
+        engine.results.placed_count += sheet->count;
+        engine.results.total_placed_area += sheet->placed_area;
+        engine.results.AppendSheet(sheet);
+    }
+}
+
+} // namespace
+
+// The engine's final check takes off every sheet the pieces that fail on it,
+// also where a sheet is laid exactly like the one before it: the copies of a
+// layout on equal sheets lose what their first loses, a copy on a narrower
+// stock loses what leaves that stock too, and a sheet laid otherwise keeps
+// its own verdict. Sheets left without pieces are dropped and their stocks
+// read as unused.
+TEST(NestingEngine, EverySheetLosesThePiecesThatFailOnIt)
+{
+    TNestingEngine engine;
+    engine.parts.Allocate(20);
+    for (int32_t i = 0; i < engine.parts.count; i++)
+        engine.parts.parts[i].area = 100.0;
+    const double lengths[] = {100, 100, 60, 100, 100, 60, 60, 100, 100};
+    engine.stocks.Allocate(9);
+    for (int32_t j = 0; j < engine.stocks.count; j++)
+    {
+        TNestStock& stock = engine.stocks.stocks[j];
+        stock.type = 0;
+        stock.initial_polygon = new t_polygon(rectangle(0, 0, lengths[j], 50));
+        stock.ComputeAreas(engine.parameters.precision);
+    }
+    engine.scale = 1e8 / 100.0;
+    // The second piece overlaps the first, the third lies past x = 60.
+    const std::vector<std::vector<double>> layout = {{0, 0, 10, 10}, {5, 5, 15, 15}, {70, 0, 80, 10}};
+    const std::vector<std::vector<double>> apart = {{0, 0, 10, 10}, {20, 0, 30, 10}};
+    const std::vector<std::vector<double>> far = {{70, 0, 80, 10}, {85, 0, 95, 10}};
+    LaySheets(engine, {{0, {0, 1, 2}, layout},
+                       {1, {3, 4, 5}, layout},
+                       {2, {6, 7, 8}, layout},
+                       {3, {9, 10}, apart},
+                       {4, {11, 12}, apart},
+                       {5, {13, 14}, far},
+                       {6, {15, 16}, far},
+                       {8, {}, {}},
+                       {7, {17, 18, 19}, layout}});
+
+    engine.RemoveInvalidPieces();
+
+    struct TKept
+    {
+        const char* why;
+        int32_t stock;
+        std::vector<int32_t> parts;
+    };
+    const std::vector<TKept> kept = {
+        {"the first of a layout loses the overlapping piece", 0, {0, 2}},
+        {"its copy on an equal stock loses the same", 1, {3, 5}},
+        {"a copy on a narrower stock also loses what leaves it", 2, {6}},
+        {"a sheet laid otherwise keeps its pieces", 3, {9, 10}},
+        {"its copy too", 4, {11, 12}},
+        {"the first layout after sheets dropped", 7, {17, 19}},
+    };
+    ASSERT_EQ(static_cast<int32_t>(kept.size()), engine.results.sheets.count);
+    int32_t placed = 0;
+    for (size_t i = 0; i < kept.size(); i++)
+    {
+        SCOPED_TRACE(kept[i].why);
+        const TNestSheetResult& sheet = *engine.results.Sheet(static_cast<int32_t>(i));
+        EXPECT_EQ(kept[i].stock, sheet.stock_index);
+        std::vector<int32_t> parts;
+        for (int32_t k = 0; k < sheet.count; k++)
+            parts.push_back(sheet.pieces[k].index);
+        EXPECT_EQ(kept[i].parts, parts);
+        EXPECT_EQ(100.0 * static_cast<double>(parts.size()), sheet.placed_area);
+        EXPECT_EQ(static_cast<int32_t>(i), engine.results.stock_sheet[kept[i].stock]);
+        placed += sheet.count;
+    }
+    EXPECT_EQ(placed, engine.results.placed_count);
+    EXPECT_EQ(100.0 * placed, engine.results.total_placed_area);
+    for (int32_t stock : {5, 6, 8})
+        EXPECT_EQ(engine.results.num_stocks, engine.results.stock_sheet[stock]) << "stock " << stock;
+    for (int32_t part : {1, 4, 7, 8, 13, 14, 15, 16, 18})
+        EXPECT_EQ(engine.results.num_stocks, engine.results.part_sheet[part]) << "part " << part;
 }
 
 TEST(NestingEngine, OrientationFlagsFollowTheCornerTable)

@@ -727,11 +727,11 @@ std::vector<double> PiecePlaces(const TCheckLayout& layout)
 
 } // namespace
 
-// A caller that defers the release takes the run's part and sheet records
-// after the run, whichever way it ended, and gets the layout it gets without:
-// the engine is empty and idle after the run either way. A stop in the
-// preparation releases twice (at the stop and at the run's end), and the
-// second release freed what the first had kept.
+// A caller that defers the release takes the run's part and sheet records,
+// and the sheets it laid, after the run, whichever way it ended, and gets the
+// layout it gets without: the engine is empty and idle after the run either
+// way. A stop in the preparation releases twice (at the stop and at the
+// run's end), and the second release freed what the first had kept.
 TEST(NestingRun, ADeferredReleaseHandsTheRunsRecordsToTheCaller)
 {
     struct Case
@@ -774,6 +774,11 @@ TEST(NestingRun, ADeferredReleaseHandsTheRunsRecordsToTheCaller)
             o.TakeReleasedRecords(records);
             EXPECT_EQ(defer != 0 ? defined : 0, records.parts.count);
             EXPECT_EQ(defer != 0 ? 3 : 0, records.stocks.count);
+            EXPECT_EQ(defer != 0 ? static_cast<int32_t>(run.layout.sheets.size()) : 0,
+                      records.results.sheets.count)
+                << "the sheets the run laid";
+            o.get_NumberOfSheets(count);
+            EXPECT_EQ(0, count);
             if (defer != 0 && records.parts.count > 0)
             {
                 EXPECT_EQ(1000, records.parts.parts[0].UserDefinedData) << "the run's own parts";
