@@ -13,14 +13,18 @@
 TEST(EngineSheetValues, GiveBackWhatWasPutInItsOrder)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto put_all = [nan](t_engine_sheet_values& into)
+    {
+        into.put_real(-0.0);
+        into.put_int(-7);
+        into.put_byte(255);
+        into.put_user(UINT64_MAX);
+        into.put_real(nan);
+        into.put_real(1e-300);
+        into.put_int(INT32_MIN);
+    };
     t_engine_sheet_values values;
-    values.put_real(-0.0);
-    values.put_int(-7);
-    values.put_byte(255);
-    values.put_user(UINT64_MAX);
-    values.put_real(nan);
-    values.put_real(1e-300);
-    values.put_int(INT32_MIN);
+    put_all(values);
 
     const double zero = values.take_real();
     EXPECT_EQ(0.0, zero);
@@ -35,13 +39,7 @@ TEST(EngineSheetValues, GiveBackWhatWasPutInItsOrder)
     EXPECT_EQ(0.0, values.take_real());
 
     t_engine_sheet_values same;
-    same.put_real(-0.0);
-    same.put_int(-7);
-    same.put_byte(255);
-    same.put_user(UINT64_MAX);
-    same.put_real(nan);
-    same.put_real(1e-300);
-    same.put_int(INT32_MIN);
+    put_all(same);
     EXPECT_TRUE(values.same_as(same)) << "what was taken does not count";
     EXPECT_TRUE(same.same_as(values));
 
