@@ -187,15 +187,12 @@ TEST(EngineException, AnEngineLeftByAnExceptionTakesTheNextRunsSettings)
         t_optimizer reused;
         c.job(reused);
         number_rows(reused);
-        t_optimizer* previous = g_optimizer;
-        g_optimizer = &reused;
         g_probe = t_throw_probe();
         g_probe.engine = c.engine;
         g_probe.inside = c.inside;
         g_probe.throw_at_report = c.throw_at_report;
 
-        const t_run_outcome thrown = reused.run(&throw_inside_the_engine);
-        g_optimizer = previous;
+        const t_run_outcome thrown = run_as_the_program(reused, &throw_inside_the_engine);
         ASSERT_TRUE(g_probe.thrown) << "the engine reported from inside its run";
         EXPECT_EQ(k_outcome_no_memory, thrown.code);
         EXPECT_TRUE(reused.nest_engine->IsIdle());
