@@ -5,6 +5,7 @@
 #include "geometry/point.h"
 #include "geometry/point_ring.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 namespace
 {
 
-constexpr double k_two_pi = 6.283185307179586;
 // Arcs are cut into chords of at most this many radians (10 degrees); a chord
 // then leaves its arc by at most k_chord_sag of the radius.
 constexpr double k_chord_step = k_two_pi / 36.0;
@@ -59,8 +59,7 @@ void make_ring(const t_item_shape& hole, t_hole_ring& ring)
     }
     if (!ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y))
         return;
-    ring.area =
-        ring.circle ? 3.141592653589793 * ring.radius * ring.radius : std::fabs(ring_area(ring.points));
+    ring.area = ring.circle ? k_pi * ring.radius * ring.radius : std::fabs(ring_area(ring.points));
 }
 
 // Whether hole `outer` holds hole `inner` (see find_hole_parents).
