@@ -28,12 +28,10 @@ struct t_hole_ring
     double radius = 0.0;
     double area = 0.0;
     const t_circle* circle = nullptr; // a round hole, for the exact test
-    bool made = false;
 };
 
 void make_ring(const t_item_shape& hole, t_hole_ring& ring)
 {
-    ring.made = true;
     if (const t_polygon* polygon = hole.shape.polygon)
     {
         for (int32_t i = 0; polygon->vertices && polygon->arcs && i < polygon->count; i++)
