@@ -128,10 +128,6 @@ bool CrossesOrRunsAlongItself(const std::vector<t_point>& ring, double tol)
     return false;
 }
 
-// The chords of an outline's arcs cut inside the arcs by at most this part
-// of their radius (10-degree chords): what the containment tests allow.
-constexpr double k_chord_sag = 0.004;
-
 // A hole, or an outline, as the containment tests see it: its polyline, its
 // box and how far the polyline may lie off the true curve.
 struct TScreenRing
@@ -165,7 +161,7 @@ bool MakeScreenRing(const t_polygon* polygon, const t_circle* circle, double tol
         radius = circle->radius;
         ring.circle = circle;
     }
-    ring.slack = tol + k_chord_sag * std::fabs(radius);
+    ring.slack = tol + k_ring_chord_sag * std::fabs(radius);
     return ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y);
 }
 
