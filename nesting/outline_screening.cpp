@@ -182,6 +182,23 @@ bool RingsCross(const TScreenRing& a, const TScreenRing& b, double slack)
     return false;
 }
 
+// Whether ring inner lies inside ring outer: every point in it or on it (by
+// slack), no edge across it.
+bool LiesInside(const TScreenRing& inner, const TScreenRing& outer, double slack)
+{
+    for (const t_point& p : inner.points)
+        if (!ring_contains(outer.points, p) && ring_distance(outer.points, p) > slack)
+            return false;
+    return !RingsCross(outer, inner, slack);
+}
+
+// Whether the round inner reaches out of the round outer by more than tol.
+bool RoundReachesOut(const t_circle& inner, const t_circle& outer, double tol)
+{
+    return std::hypot(inner.centre.x - outer.centre.x, inner.centre.y - outer.centre.y) + inner.radius >
+           outer.radius + tol;
+}
+
 } // namespace
 
 double ArcEndSlack(double radius, double tol)
@@ -279,25 +296,14 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
         {
             // A round part: every point of the hole within its radius, a round
             // hole as a whole.
-            const t_circle* round = hole.circle;
-            if (round && std::hypot(round->centre.x - circle->centre.x, round->centre.y - circle->centre.y) +
-                                 round->radius >
-                             circle->radius + tol)
+            if (hole.circle && RoundReachesOut(*hole.circle, *circle, tol))
                 return false;
             for (const t_point& p : hole.points)
                 if (std::hypot(p.x - circle->centre.x, p.y - circle->centre.y) > circle->radius + tol)
                     return false;
         }
-        else
-        {
-            // Inside the outline: every point in it or on it, no edge across it.
-            const double slack = std::max(part.slack, hole.slack);
-            for (const t_point& p : hole.points)
-                if (!ring_contains(part.points, p) && ring_distance(part.points, p) > slack)
-                    return false;
-            if (RingsCross(part, hole, slack))
-                return false;
-        }
+        else if (!LiesInside(hole, part, std::max(part.slack, hole.slack)))
+            return false; // not inside the outline
         // Apart from the holes after it, or wholly inside one of them, or
         // holding one of them wholly: no point well inside (well outside),
         // no crossing.
@@ -312,19 +318,8 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
             {
                 const TScreenRing& inner = hole_inside ? hole : other;
                 const TScreenRing& outer = hole_inside ? other : hole;
-                if (inner.circle && outer.circle)
-                {
-                    if (std::hypot(inner.circle->centre.x - outer.circle->centre.x,
-                                   inner.circle->centre.y - outer.circle->centre.y) +
-                            inner.circle->radius >
-                        outer.circle->radius + tol)
-                        return false;
-                    continue;
-                }
-                for (const t_point& p : inner.points)
-                    if (!ring_contains(outer.points, p) && ring_distance(outer.points, p) > pair_slack)
-                        return false;
-                if (RingsCross(inner, outer, pair_slack))
+                if (inner.circle && outer.circle ? RoundReachesOut(*inner.circle, *outer.circle, tol)
+                                                 : !LiesInside(inner, outer, pair_slack))
                     return false;
                 continue;
             }
