@@ -5,6 +5,7 @@
 #include "geometry/point.h"
 #include "geometry/point_ring.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,9 @@
 namespace
 {
 
-constexpr double k_two_pi = 6.283185307179586;
 // Arcs are cut into chords of at most this many radians (10 degrees); a chord
-// then leaves its arc by at most k_chord_sag of the radius.
+// then leaves its arc by at most k_ring_chord_sag of the radius.
 constexpr double k_chord_step = k_two_pi / 36.0;
-constexpr double k_chord_sag = 0.004;
 
 // One hole as the containment tests read it: its closed polyline, the box of
 // that polyline, the largest radius of its arcs and the area it encloses.
@@ -28,12 +27,10 @@ struct t_hole_ring
     double radius = 0.0;
     double area = 0.0;
     const t_circle* circle = nullptr; // a round hole, for the exact test
-    bool made = false;
 };
 
 void make_ring(const t_item_shape& hole, t_hole_ring& ring)
 {
-    ring.made = true;
     if (const t_polygon* polygon = hole.shape.polygon)
     {
         for (int32_t i = 0; polygon->vertices && polygon->arcs && i < polygon->count; i++)
@@ -59,8 +56,7 @@ void make_ring(const t_item_shape& hole, t_hole_ring& ring)
     }
     if (!ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y))
         return;
-    ring.area =
-        ring.circle ? 3.141592653589793 * ring.radius * ring.radius : std::fabs(ring_area(ring.points));
+    ring.area = ring.circle ? k_pi * ring.radius * ring.radius : std::fabs(ring_area(ring.points));
 }
 
 // Whether hole `outer` holds hole `inner` (see find_hole_parents).
@@ -68,7 +64,7 @@ bool holds(const t_hole_ring& outer, const t_hole_ring& inner, double tol)
 {
     if (outer.points.size() < 3 || inner.points.empty() || !(outer.area > inner.area))
         return false;
-    const double slack = tol + k_chord_sag * std::max(outer.radius, inner.radius);
+    const double slack = tol + k_ring_chord_sag * std::max(outer.radius, inner.radius);
     if (inner.min_x < outer.min_x - slack || inner.max_x > outer.max_x + slack ||
         inner.min_y < outer.min_y - slack || inner.max_y > outer.max_y + slack)
         return false;
@@ -116,7 +112,7 @@ bool find_hole_parents(const t_item_shape* holes, int32_t count, double tol, int
         double largest = 0.0;
         for (const t_hole_ring& ring : rings)
             largest = std::max(largest, ring.radius);
-        return tol + k_chord_sag * largest;
+        return tol + k_ring_chord_sag * largest;
     }();
     std::vector<int32_t> active;
     size_t next = 0;

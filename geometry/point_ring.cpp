@@ -2,16 +2,10 @@
 
 #include "geometry/point.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerance.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-constexpr double k_two_pi = 6.283185307179586;
-
-} // namespace
 
 bool ring_contains(const std::vector<t_point>& ring, const t_point& p)
 {

@@ -11,6 +11,11 @@ struct t_polygon;
 // first. The containment tests of holes, outlines and finished layouts read
 // outlines as rings (arcs cut into chords); these are the rules they share.
 
+// The containment tests cut arcs into chords of at most 10 degrees; such a
+// chord leaves its arc by at most this part of the radius, which their
+// comparisons allow.
+constexpr double k_ring_chord_sag = 0.004;
+
 // Whether p lies inside the ring, taken the even-odd way. A point on an edge
 // may read either way; callers that care ask ring_distance as well.
 bool ring_contains(const std::vector<t_point>& ring, const t_point& p);

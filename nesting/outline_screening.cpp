@@ -128,10 +128,6 @@ bool CrossesOrRunsAlongItself(const std::vector<t_point>& ring, double tol)
     return false;
 }
 
-// The chords of an outline's arcs cut inside the arcs by at most this part
-// of their radius (10-degree chords): what the containment tests allow.
-constexpr double k_chord_sag = 0.004;
-
 // A hole, or an outline, as the containment tests see it: its polyline, its
 // box and how far the polyline may lie off the true curve.
 struct TScreenRing
@@ -165,7 +161,7 @@ bool MakeScreenRing(const t_polygon* polygon, const t_circle* circle, double tol
         radius = circle->radius;
         ring.circle = circle;
     }
-    ring.slack = tol + k_chord_sag * std::fabs(radius);
+    ring.slack = tol + k_ring_chord_sag * std::fabs(radius);
     return ring_box(ring.points, ring.min_x, ring.min_y, ring.max_x, ring.max_y);
 }
 
@@ -184,6 +180,23 @@ bool RingsCross(const TScreenRing& a, const TScreenRing& b, double slack)
             if (SegmentsCross(a.points[i], a.points[(i + 1) % n], b.points[k], b.points[(k + 1) % m], slack))
                 return true;
     return false;
+}
+
+// Whether ring inner lies inside ring outer: every point in it or on it (by
+// slack), no edge across it.
+bool LiesInside(const TScreenRing& inner, const TScreenRing& outer, double slack)
+{
+    for (const t_point& p : inner.points)
+        if (!ring_contains(outer.points, p) && ring_distance(outer.points, p) > slack)
+            return false;
+    return !RingsCross(outer, inner, slack);
+}
+
+// Whether the round inner reaches out of the round outer by more than tol.
+bool RoundReachesOut(const t_circle& inner, const t_circle& outer, double tol)
+{
+    return std::hypot(inner.centre.x - outer.centre.x, inner.centre.y - outer.centre.y) + inner.radius >
+           outer.radius + tol;
 }
 
 } // namespace
@@ -283,25 +296,14 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
         {
             // A round part: every point of the hole within its radius, a round
             // hole as a whole.
-            const t_circle* round = hole.circle;
-            if (round && std::hypot(round->centre.x - circle->centre.x, round->centre.y - circle->centre.y) +
-                                 round->radius >
-                             circle->radius + tol)
+            if (hole.circle && RoundReachesOut(*hole.circle, *circle, tol))
                 return false;
             for (const t_point& p : hole.points)
                 if (std::hypot(p.x - circle->centre.x, p.y - circle->centre.y) > circle->radius + tol)
                     return false;
         }
-        else
-        {
-            // Inside the outline: every point in it or on it, no edge across it.
-            const double slack = std::max(part.slack, hole.slack);
-            for (const t_point& p : hole.points)
-                if (!ring_contains(part.points, p) && ring_distance(part.points, p) > slack)
-                    return false;
-            if (RingsCross(part, hole, slack))
-                return false;
-        }
+        else if (!LiesInside(hole, part, std::max(part.slack, hole.slack)))
+            return false; // not inside the outline
         // Apart from the holes after it, or wholly inside one of them, or
         // holding one of them wholly: no point well inside (well outside),
         // no crossing.
@@ -316,19 +318,8 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
             {
                 const TScreenRing& inner = hole_inside ? hole : other;
                 const TScreenRing& outer = hole_inside ? other : hole;
-                if (inner.circle && outer.circle)
-                {
-                    if (std::hypot(inner.circle->centre.x - outer.circle->centre.x,
-                                   inner.circle->centre.y - outer.circle->centre.y) +
-                            inner.circle->radius >
-                        outer.circle->radius + tol)
-                        return false;
-                    continue;
-                }
-                for (const t_point& p : inner.points)
-                    if (!ring_contains(outer.points, p) && ring_distance(outer.points, p) > pair_slack)
-                        return false;
-                if (RingsCross(inner, outer, pair_slack))
+                if (inner.circle && outer.circle ? RoundReachesOut(*inner.circle, *outer.circle, tol)
+                                                 : !LiesInside(inner, outer, pair_slack))
                     return false;
                 continue;
             }

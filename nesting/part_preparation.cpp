@@ -449,6 +449,19 @@ bool hole_fillable(const TNestPart* parts, int32_t part_count, const TNestStockL
     return fillable;
 }
 
+// Writes the verdict to hole h as given and to it in every kept rotation.
+void set_hole_verdict(TNestPart& part, int32_t h, uint8_t verdict)
+{
+    part.holes[h]._AllowFillHole = verdict;
+    for (int32_t r = 0; r < part.num_rotations; ++r)
+    {
+        if (part.normalised_holes != nullptr && part.normalised_holes[r] != nullptr)
+            part.normalised_holes[r][h]._AllowFillHole = verdict;
+        if (part.offset_holes != nullptr && part.offset_holes[r] != nullptr)
+            part.offset_holes[r][h]._AllowFillHole = verdict;
+    }
+}
+
 // The verdicts of a part whose holes lie in each other. A hole is free only
 // where everything holding it is: an island follows the hole it stands in
 // (else its material would read as free in a closed hole), a hole in an
@@ -469,25 +482,13 @@ void resolve_nested_hole_fill(TNestPart& part, const TNestPart* parts, int32_t p
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return depth[a] < depth[b]; });
     for (int32_t h : order)
     {
-        t_item_shape& given = part.holes[h];
+        const t_item_shape& given = part.holes[h];
         const int32_t parent = parents[h];
         const bool island = depth[h] % 2 == 0;
         const uint8_t own =
             island ? 1 : (given.AllowFillHole && hole_fillable(parts, part_count, stocks, given, tol));
-        given._AllowFillHole = own && (parent < 0 || part.holes[parent]._AllowFillHole) ? 1 : 0;
-        for (int32_t r = 0; r < part.num_rotations; ++r)
-        {
-            if (part.normalised_holes != nullptr && part.normalised_holes[r] != nullptr)
-            {
-                t_item_shape* holes = part.normalised_holes[r];
-                holes[h]._AllowFillHole = own && (parent < 0 || holes[parent]._AllowFillHole) ? 1 : 0;
-            }
-            if (part.offset_holes != nullptr && part.offset_holes[r] != nullptr)
-            {
-                t_item_shape* holes = part.offset_holes[r];
-                holes[h]._AllowFillHole = own && (parent < 0 || holes[parent]._AllowFillHole) ? 1 : 0;
-            }
-        }
+        // the parent, shallower, is decided already, alike in every rotation
+        set_hole_verdict(part, h, own && (parent < 0 || part.holes[parent]._AllowFillHole) ? 1 : 0);
     }
 }
 
@@ -509,15 +510,7 @@ void ResolveHoleFill(TNestPart* parts, int32_t part_count, const TNestStockList&
         {
             if (!part.holes[h].AllowFillHole)
                 continue;
-            const uint8_t verdict = hole_fillable(parts, part_count, stocks, part.holes[h], tol) ? 1 : 0;
-            part.holes[h]._AllowFillHole = verdict;
-            for (int32_t r = 0; r < part.num_rotations; ++r)
-            {
-                if (part.normalised_holes != nullptr && part.normalised_holes[r] != nullptr)
-                    part.normalised_holes[r][h]._AllowFillHole = verdict;
-                if (part.offset_holes != nullptr && part.offset_holes[r] != nullptr)
-                    part.offset_holes[r][h]._AllowFillHole = verdict;
-            }
+            set_hole_verdict(part, h, hole_fillable(parts, part_count, stocks, part.holes[h], tol) ? 1 : 0);
         }
     }
 }

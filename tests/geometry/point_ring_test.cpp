@@ -4,6 +4,7 @@
 
 #include "geometry/point.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 
 namespace
 {
-
-constexpr double k_pi = 3.141592653589793;
 
 // An L: the unit square's 2 x 2 frame without its upper right quarter,
 // counter-clockwise. Its notch corner (1, 1) is a reflex vertex.
