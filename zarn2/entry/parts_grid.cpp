@@ -68,6 +68,15 @@ int8_t quarter_turn_flag(double step)
     return std::fabs(step - k_quarter_turn) <= k_quarter_turn_tolerance ? 1 : 0;
 }
 
+// The step the Rotation cell's text of step reads back as: step itself, or
+// step rounded to the decimals the cell shows.
+double step_read_back(double step)
+{
+    char shown[k_number_text_size];
+    format_number(shown, step);
+    return text_to_real(shown);
+}
+
 // Whether the Rotation cell's text of step reads back as step itself. A
 // whole number of degrees, as nearly every step is, does (format_number
 // writes it without decimals); only another step is written and read back,
@@ -76,9 +85,7 @@ bool shows_step_exactly(double step)
 {
     if (step == std::floor(step) && std::fabs(step) < k_whole_steps_written_exactly)
         return true;
-    char shown[k_number_text_size];
-    format_number(shown, step);
-    return text_to_real(shown) == step;
+    return step_read_back(step) == step;
 }
 
 // Whether the Rotation cell's text reads as the step the row was filled
@@ -94,7 +101,7 @@ bool reads_as_filled_step(const wxString& cell, double filled_step)
     const char* end = nullptr;
     if (!text_to_real_prefix(text.data(), &value, &end) || end == nullptr || *end != '\0')
         return false;
-    return value == filled_step || value == text_to_real(rotation_text(filled_step).utf8_str().data());
+    return value == filled_step || value == step_read_back(filled_step);
 }
 
 bool is_zero(const t_measure& value)

@@ -20,6 +20,7 @@
 
 #include "zarn2/app/result_sheets_fixture.h"
 #include "zarn2/app/shown_window.h"
+#include "zarn2/app/diagram/diagram_pointer.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -145,17 +146,6 @@ class DiagramEditingTest : public ShownWindowTest
         return show(0, true);
     }
 
-    static int px(t_main_zarn_window* w, double v) { return diagram_pixel_x(w->diagram_hit_view(), v); }
-    static int py(t_main_zarn_window* w, double v) { return diagram_pixel_y(w->diagram_hit_view(), v); }
-
-    static void mouse(t_main_zarn_window* w, wxEventType type, int x, int y, bool left = false)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.SetLeftDown(left);
-        event.SetEventObject(w->diagram_panel);
-        w->diagram_panel->GetEventHandler()->ProcessEvent(event);
-    }
     // Press, move in steps and release, as a hand would.
     static void drag(t_main_zarn_window* w, int x0, int y0, int x1, int y1, bool turn = false)
     {

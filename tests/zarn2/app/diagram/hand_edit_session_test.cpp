@@ -20,6 +20,7 @@
 
 #include "zarn2/app/shown_window.h"
 #include "zarn2/app/window_session.h"
+#include "zarn2/app/diagram/diagram_pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -63,25 +64,6 @@ int popup_answer = wxID_NONE;
 int answer_popup(wxWindow*, wxMenu&)
 {
     return popup_answer;
-}
-
-int px(t_main_zarn_window* w, double v)
-{
-    return diagram_pixel_x(w->diagram_hit_view(), v);
-}
-
-int py(t_main_zarn_window* w, double v)
-{
-    return diagram_pixel_y(w->diagram_hit_view(), v);
-}
-
-void mouse(t_main_zarn_window* w, wxEventType type, int x, int y, bool left = false)
-{
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetLeftDown(left);
-    event.SetEventObject(w->diagram_panel);
-    w->diagram_panel->GetEventHandler()->ProcessEvent(event);
 }
 
 // The shown sheet's piece with that label, the n-th of them; null when none.
