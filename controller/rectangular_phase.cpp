@@ -2,6 +2,7 @@
 
 #include "controller/integer_scale.h"
 #include "controller/phase_support.h"
+#include "controller/piece_orientation.h"
 #include "controller/result_merge.h"
 #include "controller/sheet_totals.h"
 #include "geometry/list.h"
@@ -21,9 +22,6 @@ namespace
 constexpr int32_t k_rect_edge_to_edge = 0;
 constexpr int32_t k_rect_follow_contour = 1;
 constexpr int32_t k_rect_multi_stage = 2;
-
-// allow_rotation of a part whose rotation was never set: the grain decides.
-constexpr int8_t k_rotation_by_grain = -1;
 
 // Some material name met so far equals material, case ignored.
 bool is_listed(const std::vector<const t_string*>& names, const t_string& material)
@@ -166,8 +164,8 @@ bool t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
     const double s = scale_2d;
 
     // The first part decides for the whole material.
-    const bool by_grain =
-        selected_parts.count > 0 && selected_parts.items[0].allow_rotation == k_rotation_by_grain;
+    const bool by_grain = selected_parts.count > 0 &&
+                          material_lets_grain_decide(selected_parts, selected_parts.items[0].material);
 
     // The engine bounds its tables: a count it did not take is not fed piece by piece.
     int32_t taken = 0;

@@ -461,8 +461,9 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
     };
     // Each way only where a run may lay the piece so.
     const int8_t grain = sheet->sheet.grain;
+    const bool by_grain = material_lets_grain_decide(*optimizer->parts, sheet->sheet.material);
     uint8_t ok = 0;
-    if (piece_may_lie(*piece, grain, piece->rotated))
+    if (piece_may_lie(*piece, grain, piece->rotated, by_grain))
     {
         rectangle();
         editor->CanInsertPiece(x1, y1, x2, y2, k_direction_automatic, ok);
@@ -470,7 +471,7 @@ int32_t t_layout_edit_bridge::insert_piece_at_point(t_sheet_result* sheet, t_pla
     // What the new record takes of the piece: turned with its sides when it
     // goes in turned.
     t_placed_piece laid(*piece);
-    if (!ok && piece_may_lie(*piece, grain, piece->rotated != 0 ? 0 : 1))
+    if (!ok && piece_may_lie(*piece, grain, piece->rotated != 0 ? 0 : 1, by_grain))
     {
         piece->manually_rotated = piece->manually_rotated ? 0 : 1;
         const t_measure length = piece->length;

@@ -52,7 +52,9 @@ void t_main_zarn_window::on_diagram_right_up(wxMouseEvent& event)
         t_placed_piece& piece = *g_layout_view.dragged_piece;
         const uint8_t other_way = piece.rotated != 0 ? 0 : 1;
         if (piece.manually_rotated != 0 ||
-            (sheet != nullptr && piece_may_lie(piece, sheet->sheet.grain, other_way)))
+            (sheet != nullptr &&
+             piece_may_lie(piece, sheet->sheet.grain, other_way,
+                           material_lets_grain_decide(*g_optimizer->parts, sheet->sheet.material))))
         {
             piece.manually_rotated = piece.manually_rotated ? 0 : 1;
             diagram_panel->Refresh(false);
