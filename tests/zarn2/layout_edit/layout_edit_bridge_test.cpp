@@ -612,6 +612,16 @@ TEST(LayoutEditBridge, InsertingAPieceAtAPointTurnsItOnlyWhenItMustAndMay)
         SCOPED_TRACE(c.why);
         three_piece_fixture f;
         f.sheet.sheet.grain = 1;
+        // The piece's part, the first of the sheet's material: where it lets
+        // the grain decide, the run hands every piece of the material to the
+        // engine with its grain.
+        t_part part;
+        part.length = value(c.length);
+        part.width = value(c.width);
+        part.quantity = 1;
+        part.material = f.sheet.sheet.material;
+        part.allow_rotation = c.allow_rotation == 255 ? -1 : static_cast<int8_t>(c.allow_rotation);
+        f.optimizer.parts->append(part);
         const int32_t pieces_before = f.sheet.num_pieces;
         t_placed_piece piece;
         piece.length = value(c.length);
