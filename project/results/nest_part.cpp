@@ -6,6 +6,7 @@
 #include "project/job/shape_list.h"
 #include "project/job/shape_with_holes.h"
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -78,6 +79,41 @@ void t_nest_part::rotate(const t_point& centre, double angle)
     main_shape.rotate(centre, angle);
     for (int32_t i = 0; i < num_holes; ++i)
         holes[i].shape.rotate(centre, angle);
+}
+
+namespace
+{
+
+// An angle in degrees as the results keep it: in [0, 360).
+double within_a_turn(double angle)
+{
+    double a = std::fmod(angle, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    // A tiny negative angle wraps to 360 itself.
+    return a >= 360.0 ? 0.0 : a;
+}
+
+} // namespace
+
+void t_nest_part::turn_by_hand(const t_point& centre, double angle)
+{
+    rotate(centre, angle);
+    rotated_angle = within_a_turn(rotated_angle + angle);
+    // rotate leaves the boxes; the hit tests, the hole count and the
+    // properties read them.
+    main_shape.update_bounding_box();
+    for (int32_t i = 0; i < num_holes; ++i)
+        holes[i].shape.update_bounding_box();
+}
+
+void t_nest_part::place_by_hand(double min_x, double min_y, double rotation_angle)
+{
+    const double target = within_a_turn(rotation_angle);
+    if (target != rotated_angle)
+        turn_by_hand(main_shape.get_reference_point(), target - rotated_angle);
+    // Moved after the turn, so that the box lies where it was asked to.
+    translate(min_x - main_shape.box.min.x, min_y - main_shape.box.min.y);
 }
 
 bool t_nest_part::get_part(const t_parts_list& parts, t_part& out) const

@@ -60,6 +60,15 @@ struct t_nest_part
     void translate(double dx, double dy);
     void rotate(const t_point& centre, double angle);
 
+    // Hand edits of a placed part, which keep rotated_angle the part's turn
+    // on the sheet (in [0, 360)) and its boxes those of its outlines.
+    // turn_by_hand turns it about centre by angle, in the sense of rotate,
+    // and adds angle to rotated_angle. place_by_hand turns it about its
+    // outline's reference point to rotation_angle, then moves it so that its
+    // outline's box has its minimum corner at (min_x, min_y).
+    void turn_by_hand(const t_point& centre, double angle);
+    void place_by_hand(double min_x, double min_y, double rotation_angle);
+
     // The part at index copied into out; false, and out untouched, when index
     // lies outside the list.
     bool get_part(const t_parts_list& parts, t_part& out) const;

@@ -36,7 +36,9 @@ class TManualLayoutEditor
     void get_OptimizationType(int32_t& type) const;
     void set_OptimizationType(int32_t type);
 
-    // The edited sheet and its trims (no flag test).
+    // The edited sheet and its trims (no flag test): bands along its edges
+    // that no piece may enter. A waste whose edge lies on the sheet's edge
+    // holds the trim there, as a run's wastes along the far edges do.
     void SetSheet(int32_t length, int32_t width, int32_t trim_top, int32_t trim_left, int32_t trim_bottom,
                   int32_t trim_right);
     void GetSheet(int32_t& length, int32_t& width, int32_t& trim_top, int32_t& trim_left,
@@ -189,6 +191,13 @@ class TManualLayoutEditor
 
     // Insertion (manual_layout_editor_insert.cpp, manual_layout_editor_multistage.cpp).
     TPieceRect NormalisePieceRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    // Where an insertion lays the piece in that corner of the waste: against
+    // the waste's edges, or the distance of a trim from an edge on the sheet's
+    // edge (trims are those still to be honoured).
+    TPieceRect LaidPieceRect(const TWasteRect& waste, int32_t corner, const TTrim& trims,
+                             const TPieceRect& piece) const;
+    // The waste holds the piece's first corner, passes the fit test and keeps
+    // the piece, laid in its corner, inside itself and off the sheet's trims.
     bool WasteTakesPiece(const TWasteRect& waste, const TPieceRect& piece) const;
     int32_t SelectWaste(const TPieceRect& piece) const;
     int32_t SelectWasteMultiStage(const TPieceRect& piece) const;

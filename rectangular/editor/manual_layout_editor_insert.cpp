@@ -27,8 +27,49 @@ TManualLayoutEditor::TPieceRect TManualLayoutEditor::NormalisePieceRect(int32_t 
     return piece;
 }
 
-// The waste holds the piece's first corner (closed ranges) and passes the fit
-// test with the piece unturned.
+namespace
+{
+
+// The distances an insertion keeps from the waste's four edges: a trim counts
+// only where that edge lies on the sheet's edge, and a trim kept is at least
+// a kerf and the minimal break wide (the cut that takes it off).
+struct TEdgeDistances
+{
+    int32_t low_x_trim, high_x_trim, low_y_trim, high_y_trim; // the trims counted
+    int32_t dL, dR, dT, dB;                                   // the distances kept
+};
+
+TEdgeDistances EdgeDistances(const TWasteRect& w, const TTrim& trims, const TRectRepositoryPiece& sheet,
+                             const TRectangularParameters& parameters)
+{
+    const int32_t c = parameters.cutter_thickness;
+    const int32_t b_w = parameters.minimal_break_width;
+    const int32_t b_l = parameters.minimal_break_length_2d;
+    TEdgeDistances d;
+    d.low_x_trim = w.x1 == 0 ? trims.left : 0;
+    d.high_x_trim = w.x2 == sheet.length ? trims.right : 0;
+    d.low_y_trim = w.y1 == 0 ? trims.top : 0;
+    d.high_y_trim = w.y2 == sheet.width ? trims.bottom : 0;
+    d.dL = d.low_x_trim != 0 ? std::max(d.low_x_trim, c + b_l) : 0;
+    d.dR = d.high_x_trim != 0 ? std::max(d.high_x_trim, c + b_l) : 0;
+    d.dT = d.low_y_trim != 0 ? std::max(d.low_y_trim, c + b_w) : 0;
+    d.dB = d.high_y_trim != 0 ? std::max(d.high_y_trim, c + b_w) : 0;
+    return d;
+}
+
+} // namespace
+
+TManualLayoutEditor::TPieceRect TManualLayoutEditor::LaidPieceRect(const TWasteRect& w, int32_t corner,
+                                                                   const TTrim& trims,
+                                                                   const TPieceRect& piece) const
+{
+    const TEdgeDistances d = EdgeDistances(w, trims, sheet, parameters);
+    TPieceRect laid = piece;
+    laid.x1 = (corner == 0 || corner == 3) ? w.x1 + d.dL : w.x2 - d.dR - piece.length;
+    laid.y1 = (corner == 0 || corner == 1) ? w.y1 + d.dT : w.y2 - d.dB - piece.width;
+    return laid;
+}
+
 bool TManualLayoutEditor::WasteTakesPiece(const TWasteRect& waste, const TPieceRect& piece) const
 {
     if (piece.x1 < waste.x1 || piece.x1 > waste.x2 || piece.y1 < waste.y1 || piece.y1 > waste.y2)
@@ -36,7 +77,22 @@ bool TManualLayoutEditor::WasteTakesPiece(const TWasteRect& waste, const TPieceR
     TRectDemandPiece demand;
     demand.length = piece.length;
     demand.width = piece.width;
-    return PieceFitsInWaste(demand, waste, 0, sheet, parameters);
+    if (!PieceFitsInWaste(demand, waste, 0, sheet, parameters))
+        return false;
+    // The fit test lets a piece fill a waste to within a kerf of its far
+    // edge, trims or not, and a corner kept a trim's distance off the sheet's
+    // edge can push a piece that only just fits out of its waste. Laid in its
+    // corner, the piece must lie in the waste and off the sheet's trims;
+    // without trims every piece that passes does.
+    const TPieceRect laid =
+        LaidPieceRect(waste, InsertionCorner(waste, piece.x1, piece.y1), sheet.trim, piece);
+    const int64_t x2 = int64_t(laid.x1) + laid.length;
+    const int64_t y2 = int64_t(laid.y1) + laid.width;
+    const bool in_waste = laid.x1 >= waste.x1 && laid.y1 >= waste.y1 && x2 <= waste.x2 && y2 <= waste.y2;
+    const bool off_trims = laid.x1 >= sheet.trim.left && laid.y1 >= sheet.trim.top &&
+                           x2 <= int64_t(sheet.length) - sheet.trim.right &&
+                           y2 <= int64_t(sheet.width) - sheet.trim.bottom;
+    return in_waste && off_trims;
 }
 
 int32_t TManualLayoutEditor::SelectWaste(const TPieceRect& piece) const
@@ -76,10 +132,10 @@ static uint8_t ResolveDirection(uint8_t direction, const TWasteRect& waste)
 }
 
 // Puts the piece (already appended at piece_index) into the given corner of the
-// waste, keeping the edge distances of the trims, and splits the rest of the
-// waste by up to two guillotine cuts in the given direction; then cuts off the
-// trim strips along the piece on the axes asked for. The waste itself stays in
-// the array; trims are those still to be honoured.
+// waste, keeping the edge distance of a trim it is laid against, and splits
+// the rest of the waste by up to two guillotine cuts in the given direction;
+// then cuts that trim off along the piece on the axes asked for. The waste
+// itself stays in the array; trims are those still to be honoured.
 void TManualLayoutEditor::PlacePieceInWaste(const TWasteRect& w, int32_t corner, uint8_t direction,
                                             const TTrim& trims, bool strip_x, bool strip_y,
                                             const TPieceRect& piece, int32_t piece_index,
@@ -88,39 +144,13 @@ void TManualLayoutEditor::PlacePieceInWaste(const TWasteRect& w, int32_t corner,
     const int32_t c = parameters.cutter_thickness;
     const int32_t b_w = parameters.minimal_break_width;
     const int32_t b_l = parameters.minimal_break_length_2d;
-    // Trims count only where the waste edge lies on the sheet edge.
-    const int32_t low_x_trim = w.x1 == 0 ? trims.left : 0;
-    const int32_t high_x_trim = w.x2 == sheet.length ? trims.right : 0;
-    const int32_t low_y_trim = w.y1 == 0 ? trims.top : 0;
-    const int32_t high_y_trim = w.y2 == sheet.width ? trims.bottom : 0;
-    const int32_t dL = low_x_trim != 0 ? std::max(low_x_trim, c + b_l) : 0;
-    const int32_t dR = high_x_trim != 0 ? std::max(high_x_trim, c + b_l) : 0;
-    const int32_t dT = low_y_trim != 0 ? std::max(low_y_trim, c + b_w) : 0;
-    const int32_t dB = high_y_trim != 0 ? std::max(high_y_trim, c + b_w) : 0;
+    const TEdgeDistances d = EdgeDistances(w, trims, sheet, parameters);
 
     const int32_t x_side = (corner == 0 || corner == 3) ? 0 : 1;
     const int32_t y_side = (corner == 0 || corner == 1) ? 0 : 1;
-    int32_t nx1, nx2, ny1, ny2;
-    if (x_side == 0)
-    {
-        nx1 = w.x1 + dL;
-        nx2 = nx1 + piece.length;
-    }
-    else
-    {
-        nx2 = w.x2 - dR;
-        nx1 = nx2 - piece.length;
-    }
-    if (y_side == 0)
-    {
-        ny1 = w.y1 + dT;
-        ny2 = ny1 + piece.width;
-    }
-    else
-    {
-        ny2 = w.y2 - dB;
-        ny1 = ny2 - piece.width;
-    }
+    const TPieceRect laid = LaidPieceRect(w, corner, trims, piece);
+    const int32_t nx1 = laid.x1, nx2 = laid.x1 + piece.length;
+    const int32_t ny1 = laid.y1, ny2 = laid.y1 + piece.width;
     TPlacedPiece& placed = Layout().pieces[piece_index];
     placed.x1 = nx1;
     placed.y1 = ny1;
@@ -128,6 +158,16 @@ void TManualLayoutEditor::PlacePieceInWaste(const TWasteRect& w, int32_t corner,
     placed.y2 = ny2;
     placed.length = piece.length;
     placed.width = piece.width;
+
+    // A trim on the far side of the piece stays inside the waste beyond the
+    // piece's cut, as a run leaves the trims inside its wastes along the
+    // sheet's edges: the cut beside the piece is judged as if that trim were
+    // not there. (The fit test has kept the piece off it.) Only a trim the
+    // piece is laid against shapes the cuts and is cut off along it.
+    const int32_t low_x_trim = x_side == 0 ? d.low_x_trim : 0;
+    const int32_t high_x_trim = x_side == 1 ? d.high_x_trim : 0;
+    const int32_t low_y_trim = y_side == 0 ? d.low_y_trim : 0;
+    const int32_t high_y_trim = y_side == 1 ? d.high_y_trim : 0;
 
     // Far-side cut positions beyond the piece.
     const int32_t x_cut = x_side == 0 ? nx2 : nx1 - c;
@@ -169,45 +209,35 @@ void TManualLayoutEditor::PlacePieceInWaste(const TWasteRect& w, int32_t corner,
         }
     }
 
-    // Trim strips along the piece: on the near side always, on the far side only
-    // when the piece fills the waste up to that trim. Not reported.
-    const int32_t va = y_side == 0 ? w.y1 : ny1; // y span of vertical trim cuts
-    const int32_t vb = y_side == 0 ? ny2 : w.y2;
-    const int32_t ha = x_side == 0 ? w.x1 : nx1; // x span of a far horizontal trim cut
-    const int32_t hb = x_side == 0 ? nx2 : w.x2;
-    const bool fills_x = w.length == piece.length + dL + dR;
-    const bool fills_y = w.width == piece.width + dT + dB;
-    const bool low_x_strip = strip_x && dL > 0 && (x_side == 0 || fills_x);
-    const bool high_x_strip = strip_x && dR > 0 && (x_side == 1 || fills_x);
-    const bool low_y_strip = strip_y && dT > 0 && (y_side == 0 || fills_y);
-    const bool high_y_strip = strip_y && dB > 0 && (y_side == 1 || fills_y);
-    const bool low_x_near = x_side == 0, low_y_near = y_side == 0;
-    for (int32_t pass = 0; pass < 2; ++pass)
+    // The trims the piece is laid against, cut off along it, x before y. Not
+    // reported. A strip runs on to the cut that frees the piece's far side,
+    // or to the waste's edge where the gap there is too narrow for a cut:
+    // stopping at the piece would leave that gap's end of the trim joined to
+    // the strip's waste, and a later merge across the strip's cut would lay
+    // one waste over another.
+    const int32_t va = y_side == 0 ? w.y1 : (cut_y ? ny1 : w.y1); // y span of vertical trim cuts
+    const int32_t vb = y_side == 0 ? (cut_y ? ny2 : w.y2) : w.y2;
+    const int32_t ha = x_side == 0 ? nx1 : (cut_x ? nx1 : w.x1); // x span of horizontal trim cuts
+    const int32_t hb = x_side == 0 ? (cut_x ? nx2 : w.x2) : nx2;
+    if (strip_x && x_side == 0 && d.dL > 0)
     {
-        // Near strips first, then far strips, each x before y.
-        const bool near = pass == 0;
-        if (low_x_strip && low_x_near == near)
-        {
-            AppendCut(w.x1 + dL - c, va, w.x1 + dL - c, vb, c);
-            AppendWasteIfPositive(w.x1, va, w.x1 + dL - c, vb);
-        }
-        if (high_x_strip && low_x_near != near)
-        {
-            AppendCut(w.x2 - dR, va, w.x2 - dR, vb, c);
-            AppendWasteIfPositive(w.x2 - dR + c, va, w.x2, vb);
-        }
-        const int32_t xa = near ? nx1 : ha;
-        const int32_t xb = near ? nx2 : hb;
-        if (low_y_strip && low_y_near == near)
-        {
-            AppendCut(xa, w.y1 + dT - c, xb, w.y1 + dT - c, c);
-            AppendWasteIfPositive(xa, w.y1, xb, w.y1 + dT - c);
-        }
-        if (high_y_strip && low_y_near != near)
-        {
-            AppendCut(xa, w.y2 - dB, xb, w.y2 - dB, c);
-            AppendWasteIfPositive(xa, w.y2 - dB + c, xb, w.y2);
-        }
+        AppendCut(w.x1 + d.dL - c, va, w.x1 + d.dL - c, vb, c);
+        AppendWasteIfPositive(w.x1, va, w.x1 + d.dL - c, vb);
+    }
+    if (strip_x && x_side == 1 && d.dR > 0)
+    {
+        AppendCut(w.x2 - d.dR, va, w.x2 - d.dR, vb, c);
+        AppendWasteIfPositive(w.x2 - d.dR + c, va, w.x2, vb);
+    }
+    if (strip_y && y_side == 0 && d.dT > 0)
+    {
+        AppendCut(ha, w.y1 + d.dT - c, hb, w.y1 + d.dT - c, c);
+        AppendWasteIfPositive(ha, w.y1, hb, w.y1 + d.dT - c);
+    }
+    if (strip_y && y_side == 1 && d.dB > 0)
+    {
+        AppendCut(ha, w.y2 - d.dB, hb, w.y2 - d.dB, c);
+        AppendWasteIfPositive(ha, w.y2 - d.dB + c, hb, w.y2);
     }
 }
 

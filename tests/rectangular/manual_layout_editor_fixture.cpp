@@ -15,7 +15,8 @@ std::ostream& operator<<(std::ostream& os, const EditCut& c)
 
 void LoadLayout(TManualLayoutEditor& editor, const EditLayout& layout)
 {
-    editor.SetSheet(layout.length, layout.width, 0, 0, 0, 0);
+    editor.SetSheet(layout.length, layout.width, layout.trim.top, layout.trim.left, layout.trim.bottom,
+                    layout.trim.right);
     editor.SetNumberOfPieces(static_cast<int32_t>(layout.pieces.size()));
     for (size_t i = 0; i < layout.pieces.size(); ++i)
     {
@@ -39,8 +40,8 @@ void LoadLayout(TManualLayoutEditor& editor, const EditLayout& layout)
 EditLayout ReadLayout(const TManualLayoutEditor& editor)
 {
     EditLayout layout;
-    int32_t top, left, bottom, right;
-    editor.GetSheet(layout.length, layout.width, top, left, bottom, right);
+    editor.GetSheet(layout.length, layout.width, layout.trim.top, layout.trim.left, layout.trim.bottom,
+                    layout.trim.right);
     int32_t n = 0;
     editor.get_NumberOfPieces(n);
     for (int32_t i = 0; i < n; ++i)

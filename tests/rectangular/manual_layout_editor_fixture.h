@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "rectangular/editor/manual_layout_editor.h"
+#include "rectangular/model/trim.h"
 
 // A layout as the editor's owner loads and reads it.
 struct EditRect
@@ -34,6 +35,7 @@ struct EditCut
 struct EditLayout
 {
     int32_t length = 0, width = 0;
+    TTrim trim; // the sheet's, loaded and read back with it
     std::vector<EditPiece> pieces;
     std::vector<EditCut> cuts;
     std::vector<EditRect> wastes;
@@ -42,8 +44,8 @@ struct EditLayout
 std::ostream& operator<<(std::ostream& os, const EditRect& r);
 std::ostream& operator<<(std::ostream& os, const EditCut& c);
 
-// Loads the layout the way the layout view does: sheet with zero trims (unless
-// given), then pieces, wastes and cuts through the setters.
+// Loads the layout the way the layout view does: the sheet with its trims,
+// then pieces, wastes and cuts through the setters.
 void LoadLayout(TManualLayoutEditor& editor, const EditLayout& layout);
 EditLayout ReadLayout(const TManualLayoutEditor& editor);
 

@@ -124,8 +124,15 @@ void t_layout_edit_bridge::load_sheet_into_layout_editor(t_sheet_result* sheet)
     TManualLayoutEditor& e = *editor;
 
     e.set_OptimizationType(k_editing_edge_to_edge);
-    // Result sheets hold the usable area: the trims are already off.
-    e.SetSheet(to_engine_units(sheet->sheet.length, s), to_engine_units(sheet->sheet.width, s), 0, 0, 0, 0);
+    // A result sheet is the whole board. Its wastes start inside the top and
+    // left trims, but those along the right and bottom edges reach the
+    // board's edge with the trim inside them (kept: saved layouts and their
+    // waste figures are so); the editor keeps a trim from every waste edge
+    // that lies on the board's edge.
+    const t_trim& trim = sheet->sheet.trim;
+    e.SetSheet(to_engine_units(sheet->sheet.length, s), to_engine_units(sheet->sheet.width, s),
+               to_engine_units(trim.top, s), to_engine_units(trim.left, s), to_engine_units(trim.bottom, s),
+               to_engine_units(trim.right, s));
     e.set_MaximalCutLength(to_engine_units(p.maximal_cut_length, s));
     e.set_MinimalBreakWidth(to_engine_units(p.minimal_break_width, s));
     e.set_CutterThickness(to_engine_units(p.cutter_thickness, s));

@@ -249,6 +249,76 @@ TEST(NestPart, MovesAndTurnsOutlineAndHoles)
     EXPECT_EQ(part.main_shape.box.W, 50.0);
 }
 
+TEST(NestPart, AHandTurnTurnsTheAngleAndTheBoxesWithThePart)
+{
+    struct turn
+    {
+        const char* why;
+        double angle_before, turn, angle_after;
+        double length, width; // of the outline's box afterwards
+    };
+    const std::vector<turn> turns = {
+        {"a quarter turn from the run's angle", 0, 90, 90, 50, 100},
+        {"a turn past a whole one wraps", 270, 90, 0, 50, 100},
+        {"two whole turns keep the angle", 30, 720, 30, 100, 50},
+        {"a turn back below 0 wraps", 0, -90, 270, 50, 100},
+    };
+    for (const turn& c : turns)
+    {
+        SCOPED_TRACE(c.why);
+        t_nest_part part = part_with_holes({0, 0, 100, 50}, {{10, 10, 20, 30}});
+        part.rotated_angle = c.angle_before;
+        part.turn_by_hand(t_point(50, 25), c.turn);
+        EXPECT_NEAR(c.angle_after, part.rotated_angle, 1e-9);
+        EXPECT_NEAR(c.length, part.main_shape.box.L, 1e-9);
+        EXPECT_NEAR(c.width, part.main_shape.box.W, 1e-9);
+        // The hole's box is its outline's, wherever the turn took it.
+        t_shape hole(part.holes[0].shape);
+        hole.update_bounding_box();
+        EXPECT_NEAR(hole.box.min.x, part.holes[0].shape.box.min.x, 1e-9);
+        EXPECT_NEAR(hole.box.min.y, part.holes[0].shape.box.min.y, 1e-9);
+        EXPECT_NEAR(hole.box.L, part.holes[0].shape.box.L, 1e-9);
+    }
+}
+
+// Regression: the part's properties moved its box to the corner typed and
+// then turned it about its middle, so a 100 x 40 part given Min X 500, Min Y
+// 400 and a quarter turn landed with its box at (530, 370).
+TEST(NestPart, PlacingByHandPutsTheBoxAtTheCornerTypedTurnedAsTyped)
+{
+    struct placing
+    {
+        const char* why;
+        double min_x, min_y, angle;
+        double angle_after;
+        double length, width;  // of the outline's box afterwards
+        double hole_x, hole_y; // the hole's box corner afterwards
+    };
+    // A 100 x 40 part at (0, 0) with a 20 x 20 hole at (10, 10); a quarter
+    // turn counter-clockwise brings the hole to (10, 10) from the box's
+    // corner again, 40 across by 100 down.
+    const std::vector<placing> placings = {
+        {"a new corner and a quarter turn", 500, 400, 90, 90, 40, 100, 510, 410},
+        {"the corner and angle it has leave it where it is", 0, 0, 0, 0, 100, 40, 10, 10},
+        {"a new corner alone moves it", 12.5, -7, 0, 0, 100, 40, 22.5, 3},
+        {"an angle beyond a whole turn is kept within one", 500, 400, 450, 90, 40, 100, 510, 410},
+        {"a negative angle too", 500, 400, -90, 270, 40, 100, 510, 470},
+    };
+    for (const placing& c : placings)
+    {
+        SCOPED_TRACE(c.why);
+        t_nest_part part = part_with_holes({0, 0, 100, 40}, {{10, 10, 20, 20}});
+        part.place_by_hand(c.min_x, c.min_y, c.angle);
+        EXPECT_NEAR(c.min_x, part.main_shape.box.min.x, 1e-9);
+        EXPECT_NEAR(c.min_y, part.main_shape.box.min.y, 1e-9);
+        EXPECT_NEAR(c.length, part.main_shape.box.L, 1e-9);
+        EXPECT_NEAR(c.width, part.main_shape.box.W, 1e-9);
+        EXPECT_NEAR(c.angle_after, part.rotated_angle, 1e-9);
+        EXPECT_NEAR(c.hole_x, part.holes[0].shape.box.min.x, 1e-9);
+        EXPECT_NEAR(c.hole_y, part.holes[0].shape.box.min.y, 1e-9);
+    }
+}
+
 TEST(NestPart, PartByIndex)
 {
     t_parts_list parts;

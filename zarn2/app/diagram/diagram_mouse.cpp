@@ -39,15 +39,6 @@ wxString model_text(double v)
     return wxString::FromUTF8(text);
 }
 
-// A turn leaves the stored boxes where they were; the hole count, the
-// properties and the hit tests read them.
-void refresh_boxes(t_nest_part& part)
-{
-    part.main_shape.update_bounding_box();
-    for (int32_t i = 0; i < part.num_holes; ++i)
-        part.holes[i].shape.update_bounding_box();
-}
-
 } // namespace
 
 void t_main_zarn_window::on_diagram_left_down(wxMouseEvent& event)
@@ -147,9 +138,9 @@ void t_main_zarn_window::drop_nest_part()
     if (angle != 0.0)
     {
         // The outline turned on screen about the press in the sense the part
-        // turns in the model: both have y growing downward.
-        part.rotate(t_point(diagram_model_x(view, press_x), diagram_model_y(view, press_y)), angle);
-        refresh_boxes(part);
+        // turns in the model: both have y growing downward. The part's angle
+        // follows, so that its properties and a saved project state the turn.
+        part.turn_by_hand(t_point(diagram_model_x(view, press_x), diagram_model_y(view, press_y)), angle);
     }
     // Whole model units, cut toward zero.
     part.translate(std::trunc((last_x - press_x) / view.zoom), std::trunc((last_y - press_y) / view.zoom));

@@ -28,13 +28,6 @@ namespace
 constexpr int32_t k_no_drag = -1;
 constexpr int32_t k_edge_to_edge_engine = 0;
 constexpr int k_piece_properties_id = 1002;
-// A part's box and its holes' after a turn by hand.
-void refresh_boxes(t_nest_part& part)
-{
-    part.main_shape.update_bounding_box();
-    for (int32_t i = 0; i < part.num_holes; ++i)
-        part.holes[i].shape.update_bounding_box();
-}
 
 } // namespace
 
@@ -192,15 +185,8 @@ void t_main_zarn_window::on_piece_properties(wxCommandEvent&)
         return;
     double x = 0.0, y = 0.0, angle = 0.0;
     piece_properties_dialog->get_values(x, y, angle);
-    const double old_angle = part.rotated_angle;
-    part.rotated_angle = angle;
-    part.translate(x - part.main_shape.box.min.x, y - part.main_shape.box.min.y);
-    if (angle != old_angle)
-    {
-        // Turned about its reference point where the move put it.
-        part.rotate(part.main_shape.get_reference_point(), angle - old_angle);
-        refresh_boxes(part);
-    }
+    // The part's box lands at the corner typed, turned as typed.
+    part.place_by_hand(x, y, angle);
     // A part placed into a hole is painted above that hole's fill.
     recount_parts_in_holes(*nest_sheet, *g_optimizer->parameters);
     redraw_edited_sheet();

@@ -300,7 +300,7 @@ TEST_F(DiagramEditingTest, ATurnWhileDraggingATrueShapePartLandsWithThePart)
     const t_bounding_box& box = sheet.pieces[0].main_shape.box;
     EXPECT_NEAR(100, box.L, 1.0) << "a quarter turn exchanges the box's sides";
     EXPECT_NEAR(150, box.W, 1.0);
-    EXPECT_EQ(0, sheet.pieces[0].rotated_angle) << "a turn while dragging is not recorded";
+    EXPECT_EQ(90, sheet.pieces[0].rotated_angle) << "the turn is the part's angle";
 }
 
 TEST_F(DiagramEditingTest, ARectangularPieceGoesWhereItFitsAndKeepsOnlyATurnThatFits)
@@ -837,11 +837,16 @@ TEST_F(DiagramEditingTest, PropertiesMoveAndTurnThePartOnlyByWhatChanged)
         const char* why;
         const char* x;
         const char* y;
-        double min_x, min_y;
+        const char* angle;
+        double min_x, min_y, length, rotated_angle;
     };
+    // The frame, 150 x 100 at (60, 40), edited again and again; the turn
+    // last, as it takes the frame off the sheet.
     for (const edit& c :
-         std::vector<edit>{{"unchanged values leave the part where it is", "60", "40", 60, 40},
-                           {"a new corner moves the part there", "10", "12.5", 10, 12.5}})
+         std::vector<edit>{{"unchanged values leave the part where it is", "60", "40", "0", 60, 40, 150, 0},
+                           {"a new corner moves the part there", "10", "12.5", "0", 10, 12.5, 150, 0},
+                           {"a new corner and a quarter turn: the box lies at that corner", "500", "400",
+                            "90", 500, 400, 100, 90}})
     {
         SCOPED_TRACE(c.why);
         t_modal_script script({[&](wxDialog* d)
@@ -849,13 +854,16 @@ TEST_F(DiagramEditingTest, PropertiesMoveAndTurnThePartOnlyByWhatChanged)
                                    t_piece_properties_window* p = static_cast<t_piece_properties_window*>(d);
                                    p->grid->SetCellValue(1, 0, c.x);
                                    p->grid->SetCellValue(2, 0, c.y);
+                                   p->grid->SetCellValue(6, 0, c.angle);
                                    press_button(d, wxID_OK);
                                }});
-        right_click(w, px(w, 65), py(w, 45), k_properties);
+        right_click(w, px(w, sheet.pieces[0].main_shape.box.min.x + 5),
+                    py(w, sheet.pieces[0].main_shape.box.min.y + 5), k_properties);
         EXPECT_EQ(1, script.shown);
         EXPECT_NEAR(c.min_x, sheet.pieces[0].main_shape.box.min.x, 1e-9);
         EXPECT_NEAR(c.min_y, sheet.pieces[0].main_shape.box.min.y, 1e-9);
-        EXPECT_NEAR(150, sheet.pieces[0].main_shape.box.L, 1e-9);
+        EXPECT_NEAR(c.length, sheet.pieces[0].main_shape.box.L, 1e-9);
+        EXPECT_EQ(c.rotated_angle, sheet.pieces[0].rotated_angle);
     }
 }
 

@@ -10,8 +10,10 @@
 #include "geometry/xml_text.h"
 #include "project/job/part.h"
 #include "project/job/parts_list.h"
+#include "project/results/nest_sheet.h"
 #include "project/results/sheet_result.h"
 #include "zarn2/app/diagram/popup_menu_choice.h"
+#include "zarn2/dialogs/piece_properties_window.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/dialogs/statistics_zarn_window.h"
 #include "zarn2/entry/insert_piece_window.h"
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +49,7 @@ namespace
 
 constexpr int k_delete_piece = 1000;
 constexpr int k_insert_piece = 1001;
+constexpr int k_properties = 1002;
 // Room left around a piece dropped into a waste: more than a pixel's worth
 // of model units at the window's fit, so that the drop lands inside.
 constexpr double k_drop_margin = 10.0;
@@ -122,15 +126,17 @@ bool room_for(double length, double width, bool both_ways, double& x, double& y)
     return best > 0.0;
 }
 
-// Presses the strip's entry of the first rectangular layout of material.
-void show_layout_of(t_main_zarn_window* w, const char* material)
+// Presses the strip's entry of the first rectangular layout that chosen
+// picks; what names it in a failure.
+void show_first_layout(t_main_zarn_window* w, const std::function<bool(const t_sheet_result&)>& chosen,
+                       const std::string& what)
 {
     const int nest_count = g_optimizer->results_nest->count;
     for (int index = 0; index < g_optimizer->results_2d->count; ++index)
     {
         const t_sheet_result* sheet =
             static_cast<const t_sheet_result*>(g_optimizer->results_2d->item_at(index));
-        if (std::string(sheet->sheet.material.text) != material)
+        if (!chosen(*sheet))
             continue;
         wxToggleButton* entry =
             wxDynamicCast(w->results_panel->FindWindow(nest_count + index), wxToggleButton);
@@ -143,7 +149,40 @@ void show_layout_of(t_main_zarn_window* w, const char* material)
         ASSERT_EQ(sheet, g_layout_view.current_sheet);
         return;
     }
-    FAIL() << "no layout of " << material;
+    FAIL() << "no layout " << what;
+}
+
+void show_layout_of(t_main_zarn_window* w, const char* material)
+{
+    show_first_layout(
+        w, [material](const t_sheet_result& s) { return std::string(s.sheet.material.text) == material; },
+        std::string("of ") + material);
+}
+
+void show_layout_on_board(t_main_zarn_window* w, const char* label)
+{
+    show_first_layout(
+        w, [label](const t_sheet_result& s) { return std::string(s.sheet.label.text) == label; },
+        std::string("on board ") + label);
+}
+
+// Insert piece chosen from the diagram's menu at model (x, y), the dialog
+// filled with the size and label given, Allow rotation off.
+void insert_piece_at(t_main_zarn_window* w, double x, double y, const char* length, const char* width,
+                     const char* label)
+{
+    t_window_answers answers({}, {[=](wxDialog* d)
+                                  {
+                                      t_insert_piece_rectangular_window* p =
+                                          static_cast<t_insert_piece_rectangular_window*>(d);
+                                      p->length_text->SetValue(length);
+                                      p->width_text->SetValue(width);
+                                      p->label_text->SetValue(label);
+                                      p->rotation_check->SetValue(false);
+                                      press_button(d, wxID_OK);
+                                  }});
+    popup_answer = k_insert_piece;
+    mouse(w, wxEVT_RIGHT_UP, px(w, x) + 1, py(w, y) + 1);
 }
 
 // ---- what the saved file holds, read here
@@ -561,20 +600,7 @@ TEST_F(HandEditSession, EditedLayoutsKeepBandsAndGrainAndStateTheirOwnFigures)
 
     // A piece inserted into free space, with Allow rotation off.
     ASSERT_TRUE(room_for(120, 80, false, x, y));
-    {
-        t_window_answers answers({}, {[](wxDialog* d)
-                                      {
-                                          t_insert_piece_rectangular_window* p =
-                                              static_cast<t_insert_piece_rectangular_window*>(d);
-                                          p->length_text->SetValue("120");
-                                          p->width_text->SetValue("80");
-                                          p->label_text->SetValue("added");
-                                          p->rotation_check->SetValue(false);
-                                          press_button(d, wxID_OK);
-                                      }});
-        popup_answer = k_insert_piece;
-        mouse(w, wxEVT_RIGHT_UP, px(w, x) + 1, py(w, y) + 1);
-    }
+    insert_piece_at(w, x, y, "120", "80", "added");
     t_placed_piece* added = piece_labelled("added");
     ASSERT_NE(nullptr, added);
     EXPECT_EQ(0, added->allow_rotation) << "the dialog's Allow rotation";
@@ -610,6 +636,137 @@ TEST_F(HandEditSession, EditedLayoutsKeepBandsAndGrainAndStateTheirOwnFigures)
     const t_saved_layouts saved = read_saved_layouts(saved_path);
     EXPECT_EQ(held, saved.pieces_of);
     expect_statistics_of(shown, saved);
+}
+
+// Regression: the diagram's editor was loaded without the board's trims, and
+// the wastes a run leaves along the board's right and bottom edges hold the
+// trim. On a 1000 x 600 board with trims of 10, a piece 100 x 50 inserted
+// into the strip (218, 542)-(1000, 600) below the run's pieces was laid to
+// y = 592, in the bottom trim, and a piece dragged against the board's
+// right edge landed in the right trim. The window and the file then stated
+// a layout no workshop could cut.
+TEST_F(HandEditSession, NoInsertionOrDragLaysAPieceInTheBoardsTrims)
+{
+    const std::string folder = fresh_test_folder("trims");
+    t_main_zarn_window* w = run_job(case_file("a_board_with_trims_to_edit_by_hand.xml"), "trims");
+    ASSERT_NE(nullptr, w);
+    show_layout_on_board(w, "B");
+    t_sheet_result& sheet = *g_layout_view.current_sheet;
+    const int32_t pieces = sheet.num_pieces;
+
+    insert_piece_at(w, 230, 550, "100", "50", "too high");
+    EXPECT_EQ(nullptr, piece_labelled("too high")) << "the strip holds 48 above the trim";
+    EXPECT_EQ(pieces, sheet.num_pieces);
+    insert_piece_at(w, 230, 550, "100", "48", "low");
+    const t_placed_piece* low = piece_labelled("low");
+    ASSERT_NE(nullptr, low);
+    EXPECT_NEAR(218, low->top.x.to_double(), 1e-9);
+    EXPECT_NEAR(542, low->top.y.to_double(), 1e-9);
+    EXPECT_NEAR(590, low->bottom.y.to_double(), 1e-9) << "on the trim line";
+
+    // The second E, (622, 10)-(772, 210), dragged into the waste right of
+    // the pieces, (776, 10)-(1000, 414), as far right as it goes.
+    t_placed_piece* dragged = piece_labelled("E", 1);
+    ASSERT_NE(nullptr, dragged);
+    ASSERT_NEAR(622, dragged->top.x.to_double(), 1e-9);
+    drag_piece(w, *dragged, 900, 100, false);
+    EXPECT_NEAR(990, dragged->bottom.x.to_double(), 1e-9) << "against the right trim";
+    EXPECT_NEAR(840, dragged->top.x.to_double(), 1e-9);
+    EXPECT_NEAR(10, dragged->top.y.to_double(), 1e-9);
+    pump_events();
+    EXPECT_TRUE(save_painted_picture(painted_diagram(w), "hand_edits_off_the_trims"));
+
+    for (int32_t i = 0; i < sheet.num_pieces; ++i)
+    {
+        const t_placed_piece& p = sheet.pieces[i];
+        SCOPED_TRACE(std::string("piece ") + p.label.text);
+        EXPECT_GE(p.top.x.to_double(), 10 - 1e-9);
+        EXPECT_GE(p.top.y.to_double(), 10 - 1e-9);
+        EXPECT_LE(p.bottom.x.to_double(), 990 + 1e-9);
+        EXPECT_LE(p.bottom.y.to_double(), 590 + 1e-9);
+    }
+    const std::string saved_path = folder + "/saved.xml";
+    save_everything(*w, saved_path);
+    const t_saved_layouts saved = read_saved_layouts(saved_path);
+    expect_statistics_of(statistics_shown(w), saved);
+    EXPECT_EQ(1, saved.pieces_of.at("low"));
+}
+
+// Regression: a true-shape part turned by the right button while dragged
+// kept the angle 0, so its Properties showed 0 and a saved project wrote 0;
+// and Properties with a new angle moved the part's box to the corner typed
+// and then turned it about its middle, so that the box lay beside that
+// corner.
+TEST_F(HandEditSession, ATrueShapePartTurnedByHandKeepsItsAngleAndLandsWhereTyped)
+{
+    const std::string folder = fresh_test_folder("true_shape_turns");
+    t_main_zarn_window* w = run_job(case_file("an_l_bracket_to_turn_by_hand.xml"), "true_shape_turns");
+    ASSERT_NE(nullptr, w);
+    t_nest_sheet* sheet = g_layout_view.current_nest_sheet;
+    ASSERT_NE(nullptr, sheet);
+    ASSERT_EQ(1, sheet->num_pieces);
+    t_nest_part& bracket = sheet->pieces[0];
+    ASSERT_EQ(0, bracket.rotated_angle) << "the run lays the bracket (0, 0)-(150, 100) as drawn";
+
+    // Pressed on its bar at (30, 20), turned a quarter by the right button
+    // and let go where it was pressed.
+    const int x = px(w, 30);
+    const int y = py(w, 20);
+    mouse(w, wxEVT_MOTION, x, y);
+    mouse(w, wxEVT_LEFT_DOWN, x, y, true);
+    ASSERT_EQ(0, g_layout_view.selected_piece);
+    mouse(w, wxEVT_RIGHT_UP, x, y, true);
+    mouse(w, wxEVT_LEFT_UP, x, y);
+    EXPECT_NEAR(90, bracket.rotated_angle, 1e-9);
+    EXPECT_NEAR(100, bracket.main_shape.box.L, 1e-6);
+    EXPECT_NEAR(150, bracket.main_shape.box.W, 1e-6);
+
+    // Its properties show the turn; a new corner and a further quarter turn
+    // typed there put its box at that corner.
+    double shown_x = 0.0, shown_y = 0.0, shown_angle = 0.0;
+    {
+        t_window_answers answers({}, {[&](wxDialog* d)
+                                      {
+                                          t_piece_properties_window* p =
+                                              static_cast<t_piece_properties_window*>(d);
+                                          p->get_values(shown_x, shown_y, shown_angle);
+                                          p->grid->SetCellValue(1, 0, "300");
+                                          p->grid->SetCellValue(2, 0, "200");
+                                          p->grid->SetCellValue(6, 0, "180");
+                                          press_button(d, wxID_OK);
+                                      }});
+        popup_answer = k_properties;
+        mouse(w, wxEVT_RIGHT_UP, x, y);
+        EXPECT_EQ(1, answers.dialogs_shown);
+    }
+    EXPECT_NEAR(90, shown_angle, 1e-9) << "the Properties show the turn";
+    EXPECT_NEAR(300, bracket.main_shape.box.min.x, 1e-6) << "the box at the corner typed";
+    EXPECT_NEAR(200, bracket.main_shape.box.min.y, 1e-6);
+    EXPECT_NEAR(150, bracket.main_shape.box.L, 1e-6);
+    EXPECT_NEAR(180, bracket.rotated_angle, 1e-9);
+    pump_events();
+    EXPECT_TRUE(save_painted_picture(painted_diagram(w), "true_shape_turned_by_hand"));
+
+    const std::string saved_path = folder + "/saved.xml";
+    save_everything(*w, saved_path);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(saved_path.c_str()));
+    const pugi::xml_node piece = document.child("data")
+                                     .child("results")
+                                     .child("true_shape")
+                                     .child("sheet_true_shape")
+                                     .child("pieces")
+                                     .child("piece");
+    ASSERT_TRUE(piece);
+    EXPECT_NEAR(180, value_of(piece, "rotated_angle"), 1e-6) << "the project holds the turn";
+    double min_x = 1e300, min_y = 1e300;
+    for (pugi::xml_node vertex : piece.child("main_shape").child("polygon").children("vertex"))
+    {
+        min_x = std::min(min_x, value_of(vertex, "x"));
+        min_y = std::min(min_y, value_of(vertex, "y"));
+    }
+    EXPECT_NEAR(300, min_x, 1e-6);
+    EXPECT_NEAR(200, min_y, 1e-6);
 }
 
 } // namespace
