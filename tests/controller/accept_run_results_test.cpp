@@ -24,8 +24,9 @@
 
 // Accept after a real run: each part row gives up exactly the pieces the run
 // placed of it, whatever size the band and grinding switches made the engine
-// cut, turned or not, also once the project was saved and opened again; Undo
-// Accept gives both lists back as they were.
+// cut, turned or not, beside twins of its label and cut size and beside rows
+// left out of the run, true-shape parts too, also once the project was saved
+// and opened again; Undo Accept gives both lists back as they were.
 
 namespace
 {
