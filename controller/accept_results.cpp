@@ -32,23 +32,62 @@ double price_per(double price, const t_measure& whole)
     return size > k_size_tolerance ? price / size : 0.0;
 }
 
-// Books count pieces against the parts in list order: every part of the
-// material (case ignored) that matches gives up as many as it still needs,
-// up to what is left. A part never goes below 0; what finds no part is
-// dropped.
-template <typename Matches>
-void book_pieces(t_parts_list& parts, int32_t count, const t_string& material, Matches matches)
+// Takes up to count pieces off part, never below 0; returns how many.
+int32_t take_off(t_part& part, int32_t count)
+{
+    const int32_t booked = std::min(std::max(part.quantity, 0), count);
+    part.quantity -= booked;
+    return booked;
+}
+
+// Books up to count pieces against the parts for which takes holds, in list
+// order: each gives up as many as it still asks for, up to what is left.
+// Returns what is left.
+template <typename Takes> int32_t book_in_list_order(t_parts_list& parts, int32_t count, Takes takes)
 {
     int32_t rest = count;
     for (int32_t i = 0; i < parts.count && rest > 0; ++i)
     {
-        t_part& part = parts.items[i];
-        if (!matches(part) || !part.material.equals_nocase(material))
-            continue;
-        const int32_t booked = std::min(std::max(part.quantity, 0), rest);
-        part.quantity -= booked;
-        rest -= booked;
+        if (takes(parts.items[i]))
+            rest -= take_off(parts.items[i], rest);
     }
+    return rest;
+}
+
+// Books count pieces of one placed piece that came from the part at row.
+// While that row is still the piece's part (in use, of the layout's
+// material and like the piece), it alone gives them up, as far as it still
+// asks for them: a row of the same label and size that was left out of the
+// run, or whose own pieces lie elsewhere, gives up nothing for it. A piece
+// of no such row (a result read from a file without rows, or lists changed
+// since the run) is booked by likeness: the like rows in use in list order,
+// then the like rows left out. What finds no part is dropped.
+template <typename Matches>
+void book_piece(t_parts_list& parts, int32_t row, int32_t count, const t_string& material, Matches matches)
+{
+    const auto like = [&material, &matches](const t_part& part)
+    { return part.material.equals_nocase(material) && matches(part); };
+    if (t_part* own = record_at(parts, row))
+    {
+        if (own->use_it != 0 && like(*own))
+        {
+            take_off(*own, count);
+            return;
+        }
+    }
+    const int32_t rest = book_in_list_order(
+        parts, count, [&like](const t_part& part) { return part.use_it != 0 && like(part); });
+    book_in_list_order(parts, rest, [&like](const t_part& part) { return part.use_it == 0 && like(part); });
+}
+
+// A placed true-shape part is still of the part at its index while that
+// part is in use, of the layout's material and bears the label and customer
+// the run gave the placed part. Its outline, laid turned or mirrored, tells
+// nothing quickly; the colour may be changed on both after the run.
+bool placed_from(const t_nest_part& placed, const t_part& part, const t_string& material)
+{
+    return part.use_it != 0 && part.material.equals_nocase(material) &&
+           placed.label.equals_nocase(part.label) && placed.customer.equals_nocase(part.customer);
 }
 
 // count pieces taken off the part at row, with no lower limit; nothing for a
@@ -216,9 +255,9 @@ void t_optimizer::apply_results(bool by_row)
             if (by_row)
                 book_by_row(*parts, piece.row_index, layout.quantity);
             else
-                book_pieces(*parts, layout.quantity, layout.sheet.material,
-                            [&piece, subtract_bands, add_grinding](const t_part& part)
-                            { return piece.matches_part(part, subtract_bands, add_grinding); });
+                book_piece(*parts, piece.row_index, layout.quantity, layout.sheet.material,
+                           [&piece, subtract_bands, add_grinding](const t_part& part)
+                           { return piece.matches_part(part, subtract_bands, add_grinding); });
         }
     }
 
@@ -232,13 +271,14 @@ void t_optimizer::apply_results(bool by_row)
             layout.accepted = 1;
             if (t_stock_item* item = record_at(*stock, layout.index))
                 item->quantity -= layout.quantity;
+            // Each placed part is booked to its own row only: a part drawn
+            // in by hand has none, and outlines give no likeness to book by.
             for (int32_t i = 0; i < layout.num_pieces; ++i)
             {
                 const t_nest_part& placed = layout.pieces[i];
-                const t_parts_list& all_parts = *parts;
-                book_pieces(*parts, layout.quantity, layout.material,
-                            [&placed, &all_parts](const t_part& part)
-                            { return placed.is_part(part, all_parts); });
+                t_part* own = record_at(*parts, placed.index);
+                if (own != nullptr && placed_from(placed, *own, layout.material))
+                    take_off(*own, layout.quantity);
             }
         }
     }
@@ -253,8 +293,11 @@ void t_optimizer::apply_results(bool by_row)
             if (by_row)
                 book_by_row(*parts, piece.row_index, bar.quantity);
             else
-                book_pieces(*parts, bar.quantity, bar.material,
-                            [&piece](const t_part& part) { return piece.matches_part(part); });
+                book_in_list_order(*parts, bar.quantity,
+                                   [&piece, &bar](const t_part& part) {
+                                       return piece.matches_part(part) &&
+                                              part.material.equals_nocase(bar.material);
+                                   });
         }
         if (t_stock_item* item = record_at(*stock, bar.stock_index))
             item->quantity -= bar.quantity;

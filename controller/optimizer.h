@@ -277,7 +277,9 @@ class t_optimizer
     // Applies the results to the parts and stock lists once, keeping copies
     // for undo_accept_results, and marks every result it booked accepted
     // (the view then edits none of them); nothing while an accepted state
-    // is saved.
+    // is saved. Each placed piece and placed part comes off the part row it
+    // names while that row is still its part; a rectangular piece of no
+    // such row is booked by likeness, bar pieces always are.
     void accept_results();
     // Restores the lists saved by accept_results; nothing when none are saved.
     void undo_accept_results();
@@ -286,6 +288,20 @@ class t_optimizer
     void accept_results_by_row();
     // Restores parts and stock only.
     void undo_accept_lists();
+
+    // ---- part rows edited beside the results (part_rows.cpp); the results
+    // name rows of parts, so neither may be called while an accepted result
+    // is saved (its pieces name the rows of saved_parts)
+
+    // Puts a copy of part into parts before the record at position (clamped
+    // to the list; the count appends), numbers the records from there anew
+    // and moves every row the results name from there on by one, so that
+    // each piece still names its own part. Returns the position taken.
+    int32_t insert_part_row(int32_t position, const t_part& part);
+    // Removes the part at row (nothing for a row outside the list), numbers
+    // the records after it anew and moves the rows the results name after
+    // it back by one; pieces of the removed row name no row (-1).
+    void remove_part_row(int32_t row);
 
     // ---- rectangular result list (result_list_utilities.cpp)
 

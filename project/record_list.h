@@ -117,6 +117,19 @@ template <typename T> struct t_record_list
         take_block(block, count - 1, count - 1);
     }
 
+    // A copy of record before the record at index, in a new block; an index
+    // below 0 counts as 0, one past count as count (an append).
+    void insert_at(int32_t index, const T& record)
+    {
+        const int32_t at = index < 0 ? 0 : index > count ? count : index;
+        T* block = new_record_block(items, at, count + 1);
+        block[at] = record;
+        for (int32_t i = at; i < count; ++i)
+            block[i + 1] = items[i];
+        take_block(block, count + 1, count + 1);
+        saved = 0;
+    }
+
     // A new block n records longer than count (n < 1 does nothing); count unchanged.
     void reserve(int32_t n)
     {

@@ -50,6 +50,32 @@ void expect_stock(const t_stock_list& stock, const std::vector<Row>& rows)
     }
 }
 
+// layout, its pieces naming the rows given, in order (-1: a piece of no
+// row, as read from a file that did not keep them).
+t_sheet_result* with_rows(t_sheet_result* layout, const std::vector<int32_t>& rows)
+{
+    for (int32_t i = 0; i < layout->num_pieces && static_cast<size_t>(i) < rows.size(); ++i)
+        layout->pieces[i].row_index = rows[static_cast<size_t>(i)];
+    return layout;
+}
+
+// Three 300 x 200 pieces side by side on a 2000 x 1000 board of wood,
+// stock row 0, on quantity sheets, naming the rows given.
+t_sheet_result* three_pieces(int32_t quantity, const std::vector<int32_t>& rows)
+{
+    return with_rows(new_layout(0, 2000, 1000, "wood", quantity, make_part(300, 200, 1, "wood"),
+                                {{0, 0, 0, 0}, {300, 0, 0, 0}, {600, 0, 0, 0}}, {}),
+                     rows);
+}
+
+// A used part of 300 x 200 wood, or one left out of the run (Use it off).
+t_part door(int32_t quantity, uint8_t use_it = 1)
+{
+    t_part part = make_part(300, 200, quantity, "wood");
+    part.use_it = use_it;
+    return part;
+}
+
 } // namespace
 
 struct AcceptCase
@@ -63,18 +89,73 @@ struct AcceptCase
 TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
 {
     const std::vector<AcceptCase> cases = {
-        {"six placed pieces take 3 from the first equal row and 3 of the 5 from the second",
+        {"each piece books its own row: of two rows of one size, each gives up what was placed of it",
          [](t_optimizer& o)
          {
-             o.parts->append(make_part(300, 200, 3, "wood"));
-             o.parts->append(make_part(300, 200, 5, "wood"));
+             o.parts->append(door(3));
+             o.parts->append(door(5));
              o.stock->append(make_stock(2000, 1000, 4, "wood"));
              number_rows(o);
-             o.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, o.parts->items[0],
-                                             {{0, 0, 0, 0}, {300, 0, 0, 0}, {600, 0, 0, 0}}, {}));
+             o.results_2d->append(three_pieces(2, {0, 1, 1}));
          },
-         {{300, 200, 2}},
+         {{300, 200, 1}, {300, 200, 1}},
          {{2000, 1000, 2}}},
+        {"a row left out of the run keeps its count beside its twin that was cut",
+         [](t_optimizer& o)
+         {
+             o.parts->append(door(4, 0));
+             o.parts->append(door(3));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(1, {1, 1, 1}));
+         },
+         {{300, 200, 4}},
+         {{2000, 1000, 3}}},
+        {"a row gives up no more than it asks for; the rest goes to no other row",
+         [](t_optimizer& o)
+         {
+             o.parts->append(door(2));
+             o.parts->append(door(5));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(1, {0, 0, 0}));
+         },
+         {{300, 200, 5}},
+         {{2000, 1000, 3}}},
+        {"pieces of no row (a file that kept none) book like rows in use in list order, then those left out",
+         [](t_optimizer& o)
+         {
+             o.parts->append(door(7, 0));
+             o.parts->append(door(3));
+             o.parts->append(door(5));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(3, {-1, -1, -1}));
+         },
+         {{300, 200, 6}},
+         {{2000, 1000, 1}}},
+        {"a piece whose row is no longer its part (the list changed since the run) is booked by likeness",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(500, 100, 1, "wood"));
+             o.parts->append(door(3));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(1, {0, 0, 99}));
+         },
+         {{500, 100, 1}},
+         {{2000, 1000, 3}}},
+        {"a piece naming a twin left out of the run (rows swapped since) goes to the twin in use",
+         [](t_optimizer& o)
+         {
+             o.parts->append(door(4, 0));
+             o.parts->append(door(3));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(1, {0, 0, 1}));
+         },
+         {{300, 200, 4}},
+         {{2000, 1000, 3}}},
         {"a piece of another material or size books nothing, and a part never goes below 0",
          [](t_optimizer& o)
          {
@@ -150,7 +231,8 @@ TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
          },
          {},
          {}},
-        {"true-shape sheets book parts equal to the placed part's own and give no offcuts",
+        {"true-shape sheets book each placed part to its own row, not to an equal row before it, and give "
+         "no offcuts",
          [](t_optimizer& o)
          {
              o.parts->append(make_part(50, 50, 4, "metal"));
@@ -159,10 +241,29 @@ TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
              o.stock->append(make_stock(500, 300, 4, "metal"));
              number_rows(o);
              o.parameters->rectangular.minimal_useful_size = 1.0;
-             o.results_nest->append(new_nest_layout(0, "metal", 3, {2, 2}));
+             o.results_nest->append(new_nest_layout(0, "metal", 3, {2, 1}));
          },
-         {{80, 50, 4}, {50, 50, 2}},
+         {{50, 50, 4}, {80, 50, 1}, {50, 50, 1}},
          {{500, 300, 1}}},
+        {"a placed true-shape part whose row is left out of the run, of another material or of another "
+         "label now (the list changed since the run) books nothing",
+         [](t_optimizer& o)
+         {
+             t_part unused = make_part(50, 50, 4, "metal");
+             unused.use_it = 0;
+             o.parts->append(unused);
+             o.parts->append(make_part(50, 50, 4, "steel"));
+             t_part labelled = make_part(50, 50, 4, "metal");
+             labelled.label = "b";
+             o.parts->append(labelled);
+             o.stock->append(make_stock(500, 300, 4, "metal"));
+             number_rows(o);
+             t_nest_sheet* layout = new_nest_layout(0, "metal", 1, {0, 1, 2, -1, 7});
+             layout->pieces[2].label = "a";
+             o.results_nest->append(layout);
+         },
+         {{50, 50, 4}, {50, 50, 4}, {50, 50, 4}},
+         {{500, 300, 3}}},
         {"results read from a file carry no stock index: the stock stays, the pieces are booked",
          [](t_optimizer& o)
          {
@@ -266,13 +367,14 @@ TEST(AcceptResults, UndoRestoresEveryListAndAcceptTwiceDoesNothing)
     optimizer.parts->saved = 1;
     optimizer.stock->saved = 1;
     optimizer.parameters->rectangular.minimal_useful_size = 300.0;
-    optimizer.results_2d->append(new_layout(0, 2000, 1000, "wood", 2, optimizer.parts->items[0],
-                                            {{0, 0, 0, 0}, {300, 0, 0, 0}, {600, 0, 0, 0}},
-                                            {{1600, 400, 400, 600}}));
+    optimizer.results_2d->append(
+        with_rows(new_layout(0, 2000, 1000, "wood", 2, optimizer.parts->items[0],
+                             {{0, 0, 0, 0}, {300, 0, 0, 0}, {600, 0, 0, 0}}, {{1600, 400, 400, 600}}),
+                  {0, 2, 0}));
 
     const std::vector<Row> parts_before = {{300, 200, 3}, {500, 100, 1}, {300, 200, 5}};
     const std::vector<Row> stock_before = {{2000, 1000, 2}, {2500, 1250, 1}};
-    const std::vector<Row> parts_accepted = {{500, 100, 1}, {300, 200, 2}};
+    const std::vector<Row> parts_accepted = {{500, 100, 1}, {300, 200, 3}};
     const std::vector<Row> stock_accepted = {{2500, 1250, 1}, {400, 600, 2}};
 
     optimizer.undo_accept_results();

@@ -3,7 +3,11 @@
 #include "controller_fixtures.h"
 #include "geometry/list.h"
 #include "project/files/project_file.h"
+#include "geometry/circle.h"
+#include "geometry/shape.h"
+#include "project/job/shape_with_holes.h"
 #include "project/results/bar_result.h"
+#include "project/results/nest_sheet.h"
 #include "project/results/sheet_result.h"
 #include "project/settings/interface_settings.h"
 #include "project/settings/technical_parameters.h"
@@ -20,8 +24,9 @@
 
 // Accept after a real run: each part row gives up exactly the pieces the run
 // placed of it, whatever size the band and grinding switches made the engine
-// cut, turned or not, also once the project was saved and opened again; Undo
-// Accept gives both lists back as they were.
+// cut, turned or not, beside twins of its label and cut size and beside rows
+// left out of the run, true-shape parts too, also once the project was saved
+// and opened again; Undo Accept gives both lists back as they were.
 
 namespace
 {
@@ -82,6 +87,13 @@ struct t_used
 t_used used_by_results(const t_optimizer& optimizer)
 {
     t_used used;
+    for (const t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& layout = *static_cast<const t_nest_sheet*>(node->item);
+        used.stock[layout.index] += layout.quantity;
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+            used.pieces[layout.pieces[i].index] += layout.quantity;
+    }
     for (const t_list_node* node = optimizer.results_2d->head; node != nullptr; node = node->next)
     {
         const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
@@ -100,6 +112,51 @@ t_used used_by_results(const t_optimizer& optimizer)
             used.pieces[bar.pieces[i].row_index] += bar.quantity;
     }
     return used;
+}
+
+// Every piece of the run names the row it was cut from: a row in use, of
+// its layout's material, that the piece is of (its size under the switches,
+// bands, grindings and texts; a true-shape part's label), and no row gives
+// more pieces than it asks for. Bar pieces name theirs as the bar phase
+// gives them.
+void expect_pieces_name_their_rows(const t_optimizer& optimizer, const t_used& used)
+{
+    const t_parts_list& parts = *optimizer.parts;
+    const uint8_t subtract_bands = optimizer.parameters->rectangular.subtract_band_thickness_from_part_size;
+    const uint8_t add_grinding = optimizer.parameters->rectangular.add_grinding_thickness_to_part_size;
+    const auto row_of = [&parts](int32_t row, const t_string& material) -> const t_part*
+    {
+        if (row < 0 || row >= parts.count || parts.items[row].use_it == 0 ||
+            !parts.items[row].material.equals_nocase(material))
+            return nullptr;
+        return &parts.items[row];
+    };
+    for (const t_list_node* node = optimizer.results_2d->head; node != nullptr; node = node->next)
+    {
+        const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+        {
+            const t_placed_piece& piece = layout.pieces[i];
+            const t_part* part = row_of(piece.row_index, layout.sheet.material);
+            ASSERT_NE(part, nullptr) << "piece " << i << " names row " << piece.row_index;
+            EXPECT_TRUE(piece.matches_part(*part, subtract_bands, add_grinding)) << "piece " << i;
+        }
+    }
+    for (const t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& layout = *static_cast<const t_nest_sheet*>(node->item);
+        for (int32_t i = 0; i < layout.num_pieces; ++i)
+        {
+            const t_part* part = row_of(layout.pieces[i].index, layout.material);
+            ASSERT_NE(part, nullptr) << "part " << i << " names row " << layout.pieces[i].index;
+            EXPECT_TRUE(layout.pieces[i].label.equals_nocase(part->label)) << "part " << i;
+        }
+    }
+    for (const auto& row : used.pieces)
+    {
+        ASSERT_TRUE(row.first >= 0 && row.first < parts.count) << "row " << row.first;
+        EXPECT_LE(row.second, parts.items[row.first].quantity) << "row " << row.first;
+    }
 }
 
 // What a list must hold after Accept: each row less what the run used of
@@ -136,6 +193,40 @@ bool save_and_open(const t_optimizer& optimizer, t_optimizer& opened)
         return false;
     number_rows(opened);
     return true;
+}
+
+// A used part of that label, size and quantity of wood; its Use it off
+// when told.
+t_part labelled_part(const char* label, double length, double width, int32_t quantity, uint8_t use_it = 1)
+{
+    t_part part = make_part(length, width, quantity, "wood");
+    part.label = label;
+    part.use_it = use_it;
+    return part;
+}
+
+// A "Side" with one band named "ABS" of that thickness on its top edge.
+t_part side(double width, double band, int32_t quantity)
+{
+    t_part part = labelled_part("Side", 400, width, quantity);
+    part.allow_rotation = 0;
+    part.edge_band.top_name = "ABS";
+    part.edge_band.top_thick = band;
+    return part;
+}
+
+// A disc of radius 50 of steel, not turned: a true-shape part.
+t_part disc(const char* label, int32_t quantity, uint8_t use_it = 1)
+{
+    t_shape_with_holes* shape = new t_shape_with_holes();
+    shape->main_shape->circle = new t_circle(50, 50, 50);
+    shape->update_bounding_boxes();
+    t_part part = make_part(100, 100, quantity, "steel");
+    part.shape.shape = shape;
+    part.rotation_step = 0;
+    part.label = label;
+    part.use_it = use_it;
+    return part;
 }
 
 enum class t_turns
@@ -232,6 +323,59 @@ TEST(AcceptRunResults, EachRowGivesUpWhatTheRunPlacedOfItAndUndoGivesBothListsBa
              o.stock->append(make_stock(1020, 620, 1, "wood"));
          },
          t_turns::none, true},
+        {"a row left out of the run beside its twin (Use it off): only the twin that was cut gives up "
+         "pieces",
+         0, 0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(labelled_part("Door", 600, 400, 4, 0));
+             o.parts->append(labelled_part("Door", 600, 400, 3));
+             o.stock->append(make_stock(2440, 1220, 5, "wood"));
+         },
+         t_turns::any, true},
+        {"two Sides of one label cut to one size by the band switch, pieces left over: each books its own", 1,
+         0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(side(300, 2.0, 3));
+             o.parts->append(side(299, 1.0, 5));
+             o.stock->append(make_stock(800, 600, 1, "wood"));
+         },
+         t_turns::none, true},
+        {"two rows of one size on many boards, pieces left over: copies of a layout and merged layouts", 0, 0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(labelled_part("Shelf", 500, 300, 9));
+             o.parts->append(labelled_part("Shelf", 500, 300, 14));
+             o.parts->append(labelled_part("Shelf", 500, 300, 6, 0));
+             o.stock->append(make_stock(1000, 600, 5, "wood"));
+         },
+         t_turns::any, true},
+        {"rows of two materials in turn, each material's twins on its own boards", 0, 0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(labelled_part("Top", 400, 300, 3));
+             t_part glass = labelled_part("Top", 400, 300, 5);
+             glass.material = "glass";
+             o.parts->append(glass);
+             o.parts->append(labelled_part("Top", 400, 300, 4));
+             o.parts->append(glass);
+             o.stock->append(make_stock(800, 600, 2, "wood"));
+             t_stock_item pane = make_stock(800, 600, 2, "glass");
+             o.stock->append(pane);
+         },
+         t_turns::any, true},
+        {"true-shape twins of the same texts, and one left out of the run: copies of a layout on the "
+         "boards of each row stand apart",
+         0, 0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(disc("Lid", 2, 0));
+             o.parts->append(disc("Lid", 3));
+             o.parts->append(disc("Lid", 6));
+             o.stock->append(make_stock(200, 200, 2, "steel"));
+         },
+         t_turns::any, true},
         {"a bar job under every switch: the bar piece keeps its part's length", 1, 1,
          [](t_optimizer& o)
          {
@@ -261,6 +405,7 @@ TEST(AcceptRunResults, EachRowGivesUpWhatTheRunPlacedOfItAndUndoGivesBothListsBa
 
         const t_used used = used_by_results(optimizer);
         ASSERT_FALSE(used.pieces.empty()) << "the run placed nothing";
+        expect_pieces_name_their_rows(optimizer, used);
         if (c.turns == t_turns::none)
         {
             ASSERT_EQ(used.turned, 0);

@@ -377,10 +377,11 @@ TEST(TrueShapePhase, EqualSheetsMergeAndTheSummaryCountsThemTwice)
 }
 
 // The copies of a layout on equal sheets come from the engine one after the
-// other. Copies of one row's pieces make one record of their count; where a
-// copy takes pieces of another row with the same outline, it merges with the
-// layout when the rows' texts are the same (merges_into does not look at the
-// row) and stands apart when they differ, its pieces naming their own row.
+// other. Copies of one row's pieces make one record of their count; a copy
+// that takes pieces of another row with the same outline stands apart, its
+// pieces naming their own row, also where the two rows' texts are the same:
+// Accept books each piece to the row it names. Regression: such a copy
+// merged with the layout of the first row, and its pieces were booked there.
 TEST(TrueShapePhase, CopiesOfALayoutMergeAsTheirPiecesTextsAllow)
 {
     struct Row
@@ -396,7 +397,7 @@ TEST(TrueShapePhase, CopiesOfALayoutMergeAsTheirPiecesTextsAllow)
     };
     const std::vector<Case> cases = {
         {"one row on three sheets", {{"a", 12}}, {3}},
-        {"two rows of the same texts", {{"a", 4}, {"a", 8}}, {3}},
+        {"two rows of the same texts", {{"a", 4}, {"a", 8}}, {1, 2}},
         {"two rows of their own labels", {{"a", 4}, {"b", 8}}, {1, 2}},
         {"the other row first", {{"b", 8}, {"a", 4}}, {2, 1}},
         {"a copy of pieces of both rows", {{"a", 6}, {"b", 6}}, {1, 1, 1}},

@@ -124,8 +124,14 @@ void t_main_zarn_window::choose_part_color(int row)
     // not by grid row: an empty row above would recolour another part.
     const int32_t part = sized_row_index(*parts_grid, row, parts_columns().Length, parts_columns().Width);
     if (part >= 0)
+    {
         recolour_placed_pieces(*g_optimizer->results_2d, *g_optimizer->results_nest, part,
                                record_colour(colour));
+        // The list the results index takes it too: Accept finds a piece's
+        // part by its colour among the rest, and would find none.
+        if (part < g_optimizer->parts->count)
+            g_optimizer->parts->items[part].color = record_colour(colour);
+    }
     redraw_shown_sheet();
     parts_grid->modified = 1;
 }

@@ -6,6 +6,7 @@
 #include "controller/piece_orientation.h"
 #include "controller/sheet_totals.h"
 #include "controller/run_outcome.h"
+#include "geometry/list.h"
 #include "geometry/tolerance.h"
 #include "project/results/piece_sides.h"
 #include "project/results/sheet_result.h"
@@ -75,6 +76,15 @@ void take_part_of_piece(t_placed_piece& record, const t_placed_piece& laid)
     record.top = top;
     record.bottom = bottom;
     record.manually_rotated = 0;
+}
+
+// sheet is one of the records of sheets.
+bool lists_sheet(const t_list& sheets, const t_sheet_result* sheet)
+{
+    for (const t_list_node* node = sheets.head; node != nullptr; node = node->next)
+        if (node->item == sheet)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -325,9 +335,12 @@ int32_t t_layout_edit_bridge::remove_piece_and_return_part(t_sheet_result* sheet
             *quantity_out = part.quantity;
         if (part.quantity <= 0)
         {
-            parts.remove_at(row);
-            // The rows after the removed part move up by one.
-            for (int32_t i = 0; i < sheet->num_pieces; ++i)
+            // The rows after the removed part move up by one, in every
+            // result, so that each piece still names its own part; a sheet
+            // held outside the results moves alone.
+            const bool listed = lists_sheet(*optimizer->results_2d, sheet);
+            optimizer->remove_part_row(row);
+            for (int32_t i = 0; !listed && i < sheet->num_pieces; ++i)
                 if (sheet->pieces[i].row_index > row)
                     --sheet->pieces[i].row_index;
         }

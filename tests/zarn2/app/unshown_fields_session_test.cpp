@@ -14,6 +14,7 @@
 #include "zarn2/app/main_zarn_window.h"
 #include "zarn2/dialogs/project_save_load_options_window.h"
 #include "zarn2/dialogs/project_selector_window.h"
+#include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "project/settings/grid_columns.h"
@@ -392,16 +393,31 @@ INSTANTIATE_TEST_SUITE_P(EachFile, WindowRunsTheFileAsBatchMode, ::testing::Valu
 // ---------------------------------------------------------------------------
 // Accept of a run whose switches cut the parts to another size.
 
-// The filled rows of the parts grid, each as its label and quantity.
+// The filled rows of a grid, each as its label, size, quantity and whether
+// its Use it is on.
+std::vector<std::string> grid_rows(wxGrid& grid, int label, int length, int width, int quantity, int use_it)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < grid.GetNumberRows(); ++row)
+        if (!grid.GetCellValue(row, length).empty())
+            rows.push_back(std::string(grid.GetCellValue(row, label).utf8_str()) + " " +
+                           std::string(grid.GetCellValue(row, length).utf8_str()) + " x " +
+                           std::string(grid.GetCellValue(row, width).utf8_str()) + " x " +
+                           std::string(grid.GetCellValue(row, quantity).utf8_str()) +
+                           (grid.GetCellValue(row, use_it).empty() ? " off" : ""));
+    return rows;
+}
+
 std::vector<std::string> parts_grid_rows(const t_main_zarn_window& window)
 {
     const t_parts_columns& c = g_interface_store.columns.parts[0];
-    std::vector<std::string> rows;
-    for (int row = 0; row < window.parts_grid->GetNumberRows(); ++row)
-        if (!window.parts_grid->GetCellValue(row, c.Length).empty())
-            rows.push_back(std::string(window.parts_grid->GetCellValue(row, c.Label).utf8_str()) + " x " +
-                           std::string(window.parts_grid->GetCellValue(row, c.Quantity).utf8_str()));
-    return rows;
+    return grid_rows(*window.parts_grid, c.Label, c.Length, c.Width, c.Quantity, c.use_it);
+}
+
+std::vector<std::string> stock_grid_rows(const t_main_zarn_window& window)
+{
+    const t_stock_columns& c = g_interface_store.columns.stock[0];
+    return grid_rows(*window.stock_grid, c.Label, c.Length, c.Width, c.Quantity, c.use_it);
 }
 
 // The rows of the controller's parts as the grid should show them once the
@@ -420,9 +436,13 @@ std::vector<std::string> rows_left_by_the_run()
     const t_parts_list& parts = *g_optimizer->parts;
     for (int32_t i = 0; i < parts.count; ++i)
     {
-        const int32_t left = parts.items[i].quantity - placed[parts.items[i].row_index];
+        const t_part& part = parts.items[i];
+        const int32_t left = part.quantity - placed[part.row_index];
         if (left != 0)
-            rows.push_back(std::string(parts.items[i].label.text) + " x " + std::to_string(left));
+            rows.push_back(std::string(part.label.text) + " " +
+                           std::string(dimension_text(part.length).utf8_str()) + " x " +
+                           std::string(dimension_text(part.width).utf8_str()) + " x " + std::to_string(left) +
+                           (part.use_it == 0 ? " off" : ""));
     }
     return rows;
 }
@@ -434,8 +454,11 @@ class AcceptOfARunSession : public ::testing::TestWithParam<t_run_case>
 // Regression: with the grinding or band switch on, the run cut each part to
 // its size plus its grinding or less its bands, and Accept looked for parts
 // of the cut size: the boards left the stock and the parts still asked for
-// every piece. Each row now gives up what the run placed of it, turned or
-// not, and Undo Accept gives the rows back.
+// every piece. And Accept gave each piece to the first row of its label,
+// size and bands: a row left out of the run (Use it off) gave up the pieces
+// of its twin that was cut, and of two rows cut to one size by the band
+// switch the first gave up pieces of the second. Each row now gives up what
+// the run placed of it, turned or not, and Undo Accept gives both lists back.
 TEST_P(AcceptOfARunSession, TheRowsAskForWhatTheRunLeft)
 {
     use_fresh_home("accept");
@@ -444,6 +467,7 @@ TEST_P(AcceptOfARunSession, TheRowsAskForWhatTheRunLeft)
     t_main_zarn_window* window = start_session(&project);
     ASSERT_NE(window, nullptr);
     const std::vector<std::string> rows_before = parts_grid_rows(*window);
+    const std::vector<std::string> stock_before = stock_grid_rows(*window);
     press_start_and_wait(*window);
     ASSERT_EQ(g_layout_view.result_state, 1) << "the run gave a result to accept";
     const std::vector<std::string> rows_left = rows_left_by_the_run();
@@ -457,6 +481,7 @@ TEST_P(AcceptOfARunSession, TheRowsAskForWhatTheRunLeft)
     press_window_button(window->accept_button);
     ASSERT_EQ(g_layout_view.result_state, 0);
     EXPECT_EQ(parts_grid_rows(*window), rows_before);
+    EXPECT_EQ(stock_grid_rows(*window), stock_before);
     close_session_and_forget_dialogs();
 }
 
@@ -465,6 +490,10 @@ const t_run_case k_accept_cases[] = {
      std::string(TEST_DATA_DIR) + "/accept/accept_with_the_grinding_switch_on.xml"},
     {"bands_differing_per_side_turned_with_pieces_left",
      std::string(TEST_DATA_DIR) + "/accept/banded_and_plain_rows_turned_on_a_narrow_board.xml"},
+    {"a_row_left_unticked_beside_its_twin",
+     std::string(TEST_DATA_DIR) + "/accept/a_row_left_unticked_beside_its_twin.xml"},
+    {"two_sides_cut_to_one_size_by_the_band_switch",
+     std::string(TEST_DATA_DIR) + "/accept/two_sides_cut_to_one_size_by_the_band_switch.xml"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachFile, AcceptOfARunSession, ::testing::ValuesIn(k_accept_cases),

@@ -569,10 +569,19 @@ TEST(LayoutEditBridge, RemovingAPieceGivesItsPartBack)
             part.label = i == 1 ? "middle" : "other";
             f.optimizer.parts->append(part);
         }
+        // Another layout of the results, with a piece of each row.
+        t_sheet_result* other = new t_sheet_result();
+        fill_sheet(*other, three_piece_layout(1), "oak", 100.0);
+        f.optimizer.results_2d->append(other);
         const double area = f.sheet.area_covered.to_double();
         f.view.selected_part = 1;
         int32_t quantity = -1;
         EXPECT_EQ(1, f.bridge.remove_piece_and_return_part(&f.sheet, &quantity));
+        const std::vector<int32_t> other_rows = {other->pieces[0].row_index, other->pieces[1].row_index,
+                                                 other->pieces[2].row_index};
+        const std::vector<int32_t> own_rows =
+            c.part_removed ? std::vector<int32_t>{0, -1, 1} : std::vector<int32_t>{0, 1, 2};
+        EXPECT_EQ(own_rows, other_rows) << "the other layout's pieces still name their own rows";
         EXPECT_EQ(c.left, quantity);
         EXPECT_EQ(c.part_removed ? 2 : 3, f.optimizer.parts->count);
         ASSERT_EQ(2, f.sheet.num_pieces);

@@ -12,7 +12,9 @@
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 #include "rectangular/editor/manual_layout_editor.h"
+#include "project/settings/grid_columns.h"
 #include "zarn2/app/app_globals.h"
+#include "zarn2/app/grid_edits.h"
 #include "zarn2/prompts/message_box.h"
 #include "zarn2/app/layout_edit_bridge.h"
 #include "zarn2/app/main_zarn_window.h"
@@ -135,13 +137,20 @@ void t_main_zarn_window::insert_rectangular_piece(t_sheet_result& sheet)
     // that the piece is the part's to Accept and turns by its rule.
     take_part_fields(piece, part, k_not_rotated);
     // The new part is a row of the parts grid and of the list the results
-    // index, which Accept books against.
-    t_parts_list& parts = *g_optimizer->parts;
-    part.row_index = parts.count;
-    parts.append(part);
-    piece.row_index = part.row_index;
+    // index, which Accept books against. The grid may put it into an empty
+    // row above others; the list takes it where a run (and a save, which
+    // rebuilds the list from the grid) numbers that row, and the pieces of
+    // the rows after it keep naming their own.
+    int32_t position = g_optimizer->parts->count;
     if (parts_grid != nullptr)
-        parts_grid->add_part_row(part);
+    {
+        const t_parts_columns& columns = g_interface_store.columns.parts[0];
+        const int row = parts_grid->add_part_row(part);
+        const int32_t sized = sized_row_index(*parts_grid, row, columns.Length, columns.Width);
+        if (sized >= 0)
+            position = sized;
+    }
+    piece.row_index = g_optimizer->insert_part_row(position, part);
 
     bridge.finish_edit(sheet);
     redraw_edited_sheet();

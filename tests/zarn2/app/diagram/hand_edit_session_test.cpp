@@ -12,11 +12,15 @@
 #include "project/job/parts_list.h"
 #include "project/results/nest_sheet.h"
 #include "project/results/sheet_result.h"
+#include "project/settings/grid_columns.h"
+#include "project/settings/interface_store.h"
+#include "zarn2/app/colour_choice.h"
 #include "zarn2/app/diagram/popup_menu_choice.h"
 #include "zarn2/dialogs/piece_properties_window.h"
 #include "zarn2/dialogs/statistics_columns.h"
 #include "zarn2/dialogs/statistics_zarn_window.h"
 #include "zarn2/entry/insert_piece_window.h"
+#include "zarn2/entry/parts_grid.h"
 #include "drawing/diagram_hit_tests.h"
 #include "drawing/layout_display_state.h"
 
@@ -767,6 +771,169 @@ TEST_F(HandEditSession, ATrueShapePartTurnedByHandKeepsItsAngleAndLandsWhereType
     }
     EXPECT_NEAR(300, min_x, 1e-6);
     EXPECT_NEAR(200, min_y, 1e-6);
+}
+
+// A left click in the middle of a cell of grid, as the grid window sends it.
+void click_cell(wxGrid& grid, int row, int column)
+{
+    const wxRect cell = grid.CellToRect(row, column);
+    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &grid, -1, -1,
+                      cell.x + cell.width / 2 + grid.GetRowLabelSize(),
+                      cell.y + cell.height / 2 + grid.GetColLabelSize());
+    grid.GetEventHandler()->ProcessEvent(event);
+    pump_events();
+}
+
+bool choose_red(wxWindow*, const wxColour&, wxColour* chosen)
+{
+    *chosen = *wxRED;
+    return true;
+}
+
+// The labels of the controller's parts, in order.
+std::vector<std::string> part_labels()
+{
+    std::vector<std::string> labels;
+    for (int32_t i = 0; i < g_optimizer->parts->count; ++i)
+        labels.push_back(g_optimizer->parts->items[i].label.text);
+    return labels;
+}
+
+// The pieces of the shown sheet as "label row colour", sorted.
+std::vector<std::string> pieces_shown()
+{
+    std::vector<std::string> pieces;
+    const t_sheet_result* sheet = g_layout_view.current_sheet;
+    for (int32_t i = 0; sheet != nullptr && i < sheet->num_pieces; ++i)
+        pieces.push_back(std::string(sheet->pieces[i].label.text) + " " +
+                         std::to_string(sheet->pieces[i].row_index) + " " +
+                         std::to_string(sheet->pieces[i].color));
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+// The pieces of a saved project, each as "label of the piece, label of the
+// row it names, colour of the piece, colour of that row", sorted.
+std::vector<std::string> saved_pieces_and_rows(const std::string& path)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file(path.c_str())) << path;
+    const pugi::xml_node data = document.child("data");
+    std::vector<pugi::xml_node> rows;
+    for (pugi::xml_node row : data.child("parts").children("row"))
+        rows.push_back(row);
+    std::vector<std::string> pieces;
+    for (pugi::xml_node sheet : data.child("results").child("rectangular").children("sheet"))
+        for (pugi::xml_node piece : sheet.child("pieces").children("piece"))
+        {
+            const int row = text_to_int(piece.child_value("row_index"));
+            const bool named = row >= 0 && static_cast<size_t>(row) < rows.size();
+            pieces.push_back(std::string(piece.child_value("label")) + " " +
+                             (named ? rows[static_cast<size_t>(row)].child_value("label") : "-") + " " +
+                             piece.child_value("color") + " " +
+                             (named ? rows[static_cast<size_t>(row)].child_value("color") : "-"));
+        }
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+// Regression: Insert piece appended its part to the list the results index
+// while the parts grid took it into the first empty row, above rows of the
+// job. A save, which numbers the rows from the grid, then wrote the pieces
+// of the rows below naming other rows, Accept after it left those rows and
+// the new one asking for pieces that were cut, and a colour chosen for such
+// a row went to the pieces of another. And a colour chosen after the run
+// was given to the pieces only: Accept found the recoloured pieces no part,
+// and their row still asked for them. The new part now takes its row where
+// the grid shows it, every piece keeps naming its own row, and the list
+// takes the colour too.
+TEST_F(HandEditSession, APartInsertedIntoAnEmptyRowTakesItsPlaceAmongTheRowsThePiecesName)
+{
+    struct t_flow
+    {
+        const char* why;
+        bool save_first;
+    };
+    const std::vector<t_flow> flows = {
+        {"Accept straight after the edits, then a save", false},
+        {"a save, then Accept", true},
+    };
+    const std::string red = std::to_string(0x0000FF);
+    const std::string white = std::to_string(0xFFFFFF);
+    for (const t_flow& flow : flows)
+    {
+        SCOPED_TRACE(flow.why);
+        const std::string folder = fresh_test_folder("empty_row");
+        use_fresh_home("empty_row");
+        const std::string project = case_file("twin_rows_about_a_row_to_empty.xml");
+        t_main_zarn_window* w = start_session(&project);
+        ASSERT_NE(nullptr, w);
+        // The middle row emptied before the run: the grid keeps an empty
+        // row between the two rows of doors.
+        const t_parts_columns& c = g_interface_store.columns.parts[0];
+        w->parts_grid->SetCellValue(1, c.Length, "");
+        w->parts_grid->SetCellValue(1, c.Width, "");
+        press_start_and_wait(*w);
+        if (!w->move_piece_box->GetValue())
+            click_box(w->move_piece_box);
+        pump_events();
+        show_layout_of(w, "wood");
+        ASSERT_EQ((std::vector<std::string>{"Door 0 " + white, "Door 0 " + white, "Door 1 " + white,
+                                            "Door 1 " + white, "Door 1 " + white}),
+                  pieces_shown())
+            << "the run places every door";
+
+        double x = 0, y = 0;
+        ASSERT_TRUE(room_for(120, 80, false, x, y));
+        {
+            t_window_answers answers({}, {[](wxDialog* d)
+                                          {
+                                              t_insert_piece_rectangular_window* p =
+                                                  static_cast<t_insert_piece_rectangular_window*>(d);
+                                              p->length_text->SetValue("120");
+                                              p->width_text->SetValue("80");
+                                              p->label_text->SetValue("added");
+                                              press_button(d, wxID_OK);
+                                          }});
+            popup_answer = k_insert_piece;
+            mouse(w, wxEVT_RIGHT_UP, px(w, x) + 1, py(w, y) + 1);
+        }
+        EXPECT_EQ("added", w->parts_grid->GetCellValue(1, c.Label)) << "the grid's empty row takes the part";
+        EXPECT_EQ((std::vector<std::string>{"Door", "added", "Door"}), part_labels());
+
+        // The second row of doors turned red.
+        const t_colour_chooser previous = set_colour_chooser(choose_red);
+        click_cell(*w->parts_grid, 2, c.Color);
+        set_colour_chooser(previous);
+        EXPECT_EQ((std::vector<std::string>{"Door 0 " + white, "Door 0 " + white, "Door 2 " + red,
+                                            "Door 2 " + red, "Door 2 " + red, "added 1 " + white}),
+                  pieces_shown());
+
+        const std::vector<std::string> saved = {
+            "Door Door " + white + " " + white, "Door Door " + white + " " + white,
+            "Door Door " + red + " " + red,     "Door Door " + red + " " + red,
+            "Door Door " + red + " " + red,     "added added " + white + " " + white};
+        const std::string saved_path = folder + "/saved.xml";
+        if (flow.save_first)
+        {
+            save_everything(*w, saved_path);
+            EXPECT_EQ(saved, saved_pieces_and_rows(saved_path)) << "each saved piece names its own row";
+        }
+
+        // Every row was placed whole: Accept leaves no part, Undo gives all back.
+        press_window_button(w->accept_button);
+        ASSERT_EQ(2, g_layout_view.result_state);
+        EXPECT_EQ(std::vector<std::string>(), part_labels());
+        press_window_button(w->accept_button);
+        EXPECT_EQ((std::vector<std::string>{"Door", "added", "Door"}), part_labels());
+
+        if (!flow.save_first)
+        {
+            save_everything(*w, saved_path);
+            EXPECT_EQ(saved, saved_pieces_and_rows(saved_path)) << "each saved piece names its own row";
+        }
+        close_session_and_forget_dialogs();
+    }
 }
 
 } // namespace
