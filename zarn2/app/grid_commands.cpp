@@ -47,12 +47,40 @@ const t_parts_columns& parts_columns()
 }
 
 // A paste of a long list from a spreadsheet takes a second at 100,000 rows.
-// The row check after it stays outside the wait: it may show a box.
-t_grid_paste paste_with_busy_cursor(wxGrid* grid, int32_t use_it_column)
+// The boxes after it stay outside the wait.
+template <typename G> t_grid_paste paste_with_busy_cursor(G& grid)
 {
     const t_busy_cursor busy;
     long_step_begins(t_long_step::grid_paste);
-    return paste_into_grid(grid, true, use_it_column);
+    return grid.paste_cells();
+}
+
+// The line a box gives a text the cell check refused, typed or pasted.
+wxString refused_text_line(const wxString& text)
+{
+    return wxString::FromUTF8(g_txt_invalid_number) + ":" + text;
+}
+
+// The most refused texts of one paste that its box names; a column of a
+// long list that no cell of passes would otherwise fill the screen.
+constexpr size_t k_refused_texts_named = 5;
+
+// The pasted texts the cell check refused, each kept out of its cell as a
+// typed one is, named in one box as typing names its text.
+void tell_refused_texts(const t_grid_paste& paste)
+{
+    if (paste.refused.empty())
+        return;
+    wxString message;
+    for (size_t i = 0; i < paste.refused.size() && i < k_refused_texts_named; ++i)
+    {
+        if (i > 0)
+            message += '\n';
+        message += refused_text_line(paste.refused[i].text);
+    }
+    if (paste.refused.size() > k_refused_texts_named)
+        message += "\n...";
+    show_message_box(message, "Message", wxOK | wxCENTRE, nullptr);
 }
 
 } // namespace
@@ -176,8 +204,7 @@ bool row_has_both_sizes(wxGrid& grid, int row, int length_column, int width_colu
 // A typed text the cell check refuses: the cell keeps its text.
 void refuse_typed_text(wxGridEvent& event, const wxString& typed)
 {
-    show_message_box(wxString::FromUTF8(g_txt_invalid_number) + ":" + typed, "Message", wxOK | wxCENTRE,
-                     nullptr);
+    show_message_box(refused_text_line(typed), "Message", wxOK | wxCENTRE, nullptr);
     event.Veto();
 }
 
@@ -377,7 +404,10 @@ void t_main_zarn_window::on_delete_stock_row(wxCommandEvent&)
 
 void t_main_zarn_window::on_copy_parts_cells(wxCommandEvent&)
 {
-    copy_grid_selection(parts_grid);
+    // The clipboard holds one copy: rows the stock grid copied before are
+    // no longer on it.
+    parts_grid->copy_cells();
+    stock_grid->forget_copied_rows();
 }
 
 void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
@@ -385,26 +415,27 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
     // Pasted rows are checked at once. A paste that changed the rows is an
     // edit as typing is: a result of the rows before could otherwise be
     // accepted onto them, and the close would not ask about them. A row
-    // pasted over another is a new row, which changes it even where the
-    // pasted texts are those it showed.
-    const t_grid_paste paste = paste_with_busy_cursor(parts_grid, parts_columns().use_it);
-    const bool renewed = parts_grid->renew_pasted_rows(paste);
+    // pasted over another is a new row, or the row copied, which changes it
+    // even where the pasted texts are those it showed.
+    const t_grid_paste paste = paste_with_busy_cursor(*parts_grid);
+    tell_refused_texts(paste);
     parts_grid->validate_rows();
-    if (renewed || paste_changed_grid(*parts_grid, paste))
+    if (paste_changed_grid(*parts_grid, paste))
         reset_results_after_edit(parts_grid->modified);
 }
 
 void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 {
-    copy_grid_selection(stock_grid);
+    stock_grid->copy_cells();
+    parts_grid->forget_copied_rows();
 }
 
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
-    const t_grid_paste paste = paste_with_busy_cursor(stock_grid, stock_columns().use_it);
-    const bool renewed = stock_grid->renew_pasted_rows(paste);
+    const t_grid_paste paste = paste_with_busy_cursor(*stock_grid);
+    tell_refused_texts(paste);
     stock_grid->validate_rows();
-    if (renewed || paste_changed_grid(*stock_grid, paste))
+    if (paste_changed_grid(*stock_grid, paste))
         reset_results_after_edit(stock_grid->modified);
 }
 

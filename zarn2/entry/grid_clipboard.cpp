@@ -16,12 +16,17 @@ wxString table_text(wxGrid* grid, int row, int column)
     return table != nullptr ? table->GetValue(row, column) : wxString();
 }
 
+bool inside_grid(wxGrid* grid, int row, int column)
+{
+    return row >= 0 && row < grid->GetNumberRows() && column >= 0 && column < grid->GetNumberCols();
+}
+
 // Cells outside the grid are not stored. A cell given another text is
 // noted in replaced with its text before.
 void store_cell(wxGrid* grid, int row, int column, const wxString& text,
                 std::vector<t_grid_paste::t_replaced_cell>& replaced)
 {
-    if (row < 0 || row >= grid->GetNumberRows() || column < 0 || column >= grid->GetNumberCols())
+    if (!inside_grid(grid, row, column))
         return;
     wxString before = grid->GetCellValue(row, column);
     if (before == text)
@@ -30,16 +35,39 @@ void store_cell(wxGrid* grid, int row, int column, const wxString& text,
     replaced.push_back({row, column, std::move(before)});
 }
 
+// A pasted cell: stored unless the check refuses its text, which is then
+// noted in refused. Cells outside the grid are neither checked nor stored.
+void store_checked_cell(wxGrid* grid, int row, int column, const wxString& text,
+                        const t_pasted_cell_check& check, t_grid_paste& paste)
+{
+    if (!inside_grid(grid, row, column))
+        return;
+    if (check)
+    {
+        wxString stripped = text;
+        stripped.Trim(true);
+        if (!check(column, stripped))
+        {
+            paste.refused.push_back({row, column, std::move(stripped)});
+            return;
+        }
+    }
+    store_cell(grid, row, column, text, paste.replaced);
+}
+
 } // namespace
 
-void copy_grid_selection(wxGrid* grid)
+t_grid_copy copy_grid_selection(wxGrid* grid)
 {
-    wxString text;
+    t_grid_copy copy;
+    wxString& text = copy.text;
     const int rows = grid->GetNumberRows();
     const int columns = grid->GetNumberCols();
+    bool whole = columns > 0;
     for (int row = 0; row < rows; ++row)
     {
         bool row_started = false;
+        int selected = 0;
         for (int column = 0; column < columns; ++column)
         {
             if (!grid->IsInSelection(row, column))
@@ -49,30 +77,52 @@ void copy_grid_selection(wxGrid* grid)
             else if (!text.empty())
                 text += '\n';
             row_started = true;
+            ++selected;
             text += table_text(grid, row, column);
         }
+        if (row_started)
+        {
+            copy.rows.push_back(row);
+            whole = whole && selected == columns;
+        }
     }
+    copy.whole_rows = whole && !copy.rows.empty();
     if (!wxTheClipboard->Open())
-        return;
+        return t_grid_copy();
     wxTheClipboard->Clear();
     wxTheClipboard->SetData(new wxTextDataObject(text)); // the clipboard owns it
     wxTheClipboard->Close();
+    copy.on_clipboard = true;
+    return copy;
 }
 
-t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
+bool read_clipboard_text(wxString* text)
 {
-    t_grid_paste paste;
     if (!wxTheClipboard->Open())
-        return paste;
-    wxString text;
+        return false;
+    text->clear();
     if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
     {
         wxTextDataObject data;
         if (wxTheClipboard->GetData(data))
-            text = data.GetText();
+            *text = data.GetText();
     }
     wxTheClipboard->Close();
+    return true;
+}
 
+t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column)
+{
+    wxString text;
+    if (!read_clipboard_text(&text))
+        return t_grid_paste();
+    return paste_text_into_grid(grid, text, append_rows, mark_column, t_pasted_cell_check());
+}
+
+t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool append_rows, int32_t mark_column,
+                                  const t_pasted_cell_check& check)
+{
+    t_grid_paste paste;
     int row = grid->GetGridCursorRow();
     const int first_column = grid->GetGridCursorCol();
     const wxUniChar separator = text.find('\n') != wxString::npos ? '\n' : '\r';
@@ -93,6 +143,7 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
         if (line.empty())
             continue;
         const size_t first_replaced = paste.replaced.size();
+        const size_t first_refused = paste.refused.size();
         if (append_rows && row == grid->GetNumberRows())
         {
             grid->AppendRows(1);
@@ -104,14 +155,14 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
         while (!line.empty())
         {
             const size_t tab = line.find('\t');
-            store_cell(grid, row, column, line.substr(0, tab), paste.replaced);
+            store_checked_cell(grid, row, column, line.substr(0, tab), check, paste);
             line = tab == wxString::npos ? wxString() : line.substr(tab + 1);
             ++column;
         }
         const int first_written = std::max(first_column, 0);
         const int end_written = std::min(column, grid->GetNumberCols());
         if (row >= 0 && row < grid->GetNumberRows() && first_written < end_written)
-            paste.lines.push_back({row, first_written, end_written, first_replaced});
+            paste.lines.push_back({row, first_written, end_written, first_replaced, first_refused});
         ++row;
     }
     return paste;
@@ -119,7 +170,7 @@ t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column
 
 bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste)
 {
-    if (paste.rows_appended > 0)
+    if (paste.rows_appended > 0 || paste.unshown_changed)
         return true;
     for (const t_grid_paste::t_replaced_cell& cell : paste.replaced)
         if (grid.GetCellValue(cell.row, cell.column) != cell.before)
@@ -134,13 +185,17 @@ std::vector<int> rows_pasted_over(wxGrid& grid, const t_grid_paste& paste, int f
     for (size_t i = 0; i < paste.lines.size(); ++i)
     {
         const t_grid_paste::t_written_line& line = paste.lines[i];
-        const size_t end_replaced =
-            i + 1 < paste.lines.size() ? paste.lines[i + 1].first_replaced : paste.replaced.size();
+        const bool last = i + 1 == paste.lines.size();
+        const size_t end_replaced = last ? paste.replaced.size() : paste.lines[i + 1].first_replaced;
+        const size_t end_refused = last ? paste.refused.size() : paste.lines[i + 1].first_refused;
         // A written cell the paste left as it was holds its text from before.
-        const auto held_text_before = [&grid, &paste, &line, end_replaced](int column)
+        const auto held_text_before = [&grid, &paste, &line, end_replaced, end_refused](int column)
         {
             if (column < line.first_column || column >= line.end_column)
                 return false;
+            for (size_t k = line.first_refused; k < end_refused; ++k)
+                if (paste.refused[k].column == column)
+                    return false;
             wxString before = grid.GetCellValue(line.row, column);
             for (size_t k = line.first_replaced; k < end_replaced; ++k)
                 if (paste.replaced[k].column == column)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class wxGrid;
@@ -13,10 +14,25 @@ class wxGrid;
 // a tab, rows by a newline, nothing after the last cell. A clipboard that
 // cannot be opened makes both do nothing, silently. Main thread only.
 
+// What a copy put on the clipboard.
+struct t_grid_copy
+{
+    bool on_clipboard = false; // false: the clipboard did not open, nothing was copied
+    wxString text;             // the text put there, exactly
+    std::vector<int> rows;     // the rows that gave its lines, from the first
+    // Whether every column of each of those rows was selected (and there
+    // was such a row): the text holds these rows whole, one line each.
+    bool whole_rows = false;
+};
+
 // Puts the texts of the selected cells on the clipboard, row by row; rows
 // without a selected cell give no line, and empty selected cells at the start
-// of the selection no leading empty lines.
-void copy_grid_selection(wxGrid* grid);
+// of the selection no leading empty lines. Returns what it put there.
+t_grid_copy copy_grid_selection(wxGrid* grid);
+
+// The clipboard's text into *text (empty when it holds none); false, *text
+// untouched, when the clipboard does not open.
+bool read_clipboard_text(wxString* text);
 
 // Writes the clipboard's text into grid from the cursor cell: one grid row per
 // non-empty line (lines split at newlines, a carriage return right before a
@@ -36,35 +52,60 @@ struct t_grid_paste
         int column;
         wxString before; // the cell's text before the paste
     };
+    // A pasted text the cell's check refused; the cell kept its text.
+    struct t_refused_cell
+    {
+        int row;
+        int column;
+        wxString text; // without trailing white space, as it was checked
+    };
     // A line written into a row of the grid: its cells from first_column up
     // to end_column (past the last, the grid's last column at most), whether
-    // or not a cell's text changed. The cells of the row it replaced are
-    // replaced[first_replaced] on, up to the next line's.
+    // or not a cell's text changed, but for those refused. The cells of the
+    // row it replaced are replaced[first_replaced] on, and those it refused
+    // refused[first_refused] on, each up to the next line's.
     struct t_written_line
     {
         int row;
         int first_column;
         int end_column;
         size_t first_replaced;
+        size_t first_refused;
     };
     int32_t rows_appended = 0;
     // The cells whose text the paste replaced with another, in paste order.
     std::vector<t_replaced_cell> replaced;
+    // The cells whose pasted text the check refused, in paste order.
+    std::vector<t_refused_cell> refused;
     // The lines stored in the grid, in paste order.
     std::vector<t_written_line> lines;
+    // Set by the grid that took the paste: a row took or lost something no
+    // cell text shows (the record it was filled from, its shape, its colour).
+    bool unshown_changed = false;
 };
 t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
 
-// Whether grid differs from what it held before paste: a row appended, or a
-// replaced cell whose text is now another than before. A check that wrote a
-// pasted text back as it stood (1.50 pasted over 1.5 and checked) leaves
-// the cell unchanged.
+// The check of one pasted cell, given its column and its text without
+// trailing white space (as the grids check typed text); false refuses it.
+typedef std::function<bool(int column, const wxString& text)> t_pasted_cell_check;
+
+// As paste_into_grid, with text in place of the clipboard's. A cell check,
+// when one is given, sees every pasted cell the grid holds: a text it
+// refuses is not stored (the cell keeps its text) and is noted in refused,
+// and the line's other cells go in.
+t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool append_rows, int32_t mark_column,
+                                  const t_pasted_cell_check& check);
+
+// Whether grid differs from what it held before paste: a row appended, a row
+// that took or lost what no text shows, or a replaced cell whose text is now
+// another than before. A check that wrote a pasted text back as it stood
+// (1.50 pasted over 1.5 and checked) leaves the cell unchanged.
 bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste);
 
 // The rows that held a text in both columns before paste and whose cells in
 // both the paste wrote, whatever it wrote there: rows a paste filled anew
 // over what they held, in paste order. Texts of white space alone count as
-// none.
+// none; a refused cell was not written.
 std::vector<int> rows_pasted_over(wxGrid& grid, const t_grid_paste& paste, int first_column,
                                   int second_column);
 

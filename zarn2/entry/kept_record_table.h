@@ -25,11 +25,12 @@
 // goes with it. A row whose Length or Width is emptied, by typing, a paste,
 // the row check before a run or clearing, is no longer that part and forgets
 // it: a part typed there later is a new one. So does a row whose Length and
-// Width a paste wrote (renew_pasted_rows): the text of a spreadsheet pasted
-// over yesterday's job is today's parts, not yesterday's with new sizes.
-// Typing into a row, or a paste of its other cells, keeps its record. Rows
-// typed into the grid keep nothing. Owned by its grid (wxGrid::SetTable with
-// ownership); main thread only.
+// Width a pasted text wrote (settle_pasted_text): the text of a spreadsheet
+// pasted over yesterday's job is today's parts, not yesterday's with new
+// sizes. Typing into a row, or a paste of its other cells, keeps its record.
+// Rows typed into the grid keep nothing; rows copied whole in the grid and
+// pasted carry theirs (copied_rows.h). Owned by its grid (wxGrid::SetTable
+// with ownership); main thread only.
 template <typename T> class t_kept_record_table : public t_row_look_table
 {
   public:
@@ -67,12 +68,15 @@ template <typename T> class t_kept_record_table : public t_row_look_table
         records[static_cast<size_t>(row)].reset();
         return true;
     }
-    // The rows of grid (this table's) whose Length and Width paste wrote over
-    // both sizes become new rows, as rows pasted into empty ones: they forget
-    // their record, and their shape in shape_column goes too (no paste
-    // carries one). Returns whether a row lost either, a change of the rows
-    // that no cell's text shows.
-    bool renew_pasted_rows(wxGrid& grid, const t_grid_paste& paste, int shape_column)
+    // After a paste of text into grid (this table's) that is not rows the
+    // grid copied whole: the rows whose Length and Width it wrote over both
+    // sizes become new rows, as rows pasted into empty ones: they forget
+    // their record, and their shape in shape_column goes too (no text
+    // carries one). A row one of whose sizes it changed loses its shape, as
+    // a size typed over another does: the drawn outline would otherwise be
+    // cut at its own size, not the one the row shows. Returns whether a row
+    // lost either, a change of the rows that no cell's text shows.
+    bool settle_pasted_text(wxGrid& grid, const t_grid_paste& paste, int shape_column)
     {
         bool lost = false;
         for (const int row : rows_pasted_over(grid, paste, length_column, width_column))
@@ -80,6 +84,9 @@ template <typename T> class t_kept_record_table : public t_row_look_table
             lost = forget_record(row) || lost;
             lost = take_cell_shape_away(grid, row, shape_column) || lost;
         }
+        for (const t_grid_paste::t_replaced_cell& cell : paste.replaced)
+            if ((cell.column == length_column || cell.column == width_column) && !is_blank(cell.before))
+                lost = take_cell_shape_away(grid, cell.row, shape_column) || lost;
         return lost;
     }
     // Row was just filled from record: it keeps a copy, or none when its

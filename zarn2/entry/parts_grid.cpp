@@ -11,6 +11,7 @@
 #include "project/results/sheet_result.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/entry/copied_rows.h"
 #include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/grid_row_heights.h"
 #include "zarn2/entry/grid_widths.h"
@@ -88,6 +89,14 @@ bool shows_step_exactly(double step)
     return step_read_back(step) == step;
 }
 
+// Whether a Rotation text is one number as a whole, as the transfer reads
+// a step (blanks before it allowed); *value is what it reads.
+bool reads_as_one_number(const char* text, double* value)
+{
+    const char* end = nullptr;
+    return text_to_real_prefix(text, value, &end) && end != nullptr && *end == '\0';
+}
+
 // Whether the Rotation cell's text reads as the step the row was filled
 // with, in whatever writing ("0.0" or "0" for 0): the record's rule of
 // turning then holds. The text is read as the transfer reads a step, and
@@ -98,8 +107,7 @@ bool reads_as_filled_step(const wxString& cell, double filled_step)
 {
     const wxScopedCharBuffer text = cell.utf8_str();
     double value = 0.0;
-    const char* end = nullptr;
-    if (!text_to_real_prefix(text.data(), &value, &end) || end == nullptr || *end != '\0')
+    if (!reads_as_one_number(text.data(), &value))
         return false;
     return value == filled_step || value == step_read_back(filled_step);
 }
@@ -133,9 +141,12 @@ typedef t_kept_record_table<t_part> t_kept_parts;
 
 t_parts_grid::t_parts_grid(wxWindow* parent, t_interface_store& store_,
                            const t_technical_parameters& parameters_)
-    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr),
+      copied_rows(new t_copied_rows<t_part>())
 {
 }
+
+t_parts_grid::~t_parts_grid() = default;
 
 void t_parts_grid::set_up_columns()
 {
@@ -291,10 +302,29 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
     list.count = k;
 }
 
-bool t_parts_grid::renew_pasted_rows(const t_grid_paste& paste)
+void t_parts_grid::copy_cells()
 {
-    return kept_records != nullptr &&
-           kept_records->renew_pasted_rows(*this, paste, store.columns.parts[0].Shape);
+    const t_grid_copy copy = copy_grid_selection(this);
+    const t_parts_columns& c = store.columns.parts[0];
+    if (kept_records != nullptr)
+        copied_rows->remember(*this, *kept_records, copy, {c.Shape, c.Color});
+}
+
+void t_parts_grid::forget_copied_rows()
+{
+    copied_rows->forget();
+}
+
+t_grid_paste t_parts_grid::paste_cells()
+{
+    const t_parts_columns& c = store.columns.parts[0];
+    if (kept_records == nullptr)
+        return paste_into_grid(this, true, c.use_it);
+    const t_grid_columns& columns = store.columns;
+    const double minimum = parameters.rectangular.precision;
+    const auto check = [&columns, minimum](int column, const wxString& text)
+    { return is_valid_parts_cell(text.utf8_str(), column, columns, minimum); };
+    return paste_grid_rows(*this, *kept_records, *copied_rows, {c.Shape, c.Color}, c.use_it, check);
 }
 
 void t_parts_grid::fill_row(const t_part& part, int row)
@@ -497,6 +527,13 @@ bool is_valid_parts_cell(const char* text, int column, const t_grid_columns& par
     {
         long value = 0;
         return parse_long_strict(text, &value) && value >= k_least_quantity && value <= INT32_MAX;
+    }
+    if (column == c.Rotation)
+    {
+        // Any other text would turn the part at a step of 0 and take its
+        // rule of turning away.
+        double step = 0.0;
+        return reads_as_one_number(text, &step) && std::isfinite(step);
     }
     return true;
 }

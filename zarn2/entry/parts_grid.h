@@ -6,6 +6,7 @@
 #include <wx/grid.h>
 
 #include <cstdint>
+#include <memory>
 
 struct t_grid_columns;
 struct t_grid_paste;
@@ -15,6 +16,7 @@ struct t_part;
 struct t_parts_list;
 struct t_technical_parameters;
 template <typename T> class t_kept_record_table;
+template <typename T> class t_copied_rows;
 
 // The parts (demand) grid of the main window: one row per part, its columns
 // placed by the parts map of store.columns, its widths, visibility and font
@@ -27,6 +29,7 @@ class t_parts_grid : public wxGrid
 {
   public:
     t_parts_grid(wxWindow* parent, t_interface_store& store, const t_technical_parameters& parameters);
+    ~t_parts_grid() override;
 
     uint8_t modified; // 1 after an edit that is not saved
 
@@ -47,10 +50,22 @@ class t_parts_grid : public wxGrid
     // Writes the part into the row, which keeps a copy of it (the fields no
     // column shows, for transfer_to_project).
     void fill_row(const t_part& part, int row);
-    // After a paste into the grid: a row whose Length and Width it wrote over
-    // both sizes is a new row, as a row pasted into an empty one: it keeps
-    // no record and no shape. Returns whether a row lost either.
-    bool renew_pasted_rows(const t_grid_paste& paste);
+    // The window's Copy: the selected cells' texts onto the clipboard
+    // (copy_grid_selection); rows copied whole are remembered with what no
+    // column shows (copied_rows.h).
+    void copy_cells();
+    // Forgets the rows copy_cells remembered: another grid copied since.
+    void forget_copied_rows();
+    // The window's Paste from the cursor cell, rows appended below the last
+    // in use (paste_grid_rows): the rows copy_cells copied whole come back
+    // as they stood; any other text is checked cell by cell as typed text is
+    // (is_valid_parts_cell: a refused text leaves its cell as it was, the
+    // paste notes it), and its rows hold what they show: a row whose Length
+    // and Width it wrote over both sizes is a new row, without record or
+    // shape, and a row one of whose sizes it changed loses its shape, as
+    // typing there does. The caller tells the refused texts and checks the
+    // rows.
+    t_grid_paste paste_cells();
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_parts_list& list);
     // Writes the part into the first row without sizes (or a new last row);
@@ -95,6 +110,8 @@ class t_parts_grid : public wxGrid
     // The grid's table, which keeps the record each row was filled from
     // (kept_record_table.h); made by set_up_columns, owned by the grid.
     t_kept_record_table<t_part>* kept_records;
+    // The rows copy_cells last copied whole.
+    std::unique_ptr<t_copied_rows<t_part>> copied_rows;
     // The widths fit_default_columns gave, since the layout's were applied.
     t_fitted_widths fitted_widths;
 };

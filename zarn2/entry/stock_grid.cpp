@@ -8,6 +8,7 @@
 #include "project/job/stock_list.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/ui_text_table.h"
+#include "zarn2/entry/copied_rows.h"
 #include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/grid_row_heights.h"
 #include "zarn2/entry/grid_widths.h"
@@ -31,7 +32,8 @@ constexpr int k_min_col_width = 30;
 constexpr int k_min_row_height = 20;
 constexpr long k_least_quantity = 1;
 constexpr long k_least_priority = 0;
-// The stock grid has a single switch column.
+// A column the stock grid does not have: it has a single switch column
+// and no colour column.
 constexpr int k_no_column = -1;
 
 // A typed price: the whole text a finite number of 0 or more. An infinite
@@ -60,9 +62,12 @@ typedef t_kept_record_table<t_stock_item> t_kept_stock;
 
 t_stock_grid::t_stock_grid(wxWindow* parent, t_interface_store& store_,
                            const t_technical_parameters& parameters_)
-    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr)
+    : wxGrid(parent, wxID_ANY), modified(0), store(store_), parameters(parameters_), kept_records(nullptr),
+      copied_rows(new t_copied_rows<t_stock_item>())
 {
 }
+
+t_stock_grid::~t_stock_grid() = default;
 
 void t_stock_grid::set_up_columns()
 {
@@ -189,10 +194,28 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
     list.saved = 0;
 }
 
-bool t_stock_grid::renew_pasted_rows(const t_grid_paste& paste)
+void t_stock_grid::copy_cells()
 {
-    return kept_records != nullptr &&
-           kept_records->renew_pasted_rows(*this, paste, store.columns.stock[0].Shape);
+    const t_grid_copy copy = copy_grid_selection(this);
+    if (kept_records != nullptr)
+        copied_rows->remember(*this, *kept_records, copy, {store.columns.stock[0].Shape, k_no_column});
+}
+
+void t_stock_grid::forget_copied_rows()
+{
+    copied_rows->forget();
+}
+
+t_grid_paste t_stock_grid::paste_cells()
+{
+    const t_stock_columns& c = store.columns.stock[0];
+    if (kept_records == nullptr)
+        return paste_into_grid(this, true, c.use_it);
+    const t_grid_columns& columns = store.columns;
+    const double minimum = parameters.rectangular.precision;
+    const auto check = [&columns, minimum](int column, const wxString& text)
+    { return is_valid_stock_cell(text.utf8_str(), column, columns, minimum); };
+    return paste_grid_rows(*this, *kept_records, *copied_rows, {c.Shape, k_no_column}, c.use_it, check);
 }
 
 void t_stock_grid::fill_row(const t_stock_item& item, int row)

@@ -6,6 +6,7 @@
 #include <wx/grid.h>
 
 #include <cstdint>
+#include <memory>
 
 struct t_grid_columns;
 struct t_grid_paste;
@@ -14,6 +15,7 @@ struct t_stock_item;
 struct t_stock_list;
 struct t_technical_parameters;
 template <typename T> class t_kept_record_table;
+template <typename T> class t_copied_rows;
 
 // The stock (inventory) grid of the main window: one row per kind of sheet,
 // built like the parts grid (columns from the stock map of store.columns,
@@ -26,6 +28,7 @@ class t_stock_grid : public wxGrid
 {
   public:
     t_stock_grid(wxWindow* parent, t_interface_store& store, const t_technical_parameters& parameters);
+    ~t_stock_grid() override;
 
     uint8_t modified; // 1 after an edit that is not saved
 
@@ -42,8 +45,10 @@ class t_stock_grid : public wxGrid
     // Writes the item into the row, which keeps a copy of it (the fields no
     // column shows, for transfer_to_project).
     void fill_row(const t_stock_item& item, int row);
-    // As the parts grid's.
-    bool renew_pasted_rows(const t_grid_paste& paste);
+    // As the parts grid's, the texts checked by is_valid_stock_cell.
+    void copy_cells();
+    void forget_copied_rows();
+    t_grid_paste paste_cells();
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_stock_list& list);
     // As the parts grid's add_part_row: the row keeps no record.
@@ -79,6 +84,8 @@ class t_stock_grid : public wxGrid
     // The grid's table, which keeps the record each row was filled from
     // (kept_record_table.h); made by set_up_columns, owned by the grid.
     t_kept_record_table<t_stock_item>* kept_records;
+    // The rows copy_cells last copied whole.
+    std::unique_ptr<t_copied_rows<t_stock_item>> copied_rows;
     // The widths fit_default_columns gave, since the layout's were applied.
     t_fitted_widths fitted_widths;
 };

@@ -276,6 +276,9 @@ TEST_F(GridCommandsTest, TypedTextIsCheckedAndASizeOverAnOldOneTakesTheShapeAway
         {"a new Length over an old one takes the shape away", true, pc().Length, "5", "7", true, "", false},
         {"a Length into an empty cell keeps the shape", true, pc().Length, "", "7", true, "", true},
         {"a label is no size", true, pc().Label, "a", "b", true, "", true},
+        {"letters in Rotation are refused", true, pc().Rotation, "0", "abc", false, "Invalid number:abc",
+         true},
+        {"a rotation step typed", true, pc().Rotation, "0", "45", true, "", true},
         {"stock: letters in Width are refused", false, sc().Width, "5", "w", false, "Invalid number:w", true},
         {"stock: a new Width over an old one takes the shape away", false, sc().Width, "5", "8", true, "",
          false},
@@ -572,6 +575,179 @@ TEST_F(GridCommandsTest, APasteThatChangesTheRowsIsAnEditAsTypingIs)
             EXPECT_EQ(window->accept_button->IsEnabled(), !c.edit) << "no result to accept after an edit";
             EXPECT_TRUE(answers.messages.empty());
         }
+}
+
+// A pasted text that typing is refused went into its cell: a box named it
+// when the row check found it, but the cell kept it and a save wrote what
+// the transfer read of it. Each pasted cell now goes through the check of
+// typed text: a refused one keeps its text, one box names the texts refused
+// (the first five), and the paste's other cells go in.
+TEST_F(GridCommandsTest, APastedTextTypingIsRefusedReachedTheCell)
+{
+    struct Case
+    {
+        const char* why;
+        bool parts;
+        int column; // where the paste starts, in row 0
+        wxString clipboard;
+        std::vector<std::pair<int, const char*>> row_after; // (column, text) of row 0 after
+        const char* box;                                    // empty: none
+        bool edit;
+    };
+    const std::vector<Case> cases = {
+        {"a line whose Length is refused",
+         true,
+         pc().Length,
+         "1 200\t600\t2\twood\r\n",
+         {{pc().Length, "300"}, {pc().Width, "600"}, {pc().Quantity, "2"}, {pc().Material, "wood"}},
+         "Invalid number:1 200",
+         true},
+        {"a count past what a record holds",
+         true,
+         pc().Quantity,
+         "99999999999",
+         {{pc().Quantity, "4"}},
+         "Invalid number:99999999999",
+         false},
+        {"letters for a rotation step, the label beside them taken",
+         true,
+         pc().Rotation,
+         "abc\t\tdoor",
+         {{pc().Rotation, "90"}, {pc().Label, "door"}},
+         "Invalid number:abc",
+         true},
+        {"seven refused lengths, five named",
+         true,
+         pc().Length,
+         "a\nb\nc\nd\ne\nf\ng",
+         {{pc().Length, "300"}},
+         "Invalid number:a\nInvalid number:b\nInvalid number:c\nInvalid number:d\nInvalid number:e\n...",
+         false},
+        {"a valid line says nothing",
+         true,
+         pc().Length,
+         "310\t210\r\n",
+         {{pc().Length, "310"}, {pc().Width, "210"}},
+         "",
+         true},
+        {"stock: a negative price, the priority beside it taken",
+         false,
+         sc().Price,
+         "-1\t3",
+         {{sc().Price, "0"}, {sc().Priority, "3"}},
+         "Invalid number:-1",
+         true},
+        {"stock: a count past what a record holds",
+         false,
+         sc().Quantity,
+         "99999999999",
+         {{sc().Quantity, "4"}},
+         "Invalid number:99999999999",
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        wxGrid& grid = c.parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+        uint8_t& modified = c.parts ? window->parts_grid->modified : window->stock_grid->modified;
+        if (c.parts)
+        {
+            window->parts_grid->clear_rows();
+            for (int row = 0; row < 7; ++row)
+            {
+                grid.SetCellValue(row, pc().Length, "300");
+                grid.SetCellValue(row, pc().Width, "200");
+                grid.SetCellValue(row, pc().Quantity, "4");
+                grid.SetCellValue(row, pc().Rotation, "90");
+            }
+        }
+        else
+        {
+            window->stock_grid->clear_rows();
+            grid.SetCellValue(0, sc().Length, "2800");
+            grid.SetCellValue(0, sc().Width, "2070");
+            grid.SetCellValue(0, sc().Quantity, "4");
+            grid.SetCellValue(0, sc().Price, "0");
+            grid.SetCellValue(0, sc().Priority, "0");
+        }
+        put_on_clipboard(c.clipboard);
+        grid.SetGridCursor(0, c.column);
+        mark_result_shown();
+        t_window_answers answers({}, {});
+
+        fire_menu(window, c.parts ? 1014 : 1016);
+
+        for (const auto& cell : c.row_after)
+            EXPECT_EQ(grid.GetCellValue(0, cell.first), cell.second) << "column " << cell.first;
+        if (c.box[0] == '\0')
+        {
+            EXPECT_TRUE(answers.messages.empty());
+        }
+        else
+        {
+            ASSERT_EQ(answers.messages.size(), 1u) << "one box for the paste";
+            EXPECT_EQ(answers.messages[0].text, c.box);
+            EXPECT_EQ(answers.messages[0].caption, "Message");
+        }
+        EXPECT_EQ(modified, c.edit ? 1 : 0);
+        EXPECT_EQ(g_layout_view.result_state, c.edit ? 0 : 1);
+    }
+}
+
+// A size pasted alone over a drawn row was run as the drawn outline while the
+// row showed and saved the pasted size. It now takes the outline away, as a
+// size typed over another does; a size pasted into an empty cell, or the
+// text the cell shows, keeps it.
+TEST_F(GridCommandsTest, ASizePastedAloneOverADrawnRowKeptItsOutline)
+{
+    struct Case
+    {
+        const char* why;
+        bool parts;
+        int column;
+        const char* before;
+        wxString clipboard;
+        bool shape_after;
+        bool edit;
+    };
+    const std::vector<Case> cases = {
+        {"a new Length", true, pc().Length, "200", "190", false, true},
+        {"a new Width", true, pc().Width, "200", "140", false, true},
+        {"the Length it shows", true, pc().Length, "200", "200", true, false},
+        {"a Length into an empty cell", true, pc().Length, "", "190", true, true},
+        {"a Quantity", true, pc().Quantity, "1", "3", true, true},
+        {"stock: a new Length", false, sc().Length, "600", "700", false, true},
+        {"stock: a new Width", false, sc().Width, "600", "700", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        wxGrid& grid = c.parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+        const int shape_column = c.parts ? pc().Shape : sc().Shape;
+        const int length = c.parts ? pc().Length : sc().Length;
+        const int width = c.parts ? pc().Width : sc().Width;
+        const int row = 2;
+        grid.SetCellValue(row, length, c.column == length ? c.before : "200");
+        grid.SetCellValue(row, width, c.column == width ? c.before : "200");
+        if (c.column != length && c.column != width)
+            grid.SetCellValue(row, c.column, c.before);
+        t_shape_ref shape;
+        t_shape_list outlines;
+        outlines.entries.append(rectangle_entry(0, 0, 200, 200));
+        make_shape_with_holes(outlines.entries, &shape.shape);
+        put_shape_renderer(grid, row, shape_column, &shape);
+        put_on_clipboard(c.clipboard);
+        grid.SetGridCursor(row, c.column);
+        mark_result_shown();
+        t_window_answers answers({}, {});
+
+        fire_menu(window, c.parts ? 1014 : 1016);
+
+        t_shape_ref now;
+        EXPECT_EQ(copy_cell_shape(grid, row, shape_column, now), c.shape_after);
+        EXPECT_EQ(g_layout_view.result_state, c.edit ? 0 : 1);
+        EXPECT_TRUE(answers.messages.empty());
+    }
 }
 
 // A paste of the very texts a filled row shows over its sizes makes it a new

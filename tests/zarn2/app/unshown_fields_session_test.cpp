@@ -21,6 +21,7 @@
 #include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
+#include "saved_rows.h"
 #include "tests/support/gui/input_waits.h"
 #include "tests/zarn2/app/batch/program_spawn.h"
 #include "start_up_session.h"
@@ -61,33 +62,6 @@ std::string case_file(const char* leaf)
     return std::string(TEST_DATA_DIR) + "/unshown_fields/" + leaf;
 }
 
-// The records of a list, each as the "row" the program writes for it, so
-// that two lists compare in every field a file keeps. Without quantities
-// when told so.
-template <typename L> std::vector<std::string> row_texts(const L& list, bool with_quantity = true)
-{
-    std::vector<std::string> rows;
-    for (int32_t i = 0; i < list.count; ++i)
-    {
-        pugi::xml_document document;
-        pugi::xml_node row = document.append_child("row");
-        list.items[i].write_xml(row);
-        if (!with_quantity)
-            row.remove_child("quantity");
-        std::ostringstream text;
-        document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-        rows.push_back(text.str());
-    }
-    return rows;
-}
-
-std::vector<std::string> parts_in_file(const std::string& path)
-{
-    t_parts_list parts;
-    EXPECT_NE(read_parts_file(parts, path.c_str()), 0) << path;
-    return row_texts(parts);
-}
-
 std::vector<std::string> parts_in_text(const std::string& path)
 {
     t_parts_list parts;
@@ -104,13 +78,6 @@ std::vector<std::string> text_parts_in_xml(const std::string& path, const std::s
     EXPECT_NE(import_parts_text(parts, path.c_str(), ';'), 0) << path;
     EXPECT_NE(write_parts_file(parts, written.c_str()), 0) << written;
     return parts_in_file(written);
-}
-
-std::vector<std::string> stock_in_file(const std::string& path, bool with_quantity = true)
-{
-    t_stock_list stock;
-    EXPECT_NE(read_stock_file(stock, path.c_str()), 0) << path;
-    return row_texts(stock, with_quantity);
 }
 
 // The rows of stock with a label (an offcut has none), without quantities:
@@ -132,11 +99,6 @@ bool each_found_in(const std::vector<std::string>& rows, const std::vector<std::
         if (std::find(among.begin(), among.end(), row) == among.end())
             return false;
     return true;
-}
-
-void copy_file(const std::string& from, const std::string& to)
-{
-    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes_of(from);
 }
 
 // The line where two texts first differ, for a failure message.
@@ -502,16 +464,6 @@ INSTANTIATE_TEST_SUITE_P(EachFile, AcceptOfARunSession, ::testing::ValuesIn(k_ac
 // ---------------------------------------------------------------------------
 // A job typed in the window: its rows keep no record.
 
-// The text of a project file from its parts to the end of its stock.
-std::string parts_and_stock_of(const std::string& text)
-{
-    const size_t start = text.find("<parts>");
-    const size_t end = text.find("</stock>");
-    if (start == std::string::npos || end == std::string::npos)
-        return "no parts or no stock in: " + text;
-    return text.substr(start, end - start);
-}
-
 // Rows typed in the window give the parts and boards they gave before the
 // window kept what files hold: the files written from them are byte for
 // byte those the window wrote then (kept in the test data).
@@ -600,16 +552,6 @@ class PastedRowSession : public ::testing::TestWithParam<t_paste_case>
 {
 };
 
-// Ctrl+C or Ctrl+V typed into grid, which gets the keyboard focus first.
-void type_control_key(wxGrid& grid, int letter)
-{
-    grid.SetFocus();
-    ASSERT_TRUE(wait_for_focus_in(&grid));
-    wxUIActionSimulator keys;
-    ASSERT_TRUE(type_key(keys, letter, wxMOD_CONTROL));
-    pump_events();
-}
-
 // The pieces the rectangular results place of part k, each as its shorter
 // and its longer side.
 std::vector<std::pair<double, double>> pieces_of_part(int32_t k)
@@ -635,9 +577,9 @@ std::vector<std::pair<double, double>> pieces_of_part(int32_t k)
 // copied over one with trims and an id ran and was saved with them, a
 // spreadsheet's sizes pasted over a part with edge bands of 5 were cut 10
 // less under the band switch, a part copied over a drawn part with grain, a
-// table of angles, end angles and an id took them on. Such a row is now a
-// new row: the job runs and saves it as the same texts pasted into an empty
-// row.
+// table of angles, end angles and an id took them on. A spreadsheet's row
+// is now a new row, a row copied in the grid the row it was copied from: the
+// job runs and saves it as the same texts pasted into an empty row.
 TEST_P(PastedRowSession, RunsAndSavesAsTheSameTextsPastedIntoAnEmptyRow)
 {
     const t_paste_case& c = GetParam();
@@ -691,6 +633,10 @@ TEST_P(PastedRowSession, RunsAndSavesAsTheSameTextsPastedIntoAnEmptyRow)
         c.parts ? row_texts(*g_optimizer->parts) : row_texts(*g_optimizer->stock);
     ASSERT_GT(ran.size(), static_cast<size_t>(empty_row));
     EXPECT_EQ(ran[c.target_row], ran[empty_row]) << "the run's record of the row pasted over";
+    if (c.copied_row >= 0)
+    {
+        EXPECT_EQ(ran[c.target_row], ran[c.copied_row]) << "a row copied in the grid carries what it held";
+    }
     if (c.banded_pieces)
     {
         const std::vector<std::pair<double, double>> cut = pieces_of_part(c.target_row);
@@ -709,6 +655,10 @@ TEST_P(PastedRowSession, RunsAndSavesAsTheSameTextsPastedIntoAnEmptyRow)
     const std::vector<std::string> rows = c.parts ? parts_in_file(saved) : stock_in_file(saved);
     ASSERT_GT(rows.size(), static_cast<size_t>(empty_row));
     EXPECT_EQ(rows[c.target_row], rows[empty_row]) << "the saved record of the row pasted over";
+    if (c.copied_row >= 0)
+    {
+        EXPECT_EQ(rows[c.target_row], rows[c.copied_row]);
+    }
 }
 
 const t_paste_case k_paste_cases[] = {

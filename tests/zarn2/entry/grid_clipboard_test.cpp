@@ -62,6 +62,75 @@ TEST(GridClipboard, CopyGivesTabsBetweenCellsAndNewlinesBetweenRows)
     }
 }
 
+// The parts and stock grids remember rows copied whole: the copy says which
+// rows it put on the clipboard, and whether each with every column.
+TEST(GridClipboard, CopySaysWhichRowsItPutThereAndWhetherWhole)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<wxGridBlockCoords> blocks;
+        std::vector<int> rows;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"one row selected", {{2, 0, 2, 3}}, {2}, true},
+        {"two rows and the one between left out", {{1, 0, 1, 3}, {3, 0, 3, 3}}, {1, 3}, true},
+        {"a row without its first column", {{2, 1, 2, 3}}, {2}, false},
+        {"a whole row and part of another", {{1, 0, 1, 3}, {2, 0, 2, 2}}, {1, 2}, false},
+        {"nothing selected", {}, {}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_test_grid table(5, 4);
+        for (int r = 0; r < 5; ++r)
+            table.fill_row(r,
+                           {"", "b" + std::to_string(r), "c" + std::to_string(r), "d" + std::to_string(r)});
+        table.grid->ClearSelection();
+        for (const wxGridBlockCoords& block : c.blocks)
+            table.grid->SelectBlock(block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(),
+                                    block.GetRightCol(), true);
+        const t_grid_copy copy = copy_grid_selection(table.grid);
+        EXPECT_TRUE(copy.on_clipboard);
+        EXPECT_EQ(copy.text.utf8_string(), clipboard_text()) << "the text put on the clipboard";
+        EXPECT_EQ(copy.rows, c.rows);
+        EXPECT_EQ(copy.whole_rows, c.whole);
+    }
+}
+
+// The grids check each pasted cell as they check typed text: a refused text
+// stays out of its cell, the line's other cells go in, and a row whose size
+// was refused was not written over both sizes.
+TEST(GridClipboard, ACheckedPasteLeavesARefusedCellAsItWas)
+{
+    t_test_grid table(3, 4);
+    table.fill_row(0, {"", "a0", "b0", "c0"});
+    table.fill_row(1, {"", "a1", "b1", "c1"});
+    table.grid->SetGridCursor(0, 1);
+    std::vector<std::pair<int, std::string>> seen;
+    const t_pasted_cell_check refuse_x = [&seen](int column, const wxString& text)
+    {
+        seen.push_back({column, text.utf8_string()});
+        return !text.StartsWith("x");
+    };
+    const t_grid_paste paste =
+        paste_text_into_grid(table.grid, "x  \tB0\tC0\r\nA1\tB1\tC1\tpast", true, 0, refuse_x);
+    EXPECT_EQ(table.cell(0, 1), "a0") << "refused";
+    EXPECT_EQ(table.cell(0, 2), "B0");
+    EXPECT_EQ(table.cell(0, 3), "C0");
+    EXPECT_EQ(table.cell(1, 1), "A1");
+    ASSERT_EQ(paste.refused.size(), 1u);
+    EXPECT_EQ(paste.refused[0].row, 0);
+    EXPECT_EQ(paste.refused[0].column, 1);
+    EXPECT_EQ(paste.refused[0].text, "x") << "as checked, without trailing blanks";
+    const std::vector<std::pair<int, std::string>> checked = {{1, "x"},  {2, "B0"}, {3, "C0"},
+                                                              {1, "A1"}, {2, "B1"}, {3, "C1"}};
+    EXPECT_EQ(seen, checked) << "every pasted cell inside the grid, and no other";
+    EXPECT_EQ(rows_pasted_over(*table.grid, paste, 1, 2), std::vector<int>{1})
+        << "row 0's first size was not written";
+}
+
 TEST(GridClipboard, PasteFillsFromTheCursorCell)
 {
     struct Cell

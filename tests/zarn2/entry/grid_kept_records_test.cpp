@@ -122,28 +122,32 @@ void put_on_clipboard(const std::string& text)
 }
 
 // Pastes what the clipboard holds at (row, column) as the window's Paste
-// does: the paste, then the rows it wrote over become new rows. Returns
-// whether a row lost a record or a shape so.
-template <typename G> bool paste_at(G& grid, int row, int column, int use_it_column)
+// does (the grid's paste_cells). Returns whether a row took or lost what no
+// text of it shows.
+template <typename G> bool paste_at(G& grid, int row, int column)
 {
     grid.SetGridCursor(row, column);
-    const t_grid_paste paste = paste_into_grid(&grid, true, use_it_column);
-    return grid.renew_pasted_rows(paste);
+    return grid.paste_cells().unshown_changed;
 }
-template <typename G>
-bool paste_text_at(G& grid, const std::string& text, int row, int column, int use_it_column)
+template <typename G> bool paste_text_at(G& grid, const std::string& text, int row, int column)
 {
     put_on_clipboard(text);
-    return paste_at(grid, row, column, use_it_column);
+    return paste_at(grid, row, column);
+}
+// Rows from to last copied in the grid itself as the window's Copy does,
+// the block's columns from first_column to last_column.
+template <typename G> void copy_block(G& grid, int from, int last, int first_column, int last_column)
+{
+    grid.SelectBlock(from, first_column, last, last_column);
+    grid.copy_cells();
+    grid.ClearSelection();
 }
 // Row from copied whole (Shape to Use it) in the grid itself and pasted
 // over row to, as above.
 template <typename G> bool copy_row_over(G& grid, int from, int to, int shape_column, int use_it_column)
 {
-    grid.SelectBlock(from, shape_column, from, use_it_column);
-    copy_grid_selection(&grid);
-    grid.ClearSelection();
-    return paste_at(grid, to, shape_column, use_it_column);
+    copy_block(grid, from, from, shape_column, use_it_column);
+    return paste_at(grid, to, shape_column);
 }
 
 struct FrameDeleter
@@ -174,6 +178,16 @@ class GridKeptRecordsTest : public ::testing::Test
         list.append(middle);
         list.append(last);
         parts->load_list(list);
+    }
+
+    // The place of row among the parts grid's rows with both sizes.
+    int sized_rows_before(int row)
+    {
+        int k = 0;
+        for (int r = 0; r < row; ++r)
+            if (!parts->GetCellValue(r, P_LENGTH).empty() && !parts->GetCellValue(r, P_WIDTH).empty())
+                ++k;
+        return k;
     }
 
     // The part the grid gives for its k-th row with both sizes.
@@ -449,7 +463,7 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
          },
          1, row_text(reshaped)},
         {"cells pasted over it, its sizes among them",
-         [](t_parts_grid& g) { paste_text_at(g, "450\t120", 1, P_LENGTH, P_USE_IT); }, 1, ""},
+         [](t_parts_grid& g) { paste_text_at(g, "450\t120", 1, P_LENGTH); }, 1, ""},
         {"a row deleted above it", [](t_parts_grid& g) { g.DeleteRows(0, 1); }, 0, row_text(filled)},
         {"a row inserted above it", [](t_parts_grid& g) { g.InsertRows(0, 1); }, 1, row_text(filled)},
         {"its Width emptied and typed again",
@@ -462,7 +476,7 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledPartsRowDecidesWhatItKeeps)
         {"a paste that empties its Length, then its sizes typed again",
          [](t_parts_grid& g)
          {
-             paste_text_at(g, "\t200", 1, P_LENGTH, P_USE_IT);
+             paste_text_at(g, "\t200", 1, P_LENGTH);
              g.SetCellValue(1, P_LENGTH, "300");
          },
          1, ""},
@@ -586,9 +600,12 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledStockRowDecidesWhatItKeeps)
 // pasted over a row filled from a file went on with that row's edge bands,
 // grain, table of angles, end angles and id, where the same line pasted
 // into an empty row has none, and with the outline its old sizes came with.
-// A paste that writes a filled row's Length and Width makes it a new row;
-// a paste of some of its other cells keeps what the row keeps, as typing
-// does.
+// A paste that writes a filled row's Length and Width makes it a new row; a
+// paste of some of its other cells keeps what the row keeps, as typing
+// does. A size pasted alone kept the drawn outline, which the run then cut
+// instead of the size the row shows: it takes the shape away, as a size
+// typed over another does. A row this grid copied whole carries what it
+// held.
 TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
 {
     t_part filled = part_with_unshown_fields();
@@ -609,48 +626,64 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         std::function<bool(t_parts_grid&)> paste;
         int row; // the row looked at
         // Empty: the row is a new one, which gives what its texts typed into
-        // an empty row give, without a shape. Else the part it gives.
+        // an empty row give. Else the part it gives.
         std::string kept;
-        bool lost;                     // whether the paste took a record or a shape from a row
+        bool shape_after;              // whether the row still has a shape
+        bool lost;                     // whether the paste changed what no text of a row shows
         bool other_reached = false;    // whether other's row is made new too
         const char* capture = nullptr; // a picture of the grid after, or null
     };
+    // filled with a new size pasted alone: the record stays, the shape goes.
+    const auto resized = [&filled](const char* length, const char* width)
+    {
+        return row_text_after(filled,
+                              [length, width](t_part& p)
+                              {
+                                  p.length.parse(length);
+                                  p.width.parse(width);
+                                  p.shape = t_shape_ref();
+                              });
+    };
     const std::vector<Case> cases = {
         {"a spreadsheet's sizes over its sizes",
-         [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 1, P_LENGTH, P_USE_IT); }, 1, "", true},
+         [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 1, P_LENGTH); }, 1, "", false, true},
         {"the sizes it shows pasted again",
-         [](t_parts_grid& g) { return paste_text_at(g, "300\t200", 1, P_LENGTH, P_USE_IT); }, 1, "", true},
+         [](t_parts_grid& g) { return paste_text_at(g, "300\t200", 1, P_LENGTH); }, 1, "", false, true},
         {"a spreadsheet's whole line",
-         [](t_parts_grid& g)
-         { return paste_text_at(g, "400\t200\t3\tash\t0\t\tdoor\tWendt", 1, P_LENGTH, P_USE_IT); },
-         1, "", true},
-        {"another filled part's row copied in this grid",
+         [](t_parts_grid& g) { return paste_text_at(g, "400\t200\t3\tash\t0\t\tdoor\tWendt", 1, P_LENGTH); },
+         1, "", false, true},
+        {"another filled part's row copied in this grid: it carries that row",
          [](t_parts_grid& g)
          {
-             const bool lost = copy_row_over(g, 2, 1, P_SHAPE, P_USE_IT);
+             const bool changed = copy_row_over(g, 2, 1, P_SHAPE, P_USE_IT);
              EXPECT_EQ(g.GetCellValue(1, P_LABEL), "gate");
-             return lost;
+             return changed;
          },
-         1, "", true, false, "parts_row_pasted_over_a_filled_row"},
+         1, row_text(other), false, true, false, "parts_row_pasted_over_a_filled_row"},
         {"lines over it and the rows around it",
          [](t_parts_grid& g)
-         { return paste_text_at(g, "460\t130\r\n450\t120\r\n470\t140\r\n", 0, P_LENGTH, P_USE_IT); },
-         1, "", true, true},
+         { return paste_text_at(g, "460\t130\r\n450\t120\r\n470\t140\r\n", 0, P_LENGTH); },
+         1, "", false, true, true},
         {"sizes pasted into an empty row",
-         [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 3, P_LENGTH, P_USE_IT); }, 3, "", false},
-        {"only its Length", [](t_parts_grid& g) { return paste_text_at(g, "450", 1, P_LENGTH, P_USE_IT); }, 1,
-         row_text_after(filled, [](t_part& p) { p.length.parse("450"); }), false},
+         [](t_parts_grid& g) { return paste_text_at(g, "450\t120", 3, P_LENGTH); }, 3, "", false, false},
+        {"only its Length: its outline goes",
+         [](t_parts_grid& g) { return paste_text_at(g, "450", 1, P_LENGTH); }, 1, resized("450", "200"),
+         false, true},
+        {"only its Length, written as it shows: nothing changes",
+         [](t_parts_grid& g) { return paste_text_at(g, "300", 1, P_LENGTH); }, 1, row_text(filled), true,
+         false},
         {"its Width and the cells right of it",
-         [](t_parts_grid& g) { return paste_text_at(g, "120\t9", 1, P_WIDTH, P_USE_IT); }, 1,
+         [](t_parts_grid& g) { return paste_text_at(g, "120\t9", 1, P_WIDTH); }, 1,
          row_text_after(filled,
                         [](t_part& p)
                         {
                             p.width.parse("120");
                             p.quantity = 9;
+                            p.shape = t_shape_ref();
                         }),
-         false},
+         false, true},
         {"its Quantity to its Label, the Rotation as it shows",
-         [](t_parts_grid& g) { return paste_text_at(g, "9\tash\t0.0\t1\tgate", 1, P_QUANTITY, P_USE_IT); }, 1,
+         [](t_parts_grid& g) { return paste_text_at(g, "9\tash\t0.0\t1\tgate", 1, P_QUANTITY); }, 1,
          row_text_after(filled,
                         [](t_part& p)
                         {
@@ -658,20 +691,22 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
                             p.material = "ash";
                             p.label = "gate";
                         }),
-         false},
+         true, false},
+        {"its Length refused, its Width taken",
+         [](t_parts_grid& g) { return paste_text_at(g, "1 200\t120", 1, P_LENGTH); }, 1,
+         resized("300", "120"), false, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
         load_parts_around(filled, other);
 
-        EXPECT_EQ(c.paste(*parts), c.lost) << "whether a row lost what no text of it shows";
+        EXPECT_EQ(c.paste(*parts), c.lost) << "whether a row took or lost what no text of it shows";
 
         const bool made_new = c.kept.empty();
         EXPECT_EQ(transferred_part(c.row), made_new ? as_typed_part(c.row) : c.kept);
         t_shape_ref shape;
-        EXPECT_EQ(copy_cell_shape(*parts, c.row, P_SHAPE, shape), !made_new)
-            << "the shape goes with a new row";
+        EXPECT_EQ(copy_cell_shape(*parts, c.row, P_SHAPE, shape), c.shape_after);
         const std::string other_after = c.other_reached ? as_typed_part(2) : row_text(other);
         EXPECT_EQ(transferred_part(2), other_after) << "a row the paste did not reach keeps its record";
         if (c.capture != nullptr)
@@ -703,31 +738,41 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         const char* why;
         std::function<bool(t_stock_grid&)> paste;
         std::string kept; // empty: a new row
+        bool shape_after;
         bool lost;
         const char* capture = nullptr;
     };
     const std::vector<StockCase> stock_cases = {
-        {"the board below copied over it",
+        {"the board below copied over it: it carries that board",
          [](t_stock_grid& g)
          {
-             const bool lost = copy_row_over(g, 1, 0, S_SHAPE, S_USE_IT);
+             const bool changed = copy_row_over(g, 1, 0, S_SHAPE, S_USE_IT);
              EXPECT_EQ(g.GetCellValue(0, S_LABEL), "S_clean");
-             return lost;
+             return changed;
          },
-         "", true, "stock_row_pasted_over_a_filled_row"},
+         row_text(clean), false, true, "stock_row_pasted_over_a_filled_row"},
         {"a spreadsheet's sizes over its sizes",
-         [](t_stock_grid& g) { return paste_text_at(g, "2500\t1250", 0, S_LENGTH, S_USE_IT); }, "", true},
-        {"only its Width", [](t_stock_grid& g) { return paste_text_at(g, "1250", 0, S_WIDTH, S_USE_IT); },
-         row_text_after(trimmed, [](t_stock_item& i) { i.width.parse("1250"); }), false},
-        {"its Label and Price",
-         [](t_stock_grid& g) { return paste_text_at(g, "birch\t7.5", 0, S_LABEL, S_USE_IT); },
+         [](t_stock_grid& g) { return paste_text_at(g, "2500\t1250", 0, S_LENGTH); }, "", false, true},
+        {"only its Width: its outline goes",
+         [](t_stock_grid& g) { return paste_text_at(g, "1250", 0, S_WIDTH); },
+         row_text_after(trimmed,
+                        [](t_stock_item& i)
+                        {
+                            i.width.parse("1250");
+                            i.shape = t_shape_ref();
+                        }),
+         false, true},
+        {"its Label and Price", [](t_stock_grid& g) { return paste_text_at(g, "birch\t7.5", 0, S_LABEL); },
          row_text_after(trimmed,
                         [](t_stock_item& i)
                         {
                             i.label = "birch";
                             i.price = 7.5;
                         }),
-         false},
+         true, false},
+        {"its Quantity refused, its Label taken",
+         [](t_stock_grid& g) { return paste_text_at(g, "99999999999\twood\tbirch", 0, S_QUANTITY); },
+         row_text_after(trimmed, [](t_stock_item& i) { i.label = "birch"; }), true, false},
     };
     for (const StockCase& c : stock_cases)
     {
@@ -743,13 +788,184 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         const bool made_new = c.kept.empty();
         EXPECT_EQ(transferred_item(0), made_new ? as_typed_item(0) : c.kept);
         t_shape_ref shape;
-        EXPECT_EQ(copy_cell_shape(*stock, 0, S_SHAPE, shape), !made_new);
+        EXPECT_EQ(copy_cell_shape(*stock, 0, S_SHAPE, shape), c.shape_after);
         EXPECT_EQ(transferred_item(1), row_text(clean)) << "the board copied keeps its record";
         if (c.capture != nullptr)
         {
             EXPECT_TRUE(capture_grid(stock, 3, c.capture));
         }
     }
+}
+
+std::string clipboard_text()
+{
+    std::string text = "<nothing>";
+    if (!wxTheClipboard->Open())
+        return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data))
+        text = data.GetText().utf8_string();
+    wxTheClipboard->Close();
+    return text;
+}
+
+// Rows copied whole in the grid and pasted, onto themselves too, lost every
+// field no column shows and their shapes, without a word: the same texts
+// pasted back were new rows. Rows the grid copied whole now carry what they
+// held wherever they land in it. A text other than the one copied, or one
+// that does not lay whole rows from the first column, is a spreadsheet's.
+TEST_F(GridKeptRecordsTest, RowsCopiedWholeInTheGridLostWhatTheyHeld)
+{
+    t_part filled = part_with_unshown_fields();
+    filled.shape = rectangle_ref(0, 0, 300, 200);
+    filled.shape.filename = "door.dxf";
+    t_part off = part_with_unshown_fields();
+    off.label = "gate";
+    off.id = 72;
+    off.use_it = 0;
+    off.color = 0x00ff0000;
+    const t_part lined = plain_part("700", "door\nleft");
+    const std::vector<t_part> loaded = {filled, off, plain_part("500", "shelf")};
+    // What a row should give: a part loaded (its index), the part its texts
+    // typed give, or no part at all.
+    constexpr int k_typed = -1, k_none = -2;
+    struct Case
+    {
+        const char* why;
+        std::function<void(t_parts_grid&)> act;
+        std::vector<int> rows; // from row 0; rows after these are not looked at
+    };
+    const std::vector<Case> cases = {
+        {"rows 0 to 2 copied and pasted where they stand",
+         [](t_parts_grid& g)
+         {
+             copy_block(g, 0, 2, P_SHAPE, P_USE_IT);
+             EXPECT_FALSE(paste_at(g, 0, P_SHAPE));
+         },
+         {0, 1, 2, k_none}},
+        {"rows 0 to 2 copied into the empty rows below",
+         [](t_parts_grid& g)
+         {
+             copy_block(g, 0, 2, P_SHAPE, P_USE_IT);
+             EXPECT_TRUE(paste_at(g, 3, P_SHAPE));
+         },
+         {0, 1, 2, 0, 1, 2}},
+        {"rows 0 to 2 copied a row down, over themselves",
+         [](t_parts_grid& g)
+         {
+             copy_block(g, 0, 2, P_SHAPE, P_USE_IT);
+             EXPECT_TRUE(paste_at(g, 1, P_SHAPE));
+         },
+         {0, 0, 1, 2}},
+        {"the row switched off over a row in use: its empty Use it goes too",
+         [](t_parts_grid& g)
+         {
+             EXPECT_TRUE(copy_row_over(g, 1, 2, P_SHAPE, P_USE_IT));
+             EXPECT_EQ(g.GetCellValue(2, P_USE_IT), "");
+         },
+         {0, 1, 1}},
+        {"the clipboard's text changed since the copy",
+         [](t_parts_grid& g)
+         {
+             copy_block(g, 0, 0, P_SHAPE, P_USE_IT);
+             std::string text = clipboard_text();
+             text.replace(text.find("door"), 4, "gate");
+             put_on_clipboard(text);
+             paste_at(g, 3, P_SHAPE);
+         },
+         {0, 1, 2, k_typed}},
+        {"pasted with the cursor off the first column",
+         [](t_parts_grid& g)
+         {
+             copy_block(g, 0, 0, P_SHAPE, P_USE_IT);
+             paste_at(g, 3, P_LENGTH);
+         },
+         {0, 1, 2, k_none}},
+        {"part of the rows, Length to Use it, copied over themselves",
+         [](t_parts_grid& g)
+         {
+             copy_block(g, 0, 2, P_LENGTH, P_USE_IT);
+             EXPECT_TRUE(paste_at(g, 0, P_LENGTH));
+         },
+         {k_typed, k_typed, k_typed}},
+        {"a row whose label holds a line break, copied into an empty row",
+         [&lined](t_parts_grid& g)
+         {
+             g.fill_row(lined, 2);
+             copy_block(g, 2, 2, P_SHAPE, P_USE_IT);
+             paste_at(g, 3, P_SHAPE);
+         },
+         {0, 1, k_typed, k_typed, k_none}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_parts_list list;
+        for (const t_part& part : loaded)
+            list.append(part);
+        parts->clear_rows();
+        parts->load_list(list);
+
+        c.act(*parts);
+
+        for (size_t r = 0; r < c.rows.size(); ++r)
+        {
+            SCOPED_TRACE("row " + std::to_string(r));
+            const int row = static_cast<int>(r);
+            const int expected = c.rows[r];
+            t_shape_ref shape;
+            const bool has_shape = copy_cell_shape(*parts, row, P_SHAPE, shape);
+            if (expected == k_none)
+            {
+                EXPECT_TRUE(parts->GetCellValue(row, P_LENGTH).empty() ||
+                            parts->GetCellValue(row, P_WIDTH).empty());
+                EXPECT_FALSE(has_shape);
+                continue;
+            }
+            const int k = sized_rows_before(row);
+            if (expected == k_typed)
+            {
+                EXPECT_EQ(transferred_part(k), as_typed_part(row));
+                EXPECT_FALSE(has_shape);
+                continue;
+            }
+            const t_part& source = loaded[static_cast<size_t>(expected)];
+            EXPECT_EQ(transferred_part(k), row_text(source));
+            EXPECT_EQ(has_shape, source.shape.shape != nullptr);
+            if (has_shape)
+            {
+                EXPECT_STREQ(shape.filename.text, source.shape.filename.text);
+            }
+        }
+    }
+
+    // The stock grid carries a board's trims, grain, id and shape the same
+    // way, and a row copied in the parts grid is no board of its.
+    t_stock_item trimmed = board_with_unshown_fields();
+    trimmed.shape = rectangle_ref(0, 0, 2800, 2070);
+    t_stock_list boards;
+    boards.append(trimmed);
+    stock->clear_rows();
+    stock->load_list(boards);
+    copy_block(*stock, 0, 0, S_SHAPE, S_USE_IT);
+    EXPECT_FALSE(paste_at(*stock, 0, S_SHAPE)) << "a board pasted onto itself";
+    EXPECT_TRUE(paste_at(*stock, 1, S_SHAPE)) << "a board pasted into an empty row";
+    for (int k = 0; k < 2; ++k)
+    {
+        SCOPED_TRACE("board " + std::to_string(k));
+        EXPECT_EQ(transferred_item(k), row_text(trimmed));
+        t_shape_ref shape;
+        EXPECT_TRUE(copy_cell_shape(*stock, k, S_SHAPE, shape));
+    }
+    t_parts_list drawn;
+    drawn.append(filled);
+    parts->clear_rows();
+    parts->load_list(drawn);
+    copy_block(*parts, 0, 0, P_SHAPE, P_USE_IT);
+    paste_at(*stock, 2, S_SHAPE);
+    EXPECT_EQ(transferred_item(2), as_typed_item(2)) << "a parts row pasted into the stock grid";
+    t_shape_ref shape;
+    EXPECT_FALSE(copy_cell_shape(*stock, 2, S_SHAPE, shape));
 }
 
 // The Rotation cell was compared as a text: "0.0" typed over the "0" a
