@@ -482,8 +482,10 @@ void TNestingEngine::RefuseStock(int32_t i)
     stock.area_without_holes = 0.0;
 }
 
-// No sheet is usable here, so every part has a reason (the larger-than-every-
-// sheet one should a usable sheet without length have been noted).
+// No stock has a length to scale to: every one was left out, or the usable
+// ones are no longer than the precision. Each part is left out with why, by
+// the sheets its box fits; one that would fit such a line only counts as
+// larger than every sheet.
 void TNestingEngine::RefuseAllParts()
 {
     const double along = AlongSlack(0.0);
