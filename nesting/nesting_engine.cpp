@@ -461,7 +461,7 @@ void TNestingEngine::RefuseOverlongStocks()
         const double height = stock.normalised_circle ? stock.normalised_circle->box.max.y
                                                       : stock.normalised_polygon->box.max.y;
         const bool overlong = stock.NormalisedLength() / parameters.resolution > k_units_across_longest_stock;
-        const bool too_tall = !(height / parameters.resolution < k_max_raster_rows);
+        const bool too_tall = !WithinRasterRows(height, parameters.resolution);
         NoteStockSize(i, overlong || too_tall ? k_sheet_beyond_raster : k_sheet_usable);
         if (overlong)
             RefuseStock(i);
@@ -511,7 +511,7 @@ void TNestingEngine::RefuseTallParts(double by_stock)
     for (int32_t i = 0; i < parts.count; i++)
     {
         TNestPart& part = parts.parts[i];
-        if (refused_parts[i] || TallestOffsetHeight(part) / parameters.resolution < k_max_raster_rows)
+        if (refused_parts[i] || WithinRasterRows(TallestOffsetHeight(part), parameters.resolution))
             continue;
         refused_parts[i] = WhyNoSheetTakes(part, along) == k_part_fits_no_sheet ? k_part_fits_no_sheet
                                                                                 : k_part_beyond_raster;
