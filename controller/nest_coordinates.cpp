@@ -19,6 +19,20 @@ bool value_taken(double value, double& refused)
     return false;
 }
 
+bool count_taken(int64_t count, int64_t bound, double& refused)
+{
+    if (count <= bound)
+        return true;
+    refused = static_cast<double>(count);
+    return false;
+}
+
+// The vertices of a polygon, as the engine's setters count them.
+bool vertices_taken(const t_shape& shape, double& refused)
+{
+    return shape.polygon == nullptr || count_taken(shape.polygon->count, k_max_outline_vertices, refused);
+}
+
 // A circle gives its centre and radius, a polygon its vertices and the
 // centres of its arcs, as the phase feeds them.
 bool shape_taken(const t_shape& shape, double& refused)
@@ -47,6 +61,14 @@ bool nest_outline_taken(const t_shape_with_holes* shape, const t_measure& length
 {
     if (shape == nullptr)
         return value_taken(length.to_double(), refused) && value_taken(width.to_double(), refused);
+    // Counts first: a part of a hundred thousand holes is refused before they are walked.
+    if (!count_taken(shape->hole_count(), k_max_outline_holes, refused) ||
+        (shape->main_shape != nullptr && !vertices_taken(*shape->main_shape, refused)))
+        return false;
+    for (const t_list_node* node = shape->holes != nullptr ? shape->holes->head : nullptr; node != nullptr;
+         node = node->next)
+        if (!vertices_taken(*static_cast<const t_shape*>(node->item), refused))
+            return false;
     if (shape->main_shape != nullptr && !shape_taken(*shape->main_shape, refused))
         return false;
     for (const t_list_node* node = shape->holes != nullptr ? shape->holes->head : nullptr; node != nullptr;

@@ -36,8 +36,10 @@ constexpr int32_t k_item_1d_waste_greater_equal_to = -14;
 constexpr int32_t k_outcome_slots = 5;
 
 // Why the nesting engine could not take a part at all.
-constexpr int32_t k_left_out_outline = 1;   // its outlines cannot be cut as drawn
-constexpr int32_t k_left_out_too_large = 2; // larger than every sheet
+constexpr int32_t k_left_out_outline = 1;         // its outlines cannot be cut as drawn
+constexpr int32_t k_left_out_too_large = 2;       // larger than every sheet
+constexpr int32_t k_left_out_raster = 3;          // it, or every sheet it fits, too large for the raster
+constexpr int32_t k_left_out_unusable_sheets = 4; // every sheet it fits cannot be cut as drawn
 
 // The outcome of one run. A plain value: copies bytewise, owns nothing.
 // Code 8: values[0] is the value that could not be brought to the engine

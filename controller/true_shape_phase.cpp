@@ -209,9 +209,10 @@ void feed_stock(TTrueShapeOptimizer& engine, int32_t j, const t_stock_item& item
     }
 }
 
-// Whether the engine takes every coordinate the phase would feed it for these
-// parts and sheets; otherwise refused holds the first it would refuse. Each
-// row is looked at once, whatever its quantity.
+// Whether the engine takes every outline the phase would feed it for these
+// parts and sheets, its counts of holes and vertices and its coordinates;
+// otherwise refused holds the first count or value it would refuse. Each row
+// is looked at once, whatever its quantity.
 bool coordinates_taken(const t_parts_list& parts, const t_stock_list& stock, double& refused)
 {
     for (int32_t i = 0; i < parts.count; ++i)

@@ -22,7 +22,8 @@ namespace
 // mode's stop file) reaches them, and look at the stop byte with every one.
 constexpr int32_t k_records_per_report = 4096;
 
-// x units across the longest stock: the run's scale maps its length to this.
+// x units across the longest stock: the run's scale maps its length to this
+// (or the longest part's extent to it, see ScaleForParts).
 constexpr double k_units_across_longest_stock = 1e8;
 
 // Largest extent, in x units, that a part may take: twice it still fits an
@@ -34,7 +35,8 @@ double ElapsedSeconds(clock_t since)
     return static_cast<double>(clock() - since) / 1000000.0;
 }
 
-// Largest box width or height over the prepared (offset) outlines of a part.
+// Largest box width or height over the prepared (offset) outlines of a part:
+// the most x units any of its rasters may span.
 double LargestOffsetExtent(const TNestPart& part)
 {
     double extent = 0.0;
@@ -55,6 +57,20 @@ double LargestOffsetExtent(const TNestPart& part)
             extent = box.W;
     }
     return extent;
+}
+
+// Largest box height over the prepared (offset) outlines of a part: the rows
+// its tallest raster takes, whose length runs along the rows in x units. The
+// outlines without offset (cutter type 1) are no taller.
+double TallestOffsetHeight(const TNestPart& part)
+{
+    if (part.type == k_outline_circle)
+        return part.offset_circle ? part.offset_circle->box.W : 0.0;
+    double height = 0.0;
+    for (int32_t r = 0; part.offset_polygons && r < part.num_rotations && r < part.num_rotation_slots; r++)
+        if (part.offset_polygons[r].box.W > height)
+            height = part.offset_polygons[r].box.W;
+    return height;
 }
 
 // Whether a part's outline and holes can be prepared and rasterised (see
@@ -211,7 +227,7 @@ void TNestingEngine::RunNestingSteps(TNestProgressFunction progress, TNestProgre
         NestSheets(part_order, stock_order, progress, progress_slot);
         MapLayoutToStartingCorner();
         RemoveInvalidPieces();
-        MarkPartsFittingNoSheet();
+        MarkPartsNoSheetTakes();
         results.duration = ElapsedSeconds(nesting_start);
     }
 
@@ -349,8 +365,9 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
         RefuseAllParts();
         return;
     }
-    scale = k_units_across_longest_stock / largest_length;
-    RefuseOversizedParts();
+    const double by_stock = k_units_across_longest_stock / largest_length;
+    RefuseTallParts(by_stock);
+    scale = ScaleForParts(by_stock);
 
     int32_t distinct_stocks = 0;
     stocks.CountDistinct(stock_order, distinct_stocks, tol);
@@ -414,12 +431,15 @@ bool TNestingEngine::RefuseUnusableParts(TNestProgressFunction progress, int32_t
 // an empty grid, takes no part and is skipped like a stock no part fits.
 bool TNestingEngine::RefuseUnusableStocks(TNestProgressFunction progress, int32_t& walked)
 {
+    sheet_sizes.Clear();
     for (int32_t i = 0; i < stocks.count; i++)
     {
         if (WalkStopped(progress, walked))
             return false;
-        if (!IsNestableStock(stocks.stocks[i], parameters.precision))
-            RefuseStock(i);
+        if (IsNestableStock(stocks.stocks[i], parameters.precision))
+            continue;
+        NoteStockSize(i, k_sheet_outline_refused);
+        RefuseStock(i);
     }
     return true;
 }
@@ -429,14 +449,24 @@ bool TNestingEngine::RefuseUnusableStocks(TNestProgressFunction progress, int32_
 // row: a 1e12 long sheet gave units of 1e4, parts of 10 fitted into one unit
 // and were laid on top of each other, and the final check, which allows an x
 // unit of rounding, kept them. Such a stock is left out like one too high for
-// the raster's rows, and the scale follows the longest stock kept.
+// the raster's rows (which rasterises to the empty grid), and the scale
+// follows the longest stock kept.
 void TNestingEngine::RefuseOverlongStocks()
 {
     for (int32_t i = 0; i < stocks.count; i++)
     {
-        if (stocks.stocks[i].NormalisedLength() / parameters.resolution > k_units_across_longest_stock)
+        const TNestStock& stock = stocks.stocks[i];
+        if (!stock.normalised_polygon && !stock.normalised_circle)
+            continue; // left out before, its size noted then
+        const double height = stock.normalised_circle ? stock.normalised_circle->box.max.y
+                                                      : stock.normalised_polygon->box.max.y;
+        const bool overlong = stock.NormalisedLength() / parameters.resolution > k_units_across_longest_stock;
+        const bool too_tall = !WithinRasterRows(height, parameters.resolution);
+        NoteStockSize(i, overlong || too_tall ? k_sheet_beyond_raster : k_sheet_usable);
+        if (overlong)
             RefuseStock(i);
     }
+    sheet_sizes.Finish();
 }
 
 void TNestingEngine::RefuseStock(int32_t i)
@@ -452,31 +482,71 @@ void TNestingEngine::RefuseStock(int32_t i)
     stock.area_without_holes = 0.0;
 }
 
+// No stock has a length to scale to: every one was left out, or the usable
+// ones are no longer than the precision. Each part is left out with why, by
+// the sheets its box fits; one that would fit such a line only counts as
+// larger than every sheet.
 void TNestingEngine::RefuseAllParts()
 {
+    const double along = AlongSlack(0.0);
     for (int32_t i = 0; i < parts.count; i++)
     {
         if (!refused_parts[i])
-            refused_parts[i] = k_part_fits_no_sheet;
+        {
+            const uint8_t why = WhyNoSheetTakes(parts.parts[i], along);
+            refused_parts[i] = why != 0 ? why : k_part_fits_no_sheet;
+        }
         parts.parts[i].num_rotations = 0;
     }
 }
 
-// A part wider or higher than the raster's x units can hold (about ten times the
-// longest stock) could never be placed and would overflow the raster's integer
-// coordinates; one taller than the raster's row bound would need a grid of
-// that many rows. Either is left out of the run and stays unplaced.
-void TNestingEngine::RefuseOversizedParts()
+// A part one of whose kept rotations is taller than the raster's row bound
+// would need a grid of that many rows: it is left out of the run and stays
+// unplaced, as larger than every sheet when it is, else as beyond the raster
+// (a coarser resolution takes it). Its length runs along the rows and is
+// held by the scale.
+void TNestingEngine::RefuseTallParts(double by_stock)
 {
+    const double along = AlongSlack(by_stock);
     for (int32_t i = 0; i < parts.count; i++)
     {
-        const double extent = LargestOffsetExtent(parts.parts[i]);
-        if (extent * scale < k_max_part_extent_units && extent / parameters.resolution < k_max_raster_rows)
+        TNestPart& part = parts.parts[i];
+        if (refused_parts[i] || WithinRasterRows(TallestOffsetHeight(part), parameters.resolution))
             continue;
-        if (!refused_parts[i])
-            refused_parts[i] = k_part_fits_no_sheet;
-        parts.parts[i].num_rotations = 0;
+        refused_parts[i] = WhyNoSheetTakes(part, along) == k_part_fits_no_sheet ? k_part_fits_no_sheet
+                                                                                : k_part_beyond_raster;
+        part.num_rotations = 0;
     }
+}
+
+// The longest stock spans k_units_across_longest_stock x units. A part whose
+// prepared outlines would then span k_max_part_extent_units or more (about
+// ten times the longest stock) would overflow the raster's integer
+// coordinates. Such a part that no usable sheet takes is left out with why;
+// when one that fits a sheet remains (a long bracket on a strip entered width
+// first, its length running across the strip), the longest of them spans
+// k_units_across_longest_stock units instead, and every stock fewer.
+// kept: every other run keeps the longest stock's scale, and its layouts.
+double TNestingEngine::ScaleForParts(double by_stock)
+{
+    const double along = AlongSlack(by_stock);
+    double longest_kept = 0.0;
+    for (int32_t i = 0; i < parts.count; i++)
+    {
+        TNestPart& part = parts.parts[i];
+        const double extent = LargestOffsetExtent(part);
+        if (refused_parts[i] || extent * by_stock < k_max_part_extent_units)
+            continue;
+        const uint8_t why = WhyNoSheetTakes(part, along);
+        if (why == 0)
+        {
+            longest_kept = extent > longest_kept ? extent : longest_kept;
+            continue;
+        }
+        refused_parts[i] = why;
+        part.num_rotations = 0;
+    }
+    return longest_kept > 0.0 ? k_units_across_longest_stock / longest_kept : by_stock;
 }
 
 void TNestingEngine::PreparePartShapes(TNestProgressFunction progress)
@@ -622,6 +692,7 @@ void TNestingEngine::ReleaseWork()
     plain_grids.pairs.Release();
     stock_grids.Release();
     results.Clear();
+    sheet_sizes.Clear();
     delete[] refused_parts;
     refused_parts = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "nesting/nest_stock_list.h"
 #include "nesting/nesting_parameters.h"
 #include "nesting/raster/raster_grid.h"
+#include "nesting/sheet_sizes.h"
 #include "nesting/stop_byte.h"
 
 #include <cstdint>
@@ -19,6 +20,11 @@ struct TSheetSolution;
 // was left over for want of room or by a stop.
 constexpr uint8_t k_part_outline_refused = 1; // its outlines cannot be cut as drawn (outline_screening.h)
 constexpr uint8_t k_part_fits_no_sheet = 2;   // in every kept rotation larger than every sheet
+// Its raster would take more rows than a raster may have (raster_limits.h),
+// or every sheet its box fits is too long or too tall for the raster, at the
+// run's resolution; a coarser resolution takes it.
+constexpr uint8_t k_part_beyond_raster = 3;
+constexpr uint8_t k_part_fits_unusable_sheets = 4; // every sheet its box fits cannot be cut as drawn
 
 // The engine behind the nesting component: the run that prepares the caller's
 // parts and stocks (normalised, grown by the cutter, rasterised, ordered),
@@ -36,13 +42,18 @@ class TNestingEngine
     int32_t* part_order;       // [parts.count], largest box first
     // [parts.count] during a run: 0 for a part the run takes, else why it is
     // left out (never a candidate) or, once the sheets are nested, why it
-    // stayed unplaced (t_part_left_out).
+    // stayed unplaced (k_part_...; read through the component's
+    // GetPartLeftOutReason, which the controller turns into the rows its run
+    // outcome names as left out).
     uint8_t* refused_parts;
-    double scale;               // x units per drawing unit: 1e8 / largest stock length
+    // x units per drawing unit: 1e8 / largest stock length, or 1e8 / the
+    // largest extent of a part that would span ten times as many (ScaleForParts).
+    double scale;
     double preparation_seconds; // processor time of the last preparation
     TNestPartList parts;
     TNestStockList stocks;
-    TRasterGrid work_grid; // the sheet raster the search fills
+    TSheetSizes sheet_sizes; // the stocks' sizes by use, from the preparation to the run's end
+    TRasterGrid work_grid;   // the sheet raster the search fills
     TNestResultSet results;
     uint8_t frame_mirrored;   // the engine frame mirrors the caller's frame
     uint8_t frame_turned;     // the engine frame is a quarter turn of the caller's
@@ -123,10 +134,16 @@ class TNestingEngine
     void EndPreparationEarly();
     // Whether a stop was requested; then the preparation is ended early.
     bool StoppedDuringPreparation();
-    // Leave parts out of the run: all of them, or those whose prepared outline
-    // would overflow the raster's integer x units at the run's scale.
+    // Leave parts out of the run, each with why (WhyNoSheetTakes): all of
+    // them (no stock has a length to scale to), or those whose prepared
+    // outlines would take more rows than a raster may have. by_stock is the
+    // scale the longest stock gives.
     void RefuseAllParts();
-    void RefuseOversizedParts();
+    void RefuseTallParts(double by_stock);
+    // The run's scale from the one the longest stock gives: leaves out, with
+    // why, each part that scale could not hold that no usable sheet takes,
+    // and makes room for the others.
+    double ScaleForParts(double by_stock);
     // One record of the preparation's first walks: reports after every so
     // many (walked counts them over the walks), then ends the preparation
     // early when a stop was requested. True when it was.
@@ -136,9 +153,17 @@ class TNestingEngine
     bool RefuseUnusableParts(TNestProgressFunction progress, int32_t& walked);
     bool RefuseUnusableStocks(TNestProgressFunction progress, int32_t& walked);
     // Marks each part left unplaced that no usable sheet could take in any of
-    // its kept rotations, by their boxes (k_part_fits_no_sheet).
-    void MarkPartsFittingNoSheet();
-    // Leave out the stocks too long for the raster's x units (after Normalise).
+    // its kept rotations, by their boxes, with why (WhyNoSheetTakes).
+    void MarkPartsNoSheetTakes();
+    // Why no sheet the run uses takes part by the boxes of its kept rotations
+    // (k_part_...), or 0 when one might; along is the slack in length.
+    uint8_t WhyNoSheetTakes(const TNestPart& part, double along) const;
+    // One x unit at x_units_per_unit, plus the precision.
+    double AlongSlack(double x_units_per_unit) const;
+    // Notes stock i's size in sheet_sizes with how the run can use it.
+    void NoteStockSize(int32_t i, uint8_t use);
+    // Leave out the stocks too long for the raster's x units (after
+    // Normalise), and note the size of every stock (sheet_sizes).
     void RefuseOverlongStocks();
     // Stock i loses its outline and holes (its user value, priority and index stay).
     void RefuseStock(int32_t i);

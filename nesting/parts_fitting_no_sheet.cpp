@@ -1,88 +1,100 @@
-// Why a part stayed unplaced: too large for every sheet.
+// Why a part stays unplaced, told by the sheets its box fits.
 #include "nesting/nesting_engine.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace
 {
 
-struct TBoxSize
-{
-    double length; // along the raster rows (x)
-    double width;  // across them (y)
-};
-
-// The sizes of the usable stocks in the engine frame that no other stock
-// exceeds in both length and width: a part that fits none of these fits no
-// stock. A stock left out of the run (no outline) counts as none.
-std::vector<TBoxSize> LargestStockBoxes(const TNestStockList& stocks)
-{
-    std::vector<TBoxSize> sizes;
-    for (int32_t s = 0; s < stocks.count; s++)
-    {
-        const TNestStock& stock = stocks.stocks[s];
-        if (stock.normalised_circle)
-            sizes.push_back({stock.normalised_circle->box.max.x, stock.normalised_circle->box.max.y});
-        else if (stock.normalised_polygon)
-            sizes.push_back({stock.normalised_polygon->box.max.x, stock.normalised_polygon->box.max.y});
-    }
-    std::sort(sizes.begin(), sizes.end(),
-              [](const TBoxSize& a, const TBoxSize& b)
-              { return a.length > b.length || (a.length == b.length && a.width > b.width); });
-    std::vector<TBoxSize> largest;
-    for (const TBoxSize& size : sizes)
-        if (largest.empty() || size.width > largest.back().width)
-            largest.push_back(size);
-    return largest;
-}
-
 // The box size of rotation r of a part as the placement scans it: grown by
 // the cutter, or with cutter type 1 the part itself.
-TBoxSize ScannedBox(const TNestPart& part, int32_t r, bool plain)
+TSheetSizes::TSize ScannedBox(const TNestPart& part, int32_t r, bool plain)
 {
     if (part.type == k_outline_circle)
     {
         const t_circle* circle = plain ? part.normalised_circle : part.offset_circle;
-        return circle ? TBoxSize{circle->box.max.x, circle->box.max.y} : TBoxSize{0.0, 0.0};
+        return circle ? TSheetSizes::TSize{circle->box.max.x, circle->box.max.y}
+                      : TSheetSizes::TSize{0.0, 0.0};
     }
     const t_polygon* polygon = plain ? (part.normalised_polygons ? &part.normalised_polygons[r] : nullptr)
                                      : (part.offset_polygons ? &part.offset_polygons[r] : nullptr);
-    return polygon ? TBoxSize{polygon->box.max.x, polygon->box.max.y} : TBoxSize{0.0, 0.0};
+    return polygon ? TSheetSizes::TSize{polygon->box.max.x, polygon->box.max.y}
+                   : TSheetSizes::TSize{0.0, 0.0};
 }
 
 } // namespace
 
-// A part whose scanned box, in every kept rotation, is longer than every
-// stock by more than one x unit or wider by more than one raster row cannot
-// be placed: its raster would need more columns or rows than the sheet's.
-// Parts that might still fit by their boxes keep no reason.
-void TNestingEngine::MarkPartsFittingNoSheet()
+// A stock the run keeps is measured in the engine frame it was normalised
+// to; one left out before that (its outlines cannot be cut as drawn) by its
+// outline as given, turned a quarter when the engine frame is.
+void TNestingEngine::NoteStockSize(int32_t i, uint8_t use)
+{
+    const TNestStock& stock = stocks.stocks[i];
+    if (stock.normalised_circle)
+    {
+        sheet_sizes.Add(stock.normalised_circle->box.max.x, stock.normalised_circle->box.max.y, use);
+        return;
+    }
+    if (stock.normalised_polygon)
+    {
+        sheet_sizes.Add(stock.normalised_polygon->box.max.x, stock.normalised_polygon->box.max.y, use);
+        return;
+    }
+    const t_bounding_box* box = nullptr;
+    if (stock.type == k_outline_circle && stock.initial_circle)
+        box = &stock.initial_circle->box;
+    else if (stock.type == k_outline_polygon && stock.initial_polygon)
+        box = &stock.initial_polygon->box;
+    if (!box || !(box->L >= 0.0) || !(box->W >= 0.0))
+        return;
+    if (frame_turned)
+        sheet_sizes.Add(box->W, box->L, use);
+    else
+        sheet_sizes.Add(box->L, box->W, use);
+}
+
+// A part whose scanned box, in every kept rotation, is longer than a stock by
+// more than along or wider by more than one raster row cannot be laid on it:
+// its raster would need more columns or rows than the sheet's. The reasons
+// go from the part to the sheets: 0 when some sheet the run uses could take
+// it (left over for want of room or by a stop), else whether the sheets it
+// fits are beyond the raster or cannot be cut, else it is larger than every
+// sheet.
+uint8_t TNestingEngine::WhyNoSheetTakes(const TNestPart& part, double along) const
+{
+    const double across = parameters.resolution + parameters.precision;
+    const bool plain = parameters.ScansPlainOutlines();
+    bool fits[k_sheet_uses] = {false, false, false};
+    for (int32_t r = 0; r < part.num_rotations && !fits[k_sheet_usable]; r++)
+    {
+        const TSheetSizes::TSize box = ScannedBox(part, r, plain);
+        for (uint8_t use = 0; use < k_sheet_uses; use++)
+            if (!fits[use])
+                fits[use] = sheet_sizes.Fits(use, box.length, box.width, along, across);
+    }
+    if (fits[k_sheet_usable])
+        return 0;
+    if (fits[k_sheet_beyond_raster])
+        return k_part_beyond_raster;
+    if (fits[k_sheet_outline_refused])
+        return k_part_fits_unusable_sheets;
+    return k_part_fits_no_sheet;
+}
+
+// One x unit of slack along the rows, as the raster rounds.
+double TNestingEngine::AlongSlack(double x_units_per_unit) const
+{
+    return (x_units_per_unit > 0.0 ? 1.0 / x_units_per_unit : 0.0) + parameters.precision;
+}
+
+void TNestingEngine::MarkPartsNoSheetTakes()
 {
     if (!refused_parts || !results.part_sheet)
         return;
-    const std::vector<TBoxSize> largest = LargestStockBoxes(stocks);
-    const double tol = parameters.precision;
-    const double along = (scale > 0.0 ? 1.0 / scale : 0.0) + tol;
-    const double across = parameters.resolution + tol;
-    const bool plain = parameters.ScansPlainOutlines();
+    const double along = AlongSlack(scale);
     for (int32_t i = 0; i < parts.count && i < results.num_parts; i++)
     {
         const TNestPart& part = parts.parts[i];
         if (refused_parts[i] || results.part_sheet[i] != results.num_stocks || part.num_rotations < 1)
             continue;
-        bool fits_some = false;
-        for (int32_t r = 0; r < part.num_rotations && !fits_some; r++)
-        {
-            const TBoxSize box = ScannedBox(part, r, plain);
-            for (const TBoxSize& sheet : largest)
-                if (box.length <= sheet.length + along && box.width <= sheet.width + across)
-                {
-                    fits_some = true;
-                    break;
-                }
-        }
-        if (!fits_some)
-            refused_parts[i] = k_part_fits_no_sheet;
+        refused_parts[i] = WhyNoSheetTakes(part, along);
     }
 }

@@ -237,7 +237,10 @@ class TTrueShapeOptimizer
     // Why a part stayed unplaced, readable inside the finish slot:
     // k_part_outline_refused (its outlines cannot be cut as drawn),
     // k_part_fits_no_sheet (larger than every sheet in every kept rotation),
-    // or 0 (placed, or left over for want of room or by a stop).
+    // k_part_beyond_raster (it, or every sheet it fits, is too large for the
+    // raster at the resolution), k_part_fits_unusable_sheets (every sheet it
+    // fits cannot be cut as drawn), or 0 (placed, or left over for want of
+    // room or by a stop).
     void GetPartLeftOutReason(int32_t part, uint8_t& reason); // idle
 
     // Prepared outlines, readable inside the offsets-ready and finish slots.

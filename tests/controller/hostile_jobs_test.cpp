@@ -5,8 +5,10 @@
 #include "controller/optimizer.h"
 
 #include "bar/morvek.h"
+#include "controller/nest_coordinates.h"
 #include "controller/phase_support.h"
 #include "controller_fixtures.h"
+#include "geometry/circle.h"
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
@@ -26,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -302,6 +305,104 @@ TEST(HostileJobs, CoordinatesPastTheNestingEnginesBoundAreRefusedWithTheValue)
             EXPECT_EQ(outcome.code, k_outcome_done);
             EXPECT_EQ(placed_per_row(optimizer), (std::vector<int64_t>{c.placed}));
         }
+    }
+}
+
+// A square of side 1000 with holes round holes of radius 1, or with one
+// polygon hole of hole_vertices vertices; its outline has outline_vertices.
+t_shape_with_holes* plate_of(int32_t outline_vertices, int32_t holes, int32_t hole_vertices)
+{
+    // Vertices on a circle about the middle: a convex outline of any count.
+    auto ring = [](int32_t count, double radius)
+    {
+        t_polygon* polygon = new t_polygon(count);
+        for (int32_t v = 0; v < count; ++v)
+        {
+            const double a = 6.283185307179586 * v / count;
+            polygon->vertices[v] = t_vertex(500 + radius * std::cos(a), 500 + radius * std::sin(a), 0);
+        }
+        return polygon;
+    };
+    t_shape_with_holes* shape = new t_shape_with_holes();
+    shape->main_shape->polygon = ring(outline_vertices, 500);
+    for (int32_t h = 0; h < holes; ++h)
+        shape->holes->append(new t_shape(new t_circle(10 + 3 * (h % 320), 10 + 3 * (h / 320), 1)));
+    if (hole_vertices > 0)
+        shape->holes->append(new t_shape(ring(hole_vertices, 100)));
+    shape->update_bounding_boxes();
+    return shape;
+}
+
+// Regression: a part of 100,001 holes (a sieve plate) was refused at the
+// nesting engine's setter and named as "PIECES row # 0: The outlines of this
+// part cannot be cut as drawn", a row that does not exist and a reason not
+// its own. The phase finds a count of holes or vertices past the engine's
+// bounds before it feeds the engine and refuses the material with code 8 and
+// that count, as it refuses a coordinate past the bound; counts at the
+// bounds still pass.
+TEST(HostileJobs, OutlinesWithMoreHolesOrVerticesThanTheNestingEngineTakesAreRefusedWithTheCount)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t outline_vertices, holes, hole_vertices;
+        bool sheet; // the plate is the sheet, else a part on a 2000 x 2000 sheet
+    };
+    const int32_t most_holes = k_max_outline_holes;
+    const int32_t most_vertices = k_max_outline_vertices;
+    const std::vector<Case> cases = {
+        {"a part of one hole more than the engine takes", 4, most_holes + 1, 0, false},
+        {"a sheet of one hole more than the engine takes", 4, most_holes + 1, 0, true},
+        {"a part whose outline has one vertex more than the engine takes", most_vertices + 1, 0, 0, false},
+        {"a part with a hole of one vertex more than the engine takes", 4, 0, most_vertices + 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_optimizer optimizer;
+        quick_parameters(optimizer);
+        t_shape_with_holes* plate = plate_of(c.outline_vertices, c.holes, c.hole_vertices);
+        const double box = plate->main_shape->box.L;
+        if (c.sheet)
+        {
+            optimizer.parts->append(make_part(100, 50, 1, "M"));
+            t_stock_item item = make_stock(box, box, 1, "M");
+            item.shape.shape = plate;
+            optimizer.stock->append(item);
+        }
+        else
+        {
+            t_part part = make_part(box, box, 1, "M");
+            part.shape.shape = plate;
+            optimizer.parts->append(part);
+            optimizer.stock->append(make_stock(2000, 2000, 1, "M"));
+        }
+        number_rows(optimizer);
+
+        const t_run_outcome outcome = optimizer.run(nullptr);
+
+        EXPECT_EQ(outcome.code, k_outcome_out_of_range);
+        EXPECT_EQ(outcome.values[0].to_double(), c.outline_vertices > 4 ? c.outline_vertices
+                                                 : c.holes > 0          ? c.holes
+                                                                        : c.hole_vertices);
+        EXPECT_EQ(outcome.left_out_count, 0) << "no row is named with a reason not its own";
+        EXPECT_EQ(optimizer.results_nest->count, 0);
+        int32_t held = -1;
+        optimizer.nest_engine->get_NumberOfParts(held);
+        EXPECT_EQ(held, 0) << "refused before the engine was fed";
+    }
+
+    // At the bounds the outline reaches the engine.
+    for (const Case& c : std::vector<Case>{{"holes at the bound", 4, most_holes, 0, false},
+                                           {"outline vertices at the bound", most_vertices, 0, 0, false},
+                                           {"hole vertices at the bound", 4, 0, most_vertices, false}})
+    {
+        SCOPED_TRACE(c.why);
+        const std::unique_ptr<t_shape_with_holes> plate(
+            plate_of(c.outline_vertices, c.holes, c.hole_vertices));
+        double refused = 0.0;
+        EXPECT_TRUE(nest_outline_taken(plate.get(), t_measure(1000), t_measure(1000), refused));
+        EXPECT_EQ(refused, 0.0);
     }
 }
 

@@ -10,14 +10,17 @@
 #include "geometry/shape.h"
 #include "nesting/nest_released_records.h"
 #include "nesting/true_shape_optimizer.h"
+#include "project/files/project_file.h"
 #include "project/results/nest_sheet.h"
 #include "project/job/shape_with_holes.h"
+#include "project/settings/interface_settings.h"
 #include "project/settings/technical_parameters.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -542,6 +545,96 @@ TEST(TrueShapePhase, TheRowsOfPartsTheEngineCannotTakeAreNamedWithWhy)
                 EXPECT_EQ(job.sheet(s).pieces[p].num_holes, 2);
             }
     EXPECT_EQ(plates, 1);
+}
+
+// Regression: a 30 x 600 bracket with two holes on a strip entered as
+// Length 50, Width 2500 was left out as larger than every sheet (0 of 2
+// placed), while the same strip entered as 2500 x 50 took both. Read from
+// the project file as batch mode reads it, both brackets are placed on the
+// strip and no row is named.
+TEST(TrueShapePhase, ABracketOnAStripEnteredWidthFirstIsNested)
+{
+    t_optimizer optimizer;
+    t_interface_settings settings;
+    const std::string path =
+        std::string(TEST_DATA_DIR) + "/batch/a_bracket_on_a_strip_entered_width_first.xml";
+    ASSERT_TRUE(load_project_file(path.c_str(), *optimizer.parts, true, *optimizer.stock, true,
+                                  *optimizer.parameters, true, nullptr, false, *optimizer.results_2d, false,
+                                  *optimizer.results_1d, false, *optimizer.results_nest, false, settings,
+                                  false, nullptr, nullptr));
+    number_rows(optimizer);
+
+    const t_run_outcome outcome = optimizer.run(nullptr);
+
+    EXPECT_EQ(outcome.code, k_outcome_done);
+    EXPECT_EQ(outcome.left_out_count, 0);
+    EXPECT_EQ(optimizer.placed_count_nest, 2);
+    int32_t brackets = 0;
+    for (const t_list_node* node = optimizer.results_nest->head; node != nullptr; node = node->next)
+    {
+        const t_nest_sheet& sheet = *static_cast<const t_nest_sheet*>(node->item);
+        for (int32_t p = 0; p < sheet.num_pieces; ++p)
+        {
+            brackets += sheet.quantity;
+            EXPECT_EQ(sheet.pieces[p].num_holes, 2);
+            EXPECT_TRUE(sheet.pieces[p].main_shape.box.is_inside(sheet.main_shape.box, 1e-6));
+        }
+    }
+    EXPECT_EQ(brackets, 2);
+}
+
+// Each row the engine cannot take is named with its true reason, in the
+// outcome's terms: larger than every sheet only when it is; beyond the raster
+// at the resolution; fitting only sheets whose outlines cannot be cut.
+TEST(TrueShapePhase, EachRowTheEngineCannotTakeIsNamedWithItsTrueReason)
+{
+    struct Case
+    {
+        const char* why;
+        std::function<void(t_optimizer&)> fill;
+        int32_t reason;
+    };
+    const std::vector<Case> cases = {
+        {"a disc larger than the sheet",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(circle_shape(150), 1, "metal"));
+             o.stock->append(make_stock(300, 200, 1, "metal"));
+         },
+         k_left_out_too_large},
+        {"a resolution of 1e-6: the disc and the sheet would need more rows than a raster holds",
+         [](t_optimizer& o)
+         {
+             o.parameters->true_shape.resolution = 1e-6;
+             o.parts->append(shaped_part(circle_shape(5), 1, "metal"));
+             o.stock->append(make_stock(300, 200, 1, "metal"));
+         },
+         k_left_out_raster},
+        {"the only sheet's outline crosses itself",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(square_shape(10), 1, "metal"));
+             t_shape_with_holes* bow_tie = new t_shape_with_holes();
+             bow_tie->main_shape->polygon = new t_polygon(t_vertex(0, 0, 0), t_vertex(60, 40, 0),
+                                                          t_vertex(60, 0, 0), t_vertex(0, 40, 0));
+             bow_tie->update_bounding_boxes();
+             o.stock->append(shaped_sheet(bow_tie, 1, "metal"));
+         },
+         k_left_out_unusable_sheets},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        NestJob job;
+        c.fill(job.optimizer);
+
+        const t_run_outcome outcome = job.run();
+
+        EXPECT_EQ(outcome.code, k_outcome_not_placed);
+        ASSERT_EQ(outcome.left_out_count, 1);
+        EXPECT_EQ(outcome.left_out_rows[0], 0);
+        EXPECT_EQ(outcome.left_out_reasons[0], c.reason);
+    }
 }
 
 TEST(TrueShapePhase, PartsLeftOutAreNamedOnceAndAtMostFive)

@@ -640,6 +640,11 @@ constexpr t_translation_row k_rows[] = {
               "Die kontoere van hierdie stuk kan nie gesny word soos hulle geteken is nie: 'n kontoer kruis "
               "homself of 'n ander een, steek buite die buitekontoer uit of omsluit geen oppervlakte nie"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Hierdie stuk is groter as elke plaat"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Hierdie stuk, of elke plaat waarop dit pas, is te groot om by "
+                                        "hierdie resolusie te optimaliseer: kies 'n growwer resolusie"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Die kontoere van elke plaat waarop hierdie stuk pas, kan nie gesny word soos hulle geteken is nie"),
 };
 
 } // namespace

@@ -638,6 +638,11 @@ constexpr t_translation_row k_rows[] = {
               "Konturet e kësaj pjese nuk mund të priten siç janë vizatuar: një kontur kryqëzon veten ose "
               "një kontur tjetër, del jashtë konturit të jashtëm ose nuk mbyll asnjë sipërfaqe"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Kjo pjesë është më e madhe se çdo fletë"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Kjo pjesë, ose çdo fletë ku ajo hyn, është shumë e madhe për t'u optimizuar me këtë "
+              "rezolucion: zgjidhni një rezolucion më të trashë"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Konturet e çdo flete ku hyn kjo pjesë nuk mund të priten siç janë vizatuar"),
 };
 
 } // namespace

@@ -627,6 +627,9 @@ constexpr t_translation_row k_rows[] = {
               "لا يمكن قص محيطات هذه القطعة كما هي مرسومة: أحد المحيطات يتقاطع مع نفسه أو مع محيط آخر، أو "
               "يخرج عن المحيط الخارجي، أو لا يحيط بأي مساحة"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "هذه القطعة أكبر من كل الألواح"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "هذه القطعة، أو كل لوح تتسع فيه، أكبر من أن تُرصّ بهذه الدقة: اختر دقة أخشن"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "لا يمكن قص محيطات كل لوح تتسع فيه هذه القطعة كما هي مرسومة"),
 };
 
 } // namespace

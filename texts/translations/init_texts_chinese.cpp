@@ -618,6 +618,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "此零件的轮廓无法按所绘形状切割：某个轮廓与自身或其他轮廓相交、超出外轮廓或未围成任何面积"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "此零件比所有板材都大"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "此零件或可容纳它的每块板材在此分辨率下过大，无法排样：请选择更粗的分辨率"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "可容纳此零件的每块板材的轮廓都无法按所绘形状切割"),
 };
 
 } // namespace

@@ -636,6 +636,10 @@ constexpr t_translation_row k_rows[] = {
               "Obrisi ovog komada ne mogu se izrezati onako kako su nacrtani: obris siječe sam sebe ili "
               "drugi obris, izlazi izvan vanjskog obrisa ili ne zatvara nikakvu površinu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ovaj je komad veći od svakog lista"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Ovaj komad, ili svaki list u koji stane, prevelik je za "
+                                        "raspoređivanje pri ovoj rezoluciji: odaberite grublju rezoluciju"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Obrisi svakog lista u koji ovaj komad stane ne mogu se izrezati onako kako su nacrtani"),
 };
 
 } // namespace

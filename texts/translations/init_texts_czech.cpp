@@ -632,6 +632,11 @@ constexpr t_translation_row k_rows[] = {
               "Obrysy tohoto dílu nelze vyříznout tak, jak jsou nakresleny: obrys protíná sám sebe nebo jiný "
               "obrys, vybíhá mimo vnější obrys nebo neuzavírá žádnou plochu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tento díl je větší než všechny listy"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Tento díl nebo každý list, do kterého se vejde, je příliš velký pro "
+                                        "rozmístění při tomto rozlišení: zvolte hrubší rozlišení"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Obrysy každého listu, do kterého se tento díl vejde, nelze vyříznout tak, jak jsou nakresleny"),
 };
 
 } // namespace

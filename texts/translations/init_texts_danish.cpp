@@ -634,6 +634,10 @@ constexpr t_translation_row k_rows[] = {
               "Konturerne af denne del kan ikke skæres, som de er tegnet: en kontur krydser sig selv eller "
               "en anden, går uden for den ydre kontur eller omslutter intet areal"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Denne del er større end alle ark"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Denne del, eller hvert ark den passer i, er for stor til at blive "
+                                        "placeret ved denne opløsning: vælg en grovere opløsning"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Konturerne af hvert ark, som denne del passer i, kan ikke skæres, som de er tegnet"),
 };
 
 } // namespace

@@ -640,6 +640,10 @@ constexpr t_translation_row k_rows[] = {
         "De contouren van dit onderdeel kunnen niet worden gesneden zoals ze getekend zijn: een contour "
         "kruist zichzelf of een andere, steekt buiten de buitencontour uit of omsluit geen oppervlakte"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Dit onderdeel is groter dan elke plaat"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Dit onderdeel, of elke plaat waarin het past, is te groot om bij "
+                                        "deze resolutie te nesten: kies een grovere resolutie"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "De contouren van elke plaat waarin dit onderdeel past, "
+                                               "kunnen niet worden gesneden zoals ze getekend zijn"),
 };
 
 } // namespace

@@ -629,6 +629,10 @@ constexpr t_translation_row k_rows[] = {
               "Selle osa kontuure ei saa lõigata nii, nagu need on joonistatud: mõni kontuur lõikub "
               "iseendaga või teisega, ulatub väliskontuurist välja või ei piira mingit pindala"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "See osa on suurem kõigist lehtedest"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "See osa või iga leht, kuhu see mahub, on selle eraldusvõime juures "
+                                        "paigutamiseks liiga suur: valige jämedam eraldusvõime"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Ühegi lehe, kuhu see osa mahub, kontuure ei saa lõigata nii, nagu need on joonistatud"),
 };
 
 } // namespace

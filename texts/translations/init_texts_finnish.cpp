@@ -630,6 +630,11 @@ constexpr t_translation_row k_rows[] = {
         "Tämän osan ääriviivoja ei voi leikata sellaisina kuin ne on piirretty: jokin ääriviiva leikkaa "
         "itsensä tai toisen, ulottuu ulkoääriviivan ulkopuolelle tai ei rajaa mitään pinta-alaa"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tämä osa on suurempi kuin mikään arkki"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Tämä osa tai jokainen arkki, johon se mahtuu, on liian suuri "
+                                        "sijoiteltavaksi tällä resoluutiolla: valitse karkeampi resoluutio"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Minkään arkin, johon tämä osa mahtuu, ääriviivoja ei voi leikata sellaisina kuin ne on piirretty"),
 };
 
 } // namespace

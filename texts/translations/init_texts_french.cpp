@@ -642,6 +642,11 @@ constexpr t_translation_row k_rows[] = {
         "Les contours de cette pièce ne peuvent pas être découpés tels qu'ils sont dessinés: un contour se "
         "croise lui-même ou en croise un autre, sort du contour extérieur ou n'entoure aucune surface"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Cette pièce est plus grande que toutes les feuilles"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Cette pièce, ou chaque feuille qui peut la contenir, est trop grande pour être imbriquée à "
+              "cette résolution: choisissez une résolution plus grossière"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Les contours de chaque feuille qui peut contenir cette pièce "
+                                               "ne peuvent pas être découpés tels qu'ils sont dessinés"),
 };
 
 } // namespace

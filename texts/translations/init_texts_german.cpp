@@ -640,6 +640,11 @@ constexpr t_translation_row k_rows[] = {
               "Kontur schneidet sich selbst oder eine andere, ragt aus der Außenkontur heraus oder "
               "umschließt keine Fläche"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Dieses Teil ist größer als jede Platte"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Dieses Teil oder jede Platte, in die es passt, ist zu groß, um bei dieser Auflösung "
+              "verschachtelt zu werden: Wählen Sie eine gröbere Auflösung"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Die Konturen jeder Platte, in die dieses Teil passt, können "
+                                               "nicht so geschnitten werden, wie sie gezeichnet sind"),
 };
 
 } // namespace

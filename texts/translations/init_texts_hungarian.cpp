@@ -637,6 +637,11 @@ constexpr t_translation_row k_rows[] = {
         "Ennek az alkatrésznek a körvonalai nem vághatók ki úgy, ahogy meg vannak rajzolva: egy körvonal "
         "önmagát vagy egy másikat metszi, kilóg a külső körvonalból, vagy nem zár közre területet"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ez az alkatrész nagyobb minden táblánál"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Ez az alkatrész, vagy minden tábla, amelybe belefér, túl nagy ahhoz, hogy ezen a felbontáson "
+              "elhelyezhető legyen: válasszon durvább felbontást"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Minden olyan tábla körvonalai, amelybe ez az alkatrész "
+                                               "belefér, nem vághatók ki úgy, ahogy meg vannak rajzolva"),
 };
 
 } // namespace

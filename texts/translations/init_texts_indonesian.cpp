@@ -638,6 +638,10 @@ constexpr t_translation_row k_rows[] = {
               "dengan dirinya sendiri atau dengan kontur lain, keluar dari kontur luar, atau tidak "
               "melingkupi luas apa pun"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bagian ini lebih besar daripada semua lembar"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Bagian ini, atau setiap lembar yang dapat memuatnya, terlalu besar "
+                                        "untuk ditata pada resolusi ini: pilih resolusi yang lebih kasar"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Kontur setiap lembar yang dapat memuat bagian ini tidak dapat dipotong seperti yang digambar"),
 };
 
 } // namespace

@@ -638,6 +638,11 @@ constexpr t_translation_row k_rows[] = {
               "I contorni di questo pezzo non possono essere tagliati così come sono disegnati: un contorno "
               "interseca se stesso o un altro, esce dal contorno esterno o non racchiude alcuna area"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Questo pezzo è più grande di tutti i fogli"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Questo pezzo, o ogni foglio in cui entra, è troppo grande per essere disposto a questa "
+              "risoluzione: scegliere una risoluzione più grossolana"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "I contorni di ogni foglio in cui entra questo pezzo non "
+                                               "possono essere tagliati così come sono disegnati"),
 };
 
 } // namespace

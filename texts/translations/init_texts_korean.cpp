@@ -626,6 +626,10 @@ constexpr t_translation_row k_rows[] = {
               "이 부품의 윤곽은 그려진 대로 자를 수 없습니다: 윤곽이 자신이나 다른 윤곽과 교차하거나, 외곽 "
               "윤곽 밖으로 나가거나, 아무 면적도 둘러싸지 않습니다"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "이 부품은 모든 시트보다 큽니다"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "이 부품 또는 이 부품이 들어가는 모든 시트가 이 해상도에서 "
+                                        "배치하기에 너무 큽니다: 더 거친 해상도를 선택하십시오"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "이 부품이 들어가는 모든 시트의 윤곽은 그려진 대로 자를 수 없습니다"),
 };
 
 } // namespace

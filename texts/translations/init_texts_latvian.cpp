@@ -634,6 +634,10 @@ constexpr t_translation_row k_rows[] = {
               "Šīs detaļas kontūras nevar izgriezt tā, kā tās ir uzzīmētas: kāda kontūra krusto pati sevi "
               "vai citu kontūru, iziet ārpus ārējās kontūras vai neietver nekādu laukumu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Šī detaļa ir lielāka par visām loksnēm"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Šī detaļa vai katra loksne, kurā tā ietilpst, ir pārāk liela "
+                                        "izvietošanai ar šo izšķirtspēju: izvēlieties rupjāku izšķirtspēju"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Nevienas loksnes, kurā ietilpst šī detaļa, kontūras nevar izgriezt tā, kā tās ir uzzīmētas"),
 };
 
 } // namespace

@@ -634,6 +634,10 @@ constexpr t_translation_row k_rows[] = {
               "Šios detalės kontūrų negalima išpjauti taip, kaip jie nubrėžti: kontūras kerta pats save arba "
               "kitą kontūrą, išeina už išorinio kontūro ribų arba neapima jokio ploto"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ši detalė didesnė už visus lakštus"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Ši detalė arba kiekvienas lakštas, į kurį ji telpa, yra per didelis "
+                                        "išdėstyti šia raiška: pasirinkite šiurkštesnę raišką"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Nė vieno lakšto, į kurį telpa ši detalė, kontūrų negalima išpjauti taip, kaip jie nubrėžti"),
 };
 
 } // namespace

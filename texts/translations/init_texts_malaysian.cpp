@@ -640,6 +640,12 @@ constexpr t_translation_row k_rows[] = {
         "Kontur bahagian ini tidak boleh dipotong seperti yang dilukis: satu kontur bersilang dengan dirinya "
         "sendiri atau dengan kontur lain, terkeluar dari kontur luar, atau tidak melingkungi sebarang luas"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bahagian ini lebih besar daripada semua helaian"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Bahagian ini, atau setiap helaian yang dapat memuatkannya, terlalu besar untuk disusun pada "
+              "resolusi ini: pilih resolusi yang lebih kasar"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Kontur setiap helaian yang dapat memuatkan bahagian ini tidak boleh dipotong seperti yang dilukis"),
 };
 
 } // namespace

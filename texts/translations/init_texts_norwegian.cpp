@@ -631,6 +631,10 @@ constexpr t_translation_row k_rows[] = {
               "Konturene til denne delen kan ikke skjæres slik de er tegnet: en kontur krysser seg selv "
               "eller en annen, går utenfor den ytre konturen eller omslutter ikke noe areal"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Denne delen er større enn alle plater"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Denne delen, eller hver plate den får plass på, er for stor til å "
+                                        "plasseres med denne oppløsningen: velg en grovere oppløsning"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Konturene til hver plate som denne delen får plass på, kan ikke skjæres slik de er tegnet"),
 };
 
 } // namespace

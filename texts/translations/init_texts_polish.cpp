@@ -634,6 +634,12 @@ constexpr t_translation_row k_rows[] = {
               "Konturów tej formatki nie można wyciąć tak, jak są narysowane: kontur przecina sam siebie lub "
               "inny kontur, wychodzi poza kontur zewnętrzny albo nie otacza żadnej powierzchni"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ta formatka jest większa niż każdy arkusz"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Ta formatka lub każdy arkusz, w którym się mieści, jest zbyt duży do rozmieszczenia przy tej "
+              "rozdzielczości: wybierz grubszą rozdzielczość"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Konturów żadnego arkusza, w którym mieści się ta formatka, nie można wyciąć tak, jak są narysowane"),
 };
 
 } // namespace

@@ -636,6 +636,11 @@ constexpr t_translation_row k_rows[] = {
               "Os contornos desta peça não podem ser cortados como estão desenhados: um contorno cruza a si "
               "mesmo ou a outro, sai do contorno externo ou não delimita nenhuma área"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Esta peça é maior que todas as chapas"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Esta peça, ou cada chapa em que ela cabe, é grande demais para ser "
+                                        "encaixada nesta resolução: escolha uma resolução mais grosseira"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Os contornos de cada chapa em que esta peça cabe não podem ser cortados como estão desenhados"),
 };
 
 } // namespace

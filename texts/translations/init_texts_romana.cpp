@@ -653,6 +653,12 @@ constexpr t_translation_row k_rows[] = {
               "Contururile acestei piese nu pot fi tăiate așa cum sunt desenate: un contur se intersectează "
               "cu el însuși sau cu altul, iese din conturul exterior sau nu închide nicio suprafață"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Această piesă este mai mare decât orice placă"),
+    ZARN_TEXT(g_txt_part_beyond_raster,
+              "Această piesă, sau fiecare placă în care încape, este prea mare pentru a fi așezată la "
+              "această rezoluție: alegeți o rezoluție mai grosieră"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Contururile fiecărei plăci în care încape această piesă nu pot fi tăiate așa cum sunt desenate"),
 };
 
 } // namespace

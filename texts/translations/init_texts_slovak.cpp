@@ -629,6 +629,11 @@ constexpr t_translation_row k_rows[] = {
               "Obrysy tohto dielu nemožno vyrezať tak, ako sú nakreslené: obrys pretína sám seba alebo iný "
               "obrys, vybieha mimo vonkajšieho obrysu alebo neuzatvára žiadnu plochu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tento diel je väčší ako všetky tabule"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Tento diel alebo každá tabuľa, do ktorej sa zmestí, je príliš veľká "
+                                        "na rozmiestnenie pri tomto rozlíšení: zvoľte hrubšie rozlíšenie"),
+    ZARN_TEXT(
+        g_txt_part_fits_unusable_sheets,
+        "Obrysy žiadnej tabule, do ktorej sa tento diel zmestí, nemožno vyrezať tak, ako sú nakreslené"),
 };
 
 } // namespace

@@ -630,6 +630,10 @@ constexpr t_translation_row k_rows[] = {
               "Obrisov tega kosa ni mogoče izrezati tako, kot so narisani: obris seka samega sebe ali drug "
               "obris, sega čez zunanji obris ali ne obdaja nobene površine"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ta kos je večji od vseh plošč"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Ta kos ali vsaka plošča, v katero se prilega, je prevelika za "
+                                        "razporejanje pri tej ločljivosti: izberite grobejšo ločljivost"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Obrisov nobene plošče, v katero se ta kos prilega, ni mogoče izrezati tako, kot so narisani"),
 };
 
 } // namespace

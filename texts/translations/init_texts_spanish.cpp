@@ -638,6 +638,10 @@ constexpr t_translation_row k_rows[] = {
               "Los contornos de esta pieza no se pueden cortar tal como están dibujados: un contorno se "
               "cruza consigo mismo o con otro, sale del contorno exterior o no encierra área alguna"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Esta pieza es más grande que todos los tableros"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Esta pieza, o cada tablero en el que cabe, es demasiado grande para "
+                                        "anidarse a esta resolución: elija una resolución más gruesa"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Los contornos de cada tablero en el que cabe esta pieza no "
+                                               "se pueden cortar tal como están dibujados"),
 };
 
 } // namespace

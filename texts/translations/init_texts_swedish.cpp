@@ -638,6 +638,10 @@ constexpr t_translation_row k_rows[] = {
               "Konturerna i den här delen kan inte skäras som de är ritade: en kontur korsar sig själv eller "
               "en annan, når utanför den yttre konturen eller omsluter ingen area"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Den här delen är större än alla skivor"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Den här delen, eller varje skiva den får plats på, är för stor för "
+                                        "att placeras med den här upplösningen: välj en grövre upplösning"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Konturerna i varje skiva som den här delen får plats på kan inte skäras som de är ritade"),
 };
 
 } // namespace

@@ -637,6 +637,10 @@ constexpr t_translation_row k_rows[] = {
               "Bu parçanın konturları çizildiği gibi kesilemez: bir kontur kendisiyle ya da başka bir "
               "konturla kesişiyor, dış konturun dışına taşıyor ya da hiçbir alanı çevrelemiyor"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bu parça tüm levhalardan büyük"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Bu parça ya da sığdığı her levha, bu çözünürlükte "
+                                        "yerleştirilemeyecek kadar büyük: daha kaba bir çözünürlük seçin"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Bu parçanın sığdığı her levhanın konturları çizildiği gibi kesilemez"),
 };
 
 } // namespace

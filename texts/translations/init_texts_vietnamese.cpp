@@ -633,6 +633,10 @@ constexpr t_translation_row k_rows[] = {
               "Không thể cắt các đường viền của mảnh cắt này như đã vẽ: có đường viền tự cắt chính nó hoặc "
               "cắt một đường viền khác, vượt ra ngoài đường viền ngoài hoặc không bao quanh diện tích nào"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Mảnh cắt này lớn hơn mọi tấm"),
+    ZARN_TEXT(g_txt_part_beyond_raster, "Mảnh cắt này, hoặc mọi tấm có thể chứa nó, quá lớn để sắp xếp ở độ "
+                                        "phân giải này: hãy chọn độ phân giải thô hơn"),
+    ZARN_TEXT(g_txt_part_fits_unusable_sheets,
+              "Không thể cắt các đường viền của mọi tấm có thể chứa mảnh cắt này như đã vẽ"),
 };
 
 } // namespace

@@ -17,14 +17,33 @@ std::string refused_run_message(const t_run_outcome& outcome)
     return std::string(g_txt_number_too_big_or) + ": " + value.get();
 }
 
+namespace
+{
+
+// The words for why the nesting could not take a part (k_left_out_...).
+const char* left_out_words(int32_t reason)
+{
+    switch (reason)
+    {
+    case k_left_out_outline:
+        return g_txt_part_not_cut_as_drawn;
+    case k_left_out_raster:
+        return g_txt_part_beyond_raster;
+    case k_left_out_unusable_sheets:
+        return g_txt_part_fits_unusable_sheets;
+    default:
+        return g_txt_part_larger_than_every_sheet;
+    }
+}
+
+} // namespace
+
 std::string not_placed_message(const t_run_outcome& outcome)
 {
     std::string text = g_txt_not_all_pieces_have;
     for (int32_t i = 0; i < outcome.left_out_count && i < k_outcome_slots; ++i)
     {
-        const char* why = outcome.left_out_reasons[i] == k_left_out_outline
-                              ? g_txt_part_not_cut_as_drawn
-                              : g_txt_part_larger_than_every_sheet;
+        const char* why = left_out_words(outcome.left_out_reasons[i]);
         text += std::string("\n") + g_txt_pieces + " " + g_txt_row + " # " +
                 std::to_string(static_cast<int64_t>(outcome.left_out_rows[i]) + 1) + ": " + why;
     }

@@ -502,10 +502,11 @@ TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
                   "\nPIECES row # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
 }
 
-// The same box in each language, for a run that left out two of three rows:
-// the causes, then each row with why, all in the language chosen (the box
-// puts the row's number after the language's words for PIECES and row);
-// captured to captures/parts_the_nesting_cannot_take_<language>_1.png.
+// The same box in each language, for a run that left out four of five rows,
+// one for each reason: the causes, then each row with why, all in the
+// language chosen (the box puts the row's number after the language's words
+// for PIECES and row); captured to
+// captures/parts_the_nesting_cannot_take_<language>_1.png.
 class RunOutcomeBoxTest : public RunControlTest, public ::testing::WithParamInterface<const char*>
 {
   protected:
@@ -522,7 +523,7 @@ TEST_P(RunOutcomeBoxTest, PartsTheNestingCannotTakeAreNamedInTheLanguage)
     // The window made in the language, as the start-up makes it.
     set_language_by_name(language);
     ASSERT_TRUE(show_painted(make_window()));
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 5; ++row)
         set_parts_row(row, "100", "50", "1");
     window->parts_grid->transfer_to_project(*g_optimizer->parts);
     set_stock_row(0, "2000", "1000", "1");
@@ -531,6 +532,8 @@ TEST_P(RunOutcomeBoxTest, PartsTheNestingCannotTakeAreNamedInTheLanguage)
     g_optimizer->outcome.code = k_outcome_not_placed;
     add_part_left_out(g_optimizer->outcome, 1, k_left_out_too_large);
     add_part_left_out(g_optimizer->outcome, 2, k_left_out_outline);
+    add_part_left_out(g_optimizer->outcome, 3, k_left_out_raster);
+    add_part_left_out(g_optimizer->outcome, 4, k_left_out_unusable_sheets);
     t_message_boxes_on_screen boxes([this]() { return window; },
                                     std::string("parts_the_nesting_cannot_take_") + language);
 
@@ -541,12 +544,21 @@ TEST_P(RunOutcomeBoxTest, PartsTheNestingCannotTakeAreNamedInTheLanguage)
     EXPECT_EQ(boxes.boxes[0].caption, "Info");
     const wxString row = wxString::FromUTF8(g_txt_pieces) + " " + wxString::FromUTF8(g_txt_row);
     const wxString larger = wxString::FromUTF8(g_txt_part_larger_than_every_sheet);
+    const wxString raster = wxString::FromUTF8(g_txt_part_beyond_raster);
+    const wxString unusable = wxString::FromUTF8(g_txt_part_fits_unusable_sheets);
     EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_not_all_pieces_have) + "\n" + row +
                                        " # 2: " + larger + "\n" + row +
-                                       " # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
+                                       " # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn) + "\n" +
+                                       row + " # 4: " + raster + "\n" + row + " # 5: " + unusable);
     if (std::string(language) != "English")
     {
         EXPECT_NE(larger, "This part is larger than every sheet") << "the reasons read in the language";
+        EXPECT_NE(raster,
+                  "This part, or every sheet it fits, is too large to nest at this resolution: choose a "
+                  "coarser resolution")
+            << "the reasons read in the language";
+        EXPECT_NE(unusable, "The outlines of every sheet this part fits cannot be cut as drawn")
+            << "the reasons read in the language";
     }
 }
 

@@ -1,0 +1,250 @@
+// Why a part stays unplaced, and parts that fit a sheet only with their
+// length across the sheet's. Every layout is read back through the
+// component's readers and checked; the reasons through GetPartLeftOutReason.
+#include "tests/support/nesting/layout_checks.h"
+#include "nesting_problems.h"
+
+#include "nesting/true_shape_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Length tolerance of the layout checks: well below the raster rows used here.
+const double k_check_tol = 0.02;
+
+void DefineRectanglePart(TTrueShapeOptimizer& o, int32_t index, int32_t holes, double length, double width,
+                         double step)
+{
+    o.SetPart(index, 0, 4, holes, 0, 0, 1000 + index, 0, 0, 0, step, 0, 0);
+    o.SetPartVertex(index, 0, 0, 0, 0);
+    o.SetPartVertex(index, 1, 0, length, 0);
+    o.SetPartVertex(index, 2, 0, length, width);
+    o.SetPartVertex(index, 3, 0, 0, width);
+}
+
+// A bracket of length by width (x by y, the longer side at least 100) with a
+// round hole a sixth of the shorter side across (radius 5 for a width of 30)
+// 20 from each end of its longer side.
+void DefineBracket(TTrueShapeOptimizer& o, int32_t index, double length, double width, double step)
+{
+    DefineRectanglePart(o, index, 2, length, width, step);
+    const bool along_x = length >= width;
+    const double radius = (along_x ? width : length) / 6.0;
+    for (int32_t h = 0; h < 2; h++)
+    {
+        const double end = h == 0 ? 20.0 : (along_x ? length : width) - 20.0;
+        o.SetPartHole(index, h, 1, 0, 0, h, along_x ? end : length / 2, along_x ? width / 2 : end, radius);
+    }
+}
+
+void DefineRectangleStock(TTrueShapeOptimizer& o, int32_t index, double length, double width)
+{
+    o.SetStock(index, 0, 4, 0, 0, 2000 + index, 0, 0, 0, 0);
+    o.SetStockVertex(index, 0, 0, 0, 0);
+    o.SetStockVertex(index, 1, 0, length, 0);
+    o.SetStockVertex(index, 2, 0, length, width);
+    o.SetStockVertex(index, 3, 0, 0, width);
+}
+
+// A sheet whose outline crosses itself: a bow tie over a box of length by width.
+void DefineBowTieStock(TTrueShapeOptimizer& o, int32_t index, double length, double width)
+{
+    o.SetStock(index, 0, 4, 0, 0, 2000 + index, 0, 0, 0, 0);
+    o.SetStockVertex(index, 0, 0, 0, 0);
+    o.SetStockVertex(index, 1, 0, length, width);
+    o.SetStockVertex(index, 2, 0, length, 0);
+    o.SetStockVertex(index, 3, 0, 0, width);
+}
+
+struct TBracketCase
+{
+    const char* why;
+    double part_length, part_width, step;
+    double sheet_length, sheet_width;
+    int32_t corner, direction;
+    int32_t placed; // of the two brackets
+    uint8_t reason; // for each bracket left out
+};
+
+// Regression: a 30 x 600 bracket with two holes on a strip entered as 50 x
+// 2500 was refused as larger than every sheet: the raster's scale comes from
+// the longest stock length (50), and a part more than ten times that was
+// left out, though it lies along the strip. It is placed whichever side of
+// the strip its length names, in every frame; a bracket that fits only
+// turned, with turning not allowed, and one larger than the strip both ways
+// are still left out as larger than every sheet.
+TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
+{
+    const std::vector<TBracketCase> cases = {
+        {"30 x 600 on a strip entered 50 x 2500, turning by quarters", 30, 600, 90, 50, 2500, 0, 0, 2, 0},
+        {"the same, not allowed to turn: it lies along the strip as drawn", 30, 600, 0, 50, 2500, 0, 0, 2, 0},
+        {"the same strip entered 2500 x 50", 30, 600, 90, 2500, 50, 0, 0, 2, 0},
+        {"drawn 600 x 30, turning, on the strip entered 50 x 2500", 600, 30, 90, 50, 2500, 0, 0, 2, 0},
+        {"starting corner 2", 30, 600, 90, 50, 2500, 2, 0, 2, 0},
+        {"starting direction 1: the engine frame is turned", 30, 600, 90, 50, 2500, 1, 1, 2, 0},
+        {"the strip 50 x 2500 in a turned frame, the bracket as drawn", 30, 600, 0, 50, 2500, 3, 1, 2, 0},
+        {"drawn 600 x 30 and not allowed to turn: it fits the 50 x 2500 strip only turned", 600, 30, 0, 50,
+         2500, 0, 0, 0, k_part_fits_no_sheet},
+        {"30 x 600 not allowed to turn on the strip entered 2500 x 50", 30, 600, 0, 2500, 50, 0, 0, 0,
+         k_part_fits_no_sheet},
+        {"30 x 3000 turning: longer than the 50 x 2500 strip both ways", 30, 3000, 90, 50, 2500, 0, 0, 0,
+         k_part_fits_no_sheet},
+        {"30 x 600 turning on a 50 x 500 strip: too long both ways", 30, 600, 90, 50, 500, 0, 0, 0,
+         k_part_fits_no_sheet},
+    };
+    for (const TBracketCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_RandomSeed(0);
+        o.set_OptimizationLevel(1);
+        o.set_OptimizationStartingCorner(c.corner);
+        o.set_OptimizationStartingDirection(c.direction);
+        o.set_NumberOfParts(2);
+        for (int32_t p = 0; p < 2; p++)
+            DefineBracket(o, p, c.part_length, c.part_width, c.step);
+        o.set_NumberOfStocks(1);
+        DefineRectangleStock(o, 0, c.sheet_length, c.sheet_width);
+        TRunObserver run;
+        RunObserved(o, run);
+
+        EXPECT_EQ(run.layout.placed_parts, c.placed);
+        ASSERT_EQ(run.layout.part_left_out.size(), 2u);
+        for (int32_t p = 0; p < 2; p++)
+            EXPECT_EQ(run.layout.part_left_out[p], run.layout.part_sheet[p] == 0 ? 0 : c.reason)
+                << "part " << p;
+        const std::vector<std::string> failures = CheckLayout(run.layout, 0.0, k_check_tol);
+        EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
+}
+
+struct TReasonCase
+{
+    const char* why;
+    std::function<void(TTrueShapeOptimizer&)> define;
+    int32_t placed;
+    uint8_t reason; // of part 0 when it is left out
+};
+
+// A part the raster cannot hold at the resolution, or whose every sheet is
+// beyond the raster or cannot be cut, is left out with that reason, not as
+// larger than every sheet; a part larger than every sheet, those too
+// included, still says so.
+TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
+{
+    auto square_on = [](std::function<void(TTrueShapeOptimizer&)> sheets)
+    {
+        return [sheets](TTrueShapeOptimizer& o)
+        {
+            o.set_NumberOfParts(1);
+            DefineRectanglePart(o, 0, 0, 10, 10, 90);
+            sheets(o);
+        };
+    };
+    auto fine_bracket = [](double length, double width, double step, double sheet_length)
+    {
+        return [=](TTrueShapeOptimizer& o)
+        {
+            // At a resolution of 1e-4 a raster holds at most 419.4 units across the rows.
+            o.set_Resolution(1e-4);
+            o.set_NumberOfParts(1);
+            DefineBracket(o, 0, length, width, step);
+            o.set_NumberOfStocks(1);
+            DefineRectangleStock(o, 0, sheet_length, 20);
+        };
+    };
+    const std::vector<TReasonCase> cases = {
+        {"resolution 1e-4: a 500 x 10 bracket turning by quarters would need 5e6 rows turned; it fits "
+         "the 600 x 20 sheet as drawn",
+         fine_bracket(500, 10, 90, 600), 0, k_part_beyond_raster},
+        {"the same bracket not allowed to turn needs 1e5 rows and is placed", fine_bracket(500, 10, 0, 600),
+         1, 0},
+        {"the same bracket turning is larger than a 400 x 20 sheet both ways", fine_bracket(500, 10, 90, 400),
+         0, k_part_fits_no_sheet},
+        {"a sheet 1e9 long is left out at resolution 1: the square that fits it",
+         square_on(
+             [](TTrueShapeOptimizer& o)
+             {
+                 o.set_NumberOfStocks(1);
+                 DefineRectangleStock(o, 0, 1e9, 40);
+             }),
+         0, k_part_beyond_raster},
+        {"beside the 1e9 long sheet a 60 x 40 sheet takes the square",
+         square_on(
+             [](TTrueShapeOptimizer& o)
+             {
+                 o.set_NumberOfStocks(2);
+                 DefineRectangleStock(o, 0, 1e9, 40);
+                 DefineRectangleStock(o, 1, 60, 40);
+             }),
+         1, 0},
+        {"a sheet 1e9 high would need too many rows: the square that fits it",
+         square_on(
+             [](TTrueShapeOptimizer& o)
+             {
+                 o.set_NumberOfStocks(1);
+                 DefineRectangleStock(o, 0, 60, 1e9);
+             }),
+         0, k_part_beyond_raster},
+        {"a square larger than the 1e9 long sheet is wide, turned too",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_NumberOfParts(1);
+             DefineRectanglePart(o, 0, 0, 50, 50, 90);
+             o.set_NumberOfStocks(1);
+             DefineRectangleStock(o, 0, 1e9, 40);
+         },
+         0, k_part_fits_no_sheet},
+        {"a sheet whose outline crosses itself: the square that fits its box",
+         square_on(
+             [](TTrueShapeOptimizer& o)
+             {
+                 o.set_NumberOfStocks(1);
+                 DefineBowTieStock(o, 0, 60, 40);
+             }),
+         0, k_part_fits_unusable_sheets},
+        {"beside the crossing sheet a 1e9 long one the square fits too: the raster is what a setting can "
+         "change",
+         square_on(
+             [](TTrueShapeOptimizer& o)
+             {
+                 o.set_NumberOfStocks(2);
+                 DefineBowTieStock(o, 0, 60, 40);
+                 DefineRectangleStock(o, 1, 1e9, 40);
+             }),
+         0, k_part_beyond_raster},
+        {"a square larger than the crossing sheet's box",
+         [](TTrueShapeOptimizer& o)
+         {
+             o.set_NumberOfParts(1);
+             DefineRectanglePart(o, 0, 0, 50, 50, 90);
+             o.set_NumberOfStocks(1);
+             DefineBowTieStock(o, 0, 60, 40);
+         },
+         0, k_part_fits_no_sheet},
+    };
+    for (const TReasonCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_RandomSeed(0);
+        o.set_OptimizationLevel(1);
+        c.define(o);
+        TRunObserver run;
+        RunObserved(o, run);
+
+        EXPECT_EQ(run.layout.placed_parts, c.placed);
+        ASSERT_FALSE(run.layout.part_left_out.empty());
+        EXPECT_EQ(run.layout.part_left_out[0], c.placed ? 0 : c.reason);
+        const std::vector<std::string> failures = CheckLayout(run.layout, 0.0, k_check_tol);
+        EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
+}
+
+} // namespace

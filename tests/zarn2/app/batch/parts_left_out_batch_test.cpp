@@ -1,0 +1,106 @@
+// Parts that fit a strip only along its width, and the reasons named for
+// parts the nesting cannot take, as batch mode writes them.
+#include "batch_messages.h"
+#include "program_run.h"
+#include "written_nests.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const k_strip_case = "a_bracket_on_a_strip_entered_width_first.xml";
+
+// The bracket job of the file with the changes asked for, written into folder.
+std::string write_variant(const std::string& folder, const std::function<void(pugi::xml_node)>& change)
+{
+    pugi::xml_document document;
+    const std::string source = std::string(TEST_DATA_DIR) + "/batch/" + k_strip_case;
+    EXPECT_TRUE(document.load_file(source.c_str()));
+    change(document.child("data"));
+    const std::string path = folder + "/job.xml";
+    EXPECT_TRUE(document.save_file(path.c_str()));
+    return path;
+}
+
+void set_strip(pugi::xml_node data, double length, double width)
+{
+    pugi::xml_node strip = data.child("stock").child("row");
+    strip.child("length").text().set(length);
+    strip.child("width").text().set(width);
+}
+
+void forbid_turning(pugi::xml_node data)
+{
+    pugi::xml_node bracket = data.child("parts").child("row");
+    bracket.child("allow_rotation").text().set(0);
+    bracket.child("rotation_step").text().set(0);
+}
+
+// Regression: a 30 x 600 bracket with two holes on a strip entered as Length
+// 50, Width 2500 was left over with "PIECES row # 1: This part is larger than
+// every sheet", while the strip entered as 2500 x 50 took both. Both are
+// placed whichever way the strip is entered, nothing is said, and the
+// drawing is written. The neighbours: a bracket that fits the strip only
+// turned, with turning not allowed, is still larger than every sheet; one
+// the raster cannot hold at a fine resolution says so instead.
+TEST(BatchRun, ABracketOnAStripEnteredWidthFirstIsNested)
+{
+    const std::string raster_words =
+        "This part, or every sheet it fits, is too large to nest at this resolution: "
+        "choose a coarser resolution";
+    struct Case
+    {
+        const char* why;
+        std::function<void(pugi::xml_node)> change;
+        std::string left_out; // the reason after "PIECES row # 1: "; "" when both are placed
+    };
+    const std::vector<Case> cases = {
+        {"the strip entered 50 x 2500, as the file has it", [](pugi::xml_node) {}, ""},
+        {"the strip entered 2500 x 50", [](pugi::xml_node data) { set_strip(data, 2500, 50); }, ""},
+        {"the bracket not allowed to turn lies along the strip entered 50 x 2500", forbid_turning, ""},
+        {"not allowed to turn, the bracket fits the strip entered 2500 x 50 only turned",
+         [](pugi::xml_node data)
+         {
+             set_strip(data, 2500, 50);
+             forbid_turning(data);
+         },
+         "This part is larger than every sheet"},
+        {"at a resolution of 0.0001 the bracket and the strip need more rows than a raster holds",
+         [](pugi::xml_node data)
+         { data.child("technical_parameters").child("true_shape").child("resolution").text().set(0.0001); },
+         raster_words},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("strip" + std::to_string(index));
+        const std::string home = fresh_test_folder("home" + std::to_string(index++));
+        const std::string job = write_variant(work, c.change);
+        const bool placed = c.left_out.empty();
+        std::vector<std::string> outputs = {job, work + "/out.xml"};
+        if (placed)
+            outputs.push_back(work + "/out.dxf");
+
+        const t_program_run run = run_program(outputs, home);
+
+        EXPECT_EQ(run.status, 0) << run.error_text;
+        EXPECT_EQ(run.error_text,
+                  placed ? "" : "Zarnline: " + k_not_all_placed + "\nPIECES row # 1: " + c.left_out + "\n");
+        t_written_project written;
+        ASSERT_EQ(written.read(work + "/out.xml"), 1);
+        EXPECT_EQ(placed_nest_pieces_by_label(written),
+                  placed ? (std::map<std::string, int>{{"bracket", 2}}) : (std::map<std::string, int>{}));
+        EXPECT_EQ(exists(work + "/out_1.dxf"), placed);
+    }
+}
+
+} // namespace
