@@ -150,10 +150,12 @@ void t_dxf_parser::addBlock(const DL_BlockData& data)
 {
     close_open_chain();
     end_open_block();
-    // kept: blocks are placed as if defined about the origin; the base point
-    // is only reported.
     open_block = new t_dxf_block();
     open_block->name = text_buffer::new_copy(data.name.c_str());
+    // the point of the block that an insert puts on its insertion point
+    open_block->base_x = data.bpx;
+    open_block->base_y = data.bpy;
+    open_block->base_z = data.bpz;
     if (callbacks.block != nullptr)
         callbacks.block(callbacks.block_user, t_dxf_wide_text(data.name.c_str()).text, data.bpx, data.bpy,
                         data.bpz);

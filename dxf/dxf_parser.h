@@ -85,9 +85,10 @@ class t_dxf_parser : public DL_CreationAdapter
 
     // Block references (dxf_parser_insert.cpp). Inside a block definition
     // the insert is kept in the block, which stays open. Among the drawing's
-    // entities it copies every block of its name defined so far, mirrored
-    // when its frame is, turned and scaled about the origin and moved to the
-    // insertion point (both read through its frame), into the
+    // entities it copies every block of its name defined so far, each taken
+    // from its own base point, mirrored when the insert's frame is, turned
+    // and scaled about the base point and moved so that the base point lands
+    // on the insertion point (both read through its frame), into the
     // drawing's lists, on the insert's layer, and adds what the block left
     // out to left_out; the inserts kept in those blocks place theirs too,
     // found among all the blocks defined so far, their transforms composed,

@@ -11,6 +11,8 @@
 struct t_dxf_block
 {
     char* name;
+    // The base point (group 10): the point of the block that an insert puts
+    // on its insertion point. Z is kept, not used.
     double base_x;
     double base_y;
     double base_z;
