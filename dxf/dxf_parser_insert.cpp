@@ -108,6 +108,12 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
         copy_lines(*block.lines, lines, at_base, layer);
         copy_arcs(*block.arcs, arcs, at_base, layer);
         copy_chains(*block.chains, chains, at_base, layer);
+        const std::vector<t_point>& ends = block.left_out_ends.points;
+        for (size_t k = 0; k + 1 < ends.size(); k += 2)
+            if (left_out_ends.add_piece(at_base.apply(ends[k].x, ends[k].y),
+                                        at_base.apply(ends[k + 1].x, ends[k + 1].y)) ==
+                t_dxf_left_out_ends::k_no_slot)
+                break;
         // the levels below are bounded by the nesting: this recursion too
         for (; next_nested < placed.nested.size() && placed.nested[next_nested].block == b; ++next_nested)
         {

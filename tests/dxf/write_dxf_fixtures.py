@@ -967,6 +967,98 @@ def tilted_frames():
 
 
 
+
+# ---- Outlines left open where an entity was left out -------------------------
+
+# A 100 x 60 plate of lines whose top right corner, from (100, 50) to
+# (90, 60), is drawn by another entity, or not at all.
+CORNER_FROM, CORNER_TO = (100, 50), (90, 60)
+
+
+def plate_without_its_corner(layout, x=0, y=0, gap=0.0):
+    for a, b in (((0, 0), (100, 0)), ((100, 0), (100, 50 - gap)), ((90, 60), (0, 60)), ((0, 60), (0, 0))):
+        layout.add_line((a[0] + x, a[1] + y), (b[0] + x, b[1] + y))
+
+
+def tilted_arc_through(layout, a, b, normal):
+    """A half circle from a to b standing in the plane through them whose
+    normal is normal (across b - a): seen from above it ends at a and b."""
+    ocs = ezdxf.math.OCS(normal)
+    oa, ob = ocs.from_wcs(ezdxf.math.Vec3(a[0], a[1], 0)), ocs.from_wcs(ezdxf.math.Vec3(b[0], b[1], 0))
+    centre = (oa + ob) / 2
+    layout.add_arc(center=centre, radius=(ob - oa).magnitude / 2,
+                   start_angle=math.degrees(math.atan2(oa.y - centre.y, oa.x - centre.x)) % 360,
+                   end_angle=math.degrees(math.atan2(ob.y - centre.y, ob.x - centre.x)) % 360,
+                   dxfattribs={"extrusion": normal})
+
+
+def open_where_left_out():
+    across_corner = (1, 1, 0)
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    tilted_arc_through(doc.modelspace(), CORNER_FROM, CORNER_TO, across_corner)
+    save("corner_arc_standing_across_the_plane.dxf", doc)
+
+    # The corner arc as drawn flat, written with a frame that stands across
+    # the drawing's plane: it ends at the corner only read flat.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_arc(center=(90, 50), radius=10, start_angle=0, end_angle=90,
+                             dxfattribs={"extrusion": (0, 1, 0)})
+    save("corner_arc_written_in_a_wrong_frame.dxf", doc)
+
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_ellipse((90, 50), major_axis=(10, 0), ratio=1.0, start_param=0,
+                                 end_param=math.pi / 2)
+    save("corner_elliptical_arc.dxf", doc)
+
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_spline([CORNER_FROM, (97, 57), CORNER_TO]).dxf.flags = 8
+    save("corner_spline.dxf", doc)
+
+    # An open polyline in a frame standing across the plane: its ends meet
+    # the corner seen from above.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    ocs = ezdxf.math.OCS(across_corner)
+    points = [ocs.from_wcs(ezdxf.math.Vec3(p[0], p[1], 0)) for p in (CORNER_FROM, CORNER_TO)]
+    doc.modelspace().add_lwpolyline([(p.x, p.y, 0.5) for p in points], format="xyb",
+                                    dxfattribs={"extrusion": across_corner, "elevation": points[0].z})
+    save("corner_polyline_standing_across_the_plane.dxf", doc)
+
+    # The plate as a block with its corner arc standing across the plane,
+    # placed turned, scaled and mirrored.
+    doc = new_doc()
+    plate = doc.blocks.new("PLATE", base_point=(50, 30))
+    plate_without_its_corner(plate)
+    tilted_arc_through(plate, CORNER_FROM, CORNER_TO, across_corner)
+    insert_at(doc.modelspace(), "PLATE", (200, 100), 30, 1.5, mirrored=True)
+    save("corner_arc_standing_across_the_plane_in_a_block.dxf", doc)
+
+    # A gap the linking distance may bridge, with an arc standing across the
+    # plane elsewhere; and two plates, one open by such an arc, one by a gap.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace(), gap=0.05)
+    doc.modelspace().add_line(CORNER_FROM, CORNER_TO)
+    tilted_arc_through(doc.modelspace(), (20, 20), (30, 30), across_corner)
+    save("corner_gap_beside_an_arc_standing_across_the_plane.dxf", doc)
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    tilted_arc_through(doc.modelspace(), CORNER_FROM, CORNER_TO, across_corner)
+    plate_without_its_corner(doc.modelspace(), y=100, gap=0.05)
+    doc.modelspace().add_line((100, 150), (90, 160))
+    save("plates_open_by_an_arc_standing_across_the_plane_and_by_a_gap.dxf", doc)
+
+    # The plate closed, an arc standing across the plane beside it.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_line(CORNER_FROM, CORNER_TO)
+    tilted_arc_through(doc.modelspace(), CORNER_FROM, CORNER_TO, across_corner)
+    save("plate_closed_beside_an_arc_standing_across_the_plane.dxf", doc)
+
+
 # ---- Blocks drawn about a base point ------------------------------------------
 
 def as_ezdxf_places_it(doc):
@@ -1185,7 +1277,8 @@ def main():
                   duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
                   open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities,
-                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, malformed, real_values):
+                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, open_where_left_out, malformed,
+                  real_values):
         write()
 
 

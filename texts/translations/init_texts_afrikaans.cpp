@@ -640,6 +640,9 @@ constexpr t_translation_row k_rows[] = {
               "Die kontoere van hierdie stuk kan nie gesny word soos hulle geteken is nie: 'n kontoer kruis "
               "homself of 'n ander een, steek buite die buitekontoer uit of omsluit geen oppervlakte nie"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Hierdie stuk is groter as elke plaat"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Die veelhoek is nie gesluit nie: dit is geteken met entiteite van hierdie DXF-lêer wat nie "
+              "gelaai kan word nie, en hulle is weggelaat. Weggelate entiteite"),
 };
 
 } // namespace

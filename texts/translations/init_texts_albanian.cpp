@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
               "Konturet e kësaj pjese nuk mund të priten siç janë vizatuar: një kontur kryqëzon veten ose "
               "një kontur tjetër, del jashtë konturit të jashtëm ose nuk mbyll asnjë sipërfaqe"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Kjo pjesë është më e madhe se çdo fletë"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligoni nuk është i mbyllur: është vizatuar me entitete të këtij skedari DXF që nuk mund të "
+              "ngarkohen dhe u lanë jashtë. Entitete të lëna jashtë"),
 };
 
 } // namespace

@@ -618,6 +618,8 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "此零件的轮廓无法按所绘形状切割：某个轮廓与自身或其他轮廓相交、超出外轮廓或未围成任何面积"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "此零件比所有板材都大"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "多边形未关闭：它由此 DXF 文件中无法加载的图元绘制，这些图元已被省略。省略的图元"),
 };
 
 } // namespace

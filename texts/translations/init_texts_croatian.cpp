@@ -636,6 +636,9 @@ constexpr t_translation_row k_rows[] = {
               "Obrisi ovog komada ne mogu se izrezati onako kako su nacrtani: obris siječe sam sebe ili "
               "drugi obris, izlazi izvan vanjskog obrisa ili ne zatvara nikakvu površinu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ovaj je komad veći od svakog lista"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligon nije zatvoren: nacrtan je entitetima ove DXF datoteke koji se ne mogu učitati, pa su "
+              "izostavljeni. Izostavljeni entiteti"),
 };
 
 } // namespace

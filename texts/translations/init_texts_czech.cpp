@@ -632,6 +632,9 @@ constexpr t_translation_row k_rows[] = {
               "Obrysy tohoto dílu nelze vyříznout tak, jak jsou nakresleny: obrys protíná sám sebe nebo jiný "
               "obrys, vybíhá mimo vnější obrys nebo neuzavírá žádnou plochu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tento díl je větší než všechny listy"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Mnohoúhelník není uzavřen: je nakreslen entitami tohoto souboru DXF, které nelze načíst, a "
+              "byly vynechány. Vynechané entity"),
 };
 
 } // namespace

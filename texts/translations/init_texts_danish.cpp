@@ -634,6 +634,9 @@ constexpr t_translation_row k_rows[] = {
               "Konturerne af denne del kan ikke skæres, som de er tegnet: en kontur krydser sig selv eller "
               "en anden, går uden for den ydre kontur eller omslutter intet areal"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Denne del er større end alle ark"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polygonen er ikke lukket: den er tegnet med entiteter i denne DXF-fil, der ikke kan indlæses, "
+              "og de blev udeladt. Udeladte entiteter"),
 };
 
 } // namespace

@@ -640,6 +640,9 @@ constexpr t_translation_row k_rows[] = {
         "De contouren van dit onderdeel kunnen niet worden gesneden zoals ze getekend zijn: een contour "
         "kruist zichzelf of een andere, steekt buiten de buitencontour uit of omsluit geen oppervlakte"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Dit onderdeel is groter dan elke plaat"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "De veelhoek is niet gesloten: hij is getekend met entiteiten van dit DXF-bestand die niet "
+              "kunnen worden geladen; ze zijn weggelaten. Weggelaten entiteiten"),
 };
 
 } // namespace

@@ -629,6 +629,9 @@ constexpr t_translation_row k_rows[] = {
               "Selle osa kontuure ei saa lõigata nii, nagu need on joonistatud: mõni kontuur lõikub "
               "iseendaga või teisega, ulatub väliskontuurist välja või ei piira mingit pindala"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "See osa on suurem kõigist lehtedest"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polügoon pole suletud: see on joonistatud selle DXF-faili objektidega, mida ei saa laadida, "
+              "ja need jäeti välja. Välja jäetud objektid"),
 };
 
 } // namespace

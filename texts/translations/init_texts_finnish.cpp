@@ -630,6 +630,9 @@ constexpr t_translation_row k_rows[] = {
         "Tämän osan ääriviivoja ei voi leikata sellaisina kuin ne on piirretty: jokin ääriviiva leikkaa "
         "itsensä tai toisen, ulottuu ulkoääriviivan ulkopuolelle tai ei rajaa mitään pinta-alaa"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tämä osa on suurempi kuin mikään arkki"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Monikulmio ei ole suljettu: se on piirretty tämän DXF-tiedoston objekteilla, joita ei voi "
+              "ladata, ja ne jätettiin pois. Pois jätetyt objektit"),
 };
 
 } // namespace

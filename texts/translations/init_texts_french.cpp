@@ -642,6 +642,9 @@ constexpr t_translation_row k_rows[] = {
         "Les contours de cette pièce ne peuvent pas être découpés tels qu'ils sont dessinés: un contour se "
         "croise lui-même ou en croise un autre, sort du contour extérieur ou n'entoure aucune surface"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Cette pièce est plus grande que toutes les feuilles"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Le polygone n'est pas fermé: il est dessiné avec des entités de ce fichier DXF qui ne peuvent "
+              "pas être chargées; elles ont été omises. Entités omises"),
 };
 
 } // namespace

@@ -640,6 +640,9 @@ constexpr t_translation_row k_rows[] = {
               "Kontur schneidet sich selbst oder eine andere, ragt aus der Außenkontur heraus oder "
               "umschließt keine Fläche"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Dieses Teil ist größer als jede Platte"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Das Polygon ist nicht geschlossen: Es ist mit Objekten dieser DXF-Datei gezeichnet, die nicht "
+              "geladen werden können; sie wurden ausgelassen. Ausgelassene Objekte"),
 };
 
 } // namespace

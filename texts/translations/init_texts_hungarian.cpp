@@ -637,6 +637,9 @@ constexpr t_translation_row k_rows[] = {
         "Ennek az alkatrésznek a körvonalai nem vághatók ki úgy, ahogy meg vannak rajzolva: egy körvonal "
         "önmagát vagy egy másikat metszi, kilóg a külső körvonalból, vagy nem zár közre területet"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ez az alkatrész nagyobb minden táblánál"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "A sokszög nem zárt: a DXF-fájl olyan entitásaiból áll, amelyek nem tölthetők be, ezért "
+              "kimaradtak. Kihagyott entitások"),
 };
 
 } // namespace

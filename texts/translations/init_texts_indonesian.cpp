@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
               "dengan dirinya sendiri atau dengan kontur lain, keluar dari kontur luar, atau tidak "
               "melingkupi luas apa pun"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bagian ini lebih besar daripada semua lembar"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligon tidak tertutup: poligon ini digambar dengan entitas file DXF ini yang tidak dapat "
+              "dimuat, sehingga dihilangkan. Entitas yang dihilangkan"),
 };
 
 } // namespace

@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
               "I contorni di questo pezzo non possono essere tagliati così come sono disegnati: un contorno "
               "interseca se stesso o un altro, esce dal contorno esterno o non racchiude alcuna area"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Questo pezzo è più grande di tutti i fogli"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Il poligono non è chiuso: è disegnato con entità di questo file DXF che non possono essere "
+              "caricate e sono state escluse. Entità escluse"),
 };
 
 } // namespace

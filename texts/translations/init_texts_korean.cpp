@@ -626,6 +626,8 @@ constexpr t_translation_row k_rows[] = {
               "이 부품의 윤곽은 그려진 대로 자를 수 없습니다: 윤곽이 자신이나 다른 윤곽과 교차하거나, 외곽 "
               "윤곽 밖으로 나가거나, 아무 면적도 둘러싸지 않습니다"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "이 부품은 모든 시트보다 큽니다"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out, "모양이 닫히지 않았습니다: 이 DXF 파일에서 불러올 수 없어 "
+                                                 "제외된 객체로 그려져 있습니다. 제외된 객체"),
 };
 
 } // namespace

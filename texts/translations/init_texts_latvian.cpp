@@ -634,6 +634,9 @@ constexpr t_translation_row k_rows[] = {
               "Šīs detaļas kontūras nevar izgriezt tā, kā tās ir uzzīmētas: kāda kontūra krusto pati sevi "
               "vai citu kontūru, iziet ārpus ārējās kontūras vai neietver nekādu laukumu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Šī detaļa ir lielāka par visām loksnēm"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Daudzstūris nav noslēgts: tas ir zīmēts ar šī DXF faila objektiem, kurus nevar ielādēt, tāpēc "
+              "tie tika izlaisti. Izlaistie objekti"),
 };
 
 } // namespace

@@ -634,6 +634,9 @@ constexpr t_translation_row k_rows[] = {
               "Šios detalės kontūrų negalima išpjauti taip, kaip jie nubrėžti: kontūras kerta pats save arba "
               "kitą kontūrą, išeina už išorinio kontūro ribų arba neapima jokio ploto"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ši detalė didesnė už visus lakštus"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Daugiakampis neuždarytas: jis nubrėžtas šio DXF failo objektais, kurių negalima įkelti, todėl "
+              "jie praleisti. Praleisti objektai"),
 };
 
 } // namespace

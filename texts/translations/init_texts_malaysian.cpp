@@ -640,6 +640,9 @@ constexpr t_translation_row k_rows[] = {
         "Kontur bahagian ini tidak boleh dipotong seperti yang dilukis: satu kontur bersilang dengan dirinya "
         "sendiri atau dengan kontur lain, terkeluar dari kontur luar, atau tidak melingkungi sebarang luas"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bahagian ini lebih besar daripada semua helaian"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligon tidak tertutup: ia dilukis dengan entiti fail DXF ini yang tidak boleh dimuatkan, dan "
+              "ia telah ditinggalkan. Entiti yang ditinggalkan"),
 };
 
 } // namespace

@@ -631,6 +631,9 @@ constexpr t_translation_row k_rows[] = {
               "Konturene til denne delen kan ikke skjæres slik de er tegnet: en kontur krysser seg selv "
               "eller en annen, går utenfor den ytre konturen eller omslutter ikke noe areal"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Denne delen er større enn alle plater"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polygonet er ikke lukket: det er tegnet med entiteter i denne DXF-filen som ikke kan lastes, "
+              "og de ble utelatt. Utelatte entiteter"),
 };
 
 } // namespace

@@ -634,6 +634,9 @@ constexpr t_translation_row k_rows[] = {
               "Konturów tej formatki nie można wyciąć tak, jak są narysowane: kontur przecina sam siebie lub "
               "inny kontur, wychodzi poza kontur zewnętrzny albo nie otacza żadnej powierzchni"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ta formatka jest większa niż każdy arkusz"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Wielokąt nie jest zamknięty: jest narysowany obiektami tego pliku DXF, których nie można "
+              "wczytać, i zostały pominięte. Pominięte obiekty"),
 };
 
 } // namespace

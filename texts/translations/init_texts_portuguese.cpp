@@ -636,6 +636,9 @@ constexpr t_translation_row k_rows[] = {
               "Os contornos desta peça não podem ser cortados como estão desenhados: um contorno cruza a si "
               "mesmo ou a outro, sai do contorno externo ou não delimita nenhuma área"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Esta peça é maior que todas as chapas"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "O polígono não está fechado: ele é desenhado com entidades deste arquivo DXF que não podem "
+              "ser carregadas e foram omitidas. Entidades omitidas"),
 };
 
 } // namespace

@@ -653,6 +653,9 @@ constexpr t_translation_row k_rows[] = {
               "Contururile acestei piese nu pot fi tăiate așa cum sunt desenate: un contur se intersectează "
               "cu el însuși sau cu altul, iese din conturul exterior sau nu închide nicio suprafață"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Această piesă este mai mare decât orice placă"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligonul nu este închis: este desenat cu entități din acest fișier DXF care nu pot fi "
+              "încărcate și au fost omise. Entități omise"),
 };
 
 } // namespace

@@ -629,6 +629,9 @@ constexpr t_translation_row k_rows[] = {
               "Obrysy tohto dielu nemožno vyrezať tak, ako sú nakreslené: obrys pretína sám seba alebo iný "
               "obrys, vybieha mimo vonkajšieho obrysu alebo neuzatvára žiadnu plochu"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Tento diel je väčší ako všetky tabule"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Mnohouholník nie je uzavretý: je nakreslený entitami tohto súboru DXF, ktoré nemožno načítať, "
+              "a boli vynechané. Vynechané entity"),
 };
 
 } // namespace

@@ -630,6 +630,9 @@ constexpr t_translation_row k_rows[] = {
               "Obrisov tega kosa ni mogoče izrezati tako, kot so narisani: obris seka samega sebe ali drug "
               "obris, sega čez zunanji obris ali ne obdaja nobene površine"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Ta kos je večji od vseh plošč"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Mnogokotnik ni zaprt: narisan je z entitetami te datoteke DXF, ki jih ni mogoče naložiti, "
+              "zato so bile izpuščene. Izpuščene entitete"),
 };
 
 } // namespace

@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
               "Los contornos de esta pieza no se pueden cortar tal como están dibujados: un contorno se "
               "cruza consigo mismo o con otro, sale del contorno exterior o no encierra área alguna"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Esta pieza es más grande que todos los tableros"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "El polígono no está cerrado: está dibujado con entidades de este archivo DXF que no se pueden "
+              "cargar y se han omitido. Entidades omitidas"),
 };
 
 } // namespace

@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
               "Konturerna i den här delen kan inte skäras som de är ritade: en kontur korsar sig själv eller "
               "en annan, når utanför den yttre konturen eller omsluter ingen area"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Den här delen är större än alla skivor"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polygonen är inte sluten: den är ritad med entiteter i den här DXF-filen som inte kan läsas "
+              "in, och de utelämnades. Utelämnade entiteter"),
 };
 
 } // namespace

@@ -625,6 +625,8 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_not_cut_as_drawn, "ตัดเส้นขอบของชิ้นงานนี้ตามที่วาดไว้ไม่ได้: มีเส้นขอบที่ตัดกับตัวเองหรือกับเส้นขอบอื่น "
                                            "ยื่นออกนอกเส้นขอบนอก หรือไม่ได้ล้อมพื้นที่ใดเลย"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "ชิ้นงานนี้ใหญ่กว่าแผ่นทุกแผ่น"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "รูปหลายเหลี่ยมไม่ปิด: วาดด้วยเอนทิตีของไฟล์ DXF นี้ที่โหลดไม่ได้ จึงถูกข้ามไป เอนทิตีที่ถูกข้าม"),
 };
 
 } // namespace

@@ -637,6 +637,9 @@ constexpr t_translation_row k_rows[] = {
               "Bu parçanın konturları çizildiği gibi kesilemez: bir kontur kendisiyle ya da başka bir "
               "konturla kesişiyor, dış konturun dışına taşıyor ya da hiçbir alanı çevrelemiyor"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Bu parça tüm levhalardan büyük"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Çokgen kapalı değil: bu DXF dosyasının yüklenemeyen varlıklarıyla çizilmiş ve bunlar atlandı. "
+              "Atlanan varlıklar"),
 };
 
 } // namespace

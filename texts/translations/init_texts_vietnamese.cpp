@@ -633,6 +633,9 @@ constexpr t_translation_row k_rows[] = {
               "Không thể cắt các đường viền của mảnh cắt này như đã vẽ: có đường viền tự cắt chính nó hoặc "
               "cắt một đường viền khác, vượt ra ngoài đường viền ngoài hoặc không bao quanh diện tích nào"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "Mảnh cắt này lớn hơn mọi tấm"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Đa giác chưa khép kín: nó được vẽ bằng các đối tượng của tệp DXF này không thể tải, và chúng "
+              "đã bị bỏ qua. Đối tượng bị bỏ qua"),
 };
 
 } // namespace
