@@ -431,6 +431,7 @@ void t_dxf_parser::take_closed_chains(t_list& output)
 int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint32_t allow_mix_layers,
                                     double& gap, double linking_distance)
 {
+    open_contour_ends.clear();
     if (lines.count == 0 && arcs.count == 0 && chains.count == 0)
         return k_contour_closed;
     const int32_t earlier = output.count;
@@ -534,6 +535,8 @@ int32_t t_dxf_parser::link_contours(t_list& output, int32_t /*link_mode*/, uint3
             // be built unnoticed.
             gap = ends_apart;
             status = k_contour_open;
+            open_contour_ends.push_back(point_of(first_vertex(*contour)));
+            open_contour_ends.push_back(point_of(last_vertex(*contour)));
             delete_dxf_chain_with_vertices(contour);
         }
         else if (contour->vertices.count < k_min_closed_vertices)

@@ -13,7 +13,17 @@ constexpr double k_scale_tolerance = 1e-6;
 
 t_point t_insert_transform::apply(double px, double py) const
 {
-    return turn_and_move(mirrored ? frame_flipped(px) : px, py);
+    // a base point of 0 leaves every coordinate as it is, to the bit
+    const double from_base_x = px - base_x;
+    return turn_and_move(mirrored ? frame_flipped(from_base_x) : from_base_x, py - base_y);
+}
+
+t_insert_transform t_insert_transform::from_base(double block_base_x, double block_base_y) const
+{
+    t_insert_transform t = *this;
+    t.base_x = block_base_x;
+    t.base_y = block_base_y;
+    return t;
 }
 
 t_point t_insert_transform::turn_and_move(double px, double py) const
@@ -25,7 +35,11 @@ t_point t_insert_transform::turn_and_move(double px, double py) const
 
 t_arc t_insert_transform::place_arc(const t_arc& arc) const
 {
-    const t_arc from = mirrored ? arc_seen_from_mirrored_frame(arc) : arc;
+    t_arc about_base = arc;
+    about_base.centre = t_point(arc.centre.x - base_x, arc.centre.y - base_y);
+    about_base.start = t_point(arc.start.x - base_x, arc.start.y - base_y);
+    about_base.end = t_point(arc.end.x - base_x, arc.end.y - base_y);
+    const t_arc from = mirrored ? arc_seen_from_mirrored_frame(about_base) : about_base;
     t_arc placed;
     placed.radius = from.radius * scale;
     placed.sweep_angle = from.sweep_angle;
@@ -48,7 +62,7 @@ t_insert_transform t_insert_transform::then_inner(double inner_scale, double inn
     const t_point at = apply(inner_x, inner_y);
     // this mirror, taken past the inner turn, turns it the other way
     const double turn = mirrored ? rotation - inner_rotation : rotation + inner_rotation;
-    return {scale * inner_scale, turn, at.x, at.y, mirrored != inner_mirrored};
+    return {scale * inner_scale, turn, at.x, at.y, mirrored != inner_mirrored, 0.0, 0.0};
 }
 
 double uniform_insert_scale(double scale_x, double scale_y)

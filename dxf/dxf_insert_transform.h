@@ -4,12 +4,14 @@
 #include "geometry/arc.h"
 #include "geometry/point.h"
 
-// Where an insert puts a point of its block: mirrored in x first when the
-// insert is drawn in a mirrored frame (dxf_object_frame.h), then scaled about
-// the origin by the insert's one scale, turned counter-clockwise about it by
+// Where an insert puts a point of its block: taken from the block's base
+// point (which lands on the insertion point), mirrored in x when the insert
+// is drawn in a mirrored frame (dxf_object_frame.h), then scaled about the
+// base point by the insert's one scale, turned counter-clockwise about it by
 // the rotation, then moved to the insertion point. Rotation and insertion
-// point are the drawing's (a mirrored frame's turn and x already flipped).
-// Columns and rows of an insert are not applied. Plain values.
+// point are the drawing's (a mirrored frame's turn and x already flipped);
+// the base point is the block's own. Columns and rows of an insert are not
+// applied. Plain values.
 struct t_insert_transform
 {
     double scale;
@@ -17,10 +19,12 @@ struct t_insert_transform
     double x;
     double y;
     bool mirrored;
+    double base_x; // the base point of the block placed: (0, 0) for a block drawn about the origin
+    double base_y;
 
     t_point apply(double px, double py) const;
-    // apply without the mirror: the scale, the turn and the move.
-    t_point turn_and_move(double px, double py) const;
+    // The same transform for a block with that base point.
+    t_insert_transform from_base(double block_base_x, double block_base_y) const;
     // Where the block's arc lands, still counter-clockwise: centre and ends
     // placed, angles turned and brought into [0, 360), radius scaled, sweep
     // kept, direction 0. A mirrored insert mirrors the arc first, which swaps
@@ -35,9 +39,15 @@ struct t_insert_transform
     // rotation, insertion point inner_* and mirror), as seen from outside:
     // inner's point p lands where this one puts inner's T(p). Scales
     // multiply; a mirror here turns the inner rotation the other way, and
-    // two mirrors cancel.
+    // two mirrors cancel. Its base point is (0, 0): the blocks the inner
+    // insert places give theirs (from_base).
     t_insert_transform then_inner(double inner_scale, double inner_rotation, double inner_x, double inner_y,
                                   bool inner_mirrored) const;
+
+  private:
+    // apply for a point already taken from the base point and mirrored: the
+    // scale, the turn and the move.
+    t_point turn_and_move(double px, double py) const;
 };
 
 // The insert's scale when x and y scale alike by a positive finite number: a

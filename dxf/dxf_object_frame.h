@@ -27,6 +27,13 @@ enum class t_dxf_frame : uint8_t
 // number that is not finite gives tilted.
 t_dxf_frame dxf_frame_of(double dx, double dy, double dz);
 
+// Where the point (x, y, z) of the frame with that extrusion direction (any
+// length) lies seen from above: its x and y in the drawing, by the frame's
+// axes as DXF derives them from the direction (the arbitrary axis rule).
+// False, out unwritten, for a direction of length 0 or with a number that is
+// not finite.
+bool frame_point_seen_from_above(double dx, double dy, double dz, double x, double y, double z, t_point& out);
+
 // A mirrored frame's x (or z, or a turn, or a bulge) as the drawing sees it:
 // the opposite number, but 0 stays 0 rather than -0, so that a mirrored
 // drawing shows no "-0".

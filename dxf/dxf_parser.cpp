@@ -24,6 +24,10 @@ constexpr int32_t k_closed_chain_flags = 1;
 // POLYLINE flags of a 3D polyline (8), a 3D mesh (16) and a polyface mesh
 // (64), whose vertices are points of the drawing rather than of a frame.
 constexpr int32_t k_drawing_point_polyline_flags = 8 | 16 | 64;
+// POLYLINE and LWPOLYLINE flag of a closed polyline.
+constexpr int32_t k_closed_polyline_flag = 1;
+// SPLINE flags of a closed (1) and a periodic (2) spline.
+constexpr int32_t k_closed_or_periodic_spline_flags = 1 | 2;
 
 template <typename T> void delete_items(t_list& list)
 {
@@ -89,6 +93,7 @@ t_dxf_frame t_dxf_parser::entity_frame()
 
 void t_dxf_parser::close_open_chain()
 {
+    end_left_out_runs();
     if (open_chain == nullptr || open_chain->vertices.count < 1)
         return;
     if (open_block != nullptr)
@@ -150,10 +155,12 @@ void t_dxf_parser::addBlock(const DL_BlockData& data)
 {
     close_open_chain();
     end_open_block();
-    // kept: blocks are placed as if defined about the origin; the base point
-    // is only reported.
     open_block = new t_dxf_block();
     open_block->name = text_buffer::new_copy(data.name.c_str());
+    // the point of the block that an insert puts on its insertion point
+    open_block->base_x = data.bpx;
+    open_block->base_y = data.bpy;
+    open_block->base_z = data.bpz;
     if (callbacks.block != nullptr)
         callbacks.block(callbacks.block_user, t_dxf_wide_text(data.name.c_str()).text, data.bpx, data.bpy,
                         data.bpz);
@@ -196,6 +203,7 @@ void t_dxf_parser::addArc(const DL_ArcData& data)
     {
         close_open_chain();
         ++left_out_here().tilted_arcs;
+        keep_tilted_arc_ends(data);
         return;
     }
     t_dxf_arc* record = new t_dxf_arc();
@@ -260,6 +268,9 @@ void t_dxf_parser::addPolyline(const DL_PolylineData& data)
         delete_dxf_chain_with_vertices(open_chain);
         open_chain = nullptr;
         ++left_out_here().tilted_polylines;
+        // a closed one is an outline of its own: it leaves none open
+        if ((data.flags & k_closed_polyline_flag) == 0)
+            start_left_out_run(left_out_points, true, data.elevation);
         return;
     }
     open_new_chain(data.flags);
@@ -271,7 +282,10 @@ void t_dxf_parser::addPolyline(const DL_PolylineData& data)
 void t_dxf_parser::addVertex(const DL_VertexData& data)
 {
     if (chain_frame == t_dxf_frame::tilted)
+    {
+        add_left_out_run_point(left_out_points, data.x, data.y, data.z);
         return;
+    }
     // a bulge turns the other way round in a mirrored frame, as its arc does
     if (chain_frame == t_dxf_frame::mirrored)
         append_chain_vertex(frame_flipped(data.x), data.y, frame_flipped(data.z), frame_flipped(data.bulge));
@@ -286,10 +300,17 @@ t_dxf_left_out& t_dxf_parser::left_out_here()
 
 void t_dxf_parser::addSpline(const DL_SplineData& data)
 {
+    end_left_out_runs();
     spline_kept = data.flags >= k_first_kept_spline_flags ? 1 : 0;
     if (spline_kept == 0)
     {
         ++left_out_here().splines;
+        // a closed or periodic one leaves no outline open
+        if ((data.flags & k_closed_or_periodic_spline_flags) == 0)
+        {
+            start_left_out_run(left_out_points, false, 0.0);
+            start_left_out_run(left_out_fit_points, false, 0.0);
+        }
         return;
     }
     open_new_chain(k_closed_chain_flags);
@@ -303,17 +324,23 @@ void t_dxf_parser::addControlPoint(const DL_ControlPointData& data)
 {
     if (spline_kept != 0)
         append_chain_vertex(data.x, data.y, data.z, 0.0);
+    else
+        add_left_out_run_point(left_out_points, data.x, data.y, data.z);
 }
 
 void t_dxf_parser::addFitPoint(const DL_FitPointData& data)
 {
     if (spline_kept != 0)
         append_chain_vertex(data.x, data.y, data.z, 0.0);
+    else
+        add_left_out_run_point(left_out_fit_points, data.x, data.y, data.z);
 }
 
 void t_dxf_parser::addKnot(const DL_KnotData&) {}
 
-void t_dxf_parser::addEllipse(const DL_EllipseData&)
+void t_dxf_parser::addEllipse(const DL_EllipseData& data)
 {
+    end_left_out_runs();
     ++left_out_here().ellipses;
+    keep_elliptical_arc_ends(data);
 }

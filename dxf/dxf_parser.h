@@ -7,10 +7,13 @@
 #include "dxf/dxf_insert_transform.h"
 #include "dxf/dxf_object_frame.h"
 #include "dxf/records/dxf_left_out.h"
+#include "dxf/records/dxf_left_out_ends.h"
 
 #include <dl_creationadapter.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct t_dxf_block;
 struct t_dxf_chain;
@@ -52,6 +55,12 @@ class t_dxf_parser : public DL_CreationAdapter
     // outside blocks, and those of every block each time an insert copies it
     // (an insert in a tilted frame counts once itself and copies nothing).
     t_dxf_left_out left_out;
+    // Where those of them that could be a piece of an outline end: the
+    // drawing's, and those of every block an insert copies something of,
+    // placed with it.
+    t_dxf_left_out_ends left_out_ends;
+    // The two loose ends of every contour link_contours left open.
+    std::vector<t_point> open_contour_ends;
 
     // Every callback null.
     t_dxf_parser();
@@ -73,11 +82,12 @@ class t_dxf_parser : public DL_CreationAdapter
     void addControlPoint(const DL_ControlPointData& data) override;
     void addFitPoint(const DL_FitPointData& data) override;
     void addKnot(const DL_KnotData& data) override;
-    // Not read: only counted in left_out (of the open block, if any).
+    // Not read: only counted in left_out (of the open block, if any), and
+    // the ends of an elliptical arc kept in left_out_ends.
     void addEllipse(const DL_EllipseData& data) override;
     // Stores the open chain when it has a vertex (into the open block, else
     // into chains); afterwards no chain is open. A chain without vertices
-    // stays open.
+    // stays open. The polyline or spline being left out, if any, has ended.
     void close_open_chain();
     // At the end of the file: the chain still open goes to chains (never to a
     // block) when it has a vertex.
@@ -85,9 +95,10 @@ class t_dxf_parser : public DL_CreationAdapter
 
     // Block references (dxf_parser_insert.cpp). Inside a block definition
     // the insert is kept in the block, which stays open. Among the drawing's
-    // entities it copies every block of its name defined so far, mirrored
-    // when its frame is, turned and scaled about the origin and moved to the
-    // insertion point (both read through its frame), into the
+    // entities it copies every block of its name defined so far, each taken
+    // from its own base point, mirrored when the insert's frame is, turned
+    // and scaled about the base point and moved so that the base point lands
+    // on the insertion point (both read through its frame), into the
     // drawing's lists, on the insert's layer, and adds what the block left
     // out to left_out; the inserts kept in those blocks place theirs too,
     // found among all the blocks defined so far, their transforms composed,
@@ -116,8 +127,9 @@ class t_dxf_parser : public DL_CreationAdapter
     // does not join a contour that holds the other, and a contour or closed
     // chain all of whose pieces repeat pieces of contours kept before it is
     // dropped without a word. A contour that cannot be closed is dropped and
-    // its gap stored; the result is then 3 (also when contours formed later
-    // close), otherwise 0.
+    // its gap stored and its two loose ends appended to open_contour_ends;
+    // the result is then 3 (also when contours formed later close),
+    // otherwise 0.
     // link_mode is kept for the store's interface: every value drops an open
     // contour.
     int32_t link_contours(t_list& output, int32_t link_mode, uint32_t allow_mix_layers, double& gap,
@@ -151,6 +163,52 @@ class t_dxf_parser : public DL_CreationAdapter
     // Where an entity left out now is counted: the open block's count, else
     // the drawing's.
     t_dxf_left_out& left_out_here();
+    // Where the ends of an entity left out now are kept: the open block's,
+    // else the drawing's.
+    t_dxf_left_out_ends& left_out_ends_here();
+
+    // dxf_parser_left_out.cpp
+    // A polyline (in a tilted frame) or the control or fit points of a
+    // spline being left out, whose ends come with its points: where they go
+    // (null while none is left out), the frame the points are in, and the
+    // slots of its last end so far (two readings for a tilted frame, one
+    // otherwise).
+    struct t_left_out_run
+    {
+        t_dxf_left_out_ends* ends = nullptr;
+        bool tilted = false;
+        double direction[3] = {0.0, 0.0, 1.0}; // the frame's extrusion, when tilted
+        double elevation = 0.0;                // added to each point's z, when tilted
+        bool started = false;
+        size_t last_from_above = t_dxf_left_out_ends::k_no_slot;
+        size_t last_flat = t_dxf_left_out_ends::k_no_slot;
+    };
+    t_left_out_run left_out_points; // a polyline's vertices or a spline's control points
+    t_left_out_run left_out_fit_points;
+    // Ends both runs: the points that come after belong to no entity left out.
+    void end_left_out_runs();
+    // Starts run for the polyline or spline being left out now; tilted: its
+    // points are in the frame of the current entity, at that elevation.
+    void start_left_out_run(t_left_out_run& run, bool tilted, double elevation);
+    // The next point of run: its first end, or where its last end now is.
+    void add_left_out_run_point(t_left_out_run& run, double x, double y, double z);
+    // A point of an entity left out, in its frame (a tilted one) or the
+    // drawing's.
+    struct t_left_out_point
+    {
+        double x;
+        double y;
+        double z;
+    };
+    // Keeps the piece from a to b of an entity left out: seen from above
+    // and, for a tilted frame (direction not null), read flat as well; the
+    // slots of its end b in both readings, when asked for.
+    void keep_left_out_piece(t_dxf_left_out_ends& ends, const double* direction, const t_left_out_point& a,
+                             const t_left_out_point& b, size_t* from_above_slot, size_t* flat_slot);
+    // The two ends of an ARC drawn in the current entity's tilted frame.
+    void keep_tilted_arc_ends(const DL_ArcData& data);
+    // The two ends of an elliptical arc; none for a whole ellipse.
+    void keep_elliptical_arc_ends(const DL_EllipseData& data);
 
     // dxf_parser_insert.cpp
     // Keeps the insert in the open block, with its insertion point's x,

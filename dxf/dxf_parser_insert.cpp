@@ -101,18 +101,27 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
     for (const size_t b : placed.copying)
     {
         const t_dxf_block& block = *placed.blocks[b];
-        copy_circles(*block.circles, circles, transform, layer);
-        copy_lines(*block.lines, lines, transform, layer);
-        copy_arcs(*block.arcs, arcs, transform, layer);
-        copy_chains(*block.chains, chains, transform, layer);
+        // each definition of the name brings its own base point, and so does
+        // each level of blocks below it
+        const t_insert_transform at_base = transform.from_base(block.base_x, block.base_y);
+        copy_circles(*block.circles, circles, at_base, layer);
+        copy_lines(*block.lines, lines, at_base, layer);
+        copy_arcs(*block.arcs, arcs, at_base, layer);
+        copy_chains(*block.chains, chains, at_base, layer);
+        const std::vector<t_point>& ends = block.left_out_ends.points;
+        for (size_t k = 0; k + 1 < ends.size(); k += 2)
+            if (left_out_ends.add_piece(at_base.apply(ends[k].x, ends[k].y),
+                                        at_base.apply(ends[k + 1].x, ends[k + 1].y)) ==
+                t_dxf_left_out_ends::k_no_slot)
+                break;
         // the levels below are bounded by the nesting: this recursion too
         for (; next_nested < placed.nested.size() && placed.nested[next_nested].block == b; ++next_nested)
         {
             const t_placed_name::t_nested& nested = placed.nested[next_nested];
             const t_dxf_insert& insert = *nested.insert;
             const t_insert_transform inner =
-                transform.then_inner(uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation,
-                                     insert.x, insert.y, insert.mirrored != 0);
+                at_base.then_inner(uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation,
+                                   insert.x, insert.y, insert.mirrored != 0);
             place_blocks(nesting.placed(nested.name), inner, layer);
         }
     }
@@ -142,8 +151,8 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
         keep_insert_in_block(data, x, rotation, mirrored);
     else if (insert_refusal == k_inserts_kept)
     {
-        const t_insert_transform transform = {uniform_insert_scale(data.sx, data.sy), rotation, x, data.ipy,
-                                              mirrored};
+        const t_insert_transform transform = {
+            uniform_insert_scale(data.sx, data.sy), rotation, x, data.ipy, mirrored, 0.0, 0.0};
         const char* refused = data.name.c_str();
         const int32_t name = nesting.find(data.name.c_str());
         int32_t refusal = name < 0 ? k_inserts_kept : nesting.resolve(name, &refused);

@@ -7,6 +7,7 @@
 #include "dxf/dxf_file_reading.h"
 #include "dxf/dxf_parser.h"
 #include "dxf/dxf_repeated_circles.h"
+#include "dxf/open_ends_bridged_by_left_out.h"
 
 namespace
 {
@@ -35,9 +36,9 @@ void delete_contours(t_list& contours)
 
 t_shape_importer::t_shape_importer()
     : linking_distance(0.0), version(text_buffer::new_copy(k_importer_version)), status(k_import_done),
-      refused_block(nullptr), insert_refusal(k_inserts_kept), gap(0.0), bulge_tolerance(k_bulge_tolerance),
-      link_mode(0), spare_setting(0), idle(1), allow_mix_layers(0), on_finished(nullptr),
-      on_finished_user(nullptr)
+      refused_block(nullptr), insert_refusal(k_inserts_kept), open_where_left_out(0), gap(0.0),
+      bulge_tolerance(k_bulge_tolerance), link_mode(0), spare_setting(0), idle(1), allow_mix_layers(0),
+      on_finished(nullptr), on_finished_user(nullptr)
 {
 }
 
@@ -121,6 +122,11 @@ void t_shape_importer::get_left_out(t_dxf_left_out& out) const
     out = left_out;
 }
 
+bool t_shape_importer::is_open_where_left_out() const
+{
+    return open_where_left_out != 0;
+}
+
 void t_shape_importer::get_status(int32_t& out_status, double& out_gap) const
 {
     out_status = status;
@@ -138,6 +144,7 @@ void t_shape_importer::import_dxf(const char* path)
     refused_block = nullptr;
     insert_refusal = k_inserts_kept;
     left_out = t_dxf_left_out();
+    open_where_left_out = 0;
     {
         t_dxf_parser parser(entity_callbacks);
         if (path == nullptr || !read_dxf_file(path, parser))
@@ -162,6 +169,12 @@ void t_shape_importer::import_dxf(const char* path)
                 t_list contours;
                 status = parser.link_contours(contours, link_mode, allow_mix_layers, gap, linking_distance);
                 left_out = parser.left_out;
+                open_where_left_out =
+                    status == k_import_contour_open &&
+                            open_ends_bridged_by_left_out(parser.open_contour_ends, parser.left_out_ends,
+                                                          linking_distance)
+                        ? 1
+                        : 0;
                 if (status == k_import_done)
                 {
                     // a circle drawn twice is one outline, as a contour is

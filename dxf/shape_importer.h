@@ -130,6 +130,12 @@ class t_shape_importer
     // k_import_contour_open); nothing otherwise. The parts are built without
     // it.
     void get_left_out(t_dxf_left_out& out) const;
+    // Whether the last import left contours open (k_import_contour_open)
+    // only where entities it left out bridge their gaps
+    // (open_ends_bridged_by_left_out.h): those are why, and a longer linking
+    // distance would not close the outlines as drawn. False for any other
+    // status.
+    bool is_open_where_left_out() const;
 
     // While the completion callback runs (shape_importer_queries.cpp).
     // Appends, group by group and part by part, the part's outline and then
@@ -167,6 +173,7 @@ class t_shape_importer
     char* refused_block; // owned, new[]; null when the last import refused no insert
     int32_t insert_refusal;
     t_dxf_left_out left_out;
+    uint8_t open_where_left_out; // is_open_where_left_out
     double gap;
     double bulge_tolerance;
     int32_t link_mode;

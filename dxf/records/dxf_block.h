@@ -3,6 +3,7 @@
 
 #include "geometry/list.h"
 #include "dxf/records/dxf_left_out.h"
+#include "dxf/records/dxf_left_out_ends.h"
 
 // The content of one BLOCK definition of a DXF file being read. Owns its name
 // (new[], null until set), the five lists and every record in them, and the
@@ -11,6 +12,8 @@
 struct t_dxf_block
 {
     char* name;
+    // The base point (group 10): the point of the block that an insert puts
+    // on its insertion point. Z is kept, not used.
     double base_x;
     double base_y;
     double base_z;
@@ -24,6 +27,9 @@ struct t_dxf_block
     // What the definition holds that the import does not read; each insert
     // of the block leaves it out once more.
     t_dxf_left_out left_out;
+    // Where those of them that could be a piece of an outline end, in the
+    // block's coordinates.
+    t_dxf_left_out_ends left_out_ends;
 
     // Name null, base point 0, five new empty lists, nothing left out.
     t_dxf_block();

@@ -67,7 +67,7 @@ std::string arc_text(const t_arc& a)
 
 // An insert placed by an insert inside a block: the two transforms composed
 // must place every point, arc and bulge as the two do in turn, whichever of
-// them is mirrored.
+// them is mirrored, each block taken from its own base point.
 TEST(DxfObjectFrame, InsertsInsideBlocksPlaceAsTheTwoInsertsInTurnWhicheverIsMirrored)
 {
     t_arc quarter;
@@ -80,25 +80,38 @@ TEST(DxfObjectFrame, InsertsInsideBlocksPlaceAsTheTwoInsertsInTurnWhicheverIsMir
     quarter.end = quarter.point_at_angle(100.0);
     for (const bool outer_mirrored : {false, true})
         for (const bool inner_mirrored : {false, true})
-        {
-            SCOPED_TRACE(std::string("outer ") + (outer_mirrored ? "mirrored" : "plain") + ", inner " +
-                         (inner_mirrored ? "mirrored" : "plain"));
-            const t_insert_transform outer = {2.0, 30.0, 10.0, -5.0, outer_mirrored};
-            const t_insert_transform inner = {1.5, 75.0, -4.0, 6.0, inner_mirrored};
-            const t_insert_transform both = outer.then_inner(1.5, 75.0, -4.0, 6.0, inner_mirrored);
-            for (const t_point& p : {t_point(0, 0), t_point(1, 0), t_point(-3, 7)})
+            for (const bool base_points : {false, true})
             {
-                const t_point step = inner.apply(p.x, p.y);
-                const t_point in_turn = outer.apply(step.x, step.y);
-                const t_point composed = both.apply(p.x, p.y);
-                EXPECT_NEAR(composed.x, in_turn.x, 1e-9);
-                EXPECT_NEAR(composed.y, in_turn.y, 1e-9);
+                SCOPED_TRACE(std::string("outer ") + (outer_mirrored ? "mirrored" : "plain") + ", inner " +
+                             (inner_mirrored ? "mirrored" : "plain") +
+                             (base_points ? ", blocks with base points" : ", blocks about the origin"));
+                const double outer_base_x = base_points ? 7.0 : 0.0;
+                const double outer_base_y = base_points ? -2.5 : 0.0;
+                const double inner_base_x = base_points ? -1.0 : 0.0;
+                const double inner_base_y = base_points ? 4.0 : 0.0;
+                const t_insert_transform outer = {2.0,          30.0,        10.0, -5.0, outer_mirrored,
+                                                  outer_base_x, outer_base_y};
+                const t_insert_transform inner = {1.5,          75.0,        -4.0, 6.0, inner_mirrored,
+                                                  inner_base_x, inner_base_y};
+                const t_insert_transform both = outer.then_inner(1.5, 75.0, -4.0, 6.0, inner_mirrored)
+                                                    .from_base(inner_base_x, inner_base_y);
+                for (const t_point& p : {t_point(0, 0), t_point(1, 0), t_point(-3, 7)})
+                {
+                    const t_point step = inner.apply(p.x, p.y);
+                    const t_point in_turn = outer.apply(step.x, step.y);
+                    const t_point composed = both.apply(p.x, p.y);
+                    EXPECT_NEAR(composed.x, in_turn.x, 1e-9);
+                    EXPECT_NEAR(composed.y, in_turn.y, 1e-9);
+                }
+                const t_point base = inner.apply(inner_base_x, inner_base_y);
+                EXPECT_EQ(point_text(base.x, base.y), "(-4,6)")
+                    << "the base point lands on the insertion point";
+                EXPECT_EQ(arc_text(both.place_arc(quarter)),
+                          arc_text(outer.place_arc(inner.place_arc(quarter))));
+                EXPECT_EQ(both.place_bulge(0.5), outer.place_bulge(inner.place_bulge(0.5)));
+                EXPECT_EQ(both.place_bulge(0.5), outer_mirrored != inner_mirrored ? -0.5 : 0.5)
+                    << "one mirror turns a bulge, two cancel";
             }
-            EXPECT_EQ(arc_text(both.place_arc(quarter)), arc_text(outer.place_arc(inner.place_arc(quarter))));
-            EXPECT_EQ(both.place_bulge(0.5), outer.place_bulge(inner.place_bulge(0.5)));
-            EXPECT_EQ(both.place_bulge(0.5), outer_mirrored != inner_mirrored ? -0.5 : 0.5)
-                << "one mirror turns a bulge, two cancel";
-        }
 }
 
 // Circles, arcs and polylines drawn in a mirrored frame (extrusion (0, 0, -1),

@@ -13,6 +13,7 @@ import zlib
 
 try:
     import ezdxf
+    import ezdxf.disassemble
     import ezdxf.math
     import ezdxf.path
 except ImportError:
@@ -965,6 +966,207 @@ def tilted_frames():
     save_text("circles_of_no_direction.dxf", text)
 
 
+
+
+# ---- Outlines left open where an entity was left out -------------------------
+
+# A 100 x 60 plate of lines whose top right corner, from (100, 50) to
+# (90, 60), is drawn by another entity, or not at all.
+CORNER_FROM, CORNER_TO = (100, 50), (90, 60)
+
+
+def plate_without_its_corner(layout, x=0, y=0, gap=0.0):
+    for a, b in (((0, 0), (100, 0)), ((100, 0), (100, 50 - gap)), ((90, 60), (0, 60)), ((0, 60), (0, 0))):
+        layout.add_line((a[0] + x, a[1] + y), (b[0] + x, b[1] + y))
+
+
+def tilted_arc_through(layout, a, b, normal):
+    """A half circle from a to b standing in the plane through them whose
+    normal is normal (across b - a): seen from above it ends at a and b."""
+    ocs = ezdxf.math.OCS(normal)
+    oa, ob = ocs.from_wcs(ezdxf.math.Vec3(a[0], a[1], 0)), ocs.from_wcs(ezdxf.math.Vec3(b[0], b[1], 0))
+    centre = (oa + ob) / 2
+    layout.add_arc(center=centre, radius=(ob - oa).magnitude / 2,
+                   start_angle=math.degrees(math.atan2(oa.y - centre.y, oa.x - centre.x)) % 360,
+                   end_angle=math.degrees(math.atan2(ob.y - centre.y, ob.x - centre.x)) % 360,
+                   dxfattribs={"extrusion": normal})
+
+
+def open_where_left_out():
+    across_corner = (1, 1, 0)
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    tilted_arc_through(doc.modelspace(), CORNER_FROM, CORNER_TO, across_corner)
+    save("corner_arc_standing_across_the_plane.dxf", doc)
+
+    # The corner arc as drawn flat, written with a frame that stands across
+    # the drawing's plane: it ends at the corner only read flat.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_arc(center=(90, 50), radius=10, start_angle=0, end_angle=90,
+                             dxfattribs={"extrusion": (0, 1, 0)})
+    save("corner_arc_written_in_a_wrong_frame.dxf", doc)
+
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_ellipse((90, 50), major_axis=(10, 0), ratio=1.0, start_param=0,
+                                 end_param=math.pi / 2)
+    save("corner_elliptical_arc.dxf", doc)
+
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_spline([CORNER_FROM, (97, 57), CORNER_TO]).dxf.flags = 8
+    save("corner_spline.dxf", doc)
+
+    # An open polyline in a frame standing across the plane: its ends meet
+    # the corner seen from above.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    ocs = ezdxf.math.OCS(across_corner)
+    points = [ocs.from_wcs(ezdxf.math.Vec3(p[0], p[1], 0)) for p in (CORNER_FROM, CORNER_TO)]
+    doc.modelspace().add_lwpolyline([(p.x, p.y, 0.5) for p in points], format="xyb",
+                                    dxfattribs={"extrusion": across_corner, "elevation": points[0].z})
+    save("corner_polyline_standing_across_the_plane.dxf", doc)
+
+    # The plate as a block with its corner arc standing across the plane,
+    # placed turned, scaled and mirrored.
+    doc = new_doc()
+    plate = doc.blocks.new("PLATE", base_point=(50, 30))
+    plate_without_its_corner(plate)
+    tilted_arc_through(plate, CORNER_FROM, CORNER_TO, across_corner)
+    insert_at(doc.modelspace(), "PLATE", (200, 100), 30, 1.5, mirrored=True)
+    save("corner_arc_standing_across_the_plane_in_a_block.dxf", doc)
+
+    # A gap the linking distance may bridge, with an arc standing across the
+    # plane elsewhere; and two plates, one open by such an arc, one by a gap.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace(), gap=0.05)
+    doc.modelspace().add_line(CORNER_FROM, CORNER_TO)
+    tilted_arc_through(doc.modelspace(), (20, 20), (30, 30), across_corner)
+    save("corner_gap_beside_an_arc_standing_across_the_plane.dxf", doc)
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    tilted_arc_through(doc.modelspace(), CORNER_FROM, CORNER_TO, across_corner)
+    plate_without_its_corner(doc.modelspace(), y=100, gap=0.05)
+    doc.modelspace().add_line((100, 150), (90, 160))
+    save("plates_open_by_an_arc_standing_across_the_plane_and_by_a_gap.dxf", doc)
+
+    # The plate closed, an arc standing across the plane beside it.
+    doc = new_doc()
+    plate_without_its_corner(doc.modelspace())
+    doc.modelspace().add_line(CORNER_FROM, CORNER_TO)
+    tilted_arc_through(doc.modelspace(), CORNER_FROM, CORNER_TO, across_corner)
+    save("plate_closed_beside_an_arc_standing_across_the_plane.dxf", doc)
+
+
+# ---- Blocks drawn about a base point ------------------------------------------
+
+def as_ezdxf_places_it(doc):
+    """The drawing as ezdxf itself places its inserts (recursive_decompose),
+    every entity written plainly in the drawing's frame."""
+    twin = new_doc()
+    msp = twin.modelspace()
+    for e in ezdxf.disassemble.recursive_decompose(doc.modelspace()):
+        kind = e.dxftype()
+        if kind == "LINE":
+            msp.add_line(e.dxf.start.vec2, e.dxf.end.vec2)
+        elif kind == "CIRCLE":
+            msp.add_circle(e.ocs().to_wcs(e.dxf.center).vec2, e.dxf.radius)
+        elif kind == "ARC":
+            centre = e.ocs().to_wcs(e.dxf.center)
+            start, end = e.start_point, e.end_point
+            if e.dxf.extrusion.z < 0:
+                # counter-clockwise in a mirrored frame is clockwise here
+                start, end = end, start
+            msp.add_arc(centre.vec2, e.dxf.radius,
+                        start_angle=math.degrees(math.atan2(start.y - centre.y, start.x - centre.x)) % 360,
+                        end_angle=math.degrees(math.atan2(end.y - centre.y, end.x - centre.x)) % 360)
+        elif kind == "LWPOLYLINE":
+            sign = -1 if e.dxf.extrusion.z < 0 else 1
+            points = [(v.x, v.y, sign * b) for v, (_, _, b) in zip(e.vertices_in_wcs(), e.get_points("xyb"))]
+            msp.add_lwpolyline(points, format="xyb", close=e.closed)
+        else:
+            raise AssertionError("no plain form for " + kind)
+    assert_same_drawing(doc, twin)
+    return twin
+
+
+def insert_at(layout, name, at, rotation, scale, mirrored=False):
+    """An insert placing name's base point at the drawing's point at, turned
+    and scaled; mirrored, it is written in a mirrored frame as CAD writes it."""
+    attribs = {"rotation": rotation, "xscale": scale, "yscale": scale}
+    if mirrored:
+        attribs.update({"extrusion": MIRRORED, "rotation": -rotation})
+        at = (-at[0], at[1])
+    layout.add_blockref(name, at, dxfattribs=attribs)
+
+
+def save_with_ezdxf_twin(name, doc):
+    save(name + ".dxf", doc)
+    save(name + "_as_ezdxf_places_it.dxf", as_ezdxf_places_it(doc))
+
+
+def block_base_points():
+    # A plate of lines about its base point with a round hole that is a block
+    # of its own, drawn about another base point; the plate placed twice,
+    # turned and scaled once.
+    def hole_block(doc):
+        doc.blocks.new("HOLE", base_point=(50, 20)).add_circle((50, 20), 10)
+
+    def plate_block(doc, hole_mirrored=False, name="PLATE"):
+        plate = doc.blocks.new(name, base_point=(-30, 15))
+        corners = [(-30, 15), (170, 15), (170, 135), (-30, 135)]
+        for k in range(4):
+            plate.add_line(corners[k], corners[(k + 1) % 4])
+        plate.add_circle((0, 40), 5)
+        insert_at(plate, "HOLE", (70, 75), 0, 1, hole_mirrored)
+
+    doc = new_doc()
+    hole_block(doc)
+    plate_block(doc)
+    insert_at(doc.modelspace(), "PLATE", (300, 100), 30, 1.5)
+    insert_at(doc.modelspace(), "PLATE", (0, -300), 0, 1)
+    save_with_ezdxf_twin("blocks_with_base_points_nested", doc)
+
+    # The plate placed in a mirrored frame with its hole placed plainly, and
+    # placed plainly with its hole in a mirrored frame, both turned.
+    doc = new_doc()
+    hole_block(doc)
+    plate_block(doc)
+    plate_block(doc, hole_mirrored=True, name="PLATE_M")
+    insert_at(doc.modelspace(), "PLATE", (300, 100), 30, 2, mirrored=True)
+    insert_at(doc.modelspace(), "PLATE_M", (0, -300), 45, 1)
+    save_with_ezdxf_twin("blocks_with_base_points_mirrored", doc)
+
+    # A plate block placing a slot block defined after it: a slot of bulges
+    # and a lens of a line and an arc, drawn about the slot's base point.
+    doc = new_doc()
+    plate = doc.blocks.new("PLATE", base_point=(100, 50))
+    plate.add_lwpolyline([(100, 50), (220, 50), (220, 130), (100, 130)], close=True)
+    insert_at(plate, "SLOT", (140, 90), 90, 2)
+    insert_at(plate, "SLOT", (190, 70), 0, 1, mirrored=True)
+    slot = doc.blocks.new("SLOT", base_point=(10, -4))
+    slot.add_lwpolyline([(6, -5, 0), (14, -5, 1), (14, -3, 0), (6, -3, 1)], format="xyb", close=True)
+    slot.add_line((8, 0), (12, 0))
+    slot.add_arc((10, 0), 2, 0, 180)
+    insert_at(doc.modelspace(), "PLATE", (0, 0), 120, 0.5)
+    save_with_ezdxf_twin("blocks_with_base_points_defined_after_their_plate", doc)
+
+    # One name defined twice, each definition about its own base point: a
+    # pin of radius 1 drawn at its base point (10, 0), and one of radius 2
+    # drawn 3 right of its base point (0, 5); both placed by one insert at
+    # (50, 50) turned 90 degrees, inside a square of lines.
+    doc = new_doc()
+    doc.blocks.new("PIN", base_point=(10, 0)).add_circle((10, 0), 1)
+    doc.blocks.new("PIX", base_point=(0, 5)).add_circle((3, 5), 2)
+    msp = doc.modelspace()
+    for a, b in (((40, 40), (60, 40)), ((60, 40), (60, 60)), ((60, 60), (40, 60)), ((40, 60), (40, 40))):
+        msp.add_line(a, b)
+    insert_at(msp, "PIN", (50, 50), 90, 1)
+    # Two definitions of one name: ezdxf refuses to write them, an edit does.
+    save_text("block_defined_twice_with_two_base_points.dxf", dxf_text(doc).replace("PIX", "PIN"))
+
+
 # ---- Malformed files --------------------------------------------------------
 
 def tiny_png():
@@ -1075,7 +1277,8 @@ def main():
                   duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
                   open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities,
-                  mirrored_frames, mirrored_inserts, tilted_frames, malformed, real_values):
+                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, open_where_left_out, malformed,
+                  real_values):
         write()
 
 

@@ -24,6 +24,7 @@ const t_label k_labels[] = {
     {g_txt_dxf_block_nesting_refused, "the refused block's name"},
     {g_txt_dxf_too_many_entities, "the largest number of entities"},
     {g_txt_dxf_entities_left_out, "the kinds left out with their counts"},
+    {g_txt_polygon_open_where_left_out, "the kinds left out with their counts"},
     {g_txt_outlines_outside_outer_contour, "the count of outlines"},
     {g_txt_rows_left_out, "the count of rows"},
     {g_txt_rows_left_out_for_allowance, "the count of rows"},

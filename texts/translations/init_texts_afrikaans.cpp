@@ -645,6 +645,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Die kontoere van elke plaat waarop hierdie stuk pas, kan nie gesny word soos hulle geteken is nie"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Die veelhoek is nie gesluit nie: dit is geteken met entiteite van hierdie DXF-lêer wat nie "
+              "gelaai kan word nie, en hulle is weggelaat. Weggelate entiteite"),
 };
 
 } // namespace

@@ -643,6 +643,9 @@ constexpr t_translation_row k_rows[] = {
               "rezolucion: zgjidhni një rezolucion më të trashë"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Konturet e çdo flete ku hyn kjo pjesë nuk mund të priten siç janë vizatuar"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligoni nuk është i mbyllur: është vizatuar me entitete të këtij skedari DXF që nuk mund të "
+              "ngarkohen dhe u lanë jashtë. Entitete të lëna jashtë"),
 };
 
 } // namespace

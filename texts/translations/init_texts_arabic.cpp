@@ -630,6 +630,8 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_beyond_raster,
               "هذه القطعة، أو كل لوح تتسع فيه، أكبر من أن تُرصّ بهذه الدقة: اختر دقة أخشن"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "لا يمكن قص محيطات كل لوح تتسع فيه هذه القطعة كما هي مرسومة"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out, "الشكل غير مغلق: فهو مرسوم بكيانات من ملف DXF هذا لا يمكن "
+                                                 "تحميلها، وقد تم استبعادها. الكيانات المستبعدة"),
 };
 
 } // namespace

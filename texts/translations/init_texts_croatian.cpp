@@ -640,6 +640,9 @@ constexpr t_translation_row k_rows[] = {
                                         "raspoređivanje pri ovoj rezoluciji: odaberite grublju rezoluciju"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Obrisi svakog lista u koji ovaj komad stane ne mogu se izrezati onako kako su nacrtani"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligon nije zatvoren: nacrtan je entitetima ove DXF datoteke koji se ne mogu učitati, pa su "
+              "izostavljeni. Izostavljeni entiteti"),
 };
 
 } // namespace

@@ -637,6 +637,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Obrysy každého listu, do kterého se tento díl vejde, nelze vyříznout tak, jak jsou nakresleny"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Mnohoúhelník není uzavřen: je nakreslen entitami tohoto souboru DXF, které nelze načíst, a "
+              "byly vynechány. Vynechané entity"),
 };
 
 } // namespace

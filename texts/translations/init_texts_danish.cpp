@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
                                         "placeret ved denne opløsning: vælg en grovere opløsning"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Konturerne af hvert ark, som denne del passer i, kan ikke skæres, som de er tegnet"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polygonen er ikke lukket: den er tegnet med entiteter i denne DXF-fil, der ikke kan indlæses, "
+              "og de blev udeladt. Udeladte entiteter"),
 };
 
 } // namespace

@@ -644,6 +644,9 @@ constexpr t_translation_row k_rows[] = {
                                         "deze resolutie te nesten: kies een grovere resolutie"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "De contouren van elke plaat waarin dit onderdeel past, "
                                                "kunnen niet worden gesneden zoals ze getekend zijn"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "De veelhoek is niet gesloten: hij is getekend met entiteiten van dit DXF-bestand die niet "
+              "kunnen worden geladen; ze zijn weggelaten. Weggelaten entiteiten"),
 };
 
 } // namespace

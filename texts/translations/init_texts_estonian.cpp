@@ -633,6 +633,9 @@ constexpr t_translation_row k_rows[] = {
                                         "paigutamiseks liiga suur: valige jämedam eraldusvõime"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Ühegi lehe, kuhu see osa mahub, kontuure ei saa lõigata nii, nagu need on joonistatud"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polügoon pole suletud: see on joonistatud selle DXF-faili objektidega, mida ei saa laadida, "
+              "ja need jäeti välja. Välja jäetud objektid"),
 };
 
 } // namespace

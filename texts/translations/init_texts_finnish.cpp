@@ -635,6 +635,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Minkään arkin, johon tämä osa mahtuu, ääriviivoja ei voi leikata sellaisina kuin ne on piirretty"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Monikulmio ei ole suljettu: se on piirretty tämän DXF-tiedoston objekteilla, joita ei voi "
+              "ladata, ja ne jätettiin pois. Pois jätetyt objektit"),
 };
 
 } // namespace

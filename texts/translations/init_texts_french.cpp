@@ -647,6 +647,9 @@ constexpr t_translation_row k_rows[] = {
               "cette résolution: choisissez une résolution plus grossière"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Les contours de chaque feuille qui peut contenir cette pièce "
                                                "ne peuvent pas être découpés tels qu'ils sont dessinés"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Le polygone n'est pas fermé: il est dessiné avec des entités de ce fichier DXF qui ne peuvent "
+              "pas être chargées; elles ont été omises. Entités omises"),
 };
 
 } // namespace

@@ -645,6 +645,9 @@ constexpr t_translation_row k_rows[] = {
               "verschachtelt zu werden: Wählen Sie eine gröbere Auflösung"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Die Konturen jeder Platte, in die dieses Teil passt, können "
                                                "nicht so geschnitten werden, wie sie gezeichnet sind"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Das Polygon ist nicht geschlossen: Es ist mit Objekten dieser DXF-Datei gezeichnet, die nicht "
+              "geladen werden können; sie wurden ausgelassen. Ausgelassene Objekte"),
 };
 
 } // namespace

@@ -642,6 +642,9 @@ constexpr t_translation_row k_rows[] = {
               "elhelyezhető legyen: válasszon durvább felbontást"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Minden olyan tábla körvonalai, amelybe ez az alkatrész "
                                                "belefér, nem vághatók ki úgy, ahogy meg vannak rajzolva"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "A sokszög nem zárt: a DXF-fájl olyan entitásaiból áll, amelyek nem tölthetők be, ezért "
+              "kimaradtak. Kihagyott entitások"),
 };
 
 } // namespace

@@ -642,6 +642,9 @@ constexpr t_translation_row k_rows[] = {
                                         "untuk ditata pada resolusi ini: pilih resolusi yang lebih kasar"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Kontur setiap lembar yang dapat memuat bagian ini tidak dapat dipotong seperti yang digambar"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligon tidak tertutup: poligon ini digambar dengan entitas file DXF ini yang tidak dapat "
+              "dimuat, sehingga dihilangkan. Entitas yang dihilangkan"),
 };
 
 } // namespace

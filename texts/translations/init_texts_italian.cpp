@@ -643,6 +643,9 @@ constexpr t_translation_row k_rows[] = {
               "risoluzione: scegliere una risoluzione più grossolana"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "I contorni di ogni foglio in cui entra questo pezzo non "
                                                "possono essere tagliati così come sono disegnati"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Il poligono non è chiuso: è disegnato con entità di questo file DXF che non possono essere "
+              "caricate e sono state escluse. Entità escluse"),
 };
 
 } // namespace

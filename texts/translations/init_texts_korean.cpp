@@ -630,6 +630,8 @@ constexpr t_translation_row k_rows[] = {
                                         "배치하기에 너무 큽니다: 더 거친 해상도를 선택하십시오"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "이 부품이 들어가는 모든 시트의 윤곽은 그려진 대로 자를 수 없습니다"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out, "모양이 닫히지 않았습니다: 이 DXF 파일에서 불러올 수 없어 "
+                                                 "제외된 객체로 그려져 있습니다. 제외된 객체"),
 };
 
 } // namespace

@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
                                         "izvietošanai ar šo izšķirtspēju: izvēlieties rupjāku izšķirtspēju"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Nevienas loksnes, kurā ietilpst šī detaļa, kontūras nevar izgriezt tā, kā tās ir uzzīmētas"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Daudzstūris nav noslēgts: tas ir zīmēts ar šī DXF faila objektiem, kurus nevar ielādēt, tāpēc "
+              "tie tika izlaisti. Izlaistie objekti"),
 };
 
 } // namespace

@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
                                         "išdėstyti šia raiška: pasirinkite šiurkštesnę raišką"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Nė vieno lakšto, į kurį telpa ši detalė, kontūrų negalima išpjauti taip, kaip jie nubrėžti"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Daugiakampis neuždarytas: jis nubrėžtas šio DXF failo objektais, kurių negalima įkelti, todėl "
+              "jie praleisti. Praleisti objektai"),
 };
 
 } // namespace

@@ -646,6 +646,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Kontur setiap helaian yang dapat memuatkan bahagian ini tidak boleh dipotong seperti yang dilukis"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligon tidak tertutup: ia dilukis dengan entiti fail DXF ini yang tidak boleh dimuatkan, dan "
+              "ia telah ditinggalkan. Entiti yang ditinggalkan"),
 };
 
 } // namespace

@@ -635,6 +635,9 @@ constexpr t_translation_row k_rows[] = {
                                         "plasseres med denne oppløsningen: velg en grovere oppløsning"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Konturene til hver plate som denne delen får plass på, kan ikke skjæres slik de er tegnet"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polygonet er ikke lukket: det er tegnet med entiteter i denne DXF-filen som ikke kan lastes, "
+              "og de ble utelatt. Utelatte entiteter"),
 };
 
 } // namespace

@@ -640,6 +640,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Konturów żadnego arkusza, w którym mieści się ta formatka, nie można wyciąć tak, jak są narysowane"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Wielokąt nie jest zamknięty: jest narysowany obiektami tego pliku DXF, których nie można "
+              "wczytać, i zostały pominięte. Pominięte obiekty"),
 };
 
 } // namespace

@@ -641,6 +641,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Os contornos de cada chapa em que esta peça cabe não podem ser cortados como estão desenhados"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "O polígono não está fechado: ele é desenhado com entidades deste arquivo DXF que não podem "
+              "ser carregadas e foram omitidas. Entidades omitidas"),
 };
 
 } // namespace

@@ -659,6 +659,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Contururile fiecărei plăci în care încape această piesă nu pot fi tăiate așa cum sunt desenate"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Poligonul nu este închis: este desenat cu entități din acest fișier DXF care nu pot fi "
+              "încărcate și au fost omise. Entități omise"),
 };
 
 } // namespace

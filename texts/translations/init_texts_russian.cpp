@@ -638,6 +638,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Контуры каждого листа, на котором помещается эта деталь, нельзя вырезать так, как они начерчены"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Многоугольник не замкнут: он нарисован объектами этого файла DXF, которые нельзя загрузить, и "
+              "они были пропущены. Пропущенные объекты"),
 };
 
 } // namespace

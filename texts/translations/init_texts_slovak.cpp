@@ -634,6 +634,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Obrysy žiadnej tabule, do ktorej sa tento diel zmestí, nemožno vyrezať tak, ako sú nakreslené"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Mnohouholník nie je uzavretý: je nakreslený entitami tohto súboru DXF, ktoré nemožno načítať, "
+              "a boli vynechané. Vynechané entity"),
 };
 
 } // namespace

@@ -634,6 +634,9 @@ constexpr t_translation_row k_rows[] = {
                                         "razporejanje pri tej ločljivosti: izberite grobejšo ločljivost"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Obrisov nobene plošče, v katero se ta kos prilega, ni mogoče izrezati tako, kot so narisani"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Mnogokotnik ni zaprt: narisan je z entitetami te datoteke DXF, ki jih ni mogoče naložiti, "
+              "zato so bile izpuščene. Izpuščene entitete"),
 };
 
 } // namespace

@@ -642,6 +642,9 @@ constexpr t_translation_row k_rows[] = {
                                         "anidarse a esta resolución: elija una resolución más gruesa"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "Los contornos de cada tablero en el que cabe esta pieza no "
                                                "se pueden cortar tal como están dibujados"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "El polígono no está cerrado: está dibujado con entidades de este archivo DXF que no se pueden "
+              "cargar y se han omitido. Entidades omitidas"),
 };
 
 } // namespace

@@ -642,6 +642,9 @@ constexpr t_translation_row k_rows[] = {
                                         "att placeras med den här upplösningen: välj en grövre upplösning"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Konturerna i varje skiva som den här delen får plats på kan inte skäras som de är ritade"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Polygonen är inte sluten: den är ritad med entiteter i den här DXF-filen som inte kan läsas "
+              "in, och de utelämnades. Utelämnade entiteter"),
 };
 
 } // namespace

@@ -641,6 +641,9 @@ constexpr t_translation_row k_rows[] = {
                                         "yerleştirilemeyecek kadar büyük: daha kaba bir çözünürlük seçin"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Bu parçanın sığdığı her levhanın konturları çizildiği gibi kesilemez"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Çokgen kapalı değil: bu DXF dosyasının yüklenemeyen varlıklarıyla çizilmiş ve bunlar atlandı. "
+              "Atlanan varlıklar"),
 };
 
 } // namespace

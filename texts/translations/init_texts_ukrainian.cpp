@@ -641,6 +641,9 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(
         g_txt_part_fits_unusable_sheets,
         "Контури кожного листа, на якому вміщується ця деталь, не можна вирізати так, як їх накреслено"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Багатокутник не замкнений: його намальовано об’єктами цього файлу DXF, які не можна "
+              "завантажити, тому їх пропущено. Пропущені об’єкти"),
 };
 
 } // namespace

@@ -637,6 +637,9 @@ constexpr t_translation_row k_rows[] = {
                                         "phân giải này: hãy chọn độ phân giải thô hơn"),
     ZARN_TEXT(g_txt_part_fits_unusable_sheets,
               "Không thể cắt các đường viền của mọi tấm có thể chứa mảnh cắt này như đã vẽ"),
+    ZARN_TEXT(g_txt_polygon_open_where_left_out,
+              "Đa giác chưa khép kín: nó được vẽ bằng các đối tượng của tệp DXF này không thể tải, và chúng "
+              "đã bị bỏ qua. Đối tượng bị bỏ qua"),
 };
 
 } // namespace

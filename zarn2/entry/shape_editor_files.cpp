@@ -93,7 +93,17 @@ void t_manual_draw_shapes_window::on_import_finished(void* user)
     int32_t status = k_import_done;
     double gap = 0.0;
     editor->importer->get_status(status, gap);
-    if (status == k_import_contour_open)
+    if (status == k_import_contour_open && editor->importer->is_open_where_left_out())
+    {
+        // a longer linking distance cannot close what the left-out entities
+        // drew: they are named instead
+        t_dxf_left_out left_out;
+        editor->importer->get_left_out(left_out);
+        show_message_box(wxString::FromUTF8(g_txt_polygon_open_where_left_out) + ": " +
+                             left_out_entities_text(left_out),
+                         "Error", wxOK | wxCENTRE, editor);
+    }
+    else if (status == k_import_contour_open)
         show_message_box(wxString::FromUTF8(g_txt_polygon_not_closed), "Error", wxOK | wxCENTRE, editor);
     if (editor->import_target != nullptr)
         editor->importer->build_items(*editor->import_target);
@@ -175,8 +185,9 @@ void t_manual_draw_shapes_window::on_load()
     panel->Refresh();
     update_buttons();
     dragging = 0;
-    // told once the drawing shows what was loaded without them
-    if (left_out.any())
+    // told once the drawing shows what was loaded without them, unless the
+    // box of the outline they left open named them already
+    if (left_out.any() && !importer->is_open_where_left_out())
         show_message_box(wxString::FromUTF8(g_txt_dxf_entities_left_out) + ": " +
                              left_out_entities_text(left_out),
                          "Info", wxOK | wxCENTRE | wxICON_INFORMATION, this);

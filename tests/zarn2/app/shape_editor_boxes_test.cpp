@@ -49,6 +49,19 @@ const char* const k_tilted_entities_dxf =
     "210\n0.0\n220\n1.0\n230\n0.0\n"
     "0\nENDSEC\n0\nEOF\n";
 
+// A 100 x 60 plate of lines whose rounded corner is an arc written in a frame
+// standing across the drawing's plane: the outline stays open where the arc
+// was left out, and the Load names the arc.
+const char* const k_corner_arc_left_out_dxf =
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n11\n100.0\n21\n0.0\n31\n0.0\n"
+    "0\nLINE\n8\n0\n10\n100.0\n20\n0.0\n30\n0.0\n11\n100.0\n21\n50.0\n31\n0.0\n"
+    "0\nLINE\n8\n0\n10\n90.0\n20\n60.0\n30\n0.0\n11\n0.0\n21\n60.0\n31\n0.0\n"
+    "0\nLINE\n8\n0\n10\n0.0\n20\n60.0\n30\n0.0\n11\n0.0\n21\n0.0\n31\n0.0\n"
+    "0\nARC\n8\n0\n10\n90.0\n20\n50.0\n30\n0.0\n40\n10.0\n50\n0.0\n51\n90.0\n"
+    "210\n0.0\n220\n1.0\n230\n0.0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
 class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamInterface<const char*>
 {
   protected:
@@ -71,10 +84,11 @@ class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamIn
 
 // The shape editor's refusals, as the user meets them over the editor in the
 // language chosen: OK on a drawing of two parts, a Load of a drawing whose
-// block is inserted stretched, and a Load that leaves out entities drawn in
-// planes tilted to the drawing. Each box reads the language's text with the
-// values the program adds (the kinds keep their DXF names), and is captured
-// to captures/shape_editor_<refusal>_<language>_1.png.
+// block is inserted stretched, a Load that leaves out entities drawn in
+// planes tilted to the drawing, and one whose outline such an entity leaves
+// open. Each box reads the language's text with the values the program adds
+// (the kinds keep their DXF names), and is captured to
+// captures/shape_editor_<refusal>_<language>_1.png.
 TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
 {
     const char* language = GetParam();
@@ -130,6 +144,20 @@ TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
         {
             EXPECT_NE(tilted, "drawn in a plane tilted to the drawing") << "the words read in the language";
         }
+        EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
+    }
+    {
+        SCOPED_TRACE("an outline left open where an arc drawn in a tilted plane was left out");
+        const std::string path = folder + "/corner_arc.dxf";
+        std::ofstream(path, std::ios::binary) << k_corner_arc_left_out_dxf;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("shape_editor_outline_open_where_left_out_") + language);
+        editor->on_load();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << "the arc is named once, in the box of the open outline";
+        EXPECT_EQ(boxes.boxes[0].caption, "Error");
+        EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_polygon_open_where_left_out) + ": ARC " +
+                                           wxString::FromUTF8(g_txt_dxf_in_a_tilted_plane) + " (1)");
         EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
     }
 }

@@ -177,7 +177,8 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
 
 // Ellipses and splines the import does not take used to vanish without a
 // word: a plate lost its elliptical hole and the load looked complete. So do
-// entities drawn in a frame tilted to the drawing.
+// entities drawn in a frame tilted to the drawing. An outline left open by
+// such an entity advised a longer linking distance, which cannot help.
 TEST_F(ShapeEditorFilesTest, LoadNamesTheOutlinesItLeftOut)
 {
     const wxString dxf = dxf_folder();
@@ -209,6 +210,20 @@ TEST_F(ShapeEditorFilesTest, LoadNamesTheOutlinesItLeftOut)
          2,
          {{"The polygon is not closed! Try increasing DXF linking distance parameter.", "Error"},
           {left_out + "SPLINE (2)", "Info"}}},
+        {"a plate open where its corner arc, drawn across the drawing's plane, was left out: the open "
+         "outline's box names the arc instead of advising a longer linking distance, and no second box "
+         "repeats it",
+         "corner_arc_across_the_plane.dxf",
+         2,
+         {{"The polygon is not closed: it is drawn with entities of this DXF file that cannot be loaded, and "
+           "they were left out. Entities left out: ARC drawn in a plane tilted to the drawing (1)",
+           "Error"}}},
+        {"a corner that misses by more than the linking distance, such an arc elsewhere: the advice, then "
+         "what was left out",
+         "corner_gap_beside_an_arc_across_the_plane.dxf",
+         2,
+         {{"The polygon is not closed! Try increasing DXF linking distance parameter.", "Error"},
+          {left_out + "ARC drawn in a plane tilted to the drawing (1)", "Info"}}},
         {"lines, arcs, circles, polylines and a text leave nothing out",
          "lines_arcs_circles_polylines.dxf",
          4,

@@ -126,3 +126,20 @@ for name, tilted in (("hole_in_a_mirrored_frame.dxf", False), ("holes_in_tilted_
         msp.add_ellipse((20, 10), major_axis=(3, 0), ratio=0.5)
         msp.add_blockref("PIN", (20, 15), dxfattribs={"extrusion": (0, 1, 0)})
     save_text(name, text_of(doc))
+
+# A 100 x 60 plate of lines whose rounded corner, from (100, 50) to (90, 60),
+# is an arc written in a frame standing across the drawing's plane: the
+# outline is open where the arc was left out. Beside it the same plate with a
+# corner line that misses by 0.05, and such an arc elsewhere.
+for name, corner_gap in (("corner_arc_across_the_plane.dxf", False),
+                         ("corner_gap_beside_an_arc_across_the_plane.dxf", True)):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for a, b in (((0, 0), (100, 0)), ((100, 0), (100, 50)), ((90, 60), (0, 60)), ((0, 60), (0, 0))):
+        msp.add_line(a, b)
+    arc_centre = (90, 50)
+    if corner_gap:
+        msp.add_line((100, 50.05), (90, 60))
+        arc_centre = (30, 30)
+    msp.add_arc(center=arc_centre, radius=10, start_angle=0, end_angle=90, dxfattribs={"extrusion": (0, 1, 0)})
+    save_text(name, text_of(doc))
