@@ -125,7 +125,7 @@ TEST_F(TranslationCoverage, EachLanguageWritesExactlyItsMessages)
         {"Thai", newest_and({g_txt_reused}), 600, "second set, every message but the newest and Reused"},
         {"Turkish", newest_and({g_txt_reused}), 600, "writes the same messages as Ukrainian"},
         {"Ukrainian", newest_and({g_txt_reused}), 600, "writes the same messages as Turkish"},
-        {"Vietnamese", newest_and({g_txt_reused}), 599,
+        {"Vietnamese", newest_and({g_txt_reused}), 600,
          "second set, every message but the newest and Reused"},
     };
 
