@@ -13,7 +13,7 @@ t_c_numeric_scope::t_c_numeric_scope()
 {
     const locale_t current = uselocale(static_cast<locale_t>(0));
     // Making a locale costs more than formatting a number: a project writer
-    // with a scope around each number spent a fourteenth of its time here.
+    // with a scope around each number spent two fifths of its work here.
     // A scope of this thread whose locale is still the thread's has the
     // numbers "C" already.
     if (t_scope_locale != static_cast<locale_t>(0) && current == t_scope_locale)

@@ -121,14 +121,11 @@ void t_main_zarn_window::start()
     // new run waits behind its progress dialog, and the event loop goes on;
     // the progress look starts the worker once the slot is empty.
     worker_start_pending = worker_in_slot(*this);
-    if (worker_start_pending)
-        progress_timer.Start(k_worker_gone_look_ms);
-    else if (launch_worker())
-        // Stopped by the finished event or the close; a run whose finished
-        // event has been handled by now stops it at its first tick.
-        progress_timer.Start(k_progress_look_ms);
-    else
+    if (!worker_start_pending && !launch_worker())
         return;
+    // Stopped by the finished event or the close; a run whose finished event
+    // has been handled by now stops it at its first tick.
+    progress_timer.Start(worker_start_pending ? k_worker_gone_look_ms : k_progress_look_ms);
 
     if (g_progress_dialog == nullptr)
     {

@@ -97,8 +97,8 @@ void number_rows(t_optimizer& optimizer)
 // run's progress steps on the main thread.
 std::atomic<bool> g_stop_file_found{false};
 
-// The stop file watch's call, from its own thread, at every poll that finds
-// the file.
+// The stop file watch's call at every poll that finds the file: the first
+// on the main thread before the run, the others on the watch's thread.
 void stop_optimizer(void* optimizer)
 {
     g_stop_file_found.store(true, std::memory_order_relaxed);
@@ -109,7 +109,8 @@ void stop_optimizer(void* optimizer)
 void batch_stop_check()
 {
     // The run reports twice for every part it prepares: a look for the file
-    // at each report cost a twentieth of a run of a hundred thousand parts.
+    // at each report cost a sixth of the work of a run of a hundred thousand
+    // parts.
     // The watch looks ten times a second, whatever the step, and stops the
     // run itself; a report only passes its find on, since the run's start
     // clears a stop asked for before it.
