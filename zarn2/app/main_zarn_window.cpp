@@ -47,21 +47,20 @@ bool has_room(const wxSize& client)
 
 t_main_zarn_window::t_main_zarn_window(const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"), worker_thread(nullptr),
-      run_going(false), worker_start_pending(false), closing(false), progress_timer(this), progress_seen(0),
-      parts_grid(nullptr), stock_grid(nullptr), save_parts_button(nullptr), accept_button(nullptr),
-      parts_caption(nullptr), parts_file_label(nullptr), parts_shape_check(nullptr),
-      parts_sizes_check(nullptr), parts_mirror_check(nullptr), parts_customer_check(nullptr),
-      parts_color_check(nullptr), parts_use_it_check(nullptr), stock_shape_check(nullptr),
-      stock_sizes_check(nullptr), stock_priority_check(nullptr), stock_use_it_check(nullptr),
-      two_panels_check(nullptr), main_splitter(nullptr), data_splitter(nullptr), data_side_panel(nullptr),
-      results_side_panel(nullptr), view_notebook(nullptr), tab_images(nullptr), results_panel(nullptr),
-      results_sizer(nullptr), current_result_button(nullptr), diagram_panel(nullptr), position_label(nullptr),
-      context_row(0), view_offset_x(0.0), view_offset_y(0.0), pan_base_x(0.0), pan_base_y(0.0),
-      colour_view(0), drag_outline(nullptr), parts_grid_menu(nullptr), stock_grid_menu(nullptr),
-      piece_menu(nullptr), area_menu(nullptr), cut_menu(nullptr), movable_cut_menu(nullptr),
-      load_parts_dialog(nullptr), import_stock_dialog(nullptr), save_parts_dialog(nullptr),
-      open_files_dialog(nullptr), save_files_dialog(nullptr), save_picture_dialog(nullptr),
-      save_dxf_dialog(nullptr)
+      run_going(false), closing(false), progress_timer(this), progress_seen(0), parts_grid(nullptr),
+      stock_grid(nullptr), save_parts_button(nullptr), accept_button(nullptr), parts_caption(nullptr),
+      parts_file_label(nullptr), parts_shape_check(nullptr), parts_sizes_check(nullptr),
+      parts_mirror_check(nullptr), parts_customer_check(nullptr), parts_color_check(nullptr),
+      parts_use_it_check(nullptr), stock_shape_check(nullptr), stock_sizes_check(nullptr),
+      stock_priority_check(nullptr), stock_use_it_check(nullptr), two_panels_check(nullptr),
+      main_splitter(nullptr), data_splitter(nullptr), data_side_panel(nullptr), results_side_panel(nullptr),
+      view_notebook(nullptr), tab_images(nullptr), results_panel(nullptr), results_sizer(nullptr),
+      current_result_button(nullptr), diagram_panel(nullptr), position_label(nullptr), context_row(0),
+      view_offset_x(0.0), view_offset_y(0.0), pan_base_x(0.0), pan_base_y(0.0), colour_view(0),
+      drag_outline(nullptr), parts_grid_menu(nullptr), stock_grid_menu(nullptr), piece_menu(nullptr),
+      area_menu(nullptr), cut_menu(nullptr), movable_cut_menu(nullptr), load_parts_dialog(nullptr),
+      import_stock_dialog(nullptr), save_parts_dialog(nullptr), open_files_dialog(nullptr),
+      save_files_dialog(nullptr), save_picture_dialog(nullptr), save_dxf_dialog(nullptr)
 {
     g_layout_view.current_nest_sheet = nullptr;
     g_layout_editor = new TManualLayoutEditor();

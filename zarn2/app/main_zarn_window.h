@@ -82,7 +82,7 @@ class t_main_zarn_window : public wxFrame
     // run's memory after its finished event); the progress look starts the
     // new run's worker once worker_thread is empty. The window answers
     // meanwhile; the dialog's Cancel or a close drops the waiting start.
-    bool worker_start_pending;
+    bool worker_start_pending = false;
     // Set by the close handler once the save question is answered: the run
     // handlers then return at once, and the frame goes as soon as the worker
     // has ended.
