@@ -5,17 +5,11 @@
 #include "project/results/placed_piece.h"
 #include "rectangular/model/grain_rule.h"
 
-namespace
-{
-
-// allow_rotation of a part whose rotation was never set: the grain decides.
-constexpr int8_t k_rotation_by_grain = -1;
-// The engine's rotation byte of a piece fed with its grain.
-constexpr uint8_t k_engine_rotation_by_grain = 255;
-// The grain code of a piece handed to the engine without grain.
-constexpr int8_t k_no_grain = -1;
-
-} // namespace
+// The rectangular phase hands the parts' grain codes and turn bytes to the
+// engine as they are.
+static_assert(k_no_grain == k_rect_no_grain, "a part without grain is a piece without grain");
+static_assert(static_cast<uint8_t>(k_rotation_by_grain) == k_rect_rotation_not_given,
+              "a part whose grain decides is a piece whose turning is not given");
 
 bool material_lets_grain_decide(const t_parts_list& parts, const t_string& material)
 {
@@ -30,7 +24,7 @@ bool material_lets_grain_decide(const t_parts_list& parts, const t_string& mater
 
 bool piece_may_lie(const t_placed_piece& piece, int8_t sheet_grain, uint8_t rotated, bool by_grain)
 {
-    const TGrainWays ways = by_grain ? GrainWays(piece.grain, k_engine_rotation_by_grain, sheet_grain)
-                                     : GrainWays(k_no_grain, piece.allow_rotation, sheet_grain);
+    const TGrainWays ways = by_grain ? GrainWays(piece.grain, k_rect_rotation_not_given, sheet_grain)
+                                     : GrainWays(k_rect_no_grain, piece.allow_rotation, sheet_grain);
     return rotated != 0 ? ways.turned : ways.straight;
 }

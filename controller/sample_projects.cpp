@@ -4,6 +4,7 @@
 #include "geometry/list.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
+#include "project/job/part.h"
 #include "project/job/shape_with_holes.h"
 
 #include <cstddef>
@@ -209,9 +210,9 @@ void t_optimizer::load_sample_true_shape_project()
 void t_optimizer::load_sample_rectangular_project()
 {
     const t_part sample_parts[] = {
-        sample_part(500, 800, 10, k_grain_along, -1, "Anna", "wood"),
-        sample_part(300, 700, 5, k_grain_along, -1, "Bruno", "wood"),
-        sample_part(800, 700, 2, k_grain_none, -1, "Clara", "wood"),
+        sample_part(500, 800, 10, k_grain_along, k_rotation_by_grain, "Anna", "wood"),
+        sample_part(300, 700, 5, k_grain_along, k_rotation_by_grain, "Bruno", "wood"),
+        sample_part(800, 700, 2, k_grain_none, k_rotation_by_grain, "Clara", "wood"),
     };
     const t_stock_item sample_stock[] = {
         sample_sheet(1000, 2000, 10, k_grain_across, "window", "wood"),
@@ -224,7 +225,7 @@ void t_optimizer::load_sample_rectangular_project()
 void t_optimizer::load_sample_mixed_project()
 {
     t_part sample_parts[] = {
-        sample_part(620, 570, 3, k_grain_along, -1, "Anna", "wood"),
+        sample_part(620, 570, 3, k_grain_along, k_rotation_by_grain, "Anna", "wood"),
         sample_part(600, 500, 5, k_grain_across, k_rotation_allowed, "Bruno", "wood"),
         sample_part(650, 540, 7, k_grain_along, k_rotation_allowed, "Clara", "wood"),
         sample_part(890, 510, 6, k_grain_across, k_rotation_allowed, "David", "wood"),
@@ -250,11 +251,11 @@ void t_optimizer::load_sample_bar_project()
 {
     const t_part sample_parts[] = {
         sample_part(620, 0, 3, -1, k_rotation_allowed, "Anna", "pipe"),
-        sample_part(600, 0, 5, k_grain_none, -1, "Bruno", "pipe"),
-        sample_part(650, 0, 7, k_grain_along, -1, "Clara", "pipe"),
-        sample_part(890, 0, 6, k_grain_along, -1, "David", "pipe"),
-        sample_part(740, 0, 3, k_grain_along, -1, "Elena", "pipe"),
-        sample_part(457, 0, 30, k_grain_along, -1, "1D", "pipe"),
+        sample_part(600, 0, 5, k_grain_none, k_rotation_by_grain, "Bruno", "pipe"),
+        sample_part(650, 0, 7, k_grain_along, k_rotation_by_grain, "Clara", "pipe"),
+        sample_part(890, 0, 6, k_grain_along, k_rotation_by_grain, "David", "pipe"),
+        sample_part(740, 0, 3, k_grain_along, k_rotation_by_grain, "Elena", "pipe"),
+        sample_part(457, 0, 30, k_grain_along, k_rotation_by_grain, "1D", "pipe"),
     };
     const t_stock_item sample_stock[] = {
         sample_sheet(3000, 0, 10, k_grain_none, "", "pipe"),

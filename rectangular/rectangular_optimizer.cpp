@@ -1,6 +1,7 @@
 #include "rectangular/rectangular_optimizer.h"
 
 #include "geometry/optimization_level.h"
+#include "rectangular/model/grain_rule.h"
 #include "rectangular/model/rect_limits.h"
 
 #include <cmath>
@@ -217,12 +218,12 @@ void TRectangularOptimizer::set_NumberOfDemandPieces(int32_t n)
         TRectDemandPiece& piece = demand.pieces[i];
         piece.length = 0;
         piece.width = 0;
-        piece.allow_rotation = 255;
+        piece.allow_rotation = k_rect_rotation_not_given;
         piece.pre_rotated = 0;
         piece.index = 0;
         piece.id = 0;
         piece.fit_count = 0;
-        piece.grain = -1;
+        piece.grain = k_rect_no_grain;
     }
 }
 
@@ -238,7 +239,7 @@ void TRectangularOptimizer::SetDemandPiece(int32_t index, int32_t length, int32_
     piece.id = id;
     piece.pre_rotated = 0;
     piece.index = index;
-    piece.grain = -1;
+    piece.grain = k_rect_no_grain;
 }
 
 void TRectangularOptimizer::SetDemandPieceWithGrain(int32_t index, int32_t length, int32_t width,

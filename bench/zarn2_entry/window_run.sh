@@ -4,10 +4,13 @@
 # run, the window's run to its end, and a Cancel at each moment given, each a
 # first run in a process of its own, the builds' processes started together.
 # A second table gives the memory the window holds before and after three
-# runs in a row (WindowRunMemory, window_memory_bench.cpp). The window's
-# results and batch mode's are compared byte for byte.
+# runs in a row (WindowRunMemory, window_memory_bench.cpp). A third gives
+# how the window answers when Start is pressed again as a first run's results
+# appear (WindowStartAgain, that run cancelled at each moment of --again, 0
+# for none). The window's results and batch mode's are compared byte for byte.
 #
-#   bench/zarn2_entry/window_run.sh JOB BUILD_DIR [BUILD_DIR] [--cancel 100,250,500,1000,2000] [--rounds N]
+#   bench/zarn2_entry/window_run.sh JOB BUILD_DIR [BUILD_DIR] [--cancel 100,250,500,1000,2000]
+#       [--again 0,1000,1500] [--rounds N]
 #
 # BUILD_DIR is a release build folder holding bench/zarn2_entry_bench
 # (bench/run.sh makes build-bench/; build the target zarn2_entry_bench
@@ -22,7 +25,7 @@
 set -euo pipefail
 
 usage() {
-  sed -n '2,21p' "$0" >&2
+  sed -n '2,24p' "$0" >&2
   exit 2
 }
 (($# >= 2)) || usage
@@ -30,10 +33,12 @@ job=$(realpath "$1")
 shift
 builds=()
 cancels="100,250,500,1000,2000"
+agains="0,1000,1500"
 rounds=1
 while (($#)); do
   case "$1" in
     --cancel) cancels=$2; shift ;;
+    --again) agains=$2; shift ;;
     --rounds) rounds=$2; shift ;;
     *) builds+=("$(realpath "$1")") ;;
   esac
@@ -54,7 +59,7 @@ run_case() {
   local bench="${builds[$b]}/bench/zarn2_entry_bench"
   ZARN_WINDOW_JOB="$job" ZARN_WINDOW_OUT="$out/$b.$tag.$r.xml" "$bench" --benchmark_filter="$filter" \
     --benchmark_format=console 2>"$out/$b.$tag.$r.err" |
-    grep -E '^(WindowRunAnswers|WindowRunMemory|BatchRunCost)/' | tr ' ' '\n' | grep '=' >"$out/$b.$tag.$r" || true
+    grep -E '^(WindowRunAnswers|WindowRunMemory|WindowStartAgain|BatchRunCost)/' | tr ' ' '\n' | grep '=' >"$out/$b.$tag.$r" || true
 }
 
 # The builds' processes of one case run at once.
@@ -96,11 +101,13 @@ largest() { # build tag name
 }
 
 IFS=, read -r -a moments <<<"$cancels"
+IFS=, read -r -a again_moments <<<"$agains"
 for ((r = 1; r <= rounds; ++r)); do
   both batch 'BatchRunCost' "$r"
   both window 'WindowRunAnswers/cancel_ms:0/' "$r"
   for ms in "${moments[@]}"; do both "cancel$ms" "WindowRunAnswers/cancel_ms:$ms/" "$r"; done
   both memory 'WindowRunMemory' "$r"
+  for ms in "${again_moments[@]}"; do both "again$ms" "WindowStartAgain/cancel_ms:$ms/" "$r"; done
 done
 
 printf '| build | case | run_cpu_s | against batch | gap_ms (largest) | gauge_moves | dialog_ms | finished_ms | cancel_ms (largest) | stopped | worker_after_ms |\n'
@@ -146,6 +153,22 @@ for b in "${!builds[@]}"; do
   for ((r = 1; r <= rounds; ++r)); do
     cmp -s "$out/$b.batch.$r.xml" "$out/$b.memory.$r.xml" ||
       echo "$name: the results of the window's third run DIFFER from batch mode's (round $r)" >&2
+  done
+done
+echo
+printf '| build | first run | gap_ms (largest) | start_ms | old worker there |\n'
+printf '|---|---|---:|---:|---:|\n'
+for b in "${!builds[@]}"; do
+  name=$(basename "$(dirname "${builds[$b]}")")/$(basename "${builds[$b]}")
+  for ms in "${again_moments[@]}"; do
+    first="cancelled at $ms ms"
+    [ "$ms" = 0 ] && first="to its end"
+    if [ ! -s "$out/$b.again$ms.1" ]; then
+      printf '| %s | %s | failed: %s | | |\n' "$name" "$first" "$(head -c 200 "$out/$b.again$ms.1.err" | tr '\n|' '  ')"
+      continue
+    fi
+    printf '| %s | %s | %s (%s) | %s | %s |\n' "$name" "$first" "$(value "$b" "again$ms" gap_ms)" \
+      "$(largest "$b" "again$ms" gap_ms)" "$(value "$b" "again$ms" start_ms)" "$(value "$b" "again$ms" old_worker)"
   done
 done
 if ((${#builds[@]} == 2)); then

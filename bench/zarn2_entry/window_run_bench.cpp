@@ -5,6 +5,12 @@
 //   WindowRunAnswers/0     the run to its end
 //   WindowRunAnswers/<ms>  the Escape key, the progress dialog's Cancel, typed
 //                          <ms> milliseconds after the press of Start
+//   WindowStartAgain/<ms>  a first run, with Escape typed <ms> milliseconds
+//                          after its press (0: none, the run to its end),
+//                          then Start pressed again at once when its results
+//                          are shown, while its worker may still be giving
+//                          the run's memory back, and the second run to its
+//                          end
 //   BatchRunCost           the same project in batch mode (`zarnline
 //                          project.xml out.xml`): the batch branch of the
 //                          program's start-up, in this process
@@ -43,6 +49,16 @@
 //               are listed and shown
 //   stopped     1 when the Cancel stopped the run with pieces left
 //               unplaced, 0 when it came too late to leave any
+// Counters of WindowStartAgain:
+//   gap_ms      the event loop's longest gap (a timer of 10 ms) from the
+//               second press until the second run's worker has started:
+//               how long the window stood still while the press waited
+//   start_ms    from the second press to the start of the second run's
+//               worker: the wait for the first run's worker
+//   old_worker  1 when the first run's worker was still there at the second
+//               press, 0 when it had gone
+//   second_run  1 when the second press ran its job (a late Escape may have
+//               dropped it)
 // Counters of BatchRunCost: run_cpu_s the processor time of the run (the
 // controller's own clock of its phases; the run goes on the main thread and
 // frees its memory before it returns), whole_cpu_s for the whole batch run
@@ -58,6 +74,7 @@
 #include "project/job/parts_list.h"
 #include "zarn2/app/app_startup.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include <benchmark/benchmark.h>
@@ -345,6 +362,148 @@ BENCHMARK(WindowRunAnswers)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Notes when Start starts its worker while it lives; the worker starts as
+// Start's own would.
+class t_worker_start_clock
+{
+  public:
+    t_worker_start_clock()
+    {
+        started() = false;
+        previous = set_worker_starter(&start);
+    }
+    ~t_worker_start_clock() { set_worker_starter(previous); }
+    t_worker_start_clock(const t_worker_start_clock&) = delete;
+    t_worker_start_clock& operator=(const t_worker_start_clock&) = delete;
+
+    static bool& started()
+    {
+        static bool held = false;
+        return held;
+    }
+    static t_clock::time_point& started_at()
+    {
+        static t_clock::time_point held;
+        return held;
+    }
+
+  private:
+    static wxThreadError start(wxThread& worker)
+    {
+        started_at() = t_clock::now();
+        started() = true;
+        return worker.Run();
+    }
+    t_worker_starter previous;
+};
+
+// A timer on the main thread that notes the longest interval between its
+// ticks from start until the first tick that finds the worker started;
+// the interval from the last tick before the start to that one counts.
+class t_wait_watch
+{
+  public:
+    t_wait_watch() { timer.Bind(wxEVT_TIMER, &t_wait_watch::on_tick, this); }
+    ~t_wait_watch() { timer.Stop(); }
+    t_wait_watch(const t_wait_watch&) = delete;
+    t_wait_watch& operator=(const t_wait_watch&) = delete;
+
+    void start()
+    {
+        press = t_clock::now();
+        last = press;
+        timer.Start(k_tick_ms);
+    }
+
+    t_clock::time_point press;
+    double longest_ms = 0.0;
+    bool ended = false;
+
+  private:
+    void on_tick(wxTimerEvent&)
+    {
+        if (ended)
+            return;
+        const t_clock::time_point now = t_clock::now();
+        longest_ms = std::max(longest_ms, milliseconds(now - last));
+        last = now;
+        if (t_worker_start_clock::started())
+        {
+            ended = true;
+            timer.Stop();
+        }
+    }
+
+    wxTimer timer;
+    t_clock::time_point last;
+};
+
+bool worker_in_slot(t_main_zarn_window& window)
+{
+    wxCriticalSectionLocker locker(window.thread_lock);
+    return window.worker_thread != nullptr;
+}
+
+void WindowStartAgain(benchmark::State& state)
+{
+    t_bench_window session;
+    t_main_zarn_window* window = start_window_job(state, session);
+    if (window == nullptr)
+        return;
+    const std::chrono::milliseconds cancel_after(state.range(0));
+    bool idle = false;
+    bool old_worker = false;
+    bool second_run = false;
+    double start_ms = 0.0;
+    double gap_ms = 0.0;
+    for (auto _ : state)
+    {
+        std::atomic<bool> over{false};
+        std::unique_ptr<t_cancel_key> cancel;
+        if (cancel_after.count() > 0)
+            cancel.reset(new t_cancel_key(t_clock::now(), cancel_after, over));
+        window->start();
+        idle = run_events_until_idle(*window);
+        over = true;
+        old_worker = worker_in_slot(*window);
+
+        t_worker_start_clock worker_start;
+        t_wait_watch watch;
+        watch.start();
+        window->start();
+        idle = run_events_until_idle(*window) && idle;
+        second_run = worker_start.started();
+        start_ms = milliseconds(worker_start.started_at() - watch.press);
+        gap_ms = watch.longest_ms;
+        idle = watch.ended && idle;
+        idle = wait_until_worker_gone(*window) && idle;
+        if (cancel != nullptr)
+            cancel->finish();
+    }
+    if (!idle)
+    {
+        state.SkipWithError("a run had not ended");
+        return;
+    }
+    state.counters["gap_ms"] = gap_ms;
+    state.counters["start_ms"] = second_run ? start_ms : 0.0;
+    state.counters["old_worker"] = old_worker ? 1 : 0;
+    state.counters["second_run"] = second_run ? 1 : 0;
+    state.counters["pieces"] = result_pieces(*g_optimizer);
+    write_window_out(state, *g_optimizer);
+}
+BENCHMARK(WindowStartAgain)
+    ->ArgName("cancel_ms")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(1250)
+    ->Arg(1500)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void BatchRunCost(benchmark::State& state)

@@ -31,10 +31,10 @@ bool above_zero(const t_measure& size)
 } // namespace
 
 t_part::t_part()
-    : kind(k_item_sheet), quantity(1), grain(-1), allow_rotation(-1), row_index(-1), id(-1), use_it(1),
-      angle_1(k_square_cut), angle_2(k_square_cut), rotation_step(0.0), rotation_table(nullptr),
-      rotation_count(0), allow_mirror(0), length_format(k_format_default), width_format(k_format_default),
-      color(k_color_white), utilized_in_optimization(0)
+    : kind(k_item_sheet), quantity(1), grain(k_no_grain), allow_rotation(k_rotation_by_grain), row_index(-1),
+      id(-1), use_it(1), angle_1(k_square_cut), angle_2(k_square_cut), rotation_step(0.0),
+      rotation_table(nullptr), rotation_count(0), allow_mirror(0), length_format(k_format_default),
+      width_format(k_format_default), color(k_color_white), utilized_in_optimization(0)
 {
 }
 

@@ -23,6 +23,12 @@ class xml_node;
 // no file form.
 // The tolerance within which a part's reals compare equal (same_except_quantity).
 constexpr double k_part_tolerance = 1e-6;
+// The grain code of a part, stock item or used sheet without grain: a piece
+// turns by its allow_rotation alone. The rectangular engine takes the codes
+// as they are.
+constexpr int8_t k_no_grain = -1;
+// A part's allow_rotation when its grain decides how it may lie.
+constexpr int8_t k_rotation_by_grain = -1;
 
 struct t_part
 {
@@ -30,8 +36,8 @@ struct t_part
     t_measure length;
     t_measure width;
     int32_t quantity;
-    int8_t grain;          // grain code for the rectangular engine; -1 none
-    int8_t allow_rotation; // 1 may turn a quarter, 0 may not, -1 the grain decides
+    int8_t grain;          // grain code for the rectangular engine; k_no_grain none
+    int8_t allow_rotation; // 1 may turn a quarter, 0 may not, k_rotation_by_grain the grain decides
     t_string label;
     int32_t row_index; // position in its list or grid; -1 none
     int32_t id;

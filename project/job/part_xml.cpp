@@ -74,9 +74,9 @@ int32_t t_part::write_xml(pugi::xml_node row) const
     append_int_child(row, "quantity", quantity);
     // Grain mode is a "grain" element: written for a grain code, and for -1
     // when the rotation follows the grain, so that both read back.
-    if (grain != -1 || allow_rotation == -1)
+    if (grain != k_no_grain || allow_rotation == k_rotation_by_grain)
         append_int_child(row, "grain", grain);
-    if (allow_rotation != -1)
+    if (allow_rotation != k_rotation_by_grain)
         append_int_child(row, "allow_rotation", allow_rotation);
     append_string_child(row, "label", label);
     append_string_child(row, "material", material);
@@ -144,11 +144,11 @@ int32_t t_part::read_xml(pugi::xml_node row)
     {
         // Grain mode: the rotation follows the grain and "allow_rotation" is not read.
         grain = grain_from_text(grain_node.child_value());
-        allow_rotation = -1;
+        allow_rotation = k_rotation_by_grain;
     }
     else
     {
-        grain = -1;
+        grain = k_no_grain;
         allow_rotation = static_cast<int8_t>(read_digit_or(row, "allow_rotation", 1));
     }
 

@@ -2,6 +2,7 @@
 
 #include "geometry/tolerance.h"
 #include "project/job/item_kind.h"
+#include "project/job/part.h"
 #include "project/job/shape_with_holes.h"
 
 #include <utility>
@@ -17,8 +18,8 @@ bool above_zero(const t_measure& size)
 } // namespace
 
 t_stock_item::t_stock_item()
-    : kind(k_item_sheet), quantity(1), grain(-1), id(-1), row_index(-1), price(0.0), priority(0), use_it(1),
-      length_format(k_format_default), width_format(k_format_default)
+    : kind(k_item_sheet), quantity(1), grain(k_no_grain), id(-1), row_index(-1), price(0.0), priority(0),
+      use_it(1), length_format(k_format_default), width_format(k_format_default)
 {
 }
 

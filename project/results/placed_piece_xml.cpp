@@ -1,6 +1,7 @@
 #include "project/results/placed_piece.h"
 
 #include "geometry/xml_text.h"
+#include "project/job/part.h"
 #include "project/xml_fields.h"
 
 #include <pugixml.hpp>
@@ -9,8 +10,8 @@ namespace
 {
 const int32_t k_color_white = 0xFFFFFF;
 // What a piece without "allow_rotation" reads: the code of a part whose
-// rotation follows the grain.
-const int32_t k_rotation_follows_grain = 255;
+// rotation follows the grain, in the piece's byte.
+const int32_t k_rotation_follows_grain = static_cast<uint8_t>(k_rotation_by_grain);
 
 // The byte of a stored allow_rotation: -1 .. -128 are the byte patterns of
 // the part's negative codes, so -1 and 255 read the same; larger values are

@@ -3,12 +3,13 @@
 #include "geometry/tolerance.h"
 #include "geometry/xml_text.h"
 #include "project/job/item_kind.h"
+#include "project/job/part.h"
 #include "project/job/stock_item.h"
 #include "project/xml_fields.h"
 
 #include <pugixml.hpp>
 
-t_used_sheet::t_used_sheet() : sheet_price(0.0), grain(-1), priority(0), stock_index(-1), id(-1) {}
+t_used_sheet::t_used_sheet() : sheet_price(0.0), grain(k_no_grain), priority(0), stock_index(-1), id(-1) {}
 
 t_used_sheet::~t_used_sheet() = default;
 

@@ -6,7 +6,7 @@ TGrainWays GrainWays(int8_t piece_grain, uint8_t allow_rotation, int8_t sheet_gr
     const int8_t p = piece_grain;
     // A piece without grain on a grained sheet follows the rule of a sheet
     // without grain: otherwise it would only ever lie turned.
-    const bool no_grain_rule = g == -1 || (p == -1 && g != 0);
+    const bool no_grain_rule = g == k_rect_no_grain || (p == k_rect_no_grain && g != 0);
     if (no_grain_rule)
         return {true, allow_rotation != 0, allow_rotation};
     if (p != 0 && g != 0)

@@ -1,6 +1,7 @@
 #include "rectangular/model/rect_demand_piece.h"
 
 #include "geometry/xml_text.h"
+#include "rectangular/model/grain_rule.h"
 #include "rectangular/model/rect_xml.h"
 
 #include <cstdlib>
@@ -9,12 +10,12 @@ void TRectDemandPiece::Init()
 {
     length = 0;
     width = 0;
-    allow_rotation = 255;
+    allow_rotation = k_rect_rotation_not_given;
     pre_rotated = 0;
     index = 0;
     id = 0;
     fit_count = 0;
-    grain = -1;
+    grain = k_rect_no_grain;
 }
 
 bool TRectDemandPiece::operator==(const TRectDemandPiece& other) const

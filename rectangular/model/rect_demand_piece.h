@@ -10,15 +10,16 @@ struct TRectDemandPiece
 {
     int32_t length;
     int32_t width;
-    uint8_t allow_rotation; // nonzero: may be turned by 90 degrees; 255 after Init: not given
+    uint8_t allow_rotation; // nonzero: may be turned by 90 degrees; k_rect_rotation_not_given after Init
     uint8_t pre_rotated;    // 1 when offered turned (length and width already swapped)
     int32_t index;          // own index in the demand table
     uint64_t id;            // the caller's identifier
     int32_t fit_count;      // number of stock sheets the piece fits
-    int8_t grain;           // -1 none, 1 and 2 the two directions
+    int8_t grain;           // k_rect_no_grain none, 1 and 2 the two directions
 
     TRectDemandPiece() { Init(); }
-    // Sizes, index, id and fit count 0; allow_rotation 255; pre_rotated 0; grain -1.
+    // Sizes, index, id and fit count 0; allow_rotation k_rect_rotation_not_given;
+    // pre_rotated 0; grain k_rect_no_grain.
     void Init();
 
     // Equal in length, width, allow_rotation and grain; index, id, fit count and

@@ -3,10 +3,11 @@
 #include "geometry/xml_text.h"
 
 #include "geometry/tolerance.h"
+#include "rectangular/model/grain_rule.h"
 #include "rectangular/model/rect_xml.h"
 
 TRectRepositoryPiece::TRectRepositoryPiece()
-    : length(0), width(0), id(0), trim(), priority(0), index(0), grain(-1), price(0.0)
+    : length(0), width(0), id(0), trim(), priority(0), index(0), grain(k_rect_no_grain), price(0.0)
 {
 }
 

@@ -1,12 +1,13 @@
 #include "rectangular/model/rect_stock_type.h"
 
+#include "rectangular/model/grain_rule.h"
 #include "rectangular/model/type_runs.h"
 
 void TRectStockType::Init()
 {
     length = 0;
     width = 0;
-    grain = -1;
+    grain = k_rect_no_grain;
     trim = TTrim();
     quantity = 1;
     price = 0.0;

@@ -71,11 +71,18 @@ class t_main_zarn_window : public wxFrame
     // ---- the run in progress (guarded by thread_lock)
     t_nesting_thread* worker_thread; // null when no worker runs; cleared by the worker's destructor
     wxCriticalSection thread_lock;
-    // Main thread only: set when a worker has been started, cleared when its
-    // finished event is handled. The worker empties worker_thread before that
-    // event is handled, so only this tells that the run's results and events
-    // are still to come.
+    // Main thread only: set when Start has begun a run (its worker started,
+    // or waiting to start), cleared when its finished event is handled or
+    // the waiting start is cancelled. The worker empties worker_thread before
+    // that event is handled, so only this tells that the run's results and
+    // events are still to come.
     bool run_going;
+    // Main thread only: set while a Start waits, its progress dialog shown,
+    // for the worker of the run before to be gone (that worker frees the
+    // run's memory after its finished event); the progress look starts the
+    // new run's worker once worker_thread is empty. The window answers
+    // meanwhile; the dialog's Cancel or a close drops the waiting start.
+    bool worker_start_pending = false;
     // Set by the close handler once the save question is answered: the run
     // handlers then return at once, and the frame goes as soon as the worker
     // has ended.
@@ -456,6 +463,17 @@ class t_main_zarn_window : public wxFrame
     // run_control.cpp: Start, which is also Stop; with a run going it only
     // asks the controller to stop.
     void start();
+    // Makes the run's worker, puts it in worker_thread and starts it. When it
+    // does not start, logs "Can't create the analyzer!", ends the run
+    // (run_going cleared, standard cursor) and returns false.
+    bool launch_worker();
+    // The start that waits for the last worker: drops it (nothing runs; the
+    // progress dialog is taken down by its idle handler) and gives the
+    // window its cursor back.
+    void cancel_waiting_start();
+    // The progress dialog's Cancel (the button, Escape, or its Close): drops
+    // a start that still waits for the last worker.
+    void on_progress_dialog_cancel(wxCommandEvent& event);
     // The progress dialog's idle time while its modal loop runs: ends the
     // dialog when the run is already over. The run's finished event can come
     // before the loop runs (the dialog then is not modal yet and nothing

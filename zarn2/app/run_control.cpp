@@ -37,6 +37,9 @@ constexpr int32_t k_progress_steps = 100;
 // How often the window looks at the worker's progress while a run goes: the
 // gauge moves at most this often, twenty steps a second.
 constexpr int k_progress_look_ms = 50;
+// How often a start that waits for the last run's worker looks whether it
+// has gone.
+constexpr int k_worker_gone_look_ms = 10;
 constexpr int k_accept_image_size = 32;
 constexpr size_t k_tabbed_page_count = 2;
 constexpr int k_results_page = 1;
@@ -48,6 +51,14 @@ void enable_if_made(wxWindow* control, bool enable)
 {
     if (control != nullptr)
         control->Enable(enable);
+}
+
+// A worker is in the window's slot: running, or freeing its run once its
+// finished event is queued.
+bool worker_in_slot(t_main_zarn_window& window)
+{
+    wxCriticalSectionLocker locker(window.thread_lock);
+    return window.worker_thread != nullptr;
 }
 
 } // namespace
@@ -64,22 +75,27 @@ void t_main_zarn_window::start()
     // Start is also Stop. A worker that has already gone may still have its
     // finished event queued: a new run started now would have that event
     // close its progress dialog and read its results while its worker writes
-    // them, so the run counts as going until the event is handled.
+    // them, so the run counts as going until the event is handled. A start
+    // that still waits for the last worker has nothing to stop yet: it is
+    // dropped.
     if (run_going)
     {
-        g_optimizer->stop();
+        if (worker_start_pending)
+            cancel_waiting_start();
+        else
+            g_optimizer->stop();
         return;
     }
-    // Once that event is handled the worker only frees the engine's records
-    // of the run, which takes a few tenths of a second at most: the new run
-    // waits for it instead of taking the press for a Stop.
-    wait_until_worker_gone();
 
     if (parts_grid != nullptr && !parts_grid->validate_rows())
         return;
     if (stock_grid != nullptr && !stock_grid->validate_rows())
         return;
 
+    // Once the last run's finished event is handled, its worker touches the
+    // controller no more: it only frees the engine's records it took and
+    // gives the memory back, which may take a second or two. The lists are
+    // the main thread's meanwhile.
     clear_results();
     update_result_controls();
 
@@ -98,44 +114,74 @@ void t_main_zarn_window::start()
     g_layout_view.results_from_file = 0;
     progress_seen = progress_reports();
 
-    t_nesting_thread* worker = new t_nesting_thread();
-    worker->owner = this;
-    {
-        wxCriticalSectionLocker locker(thread_lock);
-        worker_thread = worker;
-    }
     // Going before the worker starts: a run that ends at once may have its
     // finished event handled before the next line here.
     run_going = true;
-    if (start_worker(*worker) != wxTHREAD_NO_ERROR)
-    {
-        // A worker that never ran sends no finished event: without this the
-        // close would wait for it forever and the busy cursor would stay.
-        run_going = false;
-        wxLogError("Can't create the analyzer!");
-        delete worker;
-        {
-            wxCriticalSectionLocker locker(thread_lock);
-            worker_thread = nullptr;
-        }
-        wxSetCursor(*wxSTANDARD_CURSOR);
+    // Two workers never run at once: while the last one frees its run, the
+    // new run waits behind its progress dialog, and the event loop goes on;
+    // the progress look starts the worker once the slot is empty.
+    worker_start_pending = worker_in_slot(*this);
+    if (!worker_start_pending && !launch_worker())
         return;
-    }
     // Stopped by the finished event or the close; a run whose finished event
     // has been handled by now stops it at its first tick.
-    progress_timer.Start(k_progress_look_ms);
+    progress_timer.Start(worker_start_pending ? k_worker_gone_look_ms : k_progress_look_ms);
 
     if (g_progress_dialog == nullptr)
     {
         g_progress_dialog = new t_progress_dialog_window(this, "Optimizing...", k_progress_position,
                                                          k_progress_size, wxCAPTION, window_icon());
         g_progress_dialog->Bind(wxEVT_IDLE, &t_main_zarn_window::on_progress_dialog_idle, this);
+        g_progress_dialog->Bind(wxEVT_BUTTON, &t_main_zarn_window::on_progress_dialog_cancel, this,
+                                wxID_CANCEL);
     }
     g_progress_dialog->Centre(wxBOTH);
     // The dialog always ends with Cancel: after the user's Cancel the run
-    // stops at its next poll; after the finished event this does nothing.
+    // stops at its next poll; after the finished event, or a start dropped
+    // before its worker ran, this does nothing. The window may be gone by
+    // now (closed while the dialog was shown): nothing of it is touched.
     if (g_progress_dialog->ShowModal() == wxID_CANCEL)
         g_optimizer->stop();
+}
+
+bool t_main_zarn_window::launch_worker()
+{
+    t_nesting_thread* worker = new t_nesting_thread();
+    worker->owner = this;
+    {
+        wxCriticalSectionLocker locker(thread_lock);
+        worker_thread = worker;
+    }
+    if (start_worker(*worker) == wxTHREAD_NO_ERROR)
+        return true;
+    // A worker that never ran sends no finished event: without this the
+    // close would wait for it forever and the busy cursor would stay.
+    run_going = false;
+    progress_timer.Stop();
+    wxLogError("Can't create the analyzer!");
+    delete worker;
+    {
+        wxCriticalSectionLocker locker(thread_lock);
+        worker_thread = nullptr;
+    }
+    wxSetCursor(*wxSTANDARD_CURSOR);
+    return false;
+}
+
+void t_main_zarn_window::cancel_waiting_start()
+{
+    worker_start_pending = false;
+    run_going = false;
+    progress_timer.Stop();
+    wxSetCursor(*wxSTANDARD_CURSOR);
+}
+
+void t_main_zarn_window::on_progress_dialog_cancel(wxCommandEvent& event)
+{
+    // The dialog's own handling ends its modal loop.
+    event.Skip();
+    if (worker_start_pending)
+        cancel_waiting_start();
 }
 
 void t_main_zarn_window::on_progress_dialog_idle(wxIdleEvent& event)
@@ -154,6 +200,17 @@ void t_main_zarn_window::on_progress_tick(wxTimerEvent&)
     if (closing || !run_going)
     {
         progress_timer.Stop();
+        return;
+    }
+    if (worker_start_pending)
+    {
+        if (worker_in_slot(*this))
+            return;
+        worker_start_pending = false;
+        // A worker that does not start ends the run; the dialog's idle
+        // handler then takes it down.
+        if (launch_worker())
+            progress_timer.Start(k_progress_look_ms);
         return;
     }
     show_progress();

@@ -36,8 +36,6 @@ constexpr int k_min_col_width = 30;
 constexpr int k_min_row_height = 20;
 constexpr double k_quarter_turn = 90.0;
 constexpr double k_quarter_turn_tolerance = 1e-6;
-// A part's grain code for none: its turning follows its flag alone.
-constexpr int8_t k_no_grain = -1;
 // Whole numbers below 2^53 print and read back exactly.
 constexpr double k_whole_steps_written_exactly = 9007199254740992.0;
 constexpr long k_least_quantity = 1;

@@ -626,45 +626,276 @@ TEST_F(RunControlTest, TheWindowsResultsAreBatchModes)
     EXPECT_TRUE(window_bytes == bytes_of(from_batch)) << "compare " << from_window << " with " << from_batch;
 }
 
+// The worker of the run before as a Start meets it once that run's finished
+// event is handled: in the window's slot, freeing the run's memory (up to a
+// second or two for a hundred thousand parts), and gone, its slot emptied,
+// once the test releases it. gone is set on its way out, before the slot is
+// emptied. It gives up after a minute, so that a window that waits without
+// letting the test's events through fails instead of hanging.
+class t_freeing_worker : public t_nesting_thread
+{
+  public:
+    // Starts one in window's slot; false when its thread did not start.
+    static bool start_in(t_main_zarn_window& window, const std::atomic<bool>& release,
+                         std::atomic<bool>& gone)
+    {
+        t_freeing_worker* worker = new t_freeing_worker(release, gone);
+        {
+            wxCriticalSectionLocker locker(window.thread_lock);
+            window.worker_thread = worker;
+        }
+        if (worker->Run() == wxTHREAD_NO_ERROR)
+            return true;
+        delete worker;
+        return false;
+    }
+    ~t_freeing_worker() override { gone = true; }
+
+  protected:
+    ExitCode Entry() override
+    {
+        for (int waited = 0; waited < 60000 && !release; ++waited)
+            wxMilliSleep(1);
+        return nullptr;
+    }
+
+  private:
+    t_freeing_worker(const std::atomic<bool>& release_flag, std::atomic<bool>& gone_flag)
+        : release(release_flag), gone(gone_flag)
+    {
+    }
+    const std::atomic<bool>& release;
+    std::atomic<bool>& gone;
+};
+
+// The workers Start launches while it lives, each noting whether the worker
+// of the run before had gone by then (its gone flag); the launch goes on as
+// Start's own would.
+class t_launch_count
+{
+  public:
+    explicit t_launch_count(const std::atomic<bool>& old_worker_gone)
+    {
+        state() = t_state{&old_worker_gone, 0, 0};
+        previous = set_worker_starter(&launch);
+    }
+    ~t_launch_count() { set_worker_starter(previous); }
+    t_launch_count(const t_launch_count&) = delete;
+    t_launch_count& operator=(const t_launch_count&) = delete;
+
+    int launched() const { return state().launched; }
+    int launched_beside_the_old_worker() const { return state().beside; }
+
+  private:
+    struct t_state
+    {
+        const std::atomic<bool>* old_gone;
+        int launched;
+        int beside;
+    };
+    static t_state& state()
+    {
+        static t_state held{nullptr, 0, 0};
+        return held;
+    }
+    static wxThreadError launch(wxThread& worker)
+    {
+        ++state().launched;
+        if (!*state().old_gone)
+            ++state().beside;
+        return worker.Run();
+    }
+    t_worker_starter previous;
+};
+
+// A timer of 5 ms on the main thread that counts its ticks while the main
+// window's Start waits for the last worker, and notes whether the progress
+// dialog stood on the screen meanwhile; at the tick given it releases the
+// waiting. A window that waited without letting events through would count
+// none.
+class t_waiting_heartbeat
+{
+  public:
+    t_waiting_heartbeat(std::atomic<bool>& release_flag, int release_at)
+        : release(release_flag), release_at_tick(release_at)
+    {
+        timer.Bind(wxEVT_TIMER, &t_waiting_heartbeat::on_tick, this);
+        timer.Start(5);
+    }
+    ~t_waiting_heartbeat() { timer.Stop(); }
+    t_waiting_heartbeat(const t_waiting_heartbeat&) = delete;
+    t_waiting_heartbeat& operator=(const t_waiting_heartbeat&) = delete;
+
+    int ticks = 0;
+    bool dialog_shown = false;
+
+  private:
+    void on_tick(wxTimerEvent&)
+    {
+        if (g_main_window == nullptr || !g_main_window->worker_start_pending)
+            return;
+        ++ticks;
+        dialog_shown = dialog_shown || (g_progress_dialog != nullptr && g_progress_dialog->IsShown());
+        if (ticks >= release_at_tick)
+            release = true;
+    }
+
+    std::atomic<bool>& release;
+    const int release_at_tick;
+    wxTimer timer;
+};
+
+// Ticks of the heartbeat a waiting Start lets through before the last
+// worker goes.
+constexpr int k_ticks_while_waiting = 10;
+
 // Once its finished event is handled, the worker may still be freeing the
-// nesting engine's records of the run (a few tenths of a second for a
-// hundred thousand parts). A press of Start then waits for it and starts the
-// next run; it must not start it beside the old worker, nor take the press
-// for a Stop.
+// run's memory. A press of Start then shows the run's dialog at once, lets
+// the window answer meanwhile (a timer fires, the dialog stands), and starts
+// the next run once the old worker has gone: never beside it, nor does it
+// take the press for a Stop. The run that follows gives the results of the
+// same job run in a window whose worker had gone, byte for byte.
 TEST_F(RunControlTest, StartWhileTheLastWorkerFreesItsRunStartsTheNextOnceItHasGone)
 {
     ASSERT_TRUE(show_painted(make_window()));
     t_message_script messages({});
+    const t_project_sections every_section;
     load_sample_into_grids(1);
-    // As the window sees such a worker: in the slot, its run over. It
-    // empties the slot as it goes, as a worker's end does.
-    t_nesting_thread* freeing = new t_nesting_thread();
-    {
-        wxCriticalSectionLocker locker(window->thread_lock);
-        window->worker_thread = freeing;
-    }
+    run_grids();
+    ASSERT_EQ(g_layout_view.result_state, 1);
+    const std::string first_run = folder + "/first_run.xml";
+    ASSERT_TRUE(
+        write_project(wxString::FromUTF8(first_run.c_str()), every_section, *g_optimizer, nullptr, nullptr));
+
+    std::atomic<bool> release(false);
     std::atomic<bool> gone(false);
-    std::thread frees(
-        [freeing, &gone]()
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            gone = true;
-            delete freeing;
-        });
+    ASSERT_TRUE(t_freeing_worker::start_in(*window, release, gone));
+    t_launch_count launches(gone);
     t_run_event_counter events;
-    bool started_after_it = false;
     {
-        t_progress_watch watch(t_progress_watch::t_action(), 120000,
-                               [&](wxDialog*) { started_after_it = gone.load(); });
-        window->start();
-        EXPECT_EQ(watch.shown, 1) << "a run started";
+        t_waiting_heartbeat heartbeat(release, k_ticks_while_waiting);
+        run_grids();
+        EXPECT_GE(heartbeat.ticks, k_ticks_while_waiting) << "the window answered while Start waited";
+        EXPECT_TRUE(heartbeat.dialog_shown) << "the run's dialog stood while Start waited";
     }
-    frees.join();
-    EXPECT_TRUE(started_after_it) << "the new run started only once the old worker had gone";
-    ASSERT_TRUE(wait_until([this]() { return run_over(); }));
+    EXPECT_TRUE(gone.load());
+    EXPECT_EQ(launches.launched(), 1);
+    EXPECT_EQ(launches.launched_beside_the_old_worker(), 0)
+        << "the new run started once the old worker had gone";
     EXPECT_EQ(events.finished, 1);
-    EXPECT_GT(g_optimizer->results_nest->count, 0) << "the run was not stopped";
-    EXPECT_EQ(g_layout_view.result_state, 1);
+    EXPECT_FALSE(window->worker_start_pending);
+    ASSERT_EQ(g_layout_view.result_state, 1) << "the run was not stopped";
+    const std::string second_run = folder + "/second_run.xml";
+    ASSERT_TRUE(
+        write_project(wxString::FromUTF8(second_run.c_str()), every_section, *g_optimizer, nullptr, nullptr));
+    EXPECT_TRUE(bytes_of(first_run) == bytes_of(second_run))
+        << "compare " << first_run << " with " << second_run;
+}
+
+// The progress dialog's modal loop does not run while it lives: ShowModal
+// returns Cancel at once, so that Start returns with its run still waiting
+// for the last worker and the test can act on the window from outside the
+// dialog (a close from inside the dialog's loop would take the dialog down
+// under its own ShowModal).
+class t_progress_dialog_skipped : public wxModalDialogHook
+{
+  public:
+    t_progress_dialog_skipped() { Register(); }
+    ~t_progress_dialog_skipped() override { Unregister(); }
+
+  protected:
+    int Enter(wxDialog* dialog) override { return dialog == g_progress_dialog ? wxID_CANCEL : wxID_NONE; }
+    void Exit(wxDialog*) override {}
+};
+
+// A start that waits for the last worker can be dropped: the dialog's Cancel
+// takes it down and no run starts, and the window is as Start left it, ready
+// for the next press; a close waits for the old worker and goes without
+// starting one either.
+TEST_F(RunControlTest, AStartThatWaitsForTheLastWorkerIsDroppedByCancelOrClose)
+{
+    enum t_drop
+    {
+        k_cancel_button,
+        k_close_window
+    };
+    struct Case
+    {
+        const char* why;
+        t_drop drop;
+    };
+    const std::vector<Case> cases = {
+        {"the progress dialog's Cancel", k_cancel_button},
+        {"the window closed while the old worker still frees its run", k_close_window},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(show_painted(make_window()));
+        t_message_script messages({});
+        load_sample_into_grids(1);
+        std::atomic<bool> release(false);
+        std::atomic<bool> gone(false);
+        ASSERT_TRUE(t_freeing_worker::start_in(*window, release, gone));
+        t_launch_count launches(gone);
+        t_run_event_counter events;
+
+        if (c.drop == k_cancel_button)
+        {
+            bool waited = false;
+            {
+                t_progress_watch watch(
+                    [&](wxDialog* dialog)
+                    {
+                        waited = window->worker_start_pending;
+                        wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+                        ASSERT_NE(cancel, nullptr);
+                        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                        click.SetEventObject(cancel);
+                        cancel->GetEventHandler()->ProcessEvent(click);
+                    });
+                window->start();
+            }
+            EXPECT_TRUE(waited);
+            EXPECT_FALSE(g_progress_dialog->IsShown());
+            EXPECT_FALSE(window->run_going);
+            EXPECT_FALSE(window->worker_start_pending);
+            release = true;
+            ASSERT_TRUE(wait_until([this]() { return run_over(); }));
+            EXPECT_TRUE(run_events_until([&]() { return gone.load(); }));
+            EXPECT_EQ(launches.launched(), 0) << "no run started";
+            EXPECT_EQ(g_layout_view.result_state, 0);
+            EXPECT_EQ(g_optimizer->results_nest->count, 0);
+            // The next press runs as ever.
+            run_grids();
+            EXPECT_EQ(launches.launched(), 1);
+            EXPECT_EQ(events.finished, 1);
+            EXPECT_EQ(g_layout_view.result_state, 1);
+            window->Close();
+        }
+        else
+        {
+            {
+                t_progress_dialog_skipped skipped;
+                window->start();
+            }
+            ASSERT_TRUE(window->worker_start_pending);
+            std::thread releases(
+                [&release]()
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    release = true;
+                });
+            window->Close();
+            releases.join();
+            EXPECT_TRUE(gone.load()) << "the close waited for the old worker";
+            EXPECT_EQ(launches.launched(), 0) << "no run started";
+            EXPECT_EQ(events.finished, 0);
+        }
+        pump_events();
+        EXPECT_EQ(g_main_window, nullptr);
+        window = nullptr;
+    }
 }
 
 TEST_F(RunControlTest, StartDuringARunStopsItWithOneFinishedEvent)

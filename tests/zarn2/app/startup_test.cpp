@@ -895,8 +895,9 @@ TEST(StartUp, TheBoxOfRowsLeftOutOfTheStockLibraryStandsCentredOverTheShownWindo
 // it over the main window, with the list empty, and the session never writes
 // the library: the close leaves it byte for byte. In a build without
 // AddressSanitizer the limit is the process's memory plus 512 MB, for the
-// time of the start-up; under it a smaller library cannot get its file's
-// block.
+// time of the library's read alone (the toolkit's threads, which start as
+// the window is made, are not held to it); under AddressSanitizer a smaller
+// library cannot get its file's block.
 TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -928,11 +929,11 @@ TEST(StartUp, AStockLibraryTooLargeForTheMemoryIsToldAndLeftAsItIs)
         start_interactive(nullptr);
         ASSERT_EQ(no_memory.failures(), 1);
 #else
-        t_address_space_limit limit(rlim_t(512) << 20);
-        ASSERT_TRUE(limit.held_now());
+        t_address_space_limit_while_reading limit(library_bytes.size(), rlim_t(512) << 20);
         start_common();
         start_interactive(nullptr);
-        ASSERT_TRUE(limit.restore());
+        ASSERT_EQ(limit.reads(), 1) << "the library's read was held to the limit";
+        ASSERT_TRUE(limit.held());
 #endif
     }
 

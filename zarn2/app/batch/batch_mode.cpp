@@ -16,8 +16,9 @@
 #include "dxf/results_dxf_export.h"
 #include "zarn2/render/results_pictures.h"
 
-#include <wx/filefn.h>
 #include <wx/image.h>
+
+#include <atomic>
 
 namespace
 {
@@ -92,16 +93,28 @@ void number_rows(t_optimizer& optimizer)
         optimizer.stock->items[i].row_index = i;
 }
 
-// The stop file watch's call, from its own thread.
+// Set by the stop file watch once it has found the stop file; read by the
+// run's progress steps on the main thread.
+std::atomic<bool> g_stop_file_found{false};
+
+// The stop file watch's call at every poll that finds the file: the first
+// on the main thread before the run, the others on the watch's thread.
 void stop_optimizer(void* optimizer)
 {
+    g_stop_file_found.store(true, std::memory_order_relaxed);
     static_cast<t_optimizer*>(optimizer)->stop();
 }
 } // namespace
 
 void batch_stop_check()
 {
-    if (wxFileExists(g_stop_file_path))
+    // The run reports twice for every part it prepares: a look for the file
+    // at each report cost a sixth of the work of a run of a hundred thousand
+    // parts.
+    // The watch looks ten times a second, whatever the step, and stops the
+    // run itself; a report only passes its find on, since the run's start
+    // clears a stop asked for before it.
+    if (g_stop_file_found.load(std::memory_order_relaxed))
         g_optimizer->stop();
 }
 
@@ -169,9 +182,10 @@ void run_batch_job(const std::vector<std::string>& arguments)
     // with nothing made (a count or a value too large, decimal and
     // fractional values mixed, no memory) leaves its error text in the
     // first output instead.
-    // The progress steps look for the stop file, and so does a watch of its
-    // own between them: some steps of a run report nothing for a long time.
+    // A watch of its own looks for the stop file: some steps of a run report
+    // nothing for a long time, and others report many times a millisecond.
     t_run_outcome outcome;
+    g_stop_file_found = false;
     {
         const t_stop_file_watch watch(outputs.stop_file, stop_optimizer, &optimizer,
                                       k_stop_file_poll_interval);

@@ -14,7 +14,8 @@
 // "ERROR: Cannot open input file!" as two lines into arguments[2] and ends.
 // Otherwise gives the parts and stock items their row indices (0 upward, as
 // the grids do), optimises, stopping when the stop file appears (looked for
-// at every progress step and every 100 ms between them), and writes the
+// every 100 ms, whatever step the run is in; a stop file there before the
+// run ends it at its first progress step), and writes the
 // project with its results, the DXF drawings and the pictures that were
 // asked for, in that order. Every output that could not be written gets one
 // line on standard error naming its path. Rows of the project left out for a
@@ -29,8 +30,9 @@
 // nothing. With fewer than three arguments it does nothing.
 void run_batch_mode(const std::vector<std::string>& arguments);
 
-// The batch run's progress function: asks g_optimizer to stop once a file
-// exists at g_stop_file_path. The file is never deleted.
+// The batch run's progress function: asks g_optimizer to stop once the
+// run's watch (stop_file_watch.h) has found the stop file at
+// g_stop_file_path. It looks at no file itself. The file is never deleted.
 void batch_stop_check();
 
 // 1 when the stream holds more than 0 bytes and could be set back to its

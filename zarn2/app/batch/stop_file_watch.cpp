@@ -15,8 +15,13 @@ t_stop_file_watch::t_stop_file_watch(const std::string& watched_path, void (*fou
                                      void* found_context, std::chrono::milliseconds poll_interval)
     : path(watched_path), found(found_function), context(found_context), interval(poll_interval)
 {
-    if (!path.empty())
-        thread = std::thread(&t_stop_file_watch::watch, this);
+    if (path.empty())
+        return;
+    // The first look is made here, before the run starts: a run over within
+    // its first interval (a few pieces) would otherwise end before the
+    // thread had looked once.
+    poll();
+    thread = std::thread(&t_stop_file_watch::watch, this);
 }
 
 t_stop_file_watch::~t_stop_file_watch()
@@ -42,25 +47,30 @@ int32_t t_stop_file_watch::polls_at_first_find() const
     return first_find;
 }
 
-void t_stop_file_watch::watch()
+void t_stop_file_watch::poll()
 {
-    std::unique_lock<std::mutex> guard(lock);
-    while (!ending)
+    const bool exists = is_file(path);
     {
-        guard.unlock();
-        const bool exists = is_file(path);
-        guard.lock();
+        std::lock_guard<std::mutex> guard(lock);
         // Counted before found is called, so that whatever the call ends sees
         // the poll that ended it.
         ++poll_count;
         if (exists && first_find == 0)
             first_find = poll_count;
-        if (exists)
-        {
-            guard.unlock();
-            found(context);
-            guard.lock();
-        }
-        ended.wait_for(guard, interval, [this] { return ending; });
+    }
+    if (exists)
+        found(context);
+}
+
+void t_stop_file_watch::watch()
+{
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;)
+    {
+        if (ended.wait_for(guard, interval, [this] { return ending; }))
+            return;
+        guard.unlock();
+        poll();
+        guard.lock();
     }
 }

@@ -202,43 +202,6 @@ TEST(BatchRun, OutputsAreWrittenAndFailuresNamedOnStandardError)
     }
 }
 
-// The stop check the run calls at every progress step: a stop file that
-// exists stops the run and is left where it is.
-TEST(BatchStopCheck, AStopFileThatExistsStopsTheRunAndIsKept)
-{
-    struct Case
-    {
-        const char* why;
-        const char* stop_file; // in the work folder; "" for none
-        bool make_it;
-        uint8_t expected_stop;
-    };
-    const std::vector<Case> cases = {
-        {"the file exists", "stop.flag", true, 1},
-        {"the file does not exist (yet)", "stop.flag", false, 0},
-        {"no stop file was named", "", false, 0},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.why);
-        const std::string work = fresh_test_folder("work");
-        const std::string path = *c.stop_file != '\0' ? work + "/" + c.stop_file : std::string();
-        if (c.make_it)
-            std::ofstream(path) << "";
-        g_stop_file_path = wxString::FromUTF8(path.c_str());
-        g_optimizer = new t_optimizer();
-        g_optimizer->stop_requested = 0;
-
-        batch_stop_check();
-
-        EXPECT_EQ(g_optimizer->stop_requested, c.expected_stop);
-        EXPECT_EQ(exists(path), c.make_it);
-        delete g_optimizer;
-        g_optimizer = nullptr;
-        g_stop_file_path = wxString();
-    }
-}
-
 void (t_optimizer::*const k_true_shape_sample)() = &t_optimizer::load_sample_true_shape_project;
 void (t_optimizer::*const k_rectangular_sample)() = &t_optimizer::load_sample_rectangular_project;
 

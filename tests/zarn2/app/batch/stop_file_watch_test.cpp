@@ -132,6 +132,46 @@ TEST(StopFileWatch, AStepThatReportsNothingIsStoppedByThePollAfterTheFileAppears
     }
 }
 
+void count_find(void* finds)
+{
+    ++*static_cast<int*>(finds);
+}
+
+// A run of a few pieces is over before the watch's thread would have looked
+// once: a stop file there before the run is found by the constructor, on the
+// calling thread, before the run starts. A file made later is found by the
+// thread, no sooner than an interval later.
+TEST(StopFileWatch, AStopFileThereBeforeTheRunIsFoundBeforeTheConstructorReturns)
+{
+    struct Case
+    {
+        const char* why;
+        bool made_before;
+    };
+    const std::vector<Case> cases = {
+        {"the file is there", true},
+        {"the file is not there yet", false},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string path = fresh_test_folder("first" + std::to_string(index++)) + "/stop.flag";
+        if (c.made_before)
+            std::ofstream(path) << "";
+        int finds = 0;
+        // An interval far longer than the case: the thread looks no more.
+        const t_stop_file_watch watch(path, count_find, &finds, std::chrono::minutes(10));
+        EXPECT_EQ(finds, c.made_before ? 1 : 0);
+        EXPECT_EQ(watch.polls(), 1);
+        EXPECT_EQ(watch.polls_at_first_find(), c.made_before ? 1 : 0);
+        if (!c.made_before)
+            std::ofstream(path) << "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(watch.polls(), 1) << "the thread waits an interval before its next look";
+    }
+}
+
 TEST(StopFileWatch, WithoutAStopFileNothingIsWatched)
 {
     t_optimizer optimizer;
