@@ -26,11 +26,11 @@ class TCrossingSortScratch
 // compared within tol. The result is the one of the rasteriser's exchange
 // sort, which steps back one place after each swap, whatever the records:
 // equal records keep their order, and records that only the tolerance
-// calls equal come out as that sort leaves them. That sort costs the
-// records out of order, which on a line across a turned plate of many
-// cut-outs is every pair of them; a line the sort does not finish in a few
-// passes is finished by clusters of records (see crossing_sort.cpp).
-// scratch must hold count records.
+// calls equal come out as that sort leaves them. That sort takes a step for
+// every two records out of order, which on a line across a turned plate of
+// many cut-outs is nearly every two; a line it does not finish within a few
+// steps per record is finished by clusters of records (see
+// crossing_sort.cpp). scratch must hold count records.
 void SortCrossings(TRowCrossing* records, int32_t count, double tol, TCrossingSortScratch& scratch);
 
 #endif
