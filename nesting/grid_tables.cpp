@@ -74,10 +74,11 @@ void report(TNestProgressFunction progress)
         progress();
 }
 
-void rasterize_stock(TRasterGrid& grid, const TNestStock& stock, double step, double tol, double scale)
+void rasterize_stock(TRasterGrid& grid, const TNestStock& stock, double step, double tol, double scale,
+                     const TRasterControl& control)
 {
     grid.RasterizeShape(stock.normalised_polygon, stock.normalised_circle, stock.type, stock.normalised_holes,
-                        stock.num_holes, 0, step, tol, scale);
+                        stock.num_holes, 0, step, tol, scale, nullptr, &control);
 }
 
 // Takes over the orientation table of the equal part before.
@@ -105,6 +106,9 @@ void build_part_grids(TNestPartList& parts, const int32_t* order, int32_t ignore
                       bool offset, bool rasterize, TNestGridList& list, TNestProgressFunction progress,
                       const TStopByte* stop, double step, double tol, double scale)
 {
+    // A part of thousands of holes and islands takes a while to rasterise:
+    // each grid looks at the stop and reports as it goes.
+    const TRasterControl control = {stop, progress};
     int32_t g = 0;
     for (int32_t k = 0; k < parts.count; ++k)
     {
@@ -148,7 +152,8 @@ void build_part_grids(TNestPartList& parts, const int32_t* order, int32_t ignore
                     holes = part.normalised_holes ? part.normalised_holes[r] : nullptr;
                 }
                 list.grids[g].RasterizeShape(polygon, circle, part.type, holes, holes ? part.num_holes : 0, 1,
-                                             step, tol, scale, groups.empty() ? nullptr : groups.data());
+                                             step, tol, scale, groups.empty() ? nullptr : groups.data(),
+                                             &control);
                 list.grids[g].UpdateRightExtent();
             }
             append_orientation(part, g, r, 0);
@@ -262,9 +267,12 @@ void BuildStockGrids(TNestStockList& stocks, const int32_t* stock_order, TNestGr
 {
     if (stocks.count < 1 || grids.count < 1)
         return;
+    // An outline of thousands of holes takes a while: its rasterisation
+    // looks at the stop and reports as it goes.
+    const TRasterControl control = {stop, progress};
     int32_t g = 0;
     TNestStock& first = stocks.stocks[stock_order[0]];
-    rasterize_stock(grids.grids[0], first, step, tol, scale);
+    rasterize_stock(grids.grids[0], first, step, tol, scale, control);
     first.index_grid = 0;
     for (int32_t p = 1; p < stocks.count; ++p)
     {
@@ -280,7 +288,7 @@ void BuildStockGrids(TNestStockList& stocks, const int32_t* stock_order, TNestGr
             return;
         if (++g >= grids.count)
             return;
-        rasterize_stock(grids.grids[g], stock, step, tol, scale);
+        rasterize_stock(grids.grids[g], stock, step, tol, scale, control);
         stock.index_grid = g;
     }
 }

@@ -44,6 +44,10 @@ struct TShape
     double radius = 0.0;
     double reach_max_x = 0.0; // the largest x of the outline itself, not of its chords
     double chord_error = 0.0; // how far the polylines may leave the outlines
+    // A point of its material (MaterialPoint), worked out once: a plate of
+    // thousands of cut-outs is held against every piece laid near it.
+    bool has_inner = false;
+    t_point inner;
 };
 
 void UpdateBox(TRing& ring)
@@ -167,6 +171,19 @@ bool RingContains(const TRing& ring, const t_point& p)
     return ring_contains(ring.points, p);
 }
 
+// Nearer the ring than tol. A point farther than two tolerances outside the
+// ring's box is farther than tol from every chord, however the distance
+// rounds, and is answered without them: a plate of thousands of cut-outs is
+// asked about every point of every piece laid near it.
+bool NearRing(const TRing& ring, const t_point& p, double tol)
+{
+    const double margin = 2.0 * tol;
+    if (p.x < ring.min_x - margin || p.x > ring.max_x + margin || p.y < ring.min_y - margin ||
+        p.y > ring.max_y + margin)
+        return false;
+    return RingDistance(ring, p) <= tol;
+}
+
 // Inside the ring by more than tol.
 bool DeepInside(const TRing& ring, const t_point& p, double tol)
 {
@@ -185,7 +202,7 @@ bool InMaterial(const TShape& shape, const t_point& p, double tol)
         bool material = true;
         for (const TRing& hole : shape.holes)
         {
-            if (RingDistance(hole, p) <= tol)
+            if (NearRing(hole, p, tol))
                 return false;
             if (RingContains(hole, p))
                 material = !material;
@@ -193,7 +210,7 @@ bool InMaterial(const TShape& shape, const t_point& p, double tol)
         return material;
     }
     for (const TRing& hole : shape.holes)
-        if (RingContains(hole, p) || RingDistance(hole, p) <= tol)
+        if (RingContains(hole, p) || NearRing(hole, p, tol))
             return false;
     return true;
 }
@@ -329,10 +346,9 @@ bool PiecesOverlap(const TShape& a, const TShape& b, double tol)
                     if (InMaterial(other, p, tol))
                         return true;
     }
-    t_point inner;
-    if (MaterialPoint(b, inner) && InMaterial(a, inner, tol))
+    if (b.has_inner && InMaterial(a, b.inner, tol))
         return true;
-    return MaterialPoint(a, inner) && InMaterial(b, inner, tol);
+    return a.has_inner && InMaterial(b, a.inner, tol);
 }
 
 bool SegmentsMeet(const t_point& p1, const t_point& p2, const t_point& q1, const t_point& q2)
@@ -517,6 +533,7 @@ std::vector<int32_t> FindInvalidPieces(const TNestSheetResult& sheet, const TNes
         double own = 0.0;
         shapes.push_back(PieceShape(sheet.pieces[i], error, precision, own));
         shapes.back().chord_error = own;
+        shapes.back().has_inner = MaterialPoint(shapes.back(), shapes.back().inner);
         worst = std::max(worst, own);
     }
     // Placements are rounded to whole x units along the rows: a piece may

@@ -272,6 +272,47 @@ bool IsNestableHole(const t_item_shape& hole, double tol)
     return true;
 }
 
+namespace
+{
+
+// Whether two holes of a part lie as a part may hold them: apart, or one
+// wholly inside the other as parents says. No point of either well inside
+// (well outside) the other, no crossing.
+bool HolesLieApart(const TScreenRing& hole, int32_t hole_index, const TScreenRing& other, int32_t other_index,
+                   int32_t hole_count, const int32_t* parents, double tol)
+{
+    const double pair_slack = std::max(hole.slack, other.slack);
+    if (!BoxesMeet(hole, other, pair_slack))
+        return true;
+    const bool hole_inside = lies_inside_hole(parents, hole_count, hole_index, other_index);
+    if (hole_inside || lies_inside_hole(parents, hole_count, other_index, hole_index))
+    {
+        const TScreenRing& inner = hole_inside ? hole : other;
+        const TScreenRing& outer = hole_inside ? other : hole;
+        return inner.circle && outer.circle ? !RoundReachesOut(*inner.circle, *outer.circle, tol)
+                                            : LiesInside(inner, outer, pair_slack);
+    }
+    if (hole.circle && other.circle)
+        return !(std::hypot(hole.circle->centre.x - other.circle->centre.x,
+                            hole.circle->centre.y - other.circle->centre.y) <
+                 hole.circle->radius + other.circle->radius - tol);
+    for (const t_point& p : hole.points)
+        if (ring_contains(other.points, p) && ring_distance(other.points, p) > pair_slack)
+            return false;
+    for (const t_point& p : other.points)
+        if (ring_contains(hole.points, p) && ring_distance(hole.points, p) > pair_slack)
+            return false;
+    return !RingsCross(hole, other, pair_slack);
+}
+
+bool BoxIsNumber(const TScreenRing& ring)
+{
+    return !std::isnan(ring.min_x) && !std::isnan(ring.max_x) && !std::isnan(ring.min_y) &&
+           !std::isnan(ring.max_y);
+}
+
+} // namespace
+
 bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const t_item_shape* holes,
                          int32_t hole_count, const int32_t* parents, double tol)
 {
@@ -289,6 +330,8 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
             indices.push_back(h);
         }
     }
+    double widest_slack = 0.0;
+    std::vector<size_t> by_left;
     for (size_t h = 0; h < rings.size(); h++)
     {
         const TScreenRing& hole = rings[h];
@@ -303,41 +346,28 @@ bool HolesLieInsideApart(const t_polygon* polygon, const t_circle* circle, const
                     return false;
         }
         else if (!LiesInside(hole, part, std::max(part.slack, hole.slack)))
-            return false; // not inside the outline
-        // Apart from the holes after it, or wholly inside one of them, or
-        // holding one of them wholly: no point well inside (well outside),
-        // no crossing.
-        for (size_t k = h + 1; k < rings.size(); k++)
         {
-            const TScreenRing& other = rings[k];
-            const double pair_slack = std::max(hole.slack, other.slack);
-            if (!BoxesMeet(hole, other, pair_slack))
-                continue;
-            const bool hole_inside = lies_inside_hole(parents, hole_count, indices[h], indices[k]);
-            if (hole_inside || lies_inside_hole(parents, hole_count, indices[k], indices[h]))
-            {
-                const TScreenRing& inner = hole_inside ? hole : other;
-                const TScreenRing& outer = hole_inside ? other : hole;
-                if (inner.circle && outer.circle ? RoundReachesOut(*inner.circle, *outer.circle, tol)
-                                                 : !LiesInside(inner, outer, pair_slack))
-                    return false;
-                continue;
-            }
-            if (hole.circle && other.circle)
-            {
-                if (std::hypot(hole.circle->centre.x - other.circle->centre.x,
-                               hole.circle->centre.y - other.circle->centre.y) <
-                    hole.circle->radius + other.circle->radius - tol)
-                    return false;
-                continue;
-            }
-            for (const t_point& p : hole.points)
-                if (ring_contains(other.points, p) && ring_distance(other.points, p) > pair_slack)
-                    return false;
-            for (const t_point& p : other.points)
-                if (ring_contains(hole.points, p) && ring_distance(hole.points, p) > pair_slack)
-                    return false;
-            if (RingsCross(hole, other, pair_slack))
+            return false; // not inside the outline
+        }
+        // a box that is not a number meets no other
+        if (BoxIsNumber(hole))
+            by_left.push_back(h);
+        widest_slack = std::max(widest_slack, hole.slack);
+    }
+    // Every two holes whose boxes meet, swept by the boxes' left ends: a
+    // plate of thousands of cut-outs asks each hole about the holes of its
+    // own column, not about every other hole.
+    std::sort(by_left.begin(), by_left.end(),
+              [&](size_t a, size_t b)
+              { return rings[a].min_x != rings[b].min_x ? rings[a].min_x < rings[b].min_x : a < b; });
+    for (size_t i = 0; i < by_left.size(); i++)
+    {
+        const size_t h = by_left[i];
+        const double reach = rings[h].max_x + widest_slack;
+        for (size_t j = i + 1; j < by_left.size() && rings[by_left[j]].min_x <= reach; j++)
+        {
+            const size_t k = by_left[j];
+            if (!HolesLieApart(rings[h], indices[h], rings[k], indices[k], hole_count, parents, tol))
                 return false;
         }
     }

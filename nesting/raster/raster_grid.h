@@ -4,6 +4,7 @@
 #include "nesting/raster/interval_list.h"
 #include "nesting/raster/outline_kind.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -13,6 +14,18 @@ struct t_item_shape;
 struct TRasterContour;
 struct TCrossingBuffer;
 struct TScanLine;
+
+// How a long rasterisation lets its caller go on with its run: stop, the
+// engine's stop byte, is read before every scan line, and a byte found set
+// ends the rasterisation with the empty grid; report, when given, is called
+// after every few thousand contours scanned against a line, so that the
+// run's progress reports (and a stop asked at one) go on during a shape of
+// thousands of outlines. Either may be null.
+struct TRasterControl
+{
+    const std::atomic<uint8_t>* stop;
+    void (*report)();
+};
 
 // A corner point of the rasterised outline in grid coordinates.
 struct TRasterNode
@@ -81,9 +94,13 @@ class TRasterGrid
     // even-odd way apart from the others, and the group rasters are united
     // (a part whose islands may reach over their holes' edges, see
     // TNestPart::RasterGroups). Without groups all outlines form one.
+    // Each scan line walks only the outlines whose heights reach it, so a
+    // shape of many holes costs about its lines times the outlines a line
+    // meets. control (null for none): the run's stop and reports.
     void RasterizeShape(const t_polygon* polygon, const t_circle* circle, int32_t kind,
                         const t_item_shape* holes, int32_t num_holes, int32_t mode, double step, double tol,
-                        double scale, const int32_t* hole_groups = nullptr);
+                        double scale, const int32_t* hole_groups = nullptr,
+                        const TRasterControl* control = nullptr);
     void UpdateRightExtent();
 
     // this := source mirrored left to right within its width L.

@@ -1,5 +1,8 @@
 #include "nesting/raster/raster_grid.h"
 
+#include "nesting/raster/contour_sweep.h"
+#include "nesting/raster/crossing_sort.h"
+#include "nesting/raster/group_union.h"
 #include "nesting/raster/raster_limits.h"
 
 #include "geometry/circle.h"
@@ -9,6 +12,7 @@
 #include "geometry/tolerance.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -298,41 +302,6 @@ void TRasterGrid::ScanContour(const TRasterContour& c, const TScanLine& line, TC
 namespace
 {
 
-// Order of records: x, then upper_min, upper_max, lower_min, lower_max, each within tol.
-int32_t CompareRecords(const TRowCrossing& a, const TRowCrossing& b, double tol)
-{
-    int32_t c = compare_with_tolerance(a.x, b.x, tol);
-    if (c == 0)
-        c = compare_with_tolerance(a.upper_min, b.upper_min, tol);
-    if (c == 0)
-        c = compare_with_tolerance(a.upper_max, b.upper_max, tol);
-    if (c == 0)
-        c = compare_with_tolerance(a.lower_min, b.lower_min, tol);
-    if (c == 0)
-        c = compare_with_tolerance(a.lower_max, b.lower_max, tol);
-    return c;
-}
-
-// Exchange sort that steps back one place after each swap.
-void SortRecords(TRowCrossing* records, int32_t count, double tol)
-{
-    int32_t i = 1;
-    while (i < count)
-    {
-        if (i > 0 && CompareRecords(records[i - 1], records[i], tol) > 0)
-        {
-            const TRowCrossing t = records[i - 1];
-            records[i - 1] = records[i];
-            records[i] = t;
-            i--;
-        }
-        else
-        {
-            i++;
-        }
-    }
-}
-
 struct TPassFields
 {
     bool upper;
@@ -397,9 +366,47 @@ void BorderPass(const TRowCrossing* records, int32_t count, const TPassFields& f
 
 } // namespace
 
+namespace
+{
+
+// Contour scans (one contour against one scan line) between two reports of a
+// long rasterisation: a few milliseconds of work.
+constexpr int64_t k_contour_scans_per_report = 4096;
+
+// The scan lines that may meet a contour: it gives records on a line only
+// where a vertex lies within tol of it or an edge crosses it, so every line
+// outside its heights grown by tol gives none. Two tolerances and a line more
+// on each side keep the rounding of the line heights out of it. A contour of
+// fewer than two vertices meets no line; one whose heights are not numbers
+// meets every line, as a scan of all contours would take it.
+void ContourLines(const TRasterContour& c, double bottom, double step, double tol, int32_t num_rows,
+                  int32_t& first, int32_t& last)
+{
+    if (c.n < 2)
+    {
+        first = 1;
+        last = 0;
+        return;
+    }
+    double lo = c.p[0].y;
+    double hi = c.p[0].y;
+    for (int32_t k = 1; k < c.n; k++)
+    {
+        lo = min_of(lo, c.p[k].y);
+        hi = max_of(hi, c.p[k].y);
+    }
+    const double from = std::floor((lo - 2.0 * tol - bottom) / step) - 1.0;
+    const double to = std::ceil((hi + 2.0 * tol - bottom) / step) + 1.0;
+    first = from >= 0.0 ? (from < num_rows ? static_cast<int32_t>(from) : num_rows) : 0;
+    last = to <= num_rows ? (to > 0.0 ? static_cast<int32_t>(to) : 0) : num_rows;
+}
+
+} // namespace
+
 void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circle, int32_t kind,
                                  const t_item_shape* holes, int32_t num_holes, int32_t mode, double step_,
-                                 double tol, double scale_, const int32_t* hole_groups)
+                                 double tol, double scale_, const int32_t* hole_groups,
+                                 const TRasterControl* control)
 {
     Clear();
     step = step_;
@@ -459,16 +466,12 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
     TRasterContour* contours = new TRasterContour[1 + (num_holes > 0 ? num_holes : 0)];
     const bool grouped = mode == 1 && hole_groups != nullptr;
     std::vector<int32_t> contour_groups;
-    std::vector<int32_t> groups;
     int32_t num_contours = 0;
     int32_t total_records = 0;
     ExtractContour(is_circle ? nullptr : polygon, is_circle ? circle : nullptr, tol,
                    contours[num_contours++]);
     if (grouped)
-    {
         contour_groups.push_back(0);
-        groups.push_back(0);
-    }
     for (int32_t h = 0; h < num_holes; h++)
     {
         if (mode == 1 && !holes[h]._AllowFillHole)
@@ -480,69 +483,124 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
         else
             continue;
         if (grouped)
-        {
             contour_groups.push_back(hole_groups[h]);
-            if (std::find(groups.begin(), groups.end(), hole_groups[h]) == groups.end())
-                groups.push_back(hole_groups[h]);
-        }
     }
+    std::vector<int32_t> ranks;
+    if (grouped)
+        RankRasterGroups(contour_groups, ranks);
+    std::vector<int32_t> first_line(static_cast<size_t>(num_contours));
+    std::vector<int32_t> last_line(static_cast<size_t>(num_contours));
     for (int32_t c = 0; c < num_contours; c++)
+    {
         total_records += 3 * contours[c].n + 4;
+        ContourLines(contours[c], bottom, step, tol, num_rows, first_line[c], last_line[c]);
+    }
+    TContourSweep sweep;
+    sweep.Reset(num_contours, first_line.data(), last_line.data(), grouped ? ranks.data() : nullptr);
 
     TCrossingBuffer buffer = {new TRowCrossing[total_records], 0, total_records};
+    TCrossingSortScratch sort_scratch(total_records);
     TIntervalList* lower_rows = NewRows(num_rows + 1);
     const TPassFields upper_fields = {true};
     const TPassFields lower_fields = {false};
+    // Each group rasterised as a part of its own, the rasters united: the
+    // first group of a line straight into its rows, the others gathered.
+    TGroupRowUnion gathered_upper;
+    TGroupRowUnion gathered_lower;
+    TIntervalList scratch;
+    scratch.pool = &pool;
+    if (grouped)
+    {
+        gathered_upper.Reserve(total_records, num_contours);
+        gathered_lower.Reserve(total_records, num_contours);
+    }
+    const std::atomic<uint8_t>* stop = control ? control->stop : nullptr;
+    void (*report)() = control ? control->report : nullptr;
+    int64_t scans = 0;
+    bool stopped = false;
     for (int32_t i = 0; i <= num_rows; i++)
     {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed) != 0)
+        {
+            stopped = true;
+            break;
+        }
         const TScanLine line = {bottom + (i - 1) * step, bottom + i * step, bottom + (i + 1) * step, tol};
+        sweep.Advance(i);
+        const int32_t* active = sweep.Active();
+        const int32_t num_active = sweep.ActiveCount();
         if (grouped)
         {
-            // Each group as a part of its own, the rasters united.
-            for (int32_t group : groups)
+            gathered_upper.Clear();
+            gathered_lower.Clear();
+            for (int32_t run = 0; run < num_active;)
             {
+                const int32_t from = run;
+                const int32_t rank = sweep.RankOf(active[run]);
                 buffer.count = 0;
-                for (int32_t c = 0; c < num_contours; c++)
-                    if (contour_groups[c] == group)
-                        ScanContour(contours[c], line, buffer);
-                SortRecords(buffer.records, buffer.count, tol);
-                TIntervalList upper;
-                TIntervalList lower;
-                PairPass(buffer.records, buffer.count, upper_fields, scale, upper);
-                PairPass(buffer.records, buffer.count, lower_fields, scale, lower);
-                upper.MergeTouching();
-                lower.MergeTouching();
-                rows[i].UnionShifted(upper, 0);
-                lower_rows[i].UnionShifted(lower, 0);
+                for (; run < num_active && sweep.RankOf(active[run]) == rank; run++)
+                    ScanContour(contours[active[run]], line, buffer);
+                SortCrossings(buffer.records, buffer.count, tol, sort_scratch);
+                if (from == 0)
+                {
+                    PairPass(buffer.records, buffer.count, upper_fields, scale, rows[i]);
+                    PairPass(buffer.records, buffer.count, lower_fields, scale, lower_rows[i]);
+                    rows[i].MergeTouching();
+                    lower_rows[i].MergeTouching();
+                    gathered_upper.NoteFirst(rows[i]);
+                    gathered_lower.NoteFirst(lower_rows[i]);
+                    continue;
+                }
+                PairPass(buffer.records, buffer.count, upper_fields, scale, scratch);
+                scratch.MergeTouching();
+                gathered_upper.Add(scratch);
+                scratch.Destroy();
+                PairPass(buffer.records, buffer.count, lower_fields, scale, scratch);
+                scratch.MergeTouching();
+                gathered_lower.Add(scratch);
+                scratch.Destroy();
             }
-            continue;
-        }
-        buffer.count = 0;
-        for (int32_t c = 0; c < num_contours; c++)
-            ScanContour(contours[c], line, buffer);
-        SortRecords(buffer.records, buffer.count, tol);
-        if (mode == 1)
-        {
-            PairPass(buffer.records, buffer.count, upper_fields, scale, rows[i]);
-            PairPass(buffer.records, buffer.count, lower_fields, scale, lower_rows[i]);
+            gathered_upper.UniteInto(rows[i], scratch);
+            gathered_lower.UniteInto(lower_rows[i], scratch);
         }
         else
         {
-            BorderPass(buffer.records, buffer.count, upper_fields, scale, width, rows[i]);
-            BorderPass(buffer.records, buffer.count, lower_fields, scale, width, lower_rows[i]);
+            buffer.count = 0;
+            for (int32_t a = 0; a < num_active; a++)
+                ScanContour(contours[active[a]], line, buffer);
+            SortCrossings(buffer.records, buffer.count, tol, sort_scratch);
+            if (mode == 1)
+            {
+                PairPass(buffer.records, buffer.count, upper_fields, scale, rows[i]);
+                PairPass(buffer.records, buffer.count, lower_fields, scale, lower_rows[i]);
+            }
+            else
+            {
+                BorderPass(buffer.records, buffer.count, upper_fields, scale, width, rows[i]);
+                BorderPass(buffer.records, buffer.count, lower_fields, scale, width, lower_rows[i]);
+            }
+            rows[i].MergeTouching();
+            lower_rows[i].MergeTouching();
         }
-        rows[i].MergeTouching();
-        lower_rows[i].MergeTouching();
+        const int64_t before = scans;
+        scans += num_active + 1;
+        if (report != nullptr && before / k_contour_scans_per_report != scans / k_contour_scans_per_report)
+            report();
     }
-    // Band i lies between lines i and i + 1: what line i saw above it and what
-    // line i + 1 saw below it.
-    for (int32_t i = 0; i < num_rows; i++)
-        rows[i].UnionShifted(lower_rows[i + 1], 0);
-    rows[num_rows].Destroy();
+    if (!stopped)
+    {
+        // Band i lies between lines i and i + 1: what line i saw above it and
+        // what line i + 1 saw below it.
+        for (int32_t i = 0; i < num_rows; i++)
+            rows[i].UnionShifted(lower_rows[i + 1], 0);
+        rows[num_rows].Destroy();
+    }
 
     delete[] lower_rows;
     delete[] buffer.records;
     for (int32_t c = 0; c < num_contours; c++)
         FreeContour(contours[c]);
     delete[] contours;
+    if (stopped)
+        Reset();
 }

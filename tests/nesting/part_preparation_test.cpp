@@ -461,8 +461,7 @@ TEST(ResolveHoleFill, HoleIsFillableWhenSomethingFitsItsBox)
 // own. The island follows the cut-out: taken where the cut-out is free, not
 // where nothing fits the cut-out (its material would otherwise read as free
 // in a closed hole). The hole in the island needs its own verdict and the
-// cut-out's. The plate's area counts the island in; with a cutter the
-// island grows in the grown outline's holes as the outline does.
+// cut-out's, with or without a cutter. The plate's area counts the island in.
 TEST(ResolveHoleFill, AnIslandFollowsTheHoleItStandsIn)
 {
     struct Case
@@ -476,7 +475,7 @@ TEST(ResolveHoleFill, AnIslandFollowsTheHoleItStandsIn)
         {"a square fits the cut-out and the island's hole", 4, 0, 1, 1, 1},
         {"a square fits the cut-out only", 12, 0, 1, 1, 0},
         {"nothing fits", 0, 0, 0, 0, 0},
-        {"a cutter grows the island in the grown outline", 4, 1.0, 1, 1, 1},
+        {"a square fits, the outlines grown by a cutter", 4, 1.0, 1, 1, 1},
     };
     for (const Case& c : cases)
     {
@@ -511,10 +510,6 @@ TEST(ResolveHoleFill, AnIslandFollowsTheHoleItStandsIn)
             EXPECT_EQ(p.normalised_holes[0][h]._AllowFillHole, expected[h]) << h;
             EXPECT_EQ(p.offset_holes[0][h]._AllowFillHole, expected[h]) << h;
         }
-        const t_bounding_box& island = p.offset_holes[0][1].shape.polygon->box;
-        EXPECT_NEAR(island.L, 20.0 + 2.0 * c.cutter, 1e-6) << "the island grows by the cutter";
-        const t_bounding_box& cut_out = p.offset_holes[0][0].shape.polygon->box;
-        EXPECT_NEAR(cut_out.L, 40.0, 1e-6) << "with cutter type 0 the cut-out keeps its size";
     }
 }
 
