@@ -8,6 +8,7 @@
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_coordinate_range.h"
 
 #include <cmath>
 
@@ -37,7 +38,12 @@ t_dxf_arc* bulge_arc(const t_dxf_vertex& v, const t_dxf_vertex& w, const char* l
     const double b = v.bulge;
     const t_point from(v.x, v.y);
     const t_point to(w.x, w.y);
-    const double chord = point_distance(from, to);
+    double chord = point_distance(from, to);
+    // A chord past 1e154 squares past the largest number: it is measured
+    // without the squares then, and only then, so that every other bulge
+    // keeps its arc to the bit.
+    if (!std::isfinite(chord))
+        chord = std::hypot(to.x - from.x, to.y - from.y);
     const double half_angle = 2.0 * std::atan(b);
     const double radius = std::fabs((chord / 2.0) / std::sin(half_angle));
     const double chord_direction = deg_to_rad(point_angle_deg(to, from, chord, k_angle_tolerance));
@@ -57,11 +63,15 @@ t_dxf_arc* bulge_arc(const t_dxf_vertex& v, const t_dxf_vertex& w, const char* l
 }
 
 // Lines and arcs of the chain's edges, appended in vertex order. The last
-// vertex of an open chain has no edge.
-void explode_chain(const t_dxf_chain& chain, double tolerance, t_list& lines, t_list& arcs)
+// vertex of an open chain has no edge. An arc out of the range of numbers (a
+// chord or a radius past the largest number) is left out, its ends kept in
+// left_out_ends; true when one was.
+bool explode_chain(const t_dxf_chain& chain, double tolerance, t_list& lines, t_list& arcs,
+                   t_dxf_left_out_ends& left_out_ends)
 {
+    bool left_out = false;
     const int32_t count = chain.vertices.count;
-    const bool closed = (chain.flags & 1) != 0;
+    const bool closed = chain.is_closed();
     const int32_t edges = closed ? count : count - 1;
     const t_dlist_node* node = chain.vertices.head;
     for (int32_t i = 0; i < edges && node != nullptr; ++i, node = node->next)
@@ -71,7 +81,15 @@ void explode_chain(const t_dxf_chain& chain, double tolerance, t_list& lines, t_
             i + 1 < count && node->next != nullptr ? vertex_at(node->next) : vertex_at(chain.vertices.head);
         if (!is_equal(v.bulge, 0.0, tolerance))
         {
-            arcs.append(bulge_arc(v, w, chain.layer));
+            t_dxf_arc* arc = bulge_arc(v, w, chain.layer);
+            if (dxf_arc_in_range(arc->arc))
+                arcs.append(arc);
+            else
+            {
+                left_out = true;
+                left_out_ends.add_piece(t_point(v.x, v.y), t_point(w.x, w.y));
+                delete arc;
+            }
             continue;
         }
         // A straight edge of no length adds nothing.
@@ -85,6 +103,7 @@ void explode_chain(const t_dxf_chain& chain, double tolerance, t_list& lines, t_
         line->layer = text_buffer::new_copy(chain.layer);
         lines.append(line);
     }
+    return left_out;
 }
 } // namespace
 
@@ -101,7 +120,8 @@ void t_dxf_parser::explode_bulges(double tolerance)
             node = node->next;
             continue;
         }
-        explode_chain(*chain, tolerance, lines, arcs);
+        if (explode_chain(*chain, tolerance, lines, arcs, left_out_ends))
+            ++left_out.polylines_out_of_range;
         delete_dxf_chain_with_vertices(chain);
         node = chains.remove_node(node, previous);
     }

@@ -9,6 +9,7 @@
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_lists.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_coordinate_range.h"
 #include "dxf/dxf_object_frame.h"
 #include "dxf/dxf_wide_text.h"
 
@@ -219,6 +220,15 @@ void t_dxf_parser::addArc(const DL_ArcData& data)
                       data.cy + data.radius * std::sin(deg_to_rad(data.angle2)));
     if (frame == t_dxf_frame::mirrored)
         arc = arc_seen_from_mirrored_frame(arc);
+    if (!dxf_arc_in_range(arc))
+    {
+        // its radius reaches past the largest number from its centre
+        close_open_chain();
+        ++left_out_here().arcs_out_of_range;
+        left_out_ends_here().add_piece(arc.start, arc.end);
+        delete record;
+        return;
+    }
     record->layer = copy_entity_layer();
     (open_block != nullptr ? *open_block->arcs : arcs).append(record);
     close_open_chain();
@@ -245,9 +255,17 @@ void t_dxf_parser::addCircle(const DL_CircleData& data)
         return;
     }
     const bool mirrored = frame == t_dxf_frame::mirrored;
+    t_circle circle;
+    circle.radius = data.radius;
+    circle.centre = t_point(mirrored ? frame_flipped(data.cx) : data.cx, data.cy);
+    if (!dxf_circle_in_range(circle))
+    {
+        close_open_chain();
+        ++left_out_here().circles_out_of_range;
+        return;
+    }
     t_dxf_circle* record = new t_dxf_circle();
-    record->circle.radius = data.radius;
-    record->circle.centre = t_point(mirrored ? frame_flipped(data.cx) : data.cx, data.cy);
+    record->circle = circle;
     record->layer = copy_entity_layer();
     (open_block != nullptr ? *open_block->circles : circles).append(record);
     close_open_chain();

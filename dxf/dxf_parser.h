@@ -25,9 +25,11 @@ struct t_dxf_chain;
 // copies into the main lists. Circles, arcs, polylines and inserts are read
 // through the frame they are drawn in (dxf_object_frame.h), so that each
 // lands where it lies in the drawing; those drawn in a frame tilted to the
-// drawing's plane are dropped and counted. Z, colours, texts and every other
-// entity are dropped, ellipses and the splines it does not take counted as
-// they go; coordinates stay in the file's units.
+// drawing's plane are dropped and counted, and so are the lines, circles,
+// arcs and polylines that lie out of the range of numbers where they land
+// (dxf_coordinate_range.h). Z, colours, texts and every other entity are
+// dropped, ellipses and the splines it does not take counted as they go;
+// coordinates stay in the file's units.
 //
 // The parser owns every record in its lists (chains with their vertices, blocks
 // with their contents), the open chain, the open block and the layer names; the
@@ -107,12 +109,17 @@ class t_dxf_parser : public DL_CreationAdapter
     // inside itself, blocks nested deeper than k_most_block_levels, or copies
     // past k_most_inserted_entities refuse the insert instead
     // (insert_refusal). An insert in a tilted frame, in a block or not, is
-    // counted in left_out_here and places nothing.
+    // counted in left_out_here and places nothing. A copy that would lie out
+    // of the range of numbers (dxf_coordinate_range.h) is left out and
+    // counted in left_out, the ends of a line, an arc or an open polyline
+    // kept in left_out_ends; the block's other entities are placed.
     void addInsert(const DL_InsertData& data) override;
 
     // Bulges (dxf_bulges.cpp): every chain with a vertex whose bulge differs
     // from 0 by more than tolerance is replaced by lines and arcs appended to
-    // the lists in vertex order; the others stay.
+    // the lists in vertex order; the others stay. An arc of a bulge out of
+    // the range of numbers (dxf_coordinate_range.h) is left out, its chain
+    // counted in left_out once and the arc's ends kept in left_out_ends.
     void explode_bulges(double tolerance);
 
     // Contour linking (contour_linking.cpp). Moves every closed chain to output

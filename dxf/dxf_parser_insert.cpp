@@ -8,31 +8,55 @@
 #include "dxf/records/dxf_insert.h"
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_vertex.h"
+#include "dxf/dxf_coordinate_range.h"
 #include "dxf/dxf_object_frame.h"
 #include "dxf/dxf_wide_text.h"
 
 namespace
 {
-void copy_circles(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer)
+// Where one placement of a block tells what it leaves out: the copies that
+// would lie out of the range of numbers (dxf_coordinate_range.h).
+struct t_left_out_copies
+{
+    t_dxf_left_out& counts;
+    t_dxf_left_out_ends& ends;
+};
+
+void copy_circles(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer,
+                  t_left_out_copies& left_out)
 {
     for (const t_list_node* node = from.head; node != nullptr; node = node->next)
     {
         const t_dxf_circle& source = *static_cast<const t_dxf_circle*>(node->item);
+        t_circle placed;
+        placed.radius = source.circle.radius * t.scale;
+        placed.centre = t.apply(source.circle.centre.x, source.circle.centre.y);
+        if (!dxf_circle_in_range(placed))
+        {
+            ++left_out.counts.circles_out_of_range;
+            continue;
+        }
         t_dxf_circle* copy = new t_dxf_circle();
-        copy->circle.radius = source.circle.radius * t.scale;
-        copy->circle.centre = t.apply(source.circle.centre.x, source.circle.centre.y);
+        copy->circle = placed;
         copy->layer = text_buffer::new_copy(layer);
         to.append(copy);
     }
 }
 
-void copy_lines(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer)
+void copy_lines(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer,
+                t_left_out_copies& left_out)
 {
     for (const t_list_node* node = from.head; node != nullptr; node = node->next)
     {
         const t_dxf_line& source = *static_cast<const t_dxf_line*>(node->item);
         const t_point a = t.apply(source.x1, source.y1);
         const t_point b = t.apply(source.x2, source.y2);
+        if (!dxf_point_in_range(a) || !dxf_point_in_range(b))
+        {
+            ++left_out.counts.lines_out_of_range;
+            left_out.ends.add_piece(a, b);
+            continue;
+        }
         t_dxf_line* copy = new t_dxf_line();
         copy->x1 = a.x;
         copy->y1 = a.y;
@@ -43,30 +67,44 @@ void copy_lines(const t_list& from, t_list& to, const t_insert_transform& t, con
     }
 }
 
-void copy_arcs(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer)
+void copy_arcs(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer,
+               t_left_out_copies& left_out)
 {
     for (const t_list_node* node = from.head; node != nullptr; node = node->next)
     {
+        const t_arc placed = t.place_arc(static_cast<const t_dxf_arc*>(node->item)->arc);
+        if (!dxf_arc_in_range(placed))
+        {
+            ++left_out.counts.arcs_out_of_range;
+            left_out.ends.add_piece(placed.start, placed.end);
+            continue;
+        }
         t_dxf_arc* copy = new t_dxf_arc();
-        copy->arc = t.place_arc(static_cast<const t_dxf_arc*>(node->item)->arc);
+        copy->arc = placed;
         copy->layer = text_buffer::new_copy(layer);
         to.append(copy);
     }
 }
 
-void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer)
+void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, const char* layer,
+                 t_left_out_copies& left_out)
 {
     for (const t_list_node* node = from.head; node != nullptr; node = node->next)
     {
         const t_dxf_chain& source = *static_cast<const t_dxf_chain*>(node->item);
         t_dxf_chain* copy = new t_dxf_chain();
         copy->flags = source.flags;
-        copy->layer = text_buffer::new_copy(layer);
+        bool in_range = true;
+        t_point first;
+        t_point last;
         const t_dlist_node* vertex_node = source.vertices.head;
         for (int32_t i = 0; i < source.vertices.count && vertex_node != nullptr; ++i)
         {
             const t_dxf_vertex& v = *static_cast<const t_dxf_vertex*>(vertex_node->item);
             const t_point p = t.apply(v.x, v.y);
+            in_range = in_range && dxf_point_in_range(p);
+            first = i == 0 ? p : first;
+            last = p;
             t_dxf_vertex* vertex = new t_dxf_vertex();
             vertex->x = p.x;
             vertex->y = p.y;
@@ -74,6 +112,16 @@ void copy_chains(const t_list& from, t_list& to, const t_insert_transform& t, co
             copy->vertices.append(vertex);
             vertex_node = vertex_node->next;
         }
+        if (!in_range)
+        {
+            ++left_out.counts.polylines_out_of_range;
+            // a closed one is an outline of its own: it leaves none open
+            if (!source.is_closed())
+                left_out.ends.add_piece(first, last);
+            delete_dxf_chain_with_vertices(copy);
+            continue;
+        }
+        copy->layer = text_buffer::new_copy(layer);
         to.append(copy);
     }
 }
@@ -104,10 +152,11 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
         // each definition of the name brings its own base point, and so does
         // each level of blocks below it
         const t_insert_transform at_base = transform.from_base(block.base_x, block.base_y);
-        copy_circles(*block.circles, circles, at_base, layer);
-        copy_lines(*block.lines, lines, at_base, layer);
-        copy_arcs(*block.arcs, arcs, at_base, layer);
-        copy_chains(*block.chains, chains, at_base, layer);
+        t_left_out_copies left_out_copies{left_out, left_out_ends};
+        copy_circles(*block.circles, circles, at_base, layer, left_out_copies);
+        copy_lines(*block.lines, lines, at_base, layer, left_out_copies);
+        copy_arcs(*block.arcs, arcs, at_base, layer, left_out_copies);
+        copy_chains(*block.chains, chains, at_base, layer, left_out_copies);
         const std::vector<t_point>& ends = block.left_out_ends.points;
         for (size_t k = 0; k + 1 < ends.size(); k += 2)
             if (left_out_ends.add_piece(at_base.apply(ends[k].x, ends[k].y),

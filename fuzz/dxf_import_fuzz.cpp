@@ -1,8 +1,10 @@
 // The DXF import on any bytes: the file is checked, read and its contours
 // linked into parts. Whatever the import builds must be an outline with
-// finite coordinates, and every getter must answer for what the counts say.
+// finite coordinates (its vertices, its arcs' centres, radii and extents),
+// and every getter must answer for what the counts say.
 #include "fuzz/fuzz_input.h"
 
+#include "geometry/arc.h"
 #include "geometry/circle.h"
 #include "geometry/list.h"
 #include "geometry/polygon.h"
@@ -22,15 +24,40 @@ const char* const k_target = "dxf_import";
 
 void expect_finite_shape(const t_shape& shape)
 {
-    if (shape.circle != nullptr &&
-        (!std::isfinite(shape.circle->centre.x) || !std::isfinite(shape.circle->centre.y) ||
-         !std::isfinite(shape.circle->radius)))
-        fuzz_fault(k_target, "an imported circle has a non-finite number");
+    if (shape.circle != nullptr)
+    {
+        const t_circle& c = *shape.circle;
+        if (!std::isfinite(c.centre.x) || !std::isfinite(c.centre.y) || !std::isfinite(c.radius))
+            fuzz_fault(k_target, "an imported circle has a non-finite number");
+        // its outermost points are coordinates of the outline too
+        if (!std::isfinite(c.centre.x - c.radius) || !std::isfinite(c.centre.x + c.radius) ||
+            !std::isfinite(c.centre.y - c.radius) || !std::isfinite(c.centre.y + c.radius))
+            fuzz_fault(k_target, "an imported circle reaches out of the range of numbers");
+    }
     if (shape.polygon == nullptr)
         return;
-    for (int32_t i = 0; i < shape.polygon->count; ++i)
-        if (!std::isfinite(shape.polygon->vertices[i].x) || !std::isfinite(shape.polygon->vertices[i].y))
+    const t_polygon& polygon = *shape.polygon;
+    for (int32_t i = 0; i < polygon.count; ++i)
+    {
+        const t_point from(polygon.vertices[i].x, polygon.vertices[i].y);
+        if (!std::isfinite(from.x) || !std::isfinite(from.y))
             fuzz_fault(k_target, "an imported outline has a non-finite vertex");
+        const t_arc& arc = polygon.arcs[i];
+        if (arc.is_arc == 0)
+            continue;
+        if (!std::isfinite(arc.centre.x) || !std::isfinite(arc.centre.y) || !std::isfinite(arc.radius))
+            fuzz_fault(k_target, "an imported arc edge has a non-finite centre or radius");
+        // so are the arc's outermost points
+        const int32_t next = i + 1 < polygon.count ? i + 1 : 0;
+        double min_x = 0.0;
+        double min_y = 0.0;
+        double max_x = 0.0;
+        double max_y = 0.0;
+        arc.get_bounding_box(from, t_point(polygon.vertices[next].x, polygon.vertices[next].y), min_x, min_y,
+                             max_x, max_y);
+        if (!std::isfinite(min_x) || !std::isfinite(min_y) || !std::isfinite(max_x) || !std::isfinite(max_y))
+            fuzz_fault(k_target, "an imported arc edge reaches out of the range of numbers");
+    }
 }
 
 // Runs inside the completion callback, while the groups exist.

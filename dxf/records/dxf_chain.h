@@ -22,6 +22,9 @@ struct t_dxf_chain
     t_dxf_chain& operator=(const t_dxf_chain&) = delete;
     // Frees the layer name and the list's nodes; the vertices stay.
     ~t_dxf_chain();
+
+    // Bit 0 of the flags: the last vertex joins the first.
+    bool is_closed() const { return (flags & 1) != 0; }
 };
 
 // Deletes every vertex of the chain, then the chain. Null does nothing.

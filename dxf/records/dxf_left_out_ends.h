@@ -9,18 +9,20 @@
 // Where the entities that an import left out (t_dxf_left_out) end, of those
 // that could be a piece of an outline: an arc or an open polyline drawn in a
 // frame tilted to the drawing, an elliptical arc, an open spline the import
-// does not take. An outline left open where such entities bridge its gap is
-// open because they were left out, which no linking distance mends. Each
-// entity is kept as a piece, its two ends, where the drawing shows it from
-// above and, for an entity left out for its frame, as a second piece where
-// its frame's coordinates lie read as the drawing's (a frame written wrongly
-// still drew the outline there). Circles, closed polylines, whole ellipses
-// and inserts add nothing.
+// does not take, a line, an arc, an open polyline or a polyline's arc out of
+// the range of numbers where it lands (its ends as computed, which may not be
+// finite numbers: such an end meets nothing). An outline left open where such
+// entities bridge its gap is open because they were left out, which no
+// linking distance mends. Each entity is kept as a piece, its two ends, where
+// the drawing shows it from above and, for an entity left out for its frame,
+// as a second piece where its frame's coordinates lie read as the drawing's
+// (a frame written wrongly still drew the outline there). Circles, closed
+// polylines, whole ellipses and inserts add nothing.
 //
-// points holds the pieces' ends in pairs: 2k and 2k + 1 are the ends of
-// piece k. At most k_most_points points, in drawing units (or a block's, for
-// the pieces of a block); further pieces are dropped, so that a block placed
-// many times keeps the record small and the look at them cheap. Plain values.
+// points holds the pieces' ends in pairs: 2k and 2k + 1 are the ends of piece
+// k. At most k_most_points points, in drawing units (or a block's, for the
+// pieces of a block); further pieces are dropped, so that a block placed many
+// times keeps the record small and the look at them cheap. Plain values.
 struct t_dxf_left_out_ends
 {
     static constexpr size_t k_most_points = 4096;

@@ -1167,6 +1167,112 @@ def block_base_points():
     save_text("block_defined_twice_with_two_base_points.dxf", dxf_text(doc).replace("PIX", "PIN"))
 
 
+# ---- Entities placed out of the range of numbers ---------------------------
+
+def out_of_range_entities():
+    # Each drawing holds a 40 x 20 plate beside something whose arithmetic
+    # carries it past the largest double (about 1.8e308); its twin, in a file
+    # of the same name ending in "_finite", lands just within it.
+    def plate(doc):
+        doc.modelspace().add_lwpolyline([(0, 0), (40, 0), (40, 20), (0, 20)], close=True)
+
+    # A block of every kind drawn far out: a square polyline, a circle, a
+    # square of lines and a half circle closed by a line; placed at scale 20
+    # they pass the largest number, at scale 10 they do not.
+    for name, scale in (("out_of_range_block_scaled", 20), ("out_of_range_block_scaled_finite", 10)):
+        doc = new_doc()
+        plate(doc)
+        far = doc.blocks.new("FAR")
+        far.add_lwpolyline([(1e307, 1e307), (1.2e307, 1e307), (1.2e307, 1.2e307), (1e307, 1.2e307)],
+                           close=True)
+        far.add_circle((-1e307, 0), 1e306)
+        corners = [(0, -1e307), (1e306, -1e307), (1e306, -1.2e307), (0, -1.2e307)]
+        for k in range(4):
+            far.add_line(corners[k], corners[(k + 1) % 4])
+        far.add_arc((0, 1e307), 1e306, 0, 180)
+        far.add_line((-1e306, 1e307), (1e306, 1e307))
+        insert_at(doc.modelspace(), "FAR", (0, 0), 0, scale)
+        save(name + ".dxf", doc)
+
+    # A block whose base point lies so far from its square that the square's
+    # place about it passes the largest number.
+    for name, base_x in (("out_of_range_base_point", -1e308), ("out_of_range_base_point_finite", -1e307)):
+        doc = new_doc()
+        plate(doc)
+        off = doc.blocks.new("OFF", base_point=(base_x, 0))
+        off.add_lwpolyline([(1e308, 0), (1.1e308, 0), (1.1e308, 10), (1e308, 10)], close=True)
+        insert_at(doc.modelspace(), "OFF", (0, 100), 0, 1)
+        save(name + ".dxf", doc)
+
+    # A square far out inserted at a point as far out again.
+    for name, x in (("out_of_range_insertion_point", 1e308), ("out_of_range_insertion_point_finite", -1e308)):
+        doc = new_doc()
+        plate(doc)
+        doc.blocks.new("FAR").add_lwpolyline([(1e308, 0), (1.1e308, 0), (1.1e308, 10), (1e308, 10)],
+                                             close=True)
+        insert_at(doc.modelspace(), "FAR", (x, 100), 0, 1)
+        save(name + ".dxf", doc)
+
+    # A 10 x 10 square placed by a block inserted at scale 1e200 in a block
+    # inserted at scale 1e200: the scales multiply past the largest number.
+    # At 1e200 and 1e-200 they give the square its own size again.
+    for name, outer_scale in (("out_of_range_nested_scales", "1e+200"),
+                              ("out_of_range_nested_scales_finite", "1e-200")):
+        doc = new_doc()
+        plate(doc)
+        doc.blocks.new("INNER").add_lwpolyline([(0, 0), (10, 0), (10, 10), (0, 10)], close=True)
+        insert_at(doc.blocks.new("OUTER"), "INNER", (0, 0), 0, 1e200)
+        insert_at(doc.modelspace(), "OUTER", (100, 0), 0, 7)
+        # ezdxf leaves a scale this near 0 out (the reader then takes 1): an edit writes it
+        text = dxf_text(doc)
+        start = text.index("OUTER\n 10\n")
+        text = replace_once(replace_once(text, " 41\n7.0\n", " 41\n%s\n" % outer_scale, start),
+                            " 42\n7.0\n", " 42\n%s\n" % outer_scale, start)
+        save_text(name + ".dxf", text)
+
+    # A circle of two half-circle bulges whose chord passes the largest
+    # number; half as wide, its chord and radius do not (no plate: the
+    # circle would hold it).
+    for name, x in (("out_of_range_bulge", 1e308), ("out_of_range_bulge_finite", 5e307)):
+        doc = new_doc()
+        doc.modelspace().add_lwpolyline([(-x, 0, 1), (x, 0, 1)], format="xyb", close=True)
+        save(name + ".dxf", doc)
+
+    # An arc whose top passes the largest number though its centre and ends
+    # do not; and a half circle of radius 1e13 closed by a line.
+    doc = new_doc()
+    plate(doc)
+    doc.modelspace().add_arc((0, 1.5e308), 1e308, 0, 180)
+    save("out_of_range_arc.dxf", doc)
+    doc = new_doc()
+    plate(doc)
+    doc.modelspace().add_arc((0, 100), 1e13, 0, 180)
+    doc.modelspace().add_line((-1e13, 100), (1e13, 100))
+    save("out_of_range_arc_finite.dxf", doc)
+
+    # A circle reaching past the largest number from its centre, and one of
+    # half the radius.
+    for name, radius in (("out_of_range_circle", 1e308), ("out_of_range_circle_finite", 5e307)):
+        doc = new_doc()
+        plate(doc)
+        doc.modelspace().add_circle((1e308, 0), radius)
+        save(name + ".dxf", doc)
+
+    # A U of lines closed by a half-circle bulge, as a block: at scale 10 the
+    # bulge's chord passes the largest number and the U stays open where the
+    # arc was left out; at scale 1 it is a part.
+    for name, scale in (("out_of_range_bulge_closing_an_outline", 10),
+                        ("out_of_range_bulge_closing_an_outline_finite", 1)):
+        doc = new_doc()
+        u = doc.blocks.new("U")
+        corners = [(-1e307, 1.5e307), (-1e307, 0), (1e307, 0), (1e307, 1.5e307)]
+        for k in range(3):
+            u.add_line(corners[k], corners[k + 1])
+        u.add_lwpolyline([(1e307, 1.5e307, 1), (-1e307, 1.5e307, 0)], format="xyb")
+        insert_at(doc.modelspace(), "U", (0, 0), 0, scale)
+        save(name + ".dxf", doc)
+
+
 # ---- Malformed files --------------------------------------------------------
 
 def tiny_png():
@@ -1277,7 +1383,8 @@ def main():
                   duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
                   open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities,
-                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, open_where_left_out, malformed,
+                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, open_where_left_out,
+                  out_of_range_entities, malformed,
                   real_values):
         write()
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,98 @@ TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
             EXPECT_EQ(run.layout.part_left_out[p], run.layout.part_sheet[p] == 0 ? 0 : c.reason)
                 << "part " << p;
         const std::vector<std::string> failures = CheckLayout(run.layout, 0.0, k_check_tol);
+        EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
+    }
+}
+
+// Whether two pieces of a sheet stand side by side: their outlines share
+// heights, so that the gap between them runs along the raster's rows, in the
+// x units the run's scale sets.
+bool SomePiecesSideBySide(const TCheckLayout& layout)
+{
+    for (const TCheckSheet& sheet : layout.sheets)
+        for (size_t a = 0; a < sheet.pieces.size(); a++)
+            for (size_t b = a + 1; b < sheet.pieces.size(); b++)
+            {
+                const auto heights = [](const t_ring& ring)
+                {
+                    double low = ring.front().y;
+                    double high = low;
+                    for (const t_point& p : ring)
+                    {
+                        low = p.y < low ? p.y : low;
+                        high = p.y > high ? p.y : high;
+                    }
+                    return std::make_pair(low, high);
+                };
+                const auto ha = heights(sheet.pieces[a].outline);
+                const auto hb = heights(sheet.pieces[b].outline);
+                if (ha.first < hb.second && hb.first < ha.second)
+                    return true;
+            }
+    return false;
+}
+
+struct TCutterCase
+{
+    const char* why;
+    double part_length, part_width, step;
+    int32_t count;
+    double sheet_length, sheet_width;
+    int32_t direction;
+    int32_t cutter_type;
+    double cutter, resolution;
+    bool side_by_side; // some brackets must stand side by side along the strip's Length
+};
+
+// The scale the brackets on a strip entered width first take from their own
+// length (ten times the strip's) must keep the cutter's gap as the strip's
+// scale does: every bracket is placed, and every two keep twice the cutter
+// between them (outlines grown by it, type 0) or the cutter rounded up to
+// whole rows (type 1), end to end along the strip and side by side across
+// its 55 units, where the gap lies along the raster's rows.
+TEST(NestingPartsLeftOut, BracketsOnAStripEnteredWidthFirstKeepTheCutterGap)
+{
+    const std::vector<TCutterCase> cases = {
+        {"four 30 x 600 end to end on the strip entered 50 x 2500, cutter 2.5 grown", 30, 600, 90, 4, 50,
+         2500, 0, 0, 2.5, 1.0, false},
+        {"the same, cutter 2.5 rounded up to rows", 30, 600, 90, 4, 50, 2500, 0, 1, 2.5, 1.0, false},
+        {"the same strip entered 2500 x 50: the strip's scale", 30, 600, 90, 4, 2500, 50, 0, 0, 2.5, 1.0,
+         false},
+        {"eight 20 x 600 as drawn on a strip entered 55 x 2500: two across, cutter 2 grown", 20, 600, 0, 8,
+         55, 2500, 0, 0, 2.0, 1.0, true},
+        {"the same, cutter 3 rounded up to half rows", 20, 600, 0, 8, 55, 2500, 0, 1, 3.0, 0.5, true},
+        {"the same, turning, in the turned frame of starting direction 1, where the strip's 2500 runs along "
+         "the rows and gives the scale, cutter 1.5 grown",
+         20, 600, 90, 8, 55, 2500, 1, 0, 1.5, 1.0, false},
+    };
+    for (const TCutterCase& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TTrueShapeOptimizer o;
+        o.set_RandomSeed(0);
+        o.set_OptimizationLevel(1);
+        o.set_OptimizationStartingCorner(0);
+        o.set_OptimizationStartingDirection(c.direction);
+        o.set_CutterType(c.cutter_type);
+        o.set_CutterDiameter(c.cutter);
+        o.set_Resolution(c.resolution);
+        o.set_NumberOfParts(c.count);
+        for (int32_t p = 0; p < c.count; p++)
+            DefineBracket(o, p, c.part_length, c.part_width, c.step);
+        o.set_NumberOfStocks(1);
+        DefineRectangleStock(o, 0, c.sheet_length, c.sheet_width);
+        TRunObserver run;
+        RunObserved(o, run);
+
+        EXPECT_EQ(run.layout.placed_parts, c.count);
+        EXPECT_EQ(run.layout.sheets.size(), 1u);
+        if (c.side_by_side)
+        {
+            EXPECT_TRUE(SomePiecesSideBySide(run.layout));
+        }
+        const double gap = c.cutter_type == 0 ? 2.0 * c.cutter : c.cutter;
+        const std::vector<std::string> failures = CheckLayout(run.layout, gap, k_check_tol);
         EXPECT_TRUE(failures.empty()) << JoinFailures(failures);
     }
 }

@@ -55,20 +55,28 @@ wxString most_inserted_entities_text()
 }
 
 // Each kind left out with its count, "ELLIPSE (1), SPLINE (2), CIRCLE drawn
-// in a plane tilted to the drawing (1)"; the kinds keep their DXF names in
-// every language. Empty when nothing was left out.
+// in a plane tilted to the drawing (1), LINE with coordinates out of range
+// (3)"; the kinds keep their DXF names in every language. Empty when nothing
+// was left out.
 wxString left_out_entities_text(const t_dxf_left_out& left_out)
 {
     struct t_kind
     {
         const char* name;
         int64_t count;
-        bool tilted; // left out for the plane it is drawn in
+        const char* why; // the words after the name: why it was left out; null for none
     };
     const t_kind kinds[] = {
-        {"ELLIPSE", left_out.ellipses, false},         {"SPLINE", left_out.splines, false},
-        {"CIRCLE", left_out.tilted_circles, true},     {"ARC", left_out.tilted_arcs, true},
-        {"POLYLINE", left_out.tilted_polylines, true}, {"INSERT", left_out.tilted_inserts, true},
+        {"ELLIPSE", left_out.ellipses, nullptr},
+        {"SPLINE", left_out.splines, nullptr},
+        {"CIRCLE", left_out.tilted_circles, g_txt_dxf_in_a_tilted_plane},
+        {"ARC", left_out.tilted_arcs, g_txt_dxf_in_a_tilted_plane},
+        {"POLYLINE", left_out.tilted_polylines, g_txt_dxf_in_a_tilted_plane},
+        {"INSERT", left_out.tilted_inserts, g_txt_dxf_in_a_tilted_plane},
+        {"LINE", left_out.lines_out_of_range, g_txt_dxf_out_of_range},
+        {"CIRCLE", left_out.circles_out_of_range, g_txt_dxf_out_of_range},
+        {"ARC", left_out.arcs_out_of_range, g_txt_dxf_out_of_range},
+        {"POLYLINE", left_out.polylines_out_of_range, g_txt_dxf_out_of_range},
     };
     wxString text;
     for (const t_kind& kind : kinds)
@@ -78,8 +86,8 @@ wxString left_out_entities_text(const t_dxf_left_out& left_out)
         char count[k_int_text_size];
         format_int(count, sizeof count, kind.count);
         text += wxString(text.empty() ? "" : ", ") + kind.name;
-        if (kind.tilted)
-            text += " " + wxString::FromUTF8(g_txt_dxf_in_a_tilted_plane);
+        if (kind.why != nullptr)
+            text += " " + wxString::FromUTF8(kind.why);
         text += wxString(" (") + count + ")";
     }
     return text;

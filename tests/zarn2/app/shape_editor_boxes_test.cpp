@@ -62,6 +62,23 @@ const char* const k_corner_arc_left_out_dxf =
     "210\n0.0\n220\n1.0\n230\n0.0\n"
     "0\nENDSEC\n0\nEOF\n";
 
+// A plate of 40 by 20 beside a block whose square lies so far out that the
+// insert's scale of 20 carries it past the largest number: the Load keeps
+// the plate and names the polyline it left out.
+const char* const k_block_out_of_range_dxf =
+    "0\nSECTION\n2\nBLOCKS\n"
+    "0\nBLOCK\n8\n0\n2\nFAR\n70\n0\n10\n0.0\n20\n0.0\n30\n0.0\n"
+    "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+    "10\n1e307\n20\n1e307\n10\n1.2e307\n20\n1e307\n"
+    "10\n1.2e307\n20\n1.2e307\n10\n1e307\n20\n1.2e307\n"
+    "0\nENDBLK\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+    "10\n0.0\n20\n0.0\n10\n40.0\n20\n0.0\n"
+    "10\n40.0\n20\n20.0\n10\n0.0\n20\n20.0\n"
+    "0\nINSERT\n8\n0\n2\nFAR\n10\n0.0\n20\n0.0\n30\n0.0\n41\n20.0\n42\n20.0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
 class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamInterface<const char*>
 {
   protected:
@@ -85,8 +102,9 @@ class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamIn
 // The shape editor's refusals, as the user meets them over the editor in the
 // language chosen: OK on a drawing of two parts, a Load of a drawing whose
 // block is inserted stretched, a Load that leaves out entities drawn in
-// planes tilted to the drawing, and one whose outline such an entity leaves
-// open. Each box reads the language's text with the values the program adds
+// planes tilted to the drawing, one that leaves out a polyline a block
+// insert carries out of the range of numbers, and one whose outline such an
+// entity leaves open. Each box reads the language's text with the values the program adds
 // (the kinds keep their DXF names), and is captured to
 // captures/shape_editor_<refusal>_<language>_1.png.
 TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
@@ -143,6 +161,26 @@ TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
         if (std::string(language) != "English")
         {
             EXPECT_NE(tilted, "drawn in a plane tilted to the drawing") << "the words read in the language";
+        }
+        EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
+    }
+    {
+        SCOPED_TRACE("a polyline a block insert carries out of the range of numbers");
+        const std::string path = folder + "/out_of_range.dxf";
+        std::ofstream(path, std::ios::binary) << k_block_out_of_range_dxf;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("shape_editor_out_of_range_") + language);
+        editor->on_load();
+        EXPECT_EQ(editor->shapes.entries.count, 1) << "the plate is loaded";
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, "Info");
+        const wxString out_of_range = wxString::FromUTF8(g_txt_dxf_out_of_range);
+        EXPECT_EQ(boxes.boxes[0].text,
+                  wxString::FromUTF8(g_txt_dxf_entities_left_out) + ": POLYLINE " + out_of_range + " (1)");
+        if (std::string(language) != "English")
+        {
+            EXPECT_NE(out_of_range, "with coordinates out of range") << "the words read in the language";
         }
         EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
     }
