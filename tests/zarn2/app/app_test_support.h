@@ -17,6 +17,7 @@
 #include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
@@ -90,6 +91,22 @@ inline void pump_events(int rounds = 10)
         wxYield();
         wxMilliSleep(10);
     }
+}
+
+// A left click in the middle of a cell of grid, as the grid window sends it:
+// the pointer's position from the grid's corner as shown, scrolled or not,
+// row and column left to the handler to find.
+inline void click_cell(wxGrid& grid, int row, int column)
+{
+    const wxRect cell = grid.CellToRect(row, column);
+    int unit_x = 0, unit_y = 0, start_x = 0, start_y = 0;
+    grid.GetScrollPixelsPerUnit(&unit_x, &unit_y);
+    grid.GetViewStart(&start_x, &start_y);
+    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &grid, -1, -1,
+                      cell.x + cell.width / 2 + grid.GetRowLabelSize() - start_x * unit_x,
+                      cell.y + cell.height / 2 + grid.GetColLabelSize() - start_y * unit_y);
+    grid.GetEventHandler()->ProcessEvent(event);
+    pump_events();
 }
 
 // Lets the window manager map a window just shown and the toolkit give it

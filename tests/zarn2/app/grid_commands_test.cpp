@@ -65,11 +65,6 @@ bool post_click(wxGrid& grid, wxEventType kind, const wxPoint& position)
     return click.GetSkipped();
 }
 
-void click_cell(wxGrid& grid, int row, int column)
-{
-    post_click(grid, wxEVT_GRID_CELL_LEFT_CLICK, pointer_at(grid, row, column));
-}
-
 // The typing of text into the cell, before the grid stores it. True when the
 // grid may store it.
 bool type_into(wxGrid& grid, int row, int column, const wxString& text)

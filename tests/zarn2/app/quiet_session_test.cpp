@@ -200,18 +200,6 @@ void fire_menu(wxWindow* frame, int id)
     pump_events();
 }
 
-// A left click in the middle of the cell, as the grid window sends it: the
-// pointer's position from the grid's corner, row and column left to it.
-void click_cell(wxGrid& grid, int row, int column)
-{
-    const wxRect cell = grid.CellToRect(row, column);
-    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &grid, -1, -1,
-                      cell.x + cell.width / 2 + grid.GetRowLabelSize(),
-                      cell.y + cell.height / 2 + grid.GetColLabelSize());
-    grid.GetEventHandler()->ProcessEvent(event);
-    pump_events();
-}
-
 // The first row of the grid whose size cell is empty.
 int first_free_row(const wxGrid& grid, int length_column)
 {

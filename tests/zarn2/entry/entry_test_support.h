@@ -11,6 +11,8 @@
 #include "tests/support/gui/painted_window.h"
 
 #include <wx/bitmap.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/dcmemory.h>
@@ -106,6 +108,19 @@ inline bool capture_grid(wxGrid* grid, int rows, const std::string& name)
                  wxGridCellCoords(rows - 1, grid->GetNumberCols() - 1), wxGRID_DRAW_DEFAULT);
     memory.SelectObject(wxNullBitmap);
     return bitmap.SaveFile(std::string(ENTRY_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The text the clipboard holds, "<nothing>" when it cannot be read.
+inline std::string clipboard_text()
+{
+    std::string text = "<nothing>";
+    if (!wxTheClipboard->Open())
+        return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data))
+        text = data.GetText().utf8_string();
+    wxTheClipboard->Close();
+    return text;
 }
 
 #endif

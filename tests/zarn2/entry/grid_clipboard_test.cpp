@@ -1,5 +1,7 @@
 #include "zarn2/entry/grid_clipboard.h"
 
+#include "entry_test_support.h"
+
 #include "zarn2/print/test_grid.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +19,6 @@ void put_on_clipboard(const std::string& text)
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
     wxTheClipboard->Close();
-}
-
-std::string clipboard_text()
-{
-    std::string text = "<nothing>";
-    if (!wxTheClipboard->Open())
-        return text;
-    wxTextDataObject data;
-    if (wxTheClipboard->GetData(data))
-        text = data.GetText().ToStdString();
-    wxTheClipboard->Close();
-    return text;
 }
 
 TEST(GridClipboard, CopyGivesTabsBetweenCellsAndNewlinesBetweenRows)

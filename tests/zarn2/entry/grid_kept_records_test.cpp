@@ -797,18 +797,6 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
     }
 }
 
-std::string clipboard_text()
-{
-    std::string text = "<nothing>";
-    if (!wxTheClipboard->Open())
-        return text;
-    wxTextDataObject data;
-    if (wxTheClipboard->GetData(data))
-        text = data.GetText().utf8_string();
-    wxTheClipboard->Close();
-    return text;
-}
-
 // Rows copied whole in the grid and pasted, onto themselves too, lost every
 // field no column shows and their shapes, without a word: the same texts
 // pasted back were new rows. Rows the grid copied whole now carry what they

@@ -773,17 +773,6 @@ TEST_F(HandEditSession, ATrueShapePartTurnedByHandKeepsItsAngleAndLandsWhereType
     EXPECT_NEAR(200, min_y, 1e-6);
 }
 
-// A left click in the middle of a cell of grid, as the grid window sends it.
-void click_cell(wxGrid& grid, int row, int column)
-{
-    const wxRect cell = grid.CellToRect(row, column);
-    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_LEFT_CLICK, &grid, -1, -1,
-                      cell.x + cell.width / 2 + grid.GetRowLabelSize(),
-                      cell.y + cell.height / 2 + grid.GetColLabelSize());
-    grid.GetEventHandler()->ProcessEvent(event);
-    pump_events();
-}
-
 bool choose_red(wxWindow*, const wxColour&, wxColour* chosen)
 {
     *chosen = *wxRED;
