@@ -53,8 +53,7 @@ class t_thread_german
 TEST(CNumericScope, NestedScopesWriteAPointAndTheOutermostGivesTheThreadItsLocaleBack)
 {
     t_thread_german thread;
-    if (thread.german == static_cast<locale_t>(0))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ASSERT_NE(thread.german, static_cast<locale_t>(0)) << "de_DE.UTF-8 is not installed (test.sh makes it)";
     ASSERT_EQ(one_and_a_half(), "1,5");
     {
         const t_c_numeric_scope file;
