@@ -1,6 +1,7 @@
 #include "dxf/dxf_repeated_edges.h"
 
 #include "geometry/plane.h"
+#include "dxf/dxf_coordinate_range.h"
 #include "dxf/dxf_layer.h"
 
 #include <cmath>
@@ -10,15 +11,10 @@ namespace
 // The edges of a group that later edges are compared with.
 constexpr int32_t k_most_compared = 4;
 
-bool finite_point(const t_point& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 bool finite_edge(const t_dxf_edge& edge)
 {
-    return finite_point(edge.from) && finite_point(edge.to) &&
-           (edge.is_arc == 0 || (finite_point(edge.centre) && std::isfinite(edge.radius)));
+    return dxf_point_in_range(edge.from) && dxf_point_in_range(edge.to) &&
+           (edge.is_arc == 0 || (dxf_point_in_range(edge.centre) && std::isfinite(edge.radius)));
 }
 } // namespace
 

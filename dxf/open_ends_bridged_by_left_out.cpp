@@ -1,6 +1,7 @@
 #include "dxf/open_ends_bridged_by_left_out.h"
 
 #include "geometry/plane.h"
+#include "dxf/dxf_coordinate_range.h"
 #include "dxf/dxf_near_index.h"
 
 #include <cmath>
@@ -12,11 +13,6 @@ namespace
 // A piece read through a tilted frame lands where the frame's turn puts it,
 // off by the rounding of that turn: ends nearer than this still meet.
 constexpr double k_frame_turn_rounding = 1e-9;
-
-bool finite_point(const t_point& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
 } // namespace
 
 bool open_ends_bridged_by_left_out(const std::vector<t_point>& loose_ends,
@@ -31,7 +27,7 @@ bool open_ends_bridged_by_left_out(const std::vector<t_point>& loose_ends,
     t_dxf_near_index index(t_dxf_near_index::linking_reach(reach));
     for (size_t id = 0; id < piece_ends.size(); ++id)
     {
-        if (!finite_point(piece_ends[id]))
+        if (!dxf_point_in_range(piece_ends[id]))
             continue;
         const double numbers[2] = {piece_ends[id].x, piece_ends[id].y};
         index.add(static_cast<int32_t>(id), numbers, 2);
@@ -67,7 +63,7 @@ bool open_ends_bridged_by_left_out(const std::vector<t_point>& loose_ends,
     // a loose end must meet a piece left out: another loose end near it would
     // have been linked to it
     for (const t_point& loose : loose_ends)
-        if (!finite_point(loose) ||
+        if (!dxf_point_in_range(loose) ||
             !meets_a_piece(loose, no_piece, [&](size_t id) { met_by_a_loose_end[id] = 1; }))
             return false;
     for (size_t next = 0; next < to_look_at.size(); ++next)
@@ -75,7 +71,7 @@ bool open_ends_bridged_by_left_out(const std::vector<t_point>& loose_ends,
         const size_t piece = to_look_at[next];
         for (const size_t id : {2 * piece, 2 * piece + 1})
         {
-            if (!finite_point(piece_ends[id]))
+            if (!dxf_point_in_range(piece_ends[id]))
                 return false;
             const bool met_another = meets_a_piece(piece_ends[id], piece, [](size_t) {});
             if (met_by_a_loose_end[id] == 0 && !met_another)
