@@ -1,6 +1,7 @@
 #include "dxf/dxf_parser.h"
 
 #include "geometry/plane.h"
+#include "geometry/tolerance.h"
 #include "dxf/records/dxf_block.h"
 #include "dxf/dxf_object_frame.h"
 
@@ -11,7 +12,6 @@ namespace
 // An elliptical arc that spans the whole turn, but for the rounding of the
 // numbers a file holds (2 pi written with 16 digits), is a whole ellipse.
 constexpr double k_whole_turn_rounding = 1e-9;
-constexpr double k_turn = 2.0 * 3.141592653589793;
 } // namespace
 
 t_dxf_left_out_ends& t_dxf_parser::left_out_ends_here()
@@ -98,10 +98,10 @@ void t_dxf_parser::keep_tilted_arc_ends(const DL_ArcData& data)
 
 void t_dxf_parser::keep_elliptical_arc_ends(const DL_EllipseData& data)
 {
-    double span = std::fmod(data.angle2 - data.angle1, k_turn);
+    double span = std::fmod(data.angle2 - data.angle1, k_two_pi);
     if (span <= 0.0)
-        span += k_turn;
-    if (!(span < k_turn - k_whole_turn_rounding))
+        span += k_two_pi;
+    if (!(span < k_two_pi - k_whole_turn_rounding))
         return;
     // The minor axis lies across the major one in the ellipse's plane, ratio
     // times as long; the points are the drawing's.
