@@ -13,9 +13,8 @@ constexpr double k_scale_tolerance = 1e-6;
 
 t_point t_insert_transform::apply(double px, double py) const
 {
-    // a base point of 0 leaves every coordinate as it is, to the bit
-    const double from_base_x = px - base_x;
-    return turn_and_move(mirrored ? frame_flipped(from_base_x) : from_base_x, py - base_y);
+    const t_point p = from_base_point(t_point(px, py));
+    return turn_and_move(mirrored ? frame_flipped(p.x) : p.x, p.y);
 }
 
 t_insert_transform t_insert_transform::from_base(double block_base_x, double block_base_y) const
@@ -24,6 +23,12 @@ t_insert_transform t_insert_transform::from_base(double block_base_x, double blo
     t.base_x = block_base_x;
     t.base_y = block_base_y;
     return t;
+}
+
+t_point t_insert_transform::from_base_point(const t_point& p) const
+{
+    // a base point of 0 leaves every coordinate as it is, to the bit
+    return t_point(p.x - base_x, p.y - base_y);
 }
 
 t_point t_insert_transform::turn_and_move(double px, double py) const
@@ -36,9 +41,9 @@ t_point t_insert_transform::turn_and_move(double px, double py) const
 t_arc t_insert_transform::place_arc(const t_arc& arc) const
 {
     t_arc about_base = arc;
-    about_base.centre = t_point(arc.centre.x - base_x, arc.centre.y - base_y);
-    about_base.start = t_point(arc.start.x - base_x, arc.start.y - base_y);
-    about_base.end = t_point(arc.end.x - base_x, arc.end.y - base_y);
+    about_base.centre = from_base_point(arc.centre);
+    about_base.start = from_base_point(arc.start);
+    about_base.end = from_base_point(arc.end);
     const t_arc from = mirrored ? arc_seen_from_mirrored_frame(about_base) : about_base;
     t_arc placed;
     placed.radius = from.radius * scale;

@@ -45,6 +45,8 @@ struct t_insert_transform
                                   bool inner_mirrored) const;
 
   private:
+    // Where the block's point p lies from its base point.
+    t_point from_base_point(const t_point& p) const;
     // apply for a point already taken from the base point and mirrored: the
     // scale, the turn and the move.
     t_point turn_and_move(double px, double py) const;
