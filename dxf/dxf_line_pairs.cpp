@@ -32,6 +32,11 @@ constexpr int32_t k_code_control_point_count = 73;
 constexpr int32_t k_code_fit_point_count = 74;
 constexpr int32_t k_code_leader_vertex_count = 76;
 
+// The UTF-8 byte-order mark (EF BB BF) that some editors write at the start
+// of a text file.
+constexpr char k_byte_order_mark[] = "\xEF\xBB\xBF";
+constexpr size_t k_byte_order_mark_size = sizeof k_byte_order_mark - 1;
+
 // The group codes whose values dxflib converts to doubles.
 struct t_code_range
 {
@@ -160,6 +165,23 @@ bool read_whole_number(const char* s, int32_t& value)
     }
     value = negative ? -value : value;
     return true;
+}
+
+// Whether the code line s is a group code, and its value. The file's first
+// code may follow a byte-order mark when it is 0, as every DXF file's first
+// code is: dxflib's conversion stops at the mark and reads 0 whatever
+// follows, so no other code may stand there.
+bool read_code(const char* s, bool first, int32_t& code)
+{
+    if (first && std::strncmp(s, k_byte_order_mark, k_byte_order_mark_size) == 0)
+    {
+        // the code after the mark is indented as any other
+        s += k_byte_order_mark_size;
+        while (*s == ' ' || *s == '\t')
+            ++s;
+        return read_whole_number(s, code) && code == k_code_entity;
+    }
+    return read_whole_number(s, code);
 }
 
 bool is_real_code(int32_t code)
@@ -330,7 +352,7 @@ t_dxf_line_pair_fault check_pairs(FILE* file, int64_t pairs)
         const char* code_text = code_line.stripped();
         const char* value = value_line.stripped();
         int32_t code = 0;
-        if (!read_whole_number(code_text, code))
+        if (!read_code(code_text, pair == 0, code))
             return k_dxf_pairs_code_not_integer;
         if (is_real_code(code) && is_blank(value))
             return k_dxf_pairs_real_value_blank;

@@ -26,7 +26,9 @@ enum t_dxf_line_pair_fault : int32_t
 
 // Reads the file at path (UTF-8, as bytes; twice, the first time to count its
 // lines) and tells whether dxflib may read it. It interprets no entity beyond
-// the groups above; blank lines after the last pair are allowed. A value of
+// the groups above; blank lines after the last pair are allowed, and so are
+// lines ending in a carriage return and a line feed, a last line without its
+// line feed, and a UTF-8 byte-order mark before the first code (0). A value of
 // a real-valued code (10-59, 110-149, 210-239, 1010-1059) must hold more than
 // blanks: dxflib's number conversion leaves its result unset for one, and the
 // import would take whatever that held for a coordinate. Nor may its number

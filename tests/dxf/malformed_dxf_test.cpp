@@ -61,6 +61,8 @@ TEST(MalformedDxf, EditsOfAWrittenFileAreRefusedBeforeTheReaderSeesThem)
         {"a leader vertex count beyond the file", fixture_path("huge_count_76.dxf"),
          k_dxf_pairs_count_too_large},
         {"a code line with a letter", fixture_path("letter_in_code.dxf"), k_dxf_pairs_code_not_integer},
+        {"a byte-order mark before a first code other than 0, which dxflib would read as 0",
+         fixture_path("byte_order_mark_before_a_comment.dxf"), k_dxf_pairs_code_not_integer},
         {"a 2000-character layer name would split into misaligned pairs", fixture_path("long_layer_name.dxf"),
          k_dxf_pairs_line_too_long},
         {"without its final 0 / EOF the last entity would be lost", fixture_path("no_eof.dxf"),

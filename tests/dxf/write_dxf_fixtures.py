@@ -1273,6 +1273,44 @@ def out_of_range_entities():
         save(name + ".dxf", doc)
 
 
+# ---- Drawings as other systems write them -----------------------------------
+
+UTF8_BYTE_ORDER_MARK = b"\xef\xbb\xbf"
+
+
+def file_forms():
+    """A drawing of blocks about base points and one left open by an entity
+    out of range, each with Windows line ends, without the last line end,
+    after a UTF-8 byte-order mark, and with both; the first also with its
+    blocks and layer named in code page 1252."""
+    for name in ("blocks_with_base_points_nested", "out_of_range_bulge_closing_an_outline"):
+        with open(os.path.join(OUT, name + ".dxf"), "rb") as f:
+            text = f.read()
+        assert b"\r" not in text and text.endswith(b"\n")
+        crlf = text.replace(b"\n", b"\r\n")
+        forms = {
+            "crlf": crlf,
+            "no_last_line_end": text[:-1],
+            "byte_order_mark": UTF8_BYTE_ORDER_MARK + text,
+            "byte_order_mark_crlf_no_last_line_end": UTF8_BYTE_ORDER_MARK + crlf[:-2],
+        }
+        for form, data in forms.items():
+            save_bytes("%s_%s.dxf" % (name, form), data)
+
+    # Names are whole lines: the edits touch nothing else.
+    with open(os.path.join(OUT, "blocks_with_base_points_nested.dxf"), encoding="cp1252", newline="") as f:
+        text = f.read()
+    for old, new in (("\nPLATE\n", "\nPLÄTTE\n"), ("\nHOLE\n", "\nLÖCH\n"), ("  8\n0\n", "  8\nTÜR\n")):
+        assert old in text
+        text = text.replace(old, new)
+    save_text("blocks_with_base_points_nested_named_in_cp1252.dxf", text)
+
+    # A mark before a first code other than 0: dxflib would read 0 there.
+    with open(os.path.join(OUT, "faulty_base.dxf"), "rb") as f:
+        save_bytes("byte_order_mark_before_a_comment.dxf",
+                   UTF8_BYTE_ORDER_MARK + b"999\nwritten by hand\n" + f.read())
+
+
 # ---- Malformed files --------------------------------------------------------
 
 def tiny_png():
@@ -1384,7 +1422,7 @@ def main():
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
                   open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities,
                   mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, open_where_left_out,
-                  out_of_range_entities, malformed,
+                  out_of_range_entities, malformed, file_forms,
                   real_values):
         write()
 
