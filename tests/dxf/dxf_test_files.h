@@ -17,10 +17,12 @@ inline std::string seed_path(const std::string& name)
 }
 
 // A number as the case tables write it: rounded to 1e-6, shortest form, no
-// "-0".
+// "-0". A number too large to round (its millionfold past the largest
+// double) is written as it is: six digits leave no millionths to round.
 inline std::string number_text(double v)
 {
-    double rounded = std::round(v * 1e6) / 1e6;
+    const double millionfold = v * 1e6;
+    double rounded = std::isfinite(millionfold) ? std::round(millionfold) / 1e6 : v;
     if (rounded == 0.0)
         rounded = 0.0;
     char text[64];

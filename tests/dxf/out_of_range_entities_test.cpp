@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,51 +17,6 @@ namespace
 
 // The default linking distance of the technical parameters.
 constexpr double k_default_linking = 0.01;
-
-// A number in six significant digits, so that 1e308 and 40 read alike;
-// "inf" and "nan" as they are.
-std::string big_number_text(double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", v == 0.0 ? 0.0 : v);
-    return text;
-}
-
-std::string big_point_text(double x, double y)
-{
-    return "(" + big_number_text(x) + "," + big_number_text(y) + ")";
-}
-
-// The outlines an import built, each as its vertices (an arc edge with its
-// centre and radius), " | " between them.
-std::string big_outlines_text(t_shape_importer& importer)
-{
-    t_shape_list list;
-    importer.build_items(list);
-    std::string text;
-    for (const t_list_node* node = list.entries.head; node != nullptr; node = node->next)
-    {
-        const t_shape& shape = *static_cast<const t_shape_list_entry*>(node->item)->shape;
-        text += text.empty() ? "" : " | ";
-        if (shape.circle != nullptr)
-        {
-            text += "circle c" + big_point_text(shape.circle->centre.x, shape.circle->centre.y) + " r" +
-                    big_number_text(shape.circle->radius);
-            continue;
-        }
-        text += "polygon [";
-        const t_polygon& p = *shape.polygon;
-        for (int32_t i = 0; i < p.count; ++i)
-        {
-            text += (i == 0 ? "" : " ") + big_point_text(p.vertices[i].x, p.vertices[i].y);
-            if (p.arcs[i].is_arc != 0)
-                text += "a{c" + big_point_text(p.arcs[i].centre.x, p.arcs[i].centre.y) + " r" +
-                        big_number_text(p.arcs[i].radius) + "}";
-        }
-        text += "]";
-    }
-    return text;
-}
 
 // An arc as the parser records one: counter-clockwise from start to end
 // angle (degrees) about centre, its ends computed.
@@ -167,8 +121,8 @@ TEST(DxfOutOfRange, EntitiesPlacedPastTheLargestNumberImportedOutlinesOfInfinite
          std::string(k_plate) +
              " | polygon [(1e+308,1e+308) (1.2e+308,1e+308) (1.2e+308,1.2e+308) (1e+308,1.2e+308)]"
              " | polygon [(0,-1.2e+308) (0,-1e+308) (1e+307,-1e+308) (1e+307,-1.2e+308)]"
-             " | polygon [(1e+307,1e+308)a{c(0,1e+308) r1e+307} (-1e+307,1e+308)] | circle c(-1e+308,0) "
-             "r1e+307"},
+             " | polygon [(1e+307,1e+308)a{c(0,1e+308) r1e+307 s0 e180 w180 d0} (-1e+307,1e+308)]"
+             " | circle c(-1e+308,0) r1e+307"},
         {"a square placed about a base point as far from it again", "out_of_range_base_point.dxf",
          k_import_done, out_of_range(0, 0, 0, 1), false, k_plate},
         {"the base point a tenth as far", "out_of_range_base_point_finite.dxf", k_import_done,
@@ -188,12 +142,13 @@ TEST(DxfOutOfRange, EntitiesPlacedPastTheLargestNumberImportedOutlinesOfInfinite
          k_import_done, out_of_range(0, 0, 0, 1), false, ""},
         {"the bulges half as wide: the chord, past the squares of its sides, is still measured",
          "out_of_range_bulge_finite.dxf", k_import_done, out_of_range(0, 0, 0, 0), false,
-         "polygon [(5e+307,0)a{c(0,6.12323e+291) r5e+307} (-5e+307,0)a{c(0,0) r5e+307}]"},
+         "polygon [(5e+307,0)a{c(0,6.12323e+291) r5e+307 s0 e180 w180 d0}"
+         " (-5e+307,0)a{c(0,0) r5e+307 s180 e0 w180 d0}]"},
         {"an arc whose top passes the largest number", "out_of_range_arc.dxf", k_import_done,
          out_of_range(0, 0, 1, 0), false, k_plate},
         {"a half circle of radius 1e13 closed by a line", "out_of_range_arc_finite.dxf", k_import_done,
          out_of_range(0, 0, 0, 0), false,
-         std::string(k_plate) + " | polygon [(1e+13,100)a{c(0,100) r1e+13} (-1e+13,100)]"},
+         std::string(k_plate) + " | polygon [(1e+13,100)a{c(0,100) r1e+13 s0 e180 w180 d0} (-1e+13,100)]"},
         {"a circle reaching past the largest number", "out_of_range_circle.dxf", k_import_done,
          out_of_range(0, 1, 0, 0), false, k_plate},
         {"a circle of half the radius", "out_of_range_circle_finite.dxf", k_import_done,
@@ -203,24 +158,20 @@ TEST(DxfOutOfRange, EntitiesPlacedPastTheLargestNumberImportedOutlinesOfInfinite
          ""},
         {"the U at scale 1", "out_of_range_bulge_closing_an_outline_finite.dxf", k_import_done,
          out_of_range(0, 0, 0, 0), false,
-         "polygon [(1e+307,1.5e+307)a{c(0,1.5e+307) r1e+307} (-1e+307,1.5e+307) (-1e+307,0) (1e+307,0)]"},
+         "polygon [(1e+307,1.5e+307)a{c(0,1.5e+307) r1e+307 s0 e180 w180 d0}"
+         " (-1e+307,1.5e+307) (-1e+307,0) (1e+307,0)]"},
     };
     for (const t_case& c : cases)
         for (const uint32_t mix : {0u, 1u})
         {
             SCOPED_TRACE(std::string(c.why) + (mix == 0 ? ", layers kept apart" : ", layers mixed"));
             bool open_where_left_out = !c.open_where_left_out;
-            std::string items;
-            const ImportCapture result = import_file(fixture_path(c.file), k_default_linking, mix,
-                                                     [&](t_shape_importer& importer)
-                                                     {
-                                                         open_where_left_out =
-                                                             importer.is_open_where_left_out();
-                                                         items = big_outlines_text(importer);
-                                                     });
+            const ImportCapture result = import_file(
+                fixture_path(c.file), k_default_linking, mix,
+                [&](t_shape_importer& importer) { open_where_left_out = importer.is_open_where_left_out(); });
             EXPECT_EQ(result.status, c.status);
             EXPECT_EQ(open_where_left_out, c.open_where_left_out);
-            EXPECT_EQ(items, c.items);
+            EXPECT_EQ(result.items, c.items);
             for (int64_t t_dxf_left_out::*count : t_dxf_left_out::k_counts)
                 EXPECT_EQ(result.left_out.*count, c.left_out.*count);
         }
