@@ -365,8 +365,7 @@ void t_main_zarn_window::on_parts_cell_changing(wxGridEvent& event)
     const t_parts_columns& c = parts_columns();
     wxString typed = event.GetString();
     typed.Trim(true);
-    if (!is_valid_parts_cell(typed.utf8_str(), event.GetCol(), g_interface_store.columns,
-                             g_optimizer->parameters->rectangular.precision))
+    if (!parts_grid->accepts_cell_text(event.GetCol(), typed))
     {
         refuse_typed_text(event, typed);
         return;
@@ -380,8 +379,7 @@ void t_main_zarn_window::on_stock_cell_changing(wxGridEvent& event)
     const t_stock_columns& c = stock_columns();
     wxString typed = event.GetString();
     typed.Trim(true);
-    if (!is_valid_stock_cell(typed.utf8_str(), event.GetCol(), g_interface_store.columns,
-                             g_optimizer->parameters->rectangular.precision))
+    if (!stock_grid->accepts_cell_text(event.GetCol(), typed))
     {
         refuse_typed_text(event, typed);
         return;

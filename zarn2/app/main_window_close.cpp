@@ -102,17 +102,16 @@ void t_main_zarn_window::wait_for_worker()
     wait_until_worker_gone();
 }
 
+bool t_main_zarn_window::worker_in_slot()
+{
+    wxCriticalSectionLocker locker(thread_lock);
+    return worker_thread != nullptr;
+}
+
 void t_main_zarn_window::wait_until_worker_gone()
 {
-    for (;;)
-    {
-        {
-            wxCriticalSectionLocker locker(thread_lock);
-            if (worker_thread == nullptr)
-                return;
-        }
+    while (worker_in_slot())
         wxMilliSleep(k_worker_poll_ms);
-    }
 }
 
 void t_main_zarn_window::delete_owned_helpers()

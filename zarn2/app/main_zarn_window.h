@@ -508,6 +508,9 @@ class t_main_zarn_window : public wxFrame
     void apply_stored_sashes();
     // Ends the worker, if any, and waits until it has cleared worker_thread.
     void wait_for_worker();
+    // Whether a worker is in worker_thread: running, or freeing its run
+    // once its finished event is queued.
+    bool worker_in_slot();
     // Waits until the worker, if any, has cleared worker_thread.
     void wait_until_worker_gone();
     // Deletes the popup menus, the drag outline, the image list and the file dialogs.

@@ -53,14 +53,6 @@ void enable_if_made(wxWindow* control, bool enable)
         control->Enable(enable);
 }
 
-// A worker is in the window's slot: running, or freeing its run once its
-// finished event is queued.
-bool worker_in_slot(t_main_zarn_window& window)
-{
-    wxCriticalSectionLocker locker(window.thread_lock);
-    return window.worker_thread != nullptr;
-}
-
 } // namespace
 
 void t_main_zarn_window::on_start(wxCommandEvent&)
@@ -120,7 +112,7 @@ void t_main_zarn_window::start()
     // Two workers never run at once: while the last one frees its run, the
     // new run waits behind its progress dialog, and the event loop goes on;
     // the progress look starts the worker once the slot is empty.
-    worker_start_pending = worker_in_slot(*this);
+    worker_start_pending = worker_in_slot();
     if (!worker_start_pending && !launch_worker())
         return;
     // Stopped by the finished event or the close; a run whose finished event
@@ -204,7 +196,7 @@ void t_main_zarn_window::on_progress_tick(wxTimerEvent&)
     }
     if (worker_start_pending)
     {
-        if (worker_in_slot(*this))
+        if (worker_in_slot())
             return;
         worker_start_pending = false;
         // A worker that does not start ends the run; the dialog's idle

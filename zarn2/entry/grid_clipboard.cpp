@@ -10,6 +10,8 @@
 namespace
 {
 
+constexpr wchar_t k_byte_order_mark = 0xFEFF;
+
 wxString table_text(wxGrid* grid, int row, int column)
 {
     wxGridTableBase* table = grid->GetTable();
@@ -128,7 +130,9 @@ t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool appen
     const wxUniChar separator = text.find('\n') != wxString::npos ? '\n' : '\r';
     // The text is walked in place: taking the rest of it after each line
     // cost a copy of the rest, and so a time in the square of its length.
-    size_t start = 0;
+    // Some programs start the text they put there with a byte-order mark,
+    // which would make the first cell's number one no check reads.
+    size_t start = !text.empty() && text[0] == k_byte_order_mark ? 1 : 0;
     while (start < text.length())
     {
         const size_t end = text.find(separator, start);

@@ -38,7 +38,8 @@ bool read_clipboard_text(wxString* text);
 // non-empty line (lines split at newlines, a carriage return right before a
 // newline dropped with it, or at carriage returns when the text has no
 // newline; another carriage return in text with newlines stays in its cell),
-// one cell per tab-separated part. Empty lines are skipped without
+// one cell per tab-separated part; a byte-order mark that starts the text is
+// no part of its first cell. Empty lines are skipped without
 // moving down; a trailing tab adds no cell. Cells right of the last column are
 // dropped; so are lines below the last row, unless append_rows is set: then a
 // line at the row after the last appends a row, with "1" in mark_column when

@@ -318,11 +318,13 @@ t_grid_paste t_parts_grid::paste_cells()
     const t_parts_columns& c = store.columns.parts[0];
     if (kept_records == nullptr)
         return paste_into_grid(this, true, c.use_it);
-    const t_grid_columns& columns = store.columns;
-    const double minimum = parameters.rectangular.precision;
-    const auto check = [&columns, minimum](int column, const wxString& text)
-    { return is_valid_parts_cell(text.utf8_str(), column, columns, minimum); };
+    const auto check = [this](int column, const wxString& text) { return accepts_cell_text(column, text); };
     return paste_grid_rows(*this, *kept_records, *copied_rows, {c.Shape, c.Color}, c.use_it, check);
+}
+
+bool t_parts_grid::accepts_cell_text(int column, const wxString& stripped) const
+{
+    return is_valid_parts_cell(stripped.utf8_str(), column, store.columns, parameters.rectangular.precision);
 }
 
 void t_parts_grid::fill_row(const t_part& part, int row)

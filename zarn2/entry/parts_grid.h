@@ -59,13 +59,17 @@ class t_parts_grid : public wxGrid
     // The window's Paste from the cursor cell, rows appended below the last
     // in use (paste_grid_rows): the rows copy_cells copied whole come back
     // as they stood; any other text is checked cell by cell as typed text is
-    // (is_valid_parts_cell: a refused text leaves its cell as it was, the
+    // (accepts_cell_text: a refused text leaves its cell as it was, the
     // paste notes it), and its rows hold what they show: a row whose Length
     // and Width it wrote over both sizes is a new row, without record or
     // shape, and a row one of whose sizes it changed loses its shape, as
     // typing there does. The caller tells the refused texts and checks the
     // rows.
     t_grid_paste paste_cells();
+    // Whether the cell check takes text, typed or pasted into column, its
+    // trailing white space stripped: is_valid_parts_cell with this grid's
+    // columns and the smallest size of its parameters.
+    bool accepts_cell_text(int column, const wxString& stripped) const;
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_parts_list& list);
     // Writes the part into the first row without sizes (or a new last row);

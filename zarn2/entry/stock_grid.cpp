@@ -211,11 +211,13 @@ t_grid_paste t_stock_grid::paste_cells()
     const t_stock_columns& c = store.columns.stock[0];
     if (kept_records == nullptr)
         return paste_into_grid(this, true, c.use_it);
-    const t_grid_columns& columns = store.columns;
-    const double minimum = parameters.rectangular.precision;
-    const auto check = [&columns, minimum](int column, const wxString& text)
-    { return is_valid_stock_cell(text.utf8_str(), column, columns, minimum); };
+    const auto check = [this](int column, const wxString& text) { return accepts_cell_text(column, text); };
     return paste_grid_rows(*this, *kept_records, *copied_rows, {c.Shape, k_no_column}, c.use_it, check);
+}
+
+bool t_stock_grid::accepts_cell_text(int column, const wxString& stripped) const
+{
+    return is_valid_stock_cell(stripped.utf8_str(), column, store.columns, parameters.rectangular.precision);
 }
 
 void t_stock_grid::fill_row(const t_stock_item& item, int row)

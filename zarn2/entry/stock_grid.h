@@ -49,6 +49,7 @@ class t_stock_grid : public wxGrid
     void copy_cells();
     void forget_copied_rows();
     t_grid_paste paste_cells();
+    bool accepts_cell_text(int column, const wxString& stripped) const;
     // Writes record i into row i, adding rows as needed; the caller clears first.
     void load_list(const t_stock_list& list);
     // As the parts grid's add_part_row: the row keeps no record.

@@ -1,3 +1,4 @@
+#include "zarn2/entry/grid_clipboard.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
 #include "zarn2/entry/shape_cell_renderer.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
@@ -21,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -709,6 +713,97 @@ TEST_F(GridsTest, TypedCellIsValidatedAndGridsAreCaptured)
     stock->load_list(sheets);
     EXPECT_EQ(stock->GetCellValue(0, S_PRICE), "12.5");
     EXPECT_TRUE(capture_grid(stock, 6, "stock_grid"));
+}
+
+// A byte-order mark that started the pasted text was read as part of the
+// first cell, whose number the cell check then refused. Text pasted from
+// other programs is now checked as typed: Windows line ends, a last line with
+// or without its line end, an empty line after it or a byte-order mark reach
+// no cell and have no text refused; a number typing refuses (a decimal
+// comma, digit groups parted by a no-break or thin space) is refused by the
+// paste too and leaves its cell as it was.
+TEST_F(GridsTest, AByteOrderMarkGotTheFirstPastedCellRefused)
+{
+    struct Case
+    {
+        const char* why;
+        bool stock;
+        std::string clipboard;
+        std::vector<std::string> rows; // Length|Width|Quantity of the first two rows
+        std::vector<std::string> refused;
+    };
+    const std::vector<std::string> both = {"1200|600|2", "800|400|1"};
+    const std::vector<Case> cases = {
+        {"Windows line ends", false, "1200\t600\t2\r\n800\t400\t1\r\n", both, {}},
+        {"the last line without its line end", false, "1200\t600\t2\r\n800\t400\t1", both, {}},
+        {"an empty line after the last", false, "1200\t600\t2\r\n800\t400\t1\r\n\r\n", both, {}},
+        {"newlines alone, an empty line after the last", false, "1200\t600\t2\n800\t400\t1\n\n", both, {}},
+        {"a byte-order mark before the first cell",
+         false,
+         "\xEF\xBB\xBF"
+         "1200\t600\t2\r\n800\t400\t1\r\n",
+         both,
+         {}},
+        {"boards: Windows line ends and a byte-order mark",
+         true,
+         "\xEF\xBB\xBF"
+         "1200\t600\t2\r\n800\t400\t1",
+         both,
+         {}},
+        {"decimal points", false, "1200.5\t600.25\t2\r\n", {"1200.5|600.25|2", "||"}, {}},
+        {"decimal commas, refused as typed",
+         false,
+         "1200,5\t600,25\t2\r\n",
+         {"||2", "||"},
+         {"1200,5", "600,25"}},
+        {"a point between digit groups and a decimal comma, refused as typed",
+         true,
+         "1.200,5\t600\t2\r\n",
+         {"|600|2", "||"},
+         {"1.200,5"}},
+        {"digit groups parted by a no-break space, refused as typed",
+         false,
+         "1\xC2\xA0"
+         "200\t600\t2\r\n",
+         {"|600|2", "||"},
+         {"1\xC2\xA0"
+          "200"}},
+        {"digit groups parted by a thin space and a narrow no-break space, refused as typed",
+         true,
+         "1\xE2\x80\x89"
+         "200\t1\xE2\x80\xAF"
+         "000\t2\r\n",
+         {"||2", "||"},
+         {"1\xE2\x80\x89"
+          "200",
+          "1\xE2\x80\xAF"
+          "000"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        wxGrid& grid = c.stock ? static_cast<wxGrid&>(*stock) : *parts;
+        const int length = c.stock ? S_LENGTH : P_LENGTH;
+        c.stock ? stock->clear_rows() : parts->clear_rows();
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(c.clipboard)));
+        wxTheClipboard->Close();
+        grid.SetGridCursor(0, length);
+        t_message_catcher messages;
+        const t_grid_paste paste = c.stock ? stock->paste_cells() : parts->paste_cells();
+        EXPECT_TRUE(messages.shown.empty()) << "the window, not the grid, names the refused texts";
+
+        std::vector<std::string> rows;
+        for (int row = 0; row < 2; ++row)
+            rows.push_back((grid.GetCellValue(row, length) + "|" + grid.GetCellValue(row, length + 1) + "|" +
+                            grid.GetCellValue(row, length + 2))
+                               .utf8_string());
+        EXPECT_EQ(rows, c.rows);
+        std::vector<std::string> refused;
+        for (const t_grid_paste::t_refused_cell& cell : paste.refused)
+            refused.push_back(cell.text.utf8_string());
+        EXPECT_EQ(refused, c.refused);
+    }
 }
 
 } // namespace
