@@ -279,8 +279,9 @@ struct t_saved_layouts
 };
 
 // Reads the project at path and checks each layout's own figures against
-// its records; the bands and grindings of every piece against its part's,
-// and its turn against the grain.
+// its records; every piece inside its board less the trims and a cutter's
+// width from every other; the bands and grindings of every piece against
+// its part's, and its turn against the grain.
 t_saved_layouts read_saved_layouts(const std::string& path)
 {
     t_saved_layouts saved;
@@ -290,8 +291,9 @@ t_saved_layouts read_saved_layouts(const std::string& path)
     std::map<std::string, pugi::xml_node> parts;
     for (pugi::xml_node row : data.child("parts").children("row"))
         parts[row.child_value("label")] = row;
-    const double useful =
-        value_of(data.child("technical_parameters").child("rectangular"), "minimal_useful_size");
+    const pugi::xml_node rectangular = data.child("technical_parameters").child("rectangular");
+    const double useful = value_of(rectangular, "minimal_useful_size");
+    const double kerf = value_of(rectangular, "cutter_thickness");
     const pugi::xml_node sheets = data.child("results").child("rectangular");
     EXPECT_TRUE(sheets.child("sheet")) << "the project holds its layouts";
     std::map<std::string, std::tuple<double, double, double>> per_material;
@@ -305,6 +307,13 @@ t_saved_layouts read_saved_layouts(const std::string& path)
         const int board_grain = text_to_int(board.child_value("grain"));
         double covered = 0.0, wastes = 0.0, garbage = 0.0, cuts = 0.0;
         int pieces = 0;
+        // The board less its trims, as the file states them.
+        const pugi::xml_node trim = board.child("trim");
+        const double usable_left = value_of(trim, "left_thick");
+        const double usable_top = value_of(trim, "top_thick");
+        const double usable_right = value_of(board, "length") - value_of(trim, "right_thick");
+        const double usable_bottom = value_of(board, "width") - value_of(trim, "bottom_thick");
+        std::vector<std::tuple<double, double, double, double>> laid;
         for (pugi::xml_node piece : sheet.child("pieces").children("piece"))
         {
             ++pieces;
@@ -319,6 +328,21 @@ t_saved_layouts read_saved_layouts(const std::string& path)
                 quantity;
             EXPECT_TRUE(near(value_of(piece, "bottom_x") - value_of(piece, "top_x"), length));
             EXPECT_TRUE(near(value_of(piece, "bottom_y") - value_of(piece, "top_y"), width));
+            const double x1 = value_of(piece, "top_x"), y1 = value_of(piece, "top_y");
+            const double x2 = value_of(piece, "bottom_x"), y2 = value_of(piece, "bottom_y");
+            EXPECT_TRUE(x1 >= usable_left - 1e-6 && y1 >= usable_top - 1e-6 && x2 <= usable_right + 1e-6 &&
+                        y2 <= usable_bottom + 1e-6)
+                << "inside the board less its trims: (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2
+                << ")";
+            for (const auto& other : laid)
+            {
+                const bool apart =
+                    x2 + kerf <= std::get<0>(other) + 1e-6 || std::get<2>(other) + kerf <= x1 + 1e-6 ||
+                    y2 + kerf <= std::get<1>(other) + 1e-6 || std::get<3>(other) + kerf <= y1 + 1e-6;
+                EXPECT_TRUE(apart) << "a cutter's width from every other piece: (" << x1 << ", " << y1
+                                   << ") and (" << std::get<0>(other) << ", " << std::get<1>(other) << ")";
+            }
+            laid.emplace_back(x1, y1, x2, y2);
 
             const auto part = parts.find(label);
             EXPECT_NE(part, parts.end()) << "a piece of a part of the job";
@@ -677,6 +701,12 @@ TEST_F(HandEditSession, NoInsertionOrDragLaysAPieceInTheBoardsTrims)
     EXPECT_NEAR(990, dragged->bottom.x.to_double(), 1e-9) << "against the right trim";
     EXPECT_NEAR(840, dragged->top.x.to_double(), 1e-9);
     EXPECT_NEAR(10, dragged->top.y.to_double(), 1e-9);
+    // "low" dropped with its corner in the top trim, above the room E left,
+    // (622, 10)-(840, 414): it does not go into the trim.
+    t_placed_piece* low_again = piece_labelled("low");
+    ASSERT_NE(nullptr, low_again);
+    drag_piece(w, *low_again, 650, 4, false);
+    EXPECT_GE(low_again->top.y.to_double(), 10 - 1e-9) << "out of the top trim";
     pump_events();
     EXPECT_TRUE(save_painted_picture(painted_diagram(w), "hand_edits_off_the_trims"));
 
