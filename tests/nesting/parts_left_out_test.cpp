@@ -23,10 +23,7 @@ void DefineRectanglePart(TTrueShapeOptimizer& o, int32_t index, int32_t holes, d
                          double step)
 {
     o.SetPart(index, 0, 4, holes, 0, 0, 1000 + index, 0, 0, 0, step, 0, 0);
-    o.SetPartVertex(index, 0, 0, 0, 0);
-    o.SetPartVertex(index, 1, 0, length, 0);
-    o.SetPartVertex(index, 2, 0, length, width);
-    o.SetPartVertex(index, 3, 0, 0, width);
+    DefineRectangleOutline(o, index, length, width);
 }
 
 // A bracket of length by width (x by y, the longer side at least 100) with a
@@ -42,15 +39,6 @@ void DefineBracket(TTrueShapeOptimizer& o, int32_t index, double length, double 
         const double end = h == 0 ? 20.0 : (along_x ? length : width) - 20.0;
         o.SetPartHole(index, h, 1, 0, 0, h, along_x ? end : length / 2, along_x ? width / 2 : end, radius);
     }
-}
-
-void DefineRectangleStock(TTrueShapeOptimizer& o, int32_t index, double length, double width)
-{
-    o.SetStock(index, 0, 4, 0, 0, 2000 + index, 0, 0, 0, 0);
-    o.SetStockVertex(index, 0, 0, 0, 0);
-    o.SetStockVertex(index, 1, 0, length, 0);
-    o.SetStockVertex(index, 2, 0, length, width);
-    o.SetStockVertex(index, 3, 0, 0, width);
 }
 
 // A sheet whose outline crosses itself: a bow tie over a box of length by width.
@@ -111,7 +99,7 @@ TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
         for (int32_t p = 0; p < 2; p++)
             DefineBracket(o, p, c.part_length, c.part_width, c.step);
         o.set_NumberOfStocks(1);
-        DefineRectangleStock(o, 0, c.sheet_length, c.sheet_width);
+        DefineStock(o, 0, {false, c.sheet_length, c.sheet_width});
         TRunObserver run;
         RunObserved(o, run);
 
@@ -201,7 +189,7 @@ TEST(NestingPartsLeftOut, BracketsOnAStripEnteredWidthFirstKeepTheCutterGap)
         for (int32_t p = 0; p < c.count; p++)
             DefineBracket(o, p, c.part_length, c.part_width, c.step);
         o.set_NumberOfStocks(1);
-        DefineRectangleStock(o, 0, c.sheet_length, c.sheet_width);
+        DefineStock(o, 0, {false, c.sheet_length, c.sheet_width});
         TRunObserver run;
         RunObserved(o, run);
 
@@ -249,7 +237,7 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
             o.set_NumberOfParts(1);
             DefineBracket(o, 0, length, width, step);
             o.set_NumberOfStocks(1);
-            DefineRectangleStock(o, 0, sheet_length, 20);
+            DefineStock(o, 0, {false, sheet_length, 20});
         };
     };
     const std::vector<TReasonCase> cases = {
@@ -265,7 +253,7 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
              [](TTrueShapeOptimizer& o)
              {
                  o.set_NumberOfStocks(1);
-                 DefineRectangleStock(o, 0, 1e9, 40);
+                 DefineStock(o, 0, {false, 1e9, 40});
              }),
          0, k_part_beyond_raster},
         {"beside the 1e9 long sheet a 60 x 40 sheet takes the square",
@@ -273,8 +261,8 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
              [](TTrueShapeOptimizer& o)
              {
                  o.set_NumberOfStocks(2);
-                 DefineRectangleStock(o, 0, 1e9, 40);
-                 DefineRectangleStock(o, 1, 60, 40);
+                 DefineStock(o, 0, {false, 1e9, 40});
+                 DefineStock(o, 1, {false, 60, 40});
              }),
          1, 0},
         {"a sheet 1e9 high would need too many rows: the square that fits it",
@@ -282,7 +270,7 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
              [](TTrueShapeOptimizer& o)
              {
                  o.set_NumberOfStocks(1);
-                 DefineRectangleStock(o, 0, 60, 1e9);
+                 DefineStock(o, 0, {false, 60, 1e9});
              }),
          0, k_part_beyond_raster},
         {"a square larger than the 1e9 long sheet is wide, turned too",
@@ -291,7 +279,7 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
              o.set_NumberOfParts(1);
              DefineRectanglePart(o, 0, 0, 50, 50, 90);
              o.set_NumberOfStocks(1);
-             DefineRectangleStock(o, 0, 1e9, 40);
+             DefineStock(o, 0, {false, 1e9, 40});
          },
          0, k_part_fits_no_sheet},
         {"a sheet whose outline crosses itself: the square that fits its box",
@@ -309,7 +297,7 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
              {
                  o.set_NumberOfStocks(2);
                  DefineBowTieStock(o, 0, 60, 40);
-                 DefineRectangleStock(o, 1, 1e9, 40);
+                 DefineStock(o, 1, {false, 1e9, 40});
              }),
          0, k_part_beyond_raster},
         {"a square larger than the crossing sheet's box",
