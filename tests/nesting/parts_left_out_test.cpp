@@ -219,14 +219,25 @@ struct TReasonCase
 // included, still says so.
 TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
 {
-    auto square_on = [](std::function<void(TTrueShapeOptimizer&)> sheets)
+    // A square of that side, turning by quarters, on the sheets given.
+    auto square_on = [](double side, std::function<void(TTrueShapeOptimizer&)> sheets)
     {
-        return [sheets](TTrueShapeOptimizer& o)
+        return [side, sheets](TTrueShapeOptimizer& o)
         {
             o.set_NumberOfParts(1);
-            DefineRectanglePart(o, 0, 0, 10, 10, 90);
+            DefineRectanglePart(o, 0, 0, side, side, 90);
             sheets(o);
         };
+    };
+    const auto long_sheet = [](TTrueShapeOptimizer& o)
+    {
+        o.set_NumberOfStocks(1);
+        DefineStock(o, 0, {false, 1e9, 40});
+    };
+    const auto crossing_sheet = [](TTrueShapeOptimizer& o)
+    {
+        o.set_NumberOfStocks(1);
+        DefineBowTieStock(o, 0, 60, 40);
     };
     auto fine_bracket = [](double length, double width, double step, double sheet_length)
     {
@@ -248,67 +259,41 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
          1, 0},
         {"the same bracket turning is larger than a 400 x 20 sheet both ways", fine_bracket(500, 10, 90, 400),
          0, k_part_fits_no_sheet},
-        {"a sheet 1e9 long is left out at resolution 1: the square that fits it",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(1);
-                 DefineStock(o, 0, {false, 1e9, 40});
-             }),
+        {"a sheet 1e9 long is left out at resolution 1: the square that fits it", square_on(10, long_sheet),
          0, k_part_beyond_raster},
         {"beside the 1e9 long sheet a 60 x 40 sheet takes the square",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(2);
-                 DefineStock(o, 0, {false, 1e9, 40});
-                 DefineStock(o, 1, {false, 60, 40});
-             }),
+         square_on(10,
+                   [](TTrueShapeOptimizer& o)
+                   {
+                       o.set_NumberOfStocks(2);
+                       DefineStock(o, 0, {false, 1e9, 40});
+                       DefineStock(o, 1, {false, 60, 40});
+                   }),
          1, 0},
         {"a sheet 1e9 high would need too many rows: the square that fits it",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(1);
-                 DefineStock(o, 0, {false, 60, 1e9});
-             }),
+         square_on(10,
+                   [](TTrueShapeOptimizer& o)
+                   {
+                       o.set_NumberOfStocks(1);
+                       DefineStock(o, 0, {false, 60, 1e9});
+                   }),
          0, k_part_beyond_raster},
-        {"a square larger than the 1e9 long sheet is wide, turned too",
-         [](TTrueShapeOptimizer& o)
-         {
-             o.set_NumberOfParts(1);
-             DefineRectanglePart(o, 0, 0, 50, 50, 90);
-             o.set_NumberOfStocks(1);
-             DefineStock(o, 0, {false, 1e9, 40});
-         },
-         0, k_part_fits_no_sheet},
-        {"a sheet whose outline crosses itself: the square that fits its box",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(1);
-                 DefineBowTieStock(o, 0, 60, 40);
-             }),
+        {"a square larger than the 1e9 long sheet is wide, turned too", square_on(50, long_sheet), 0,
+         k_part_fits_no_sheet},
+        {"a sheet whose outline crosses itself: the square that fits its box", square_on(10, crossing_sheet),
          0, k_part_fits_unusable_sheets},
         {"beside the crossing sheet a 1e9 long one the square fits too: the raster is what a setting can "
          "change",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(2);
-                 DefineBowTieStock(o, 0, 60, 40);
-                 DefineStock(o, 1, {false, 1e9, 40});
-             }),
+         square_on(10,
+                   [](TTrueShapeOptimizer& o)
+                   {
+                       o.set_NumberOfStocks(2);
+                       DefineBowTieStock(o, 0, 60, 40);
+                       DefineStock(o, 1, {false, 1e9, 40});
+                   }),
          0, k_part_beyond_raster},
-        {"a square larger than the crossing sheet's box",
-         [](TTrueShapeOptimizer& o)
-         {
-             o.set_NumberOfParts(1);
-             DefineRectanglePart(o, 0, 0, 50, 50, 90);
-             o.set_NumberOfStocks(1);
-             DefineBowTieStock(o, 0, 60, 40);
-         },
-         0, k_part_fits_no_sheet},
+        {"a square larger than the crossing sheet's box", square_on(50, crossing_sheet), 0,
+         k_part_fits_no_sheet},
     };
     for (const TReasonCase& c : cases)
     {
