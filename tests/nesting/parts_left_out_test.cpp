@@ -41,6 +41,18 @@ void DefineBracket(TTrueShapeOptimizer& o, int32_t index, double length, double 
     }
 }
 
+// count brackets of length by width (DefineBracket) on one strip of
+// sheet_length by sheet_width, the only sheet.
+void DefineBracketsOnAStrip(TTrueShapeOptimizer& o, int32_t count, double length, double width, double step,
+                            double sheet_length, double sheet_width)
+{
+    o.set_NumberOfParts(count);
+    for (int32_t p = 0; p < count; p++)
+        DefineBracket(o, p, length, width, step);
+    o.set_NumberOfStocks(1);
+    DefineStock(o, 0, {false, sheet_length, sheet_width});
+}
+
 // A sheet whose outline crosses itself: a bow tie over a box of length by width.
 void DefineBowTieStock(TTrueShapeOptimizer& o, int32_t index, double length, double width)
 {
@@ -95,11 +107,7 @@ TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
         o.set_OptimizationLevel(1);
         o.set_OptimizationStartingCorner(c.corner);
         o.set_OptimizationStartingDirection(c.direction);
-        o.set_NumberOfParts(2);
-        for (int32_t p = 0; p < 2; p++)
-            DefineBracket(o, p, c.part_length, c.part_width, c.step);
-        o.set_NumberOfStocks(1);
-        DefineStock(o, 0, {false, c.sheet_length, c.sheet_width});
+        DefineBracketsOnAStrip(o, 2, c.part_length, c.part_width, c.step, c.sheet_length, c.sheet_width);
         TRunObserver run;
         RunObserved(o, run);
 
@@ -185,11 +193,8 @@ TEST(NestingPartsLeftOut, BracketsOnAStripEnteredWidthFirstKeepTheCutterGap)
         o.set_CutterType(c.cutter_type);
         o.set_CutterDiameter(c.cutter);
         o.set_Resolution(c.resolution);
-        o.set_NumberOfParts(c.count);
-        for (int32_t p = 0; p < c.count; p++)
-            DefineBracket(o, p, c.part_length, c.part_width, c.step);
-        o.set_NumberOfStocks(1);
-        DefineStock(o, 0, {false, c.sheet_length, c.sheet_width});
+        DefineBracketsOnAStrip(o, c.count, c.part_length, c.part_width, c.step, c.sheet_length,
+                               c.sheet_width);
         TRunObserver run;
         RunObserved(o, run);
 
