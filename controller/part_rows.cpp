@@ -43,8 +43,7 @@ void number_from(t_parts_list& parts, int32_t first)
 
 int32_t t_optimizer::insert_part_row(int32_t position, const t_part& part)
 {
-    const int32_t at = position < 0 ? 0 : position > parts->count ? parts->count : position;
-    parts->insert_at(at, part);
+    const int32_t at = parts->insert_at(position, part);
     number_from(*parts, at);
     move_result_rows(*results_2d, *results_1d, *results_nest,
                      [at](int32_t row) { return row >= at ? row + 1 : row; });

@@ -79,12 +79,3 @@ t_arc arc_seen_from_mirrored_frame(const t_arc& arc)
     seen.end_angle = angle_in_turn(mirror_angle_x(arc.start_angle));
     return seen;
 }
-
-double angle_in_turn(double degrees)
-{
-    double a = std::fmod(degrees, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    // A tiny negative angle comes back as 360 itself.
-    return a >= 360.0 ? 0.0 : a;
-}

@@ -48,7 +48,4 @@ inline double frame_flipped(double v)
 // radius, sweep, direction and the rest kept.
 t_arc arc_seen_from_mirrored_frame(const t_arc& arc);
 
-// degrees brought into [0, 360).
-double angle_in_turn(double degrees);
-
 #endif

@@ -328,3 +328,12 @@ double mirror_angle_y(double a)
 {
     return 360.0 - a;
 }
+
+double angle_in_turn(double degrees)
+{
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    // A tiny negative angle comes back as 360 itself.
+    return a >= 360.0 ? 0.0 : a;
+}

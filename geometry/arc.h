@@ -110,5 +110,7 @@ double arc_sweep(int32_t direction, double s, double e, double tol);
 double mirror_angle_x(double a);
 // The angle after mirroring y to -y: 360 - a.
 double mirror_angle_y(double a);
+// degrees brought into [0, 360).
+double angle_in_turn(double degrees);
 
 #endif

@@ -239,6 +239,15 @@ double TNestStock::NormalisedLength() const
     return 0.0;
 }
 
+double TNestStock::NormalisedWidth() const
+{
+    if (normalised_circle)
+        return normalised_circle->box.max.y;
+    if (normalised_polygon)
+        return normalised_polygon->box.max.y;
+    return 0.0;
+}
+
 bool TNestStock::WriteXmlRow(pugi::xml_node row) const
 {
     pugi::xml_node shape = row.append_child("shape");

@@ -67,6 +67,9 @@ struct TNestStock
     // The normalised outline's box max x (its length in the engine frame); 0
     // before Normalise or without an outline.
     double NormalisedLength() const;
+    // Its box max y (its width in the engine frame, across the raster rows);
+    // 0 likewise.
+    double NormalisedWidth() const;
 
     // The contents of one stock "row" of a problem file. Always true.
     bool WriteXmlRow(pugi::xml_node row) const;

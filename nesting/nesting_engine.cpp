@@ -458,10 +458,8 @@ void TNestingEngine::RefuseOverlongStocks()
         const TNestStock& stock = stocks.stocks[i];
         if (!stock.normalised_polygon && !stock.normalised_circle)
             continue; // left out before, its size noted then
-        const double height = stock.normalised_circle ? stock.normalised_circle->box.max.y
-                                                      : stock.normalised_polygon->box.max.y;
         const bool overlong = stock.NormalisedLength() / parameters.resolution > k_units_across_longest_stock;
-        const bool too_tall = !WithinRasterRows(height, parameters.resolution);
+        const bool too_tall = !WithinRasterRows(stock.NormalisedWidth(), parameters.resolution);
         NoteStockSize(i, overlong || too_tall ? k_sheet_beyond_raster : k_sheet_usable);
         if (overlong)
             RefuseStock(i);

@@ -28,14 +28,9 @@ TSheetSizes::TSize ScannedBox(const TNestPart& part, int32_t r, bool plain)
 void TNestingEngine::NoteStockSize(int32_t i, uint8_t use)
 {
     const TNestStock& stock = stocks.stocks[i];
-    if (stock.normalised_circle)
+    if (stock.normalised_circle || stock.normalised_polygon)
     {
-        sheet_sizes.Add(stock.normalised_circle->box.max.x, stock.normalised_circle->box.max.y, use);
-        return;
-    }
-    if (stock.normalised_polygon)
-    {
-        sheet_sizes.Add(stock.normalised_polygon->box.max.x, stock.normalised_polygon->box.max.y, use);
+        sheet_sizes.Add(stock.NormalisedLength(), stock.NormalisedWidth(), use);
         return;
     }
     const t_bounding_box* box = nullptr;

@@ -6,8 +6,8 @@
 
 // How a run can use one of its stocks.
 constexpr uint8_t k_sheet_usable = 0;
-constexpr uint8_t k_sheet_beyond_raster =
-    1; // too long for the x units or too tall for the rows at the resolution
+// Too long for the x units or too tall for the rows at the resolution.
+constexpr uint8_t k_sheet_beyond_raster = 1;
 constexpr uint8_t k_sheet_outline_refused = 2; // its outlines cannot be cut as drawn (outline_screening.h)
 constexpr int32_t k_sheet_uses = 3;
 

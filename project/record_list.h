@@ -118,8 +118,9 @@ template <typename T> struct t_record_list
     }
 
     // A copy of record before the record at index, in a new block; an index
-    // below 0 counts as 0, one past count as count (an append).
-    void insert_at(int32_t index, const T& record)
+    // below 0 counts as 0, one past count as count (an append). Returns the
+    // position the copy took.
+    int32_t insert_at(int32_t index, const T& record)
     {
         const int32_t at = index < 0 ? 0 : index > count ? count : index;
         T* block = new_record_block(items, at, count + 1);
@@ -128,6 +129,7 @@ template <typename T> struct t_record_list
             block[i + 1] = items[i];
         take_block(block, count + 1, count + 1);
         saved = 0;
+        return at;
     }
 
     // A new block n records longer than count (n < 1 does nothing); count unchanged.

@@ -211,20 +211,9 @@ void TRectangularOptimizer::set_NumberOfDemandPieces(int32_t n)
     demand.Release();
     if (n < 1 || n > k_max_rect_records)
         return;
+    // Each piece starts as TRectDemandPiece::Init leaves it.
     demand.pieces = new TRectDemandPiece[n];
     demand.count = n;
-    for (int32_t i = 0; i < n; ++i)
-    {
-        TRectDemandPiece& piece = demand.pieces[i];
-        piece.length = 0;
-        piece.width = 0;
-        piece.allow_rotation = k_rect_rotation_not_given;
-        piece.pre_rotated = 0;
-        piece.index = 0;
-        piece.id = 0;
-        piece.fit_count = 0;
-        piece.grain = k_rect_no_grain;
-    }
 }
 
 void TRectangularOptimizer::SetDemandPiece(int32_t index, int32_t length, int32_t width,

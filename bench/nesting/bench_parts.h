@@ -60,15 +60,22 @@ inline std::vector<t_polygon> MakeParts(int32_t count)
     return parts;
 }
 
+// The rectangle of length by height with its lower left corner at (x, y),
+// counter-clockwise, its box up to date.
+inline t_polygon MakeRectangle(double x, double y, double length, double height)
+{
+    t_polygon p(4);
+    p.vertices[0] = t_vertex(x, y, 0);
+    p.vertices[1] = t_vertex(x + length, y, 0);
+    p.vertices[2] = t_vertex(x + length, y + height, 0);
+    p.vertices[3] = t_vertex(x, y + height, 0);
+    p.update_bounding_box();
+    return p;
+}
+
 inline t_polygon MakeSheet()
 {
-    t_polygon sheet(4);
-    sheet.vertices[0] = t_vertex(0, 0, 0);
-    sheet.vertices[1] = t_vertex(k_sheet_length, 0, 0);
-    sheet.vertices[2] = t_vertex(k_sheet_length, k_sheet_height, 0);
-    sheet.vertices[3] = t_vertex(0, k_sheet_height, 0);
-    sheet.update_bounding_box();
-    return sheet;
+    return MakeRectangle(0.0, 0.0, k_sheet_length, k_sheet_height);
 }
 
 } // namespace bench_parts

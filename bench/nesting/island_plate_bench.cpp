@@ -6,6 +6,8 @@
 
 #include "nesting/raster/raster_grid.h"
 
+#include "bench/nesting/bench_parts.h"
+
 #include "geometry/circle.h"
 #include "geometry/item_shape.h"
 #include "geometry/polygon.h"
@@ -17,18 +19,11 @@
 namespace
 {
 
-const double k_tol = 1e-6;
+using bench_parts::k_tol;
 
 t_polygon Square(double x, double y, double side)
 {
-    t_polygon p(4);
-    p.vertices[0] = t_vertex(x, y, 0);
-    p.vertices[1] = t_vertex(x + side, y, 0);
-    p.vertices[2] = t_vertex(x + side, y + side, 0);
-    p.vertices[3] = t_vertex(x, y + side, 0);
-    p.update_bounding_box();
-    p.update_area();
-    return p;
+    return bench_parts::MakeRectangle(x, y, side, side);
 }
 
 struct TPlate

@@ -25,9 +25,9 @@ void RankRasterGroups(const std::vector<int32_t>& contour_groups, std::vector<in
 // and the unions one after another give the row the union of all the
 // intervals as sets of points, which the one union gives alike. Where some
 // interval does not (the rounding of two records within the tolerance of
-// each other can turn one), the groups are united one after another, as
-// before. Reserve sizes it once per rasterisation; a line allocates nothing.
-// One thread.
+// each other can turn one), the groups are united one after another, one
+// union per group. Reserve sizes it once per rasterisation; a line allocates
+// nothing. One thread.
 class TGroupRowUnion
 {
   public:

@@ -432,7 +432,7 @@ void TRasterGrid::RasterizeShape(const t_polygon* polygon, const t_circle* circl
     // would need more rows (a tiny step, a huge or non-finite size) gives the
     // empty grid, on which nothing can be placed.
     const double bands = height / step;
-    if (!(bands >= 0.0) || bands >= k_max_raster_rows)
+    if (!(bands >= 0.0) || !WithinRasterRows(height, step))
     {
         L = 0;
         W = 0;

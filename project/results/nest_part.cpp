@@ -1,12 +1,12 @@
 #include "project/results/nest_part.h"
 
+#include "geometry/arc.h"
 #include "geometry/tolerance.h"
 #include "project/job/parts_list.h"
 #include "project/record_block.h"
 #include "project/job/shape_list.h"
 #include "project/job/shape_with_holes.h"
 
-#include <cmath>
 #include <memory>
 
 namespace
@@ -81,25 +81,10 @@ void t_nest_part::rotate(const t_point& centre, double angle)
         holes[i].shape.rotate(centre, angle);
 }
 
-namespace
-{
-
-// An angle in degrees as the results keep it: in [0, 360).
-double within_a_turn(double angle)
-{
-    double a = std::fmod(angle, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    // A tiny negative angle wraps to 360 itself.
-    return a >= 360.0 ? 0.0 : a;
-}
-
-} // namespace
-
 void t_nest_part::turn_by_hand(const t_point& centre, double angle)
 {
     rotate(centre, angle);
-    rotated_angle = within_a_turn(rotated_angle + angle);
+    rotated_angle = angle_in_turn(rotated_angle + angle);
     // rotate leaves the boxes; the hit tests, the hole count and the
     // properties read them.
     main_shape.update_bounding_box();
@@ -109,7 +94,7 @@ void t_nest_part::turn_by_hand(const t_point& centre, double angle)
 
 void t_nest_part::place_by_hand(double min_x, double min_y, double rotation_angle)
 {
-    const double target = within_a_turn(rotation_angle);
+    const double target = angle_in_turn(rotation_angle);
     if (target != rotated_angle)
         turn_by_hand(main_shape.get_reference_point(), target - rotated_angle);
     // Moved after the turn, so that the box lies where it was asked to.

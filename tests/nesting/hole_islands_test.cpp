@@ -211,14 +211,6 @@ TEST(NestingIslands, PiecesLaidBesideAnIslandOrRoundItKeepTheCutterDistanceFromI
     }
 }
 
-void DefineSquareOutline(TTrueShapeOptimizer& o, int32_t part, double side)
-{
-    o.SetPartVertex(part, 0, 1, 0, 0);
-    o.SetPartVertex(part, 1, 2, side, 0);
-    o.SetPartVertex(part, 2, 3, side, side);
-    o.SetPartVertex(part, 3, 4, 0, side);
-}
-
 // A plate of k x k square cut-outs of 20, 30 apart, each holding a disc of
 // radius 4 (k * k islands), as part 0, then squares of 4 that fit beside the
 // discs; one sheet that takes the plate.
@@ -227,7 +219,7 @@ void DefinePlateOfManyIslands(TTrueShapeOptimizer& o, int32_t k, int32_t squares
     const double side = 30.0 * k + 10.0;
     o.set_NumberOfParts(1 + squares);
     o.SetPart(0, 0, 4, 2 * k * k, 0, 0, 1000, 0, 0, 0, 90, 0, 0);
-    DefineSquareOutline(o, 0, side);
+    DefineRectangleOutline(o, 0, side, side);
     int32_t h = 0;
     for (int32_t j = 0; j < k; j++)
         for (int32_t i = 0; i < k; i++)
@@ -246,14 +238,10 @@ void DefinePlateOfManyIslands(TTrueShapeOptimizer& o, int32_t k, int32_t squares
     for (int32_t q = 1; q <= squares; q++)
     {
         o.SetPart(q, 0, 4, 0, 0, 0, 1000 + q, 0, 0, 0, 90, 0, 0);
-        DefineSquareOutline(o, q, 4);
+        DefineRectangleOutline(o, q, 4, 4);
     }
     o.set_NumberOfStocks(1);
-    o.SetStock(0, 0, 4, 0, 0, 2000, 0, 0, 0, 0);
-    o.SetStockVertex(0, 0, 0, 0, 0);
-    o.SetStockVertex(0, 1, 0, side + 4, 0);
-    o.SetStockVertex(0, 2, 0, side + 4, side + 4);
-    o.SetStockVertex(0, 3, 0, 0, side + 4);
+    DefineStock(o, 0, {false, side + 4, side + 4});
 }
 
 // What the run does around a stop asked at the second report from inside the

@@ -4,11 +4,6 @@
 
 #include <thread>
 
-namespace
-{
-
-TRunObserver* g_observer = nullptr;
-
 void DefineRectangleOutline(TTrueShapeOptimizer& o, int32_t part, double w, double h)
 {
     o.SetPartVertex(part, 0, 1, 0, 0);
@@ -16,6 +11,39 @@ void DefineRectangleOutline(TTrueShapeOptimizer& o, int32_t part, double w, doub
     o.SetPartVertex(part, 2, 3, w, h);
     o.SetPartVertex(part, 3, 4, 0, h);
 }
+
+void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TTestStock& sheet)
+{
+    const uint64_t user = 2000 + index;
+    const int32_t holes = sheet.hole_side > 0.0 ? 1 : 0;
+    if (sheet.circle)
+    {
+        o.SetStock(index, 1, 0, holes, sheet.priority, user, sheet.length, sheet.length, sheet.length,
+                   sheet.trim);
+    }
+    else
+    {
+        o.SetStock(index, 0, 4, holes, sheet.priority, user, 0, 0, 0, sheet.trim);
+        o.SetStockVertex(index, 0, 0, 0, 0);
+        o.SetStockVertex(index, 1, 0, sheet.length, 0);
+        o.SetStockVertex(index, 2, 0, sheet.length, sheet.width);
+        o.SetStockVertex(index, 3, 0, 0, sheet.width);
+    }
+    if (holes)
+    {
+        const double x = sheet.hole_x, y = sheet.hole_y, s = sheet.hole_side;
+        o.SetStockHole(index, 0, 0, 4, 7000 + index, 0, 0, 0, 0);
+        o.SetStockHoleVertex(index, 0, 0, 0, x, y);
+        o.SetStockHoleVertex(index, 0, 1, 0, x + s, y);
+        o.SetStockHoleVertex(index, 0, 2, 0, x + s, y + s);
+        o.SetStockHoleVertex(index, 0, 3, 0, x, y + s);
+    }
+}
+
+namespace
+{
+
+TRunObserver* g_observer = nullptr;
 
 void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TTestPart& item)
 {
@@ -103,34 +131,6 @@ void DefinePart(TTrueShapeOptimizer& o, int32_t index, const TTestPart& item)
         o.SetPartHoleVertex(index, 0, 2, 3, w * 1.5, w * 1.1);
         o.SetPartHoleVertex(index, 0, 3, 4, w * 1.2, w * 1.1);
         break;
-    }
-}
-
-void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TTestStock& sheet)
-{
-    const uint64_t user = 2000 + index;
-    const int32_t holes = sheet.hole_side > 0.0 ? 1 : 0;
-    if (sheet.circle)
-    {
-        o.SetStock(index, 1, 0, holes, sheet.priority, user, sheet.length, sheet.length, sheet.length,
-                   sheet.trim);
-    }
-    else
-    {
-        o.SetStock(index, 0, 4, holes, sheet.priority, user, 0, 0, 0, sheet.trim);
-        o.SetStockVertex(index, 0, 0, 0, 0);
-        o.SetStockVertex(index, 1, 0, sheet.length, 0);
-        o.SetStockVertex(index, 2, 0, sheet.length, sheet.width);
-        o.SetStockVertex(index, 3, 0, 0, sheet.width);
-    }
-    if (holes)
-    {
-        const double x = sheet.hole_x, y = sheet.hole_y, s = sheet.hole_side;
-        o.SetStockHole(index, 0, 0, 4, 7000 + index, 0, 0, 0, 0);
-        o.SetStockHoleVertex(index, 0, 0, 0, x, y);
-        o.SetStockHoleVertex(index, 0, 1, 0, x + s, y);
-        o.SetStockHoleVertex(index, 0, 2, 0, x + s, y + s);
-        o.SetStockHoleVertex(index, 0, 3, 0, x, y + s);
     }
 }
 

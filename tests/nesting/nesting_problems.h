@@ -52,6 +52,12 @@ struct TTestStock
     double hole_x = 0.0, hole_y = 0.0, hole_side = 0.0;
 };
 
+// The outline of part as the rectangle w by h at the origin (vertex user
+// values 1 to 4); the part itself is set before.
+void DefineRectangleOutline(TTrueShapeOptimizer& o, int32_t part, double w, double h);
+// Stock index as given, user value 2000 + index.
+void DefineStock(TTrueShapeOptimizer& o, int32_t index, const TTestStock& sheet);
+
 // Defines the parts (quantities expanded, user value 1000 + index) and stocks
 // (user value 2000 + index) on the component; returns the part count.
 int32_t DefineProblem(TTrueShapeOptimizer& o, const std::vector<TTestPart>& parts,

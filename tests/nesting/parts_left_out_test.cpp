@@ -23,10 +23,7 @@ void DefineRectanglePart(TTrueShapeOptimizer& o, int32_t index, int32_t holes, d
                          double step)
 {
     o.SetPart(index, 0, 4, holes, 0, 0, 1000 + index, 0, 0, 0, step, 0, 0);
-    o.SetPartVertex(index, 0, 0, 0, 0);
-    o.SetPartVertex(index, 1, 0, length, 0);
-    o.SetPartVertex(index, 2, 0, length, width);
-    o.SetPartVertex(index, 3, 0, 0, width);
+    DefineRectangleOutline(o, index, length, width);
 }
 
 // A bracket of length by width (x by y, the longer side at least 100) with a
@@ -44,13 +41,16 @@ void DefineBracket(TTrueShapeOptimizer& o, int32_t index, double length, double 
     }
 }
 
-void DefineRectangleStock(TTrueShapeOptimizer& o, int32_t index, double length, double width)
+// count brackets of length by width (DefineBracket) on one strip of
+// sheet_length by sheet_width, the only sheet.
+void DefineBracketsOnAStrip(TTrueShapeOptimizer& o, int32_t count, double length, double width, double step,
+                            double sheet_length, double sheet_width)
 {
-    o.SetStock(index, 0, 4, 0, 0, 2000 + index, 0, 0, 0, 0);
-    o.SetStockVertex(index, 0, 0, 0, 0);
-    o.SetStockVertex(index, 1, 0, length, 0);
-    o.SetStockVertex(index, 2, 0, length, width);
-    o.SetStockVertex(index, 3, 0, 0, width);
+    o.set_NumberOfParts(count);
+    for (int32_t p = 0; p < count; p++)
+        DefineBracket(o, p, length, width, step);
+    o.set_NumberOfStocks(1);
+    DefineStock(o, 0, {false, sheet_length, sheet_width});
 }
 
 // A sheet whose outline crosses itself: a bow tie over a box of length by width.
@@ -107,11 +107,7 @@ TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
         o.set_OptimizationLevel(1);
         o.set_OptimizationStartingCorner(c.corner);
         o.set_OptimizationStartingDirection(c.direction);
-        o.set_NumberOfParts(2);
-        for (int32_t p = 0; p < 2; p++)
-            DefineBracket(o, p, c.part_length, c.part_width, c.step);
-        o.set_NumberOfStocks(1);
-        DefineRectangleStock(o, 0, c.sheet_length, c.sheet_width);
+        DefineBracketsOnAStrip(o, 2, c.part_length, c.part_width, c.step, c.sheet_length, c.sheet_width);
         TRunObserver run;
         RunObserved(o, run);
 
@@ -197,11 +193,8 @@ TEST(NestingPartsLeftOut, BracketsOnAStripEnteredWidthFirstKeepTheCutterGap)
         o.set_CutterType(c.cutter_type);
         o.set_CutterDiameter(c.cutter);
         o.set_Resolution(c.resolution);
-        o.set_NumberOfParts(c.count);
-        for (int32_t p = 0; p < c.count; p++)
-            DefineBracket(o, p, c.part_length, c.part_width, c.step);
-        o.set_NumberOfStocks(1);
-        DefineRectangleStock(o, 0, c.sheet_length, c.sheet_width);
+        DefineBracketsOnAStrip(o, c.count, c.part_length, c.part_width, c.step, c.sheet_length,
+                               c.sheet_width);
         TRunObserver run;
         RunObserved(o, run);
 
@@ -231,14 +224,25 @@ struct TReasonCase
 // included, still says so.
 TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
 {
-    auto square_on = [](std::function<void(TTrueShapeOptimizer&)> sheets)
+    // A square of that side, turning by quarters, on the sheets given.
+    auto square_on = [](double side, std::function<void(TTrueShapeOptimizer&)> sheets)
     {
-        return [sheets](TTrueShapeOptimizer& o)
+        return [side, sheets](TTrueShapeOptimizer& o)
         {
             o.set_NumberOfParts(1);
-            DefineRectanglePart(o, 0, 0, 10, 10, 90);
+            DefineRectanglePart(o, 0, 0, side, side, 90);
             sheets(o);
         };
+    };
+    const auto long_sheet = [](TTrueShapeOptimizer& o)
+    {
+        o.set_NumberOfStocks(1);
+        DefineStock(o, 0, {false, 1e9, 40});
+    };
+    const auto crossing_sheet = [](TTrueShapeOptimizer& o)
+    {
+        o.set_NumberOfStocks(1);
+        DefineBowTieStock(o, 0, 60, 40);
     };
     auto fine_bracket = [](double length, double width, double step, double sheet_length)
     {
@@ -249,7 +253,7 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
             o.set_NumberOfParts(1);
             DefineBracket(o, 0, length, width, step);
             o.set_NumberOfStocks(1);
-            DefineRectangleStock(o, 0, sheet_length, 20);
+            DefineStock(o, 0, {false, sheet_length, 20});
         };
     };
     const std::vector<TReasonCase> cases = {
@@ -260,67 +264,41 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
          1, 0},
         {"the same bracket turning is larger than a 400 x 20 sheet both ways", fine_bracket(500, 10, 90, 400),
          0, k_part_fits_no_sheet},
-        {"a sheet 1e9 long is left out at resolution 1: the square that fits it",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(1);
-                 DefineRectangleStock(o, 0, 1e9, 40);
-             }),
+        {"a sheet 1e9 long is left out at resolution 1: the square that fits it", square_on(10, long_sheet),
          0, k_part_beyond_raster},
         {"beside the 1e9 long sheet a 60 x 40 sheet takes the square",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(2);
-                 DefineRectangleStock(o, 0, 1e9, 40);
-                 DefineRectangleStock(o, 1, 60, 40);
-             }),
+         square_on(10,
+                   [](TTrueShapeOptimizer& o)
+                   {
+                       o.set_NumberOfStocks(2);
+                       DefineStock(o, 0, {false, 1e9, 40});
+                       DefineStock(o, 1, {false, 60, 40});
+                   }),
          1, 0},
         {"a sheet 1e9 high would need too many rows: the square that fits it",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(1);
-                 DefineRectangleStock(o, 0, 60, 1e9);
-             }),
+         square_on(10,
+                   [](TTrueShapeOptimizer& o)
+                   {
+                       o.set_NumberOfStocks(1);
+                       DefineStock(o, 0, {false, 60, 1e9});
+                   }),
          0, k_part_beyond_raster},
-        {"a square larger than the 1e9 long sheet is wide, turned too",
-         [](TTrueShapeOptimizer& o)
-         {
-             o.set_NumberOfParts(1);
-             DefineRectanglePart(o, 0, 0, 50, 50, 90);
-             o.set_NumberOfStocks(1);
-             DefineRectangleStock(o, 0, 1e9, 40);
-         },
-         0, k_part_fits_no_sheet},
-        {"a sheet whose outline crosses itself: the square that fits its box",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(1);
-                 DefineBowTieStock(o, 0, 60, 40);
-             }),
+        {"a square larger than the 1e9 long sheet is wide, turned too", square_on(50, long_sheet), 0,
+         k_part_fits_no_sheet},
+        {"a sheet whose outline crosses itself: the square that fits its box", square_on(10, crossing_sheet),
          0, k_part_fits_unusable_sheets},
         {"beside the crossing sheet a 1e9 long one the square fits too: the raster is what a setting can "
          "change",
-         square_on(
-             [](TTrueShapeOptimizer& o)
-             {
-                 o.set_NumberOfStocks(2);
-                 DefineBowTieStock(o, 0, 60, 40);
-                 DefineRectangleStock(o, 1, 1e9, 40);
-             }),
+         square_on(10,
+                   [](TTrueShapeOptimizer& o)
+                   {
+                       o.set_NumberOfStocks(2);
+                       DefineBowTieStock(o, 0, 60, 40);
+                       DefineStock(o, 1, {false, 1e9, 40});
+                   }),
          0, k_part_beyond_raster},
-        {"a square larger than the crossing sheet's box",
-         [](TTrueShapeOptimizer& o)
-         {
-             o.set_NumberOfParts(1);
-             DefineRectanglePart(o, 0, 0, 50, 50, 90);
-             o.set_NumberOfStocks(1);
-             DefineBowTieStock(o, 0, 60, 40);
-         },
-         0, k_part_fits_no_sheet},
+        {"a square larger than the crossing sheet's box", square_on(50, crossing_sheet), 0,
+         k_part_fits_no_sheet},
     };
     for (const TReasonCase& c : cases)
     {

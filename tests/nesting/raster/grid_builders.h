@@ -4,12 +4,12 @@
 #include "geometry/point.h"
 #include "nesting/raster/raster_grid.h"
 
+#include "interval_runs.h"
+
 #include <cmath>
 
 #include <utility>
 #include <vector>
-
-using Runs = std::vector<std::pair<int32_t, int32_t>>;
 
 // A grid of width L whose rows hold the given runs, bottom row first.
 inline void SetRows(TRasterGrid& grid, int32_t L, const std::vector<Runs>& rows)

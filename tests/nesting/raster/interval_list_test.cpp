@@ -1,5 +1,7 @@
 #include "nesting/raster/interval_list.h"
 
+#include "interval_runs.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -7,29 +9,6 @@
 
 namespace
 {
-
-using Runs = std::vector<std::pair<int32_t, int32_t>>;
-
-void Fill(TIntervalList& list, const Runs& runs)
-{
-    for (const auto& r : runs)
-        list.Append(r.first, r.second);
-}
-
-// The intervals in order, after checking the structural invariants.
-Runs Contents(const TIntervalList& list)
-{
-    Runs out;
-    const TIntervalNode* last = nullptr;
-    for (const TIntervalNode* n = list.head; n; n = n->next)
-    {
-        out.emplace_back(n->interval.start, n->interval.end);
-        last = n;
-    }
-    EXPECT_EQ(list.tail, last) << "tail must be the last node";
-    EXPECT_EQ(list.count, static_cast<int32_t>(out.size())) << "count must equal the node count";
-    return out;
-}
 
 // Every case runs once with the general allocator and once with a node pool.
 class IntervalListTest : public ::testing::TestWithParam<bool>

@@ -5,6 +5,8 @@
 #include "nesting/raster/group_union.h"
 #include "nesting/raster/interval_list.h"
 
+#include "interval_runs.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -12,22 +14,6 @@
 
 namespace
 {
-
-using Runs = std::vector<std::pair<int32_t, int32_t>>;
-
-Runs Contents(const TIntervalList& list)
-{
-    Runs out;
-    for (const TIntervalNode* n = list.head; n; n = n->next)
-        out.emplace_back(n->interval.start, n->interval.end);
-    return out;
-}
-
-void Fill(TIntervalList& list, const Runs& runs)
-{
-    for (const auto& r : runs)
-        list.Append(r.first, r.second);
-}
 
 // Each line takes the contours whose lines it lies in, in the order of rank
 // and then of index, however the contours' ranges start.
