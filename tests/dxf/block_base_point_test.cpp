@@ -11,9 +11,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 // A 200 x 120 plate of lines whose round hole is a block drawn about its
 // base point (50, 20), inserted at (100, 60): the hole was placed as if the
 // block were drawn about the origin, at (150, 80), and nested and cut there.

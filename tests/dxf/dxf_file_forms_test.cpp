@@ -12,9 +12,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 // Regression: a drawing saved with a UTF-8 byte-order mark before its first
 // code, as Windows editors save text, was refused as unreadable. Every form
 // in which other systems write a drawing imports as the drawing itself does:

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 
+// The default linking distance of the technical parameters.
+constexpr double k_default_linking = 0.01;
+
 // Files written by the fixture step (ezdxf) and the hand-made seeds.
 inline std::string fixture_path(const std::string& name)
 {

@@ -16,9 +16,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 TEST(DxfObjectFrame, ExtrusionsAlongTheDrawingsAxisAreItsFrameUpOrMirroredDownAndTheRestTilted)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

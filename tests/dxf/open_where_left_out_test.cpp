@@ -13,9 +13,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 // A plate of lines whose corner is drawn by an entity the import leaves out
 // stays open where that entity was: the Load must name the entity rather
 // than advise a longer linking distance, which would close the corner with a

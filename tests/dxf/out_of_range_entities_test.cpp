@@ -15,9 +15,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 // An arc as the parser records one: counter-clockwise from start to end
 // angle (degrees) about centre, its ends computed.
 t_arc parsed_arc(double cx, double cy, double radius, double start, double end)

@@ -16,9 +16,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 // Every part of layer 0 in order: "<vertices>v <arc edges>a area <area> holes <holes>",
 // a circle as "circle r<radius> holes <holes>"; " | " between parts. Areas
 // with their arc segments, rounded as the case tables write numbers.

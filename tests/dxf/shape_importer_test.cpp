@@ -14,9 +14,6 @@
 namespace
 {
 
-// The default linking distance of the technical parameters.
-constexpr double k_default_linking = 0.01;
-
 struct ImportCase
 {
     const char* why;
