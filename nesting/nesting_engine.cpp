@@ -366,7 +366,7 @@ void TNestingEngine::PrepareNesting(TNestProgressFunction progress)
         return;
     }
     const double by_stock = k_units_across_longest_stock / largest_length;
-    RefuseTallParts(by_stock);
+    RefuseTallParts();
     scale = ScaleForParts(by_stock);
 
     int32_t distinct_stocks = 0;
@@ -486,12 +486,11 @@ void TNestingEngine::RefuseStock(int32_t i)
 // larger than every sheet.
 void TNestingEngine::RefuseAllParts()
 {
-    const double along = AlongSlack(0.0);
     for (int32_t i = 0; i < parts.count; i++)
     {
         if (!refused_parts[i])
         {
-            const uint8_t why = WhyNoSheetTakes(parts.parts[i], along);
+            const uint8_t why = WhyLeftOut(parts.parts[i]);
             refused_parts[i] = why != 0 ? why : k_part_fits_no_sheet;
         }
         parts.parts[i].num_rotations = 0;
@@ -503,16 +502,15 @@ void TNestingEngine::RefuseAllParts()
 // unplaced, as larger than every sheet when it is, else as beyond the raster
 // (a coarser resolution takes it). Its length runs along the rows and is
 // held by the scale.
-void TNestingEngine::RefuseTallParts(double by_stock)
+void TNestingEngine::RefuseTallParts()
 {
-    const double along = AlongSlack(by_stock);
     for (int32_t i = 0; i < parts.count; i++)
     {
         TNestPart& part = parts.parts[i];
         if (refused_parts[i] || WithinRasterRows(TallestOffsetHeight(part), parameters.resolution))
             continue;
-        refused_parts[i] = WhyNoSheetTakes(part, along) == k_part_fits_no_sheet ? k_part_fits_no_sheet
-                                                                                : k_part_beyond_raster;
+        refused_parts[i] =
+            WhyLeftOut(part) == k_part_fits_no_sheet ? k_part_fits_no_sheet : k_part_beyond_raster;
         part.num_rotations = 0;
     }
 }
@@ -521,13 +519,15 @@ void TNestingEngine::RefuseTallParts(double by_stock)
 // prepared outlines would then span k_max_part_extent_units or more (about
 // ten times the longest stock) would overflow the raster's integer
 // coordinates. Such a part that no usable sheet takes is left out with why;
-// when one that fits a sheet remains (a long bracket on a strip entered width
-// first, its length running across the strip), the longest of them spans
-// k_units_across_longest_stock units instead, and every stock fewer.
-// kept: every other run keeps the longest stock's scale, and its layouts.
+// when one that a sheet might take remains (a long bracket on a strip
+// entered width first, its length running across the strip), the longest of
+// them spans k_units_across_longest_stock units instead, and every stock
+// fewer.
+// kept: every other run keeps the longest stock's scale, and its layouts;
+// and a part the raster's rounding might take keeps the scale it gives,
+// though it may prove a hair too large once laid.
 double TNestingEngine::ScaleForParts(double by_stock)
 {
-    const double along = AlongSlack(by_stock);
     double longest_kept = 0.0;
     for (int32_t i = 0; i < parts.count; i++)
     {
@@ -535,13 +535,12 @@ double TNestingEngine::ScaleForParts(double by_stock)
         const double extent = LargestOffsetExtent(part);
         if (refused_parts[i] || extent * by_stock < k_max_part_extent_units)
             continue;
-        const uint8_t why = WhyNoSheetTakes(part, along);
-        if (why == 0)
+        if (RasterMightTake(part, by_stock))
         {
             longest_kept = extent > longest_kept ? extent : longest_kept;
             continue;
         }
-        refused_parts[i] = why;
+        refused_parts[i] = WhyLeftOut(part);
         part.num_rotations = 0;
     }
     return longest_kept > 0.0 ? k_units_across_longest_stock / longest_kept : by_stock;

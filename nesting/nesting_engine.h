@@ -134,12 +134,11 @@ class TNestingEngine
     void EndPreparationEarly();
     // Whether a stop was requested; then the preparation is ended early.
     bool StoppedDuringPreparation();
-    // Leave parts out of the run, each with why (WhyNoSheetTakes): all of
-    // them (no stock has a length to scale to), or those whose prepared
-    // outlines would take more rows than a raster may have. by_stock is the
-    // scale the longest stock gives.
+    // Leave parts out of the run, each with why (WhyLeftOut): all of them
+    // (no stock has a length to scale to), or those whose prepared outlines
+    // would take more rows than a raster may have.
     void RefuseAllParts();
-    void RefuseTallParts(double by_stock);
+    void RefuseTallParts();
     // The run's scale from the one the longest stock gives: leaves out, with
     // why, each part that scale could not hold that no usable sheet takes,
     // and makes room for the others.
@@ -153,13 +152,19 @@ class TNestingEngine
     bool RefuseUnusableParts(TNestProgressFunction progress, int32_t& walked);
     bool RefuseUnusableStocks(TNestProgressFunction progress, int32_t& walked);
     // Marks each part left unplaced that no usable sheet could take in any of
-    // its kept rotations, by their boxes, with why (WhyNoSheetTakes).
+    // its kept rotations, by their boxes, with why (WhyLeftOut).
     void MarkPartsNoSheetTakes();
     // Why no sheet the run uses takes part by the boxes of its kept rotations
-    // (k_part_...), or 0 when one might; along is the slack in length.
-    uint8_t WhyNoSheetTakes(const TNestPart& part, double along) const;
-    // One x unit at x_units_per_unit, plus the precision.
-    double AlongSlack(double x_units_per_unit) const;
+    // (k_part_...), or 0 when one might; along and across are the slack in
+    // length and in width.
+    uint8_t WhyNoSheetTakes(const TNestPart& part, double along, double across) const;
+    // Why a part left out stays unplaced: WhyNoSheetTakes with the boxes as
+    // drawn, within the precision. The one rule every reason is named by.
+    uint8_t WhyLeftOut(const TNestPart& part) const;
+    // Whether a usable sheet might take part once rasterised at
+    // x_units_per_unit: its boxes may be an x unit longer and a row wider
+    // than the sheet's.
+    bool RasterMightTake(const TNestPart& part, double x_units_per_unit) const;
     // Notes stock i's size in sheet_sizes with how the run can use it.
     void NoteStockSize(int32_t i, uint8_t use);
     // Leave out the stocks too long for the raster's x units (after

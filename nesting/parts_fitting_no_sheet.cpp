@@ -47,15 +47,13 @@ void TNestingEngine::NoteStockSize(int32_t i, uint8_t use)
 }
 
 // A part whose scanned box, in every kept rotation, is longer than a stock by
-// more than along or wider by more than one raster row cannot be laid on it:
-// its raster would need more columns or rows than the sheet's. The reasons
-// go from the part to the sheets: 0 when some sheet the run uses could take
-// it (left over for want of room or by a stop), else whether the sheets it
-// fits are beyond the raster or cannot be cut, else it is larger than every
-// sheet.
-uint8_t TNestingEngine::WhyNoSheetTakes(const TNestPart& part, double along) const
+// more than along or wider by more than across cannot be laid on it. The
+// reasons go from the part to the sheets: 0 when some sheet the run uses
+// could take it (left over for want of room or by a stop), else whether the
+// sheets it fits are beyond the raster or cannot be cut, else it is larger
+// than every sheet.
+uint8_t TNestingEngine::WhyNoSheetTakes(const TNestPart& part, double along, double across) const
 {
-    const double across = parameters.resolution + parameters.precision;
     const bool plain = parameters.ScansPlainOutlines();
     bool fits[k_sheet_uses] = {false, false, false};
     for (int32_t r = 0; r < part.num_rotations && !fits[k_sheet_usable]; r++)
@@ -74,22 +72,32 @@ uint8_t TNestingEngine::WhyNoSheetTakes(const TNestPart& part, double along) con
     return k_part_fits_no_sheet;
 }
 
-// One x unit of slack along the rows, as the raster rounds.
-double TNestingEngine::AlongSlack(double x_units_per_unit) const
+// Measured as drawn: no placement lays a piece beyond its sheet's edge, so
+// a part left unplaced whose every box is larger than a sheet by more than
+// the precision did not fit it, however close the raster's rounding came.
+uint8_t TNestingEngine::WhyLeftOut(const TNestPart& part) const
 {
-    return (x_units_per_unit > 0.0 ? 1.0 / x_units_per_unit : 0.0) + parameters.precision;
+    return WhyNoSheetTakes(part, parameters.precision, parameters.precision);
+}
+
+// One x unit of slack along the rows and one row across them, as the raster
+// rounds.
+bool TNestingEngine::RasterMightTake(const TNestPart& part, double x_units_per_unit) const
+{
+    const double along = (x_units_per_unit > 0.0 ? 1.0 / x_units_per_unit : 0.0) + parameters.precision;
+    const double across = parameters.resolution + parameters.precision;
+    return WhyNoSheetTakes(part, along, across) == 0;
 }
 
 void TNestingEngine::MarkPartsNoSheetTakes()
 {
     if (!refused_parts || !results.part_sheet)
         return;
-    const double along = AlongSlack(scale);
     for (int32_t i = 0; i < parts.count && i < results.num_parts; i++)
     {
         const TNestPart& part = parts.parts[i];
         if (refused_parts[i] || results.part_sheet[i] != results.num_stocks || part.num_rotations < 1)
             continue;
-        refused_parts[i] = WhyNoSheetTakes(part, along);
+        refused_parts[i] = WhyLeftOut(part);
     }
 }

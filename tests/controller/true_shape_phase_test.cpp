@@ -202,6 +202,17 @@ t_shape_with_holes* square_with_a_disc_in_its_cut_out(double disc_x, double disc
     return shape;
 }
 
+// A plate of length by width with a round hole of radius 5 about its middle.
+t_shape_with_holes* plate_with_a_hole(double length, double width)
+{
+    t_shape_with_holes* shape = new t_shape_with_holes();
+    shape->main_shape->polygon = new t_polygon(t_vertex(0, 0, 0), t_vertex(length, 0, 0),
+                                               t_vertex(length, width, 0), t_vertex(0, width, 0));
+    shape->holes->append(new t_shape(new t_circle(length / 2, width / 2, 5)));
+    shape->update_bounding_boxes();
+    return shape;
+}
+
 t_part shaped_part(t_shape_with_holes* shape, int32_t quantity, const char* material)
 {
     t_part part = make_part(0, 0, quantity, material);
@@ -621,6 +632,13 @@ TEST(TrueShapePhase, EachRowTheEngineCannotTakeIsNamedWithItsTrueReason)
              o.stock->append(shaped_sheet(bow_tie, 1, "metal"));
          },
          k_left_out_unusable_sheets},
+        {"a plate with a hole a hair longer than the only strip, turning allowed",
+         [](t_optimizer& o)
+         {
+             o.parts->append(shaped_part(plate_with_a_hole(50, 2501), 1, "metal"));
+             o.stock->append(make_stock(50, 2500, 1, "metal"));
+         },
+         k_left_out_too_large},
     };
     for (const Case& c : cases)
     {

@@ -80,6 +80,12 @@ struct TBracketCase
 // the strip its length names, in every frame; a bracket that fits only
 // turned, with turning not allowed, and one larger than the strip both ways
 // are still left out as larger than every sheet.
+// Regression: a bracket a hair longer than the strip (50 x 2501) was left
+// unplaced with no reason: its box was allowed a whole raster row of slack
+// across the rows, so it counted as fitting. Measured as drawn it is larger
+// than every sheet, in every frame and whichever way it is drawn; one exactly
+// as large as the strip is placed, and a second one is left over for want of
+// room, with no reason.
 TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
 {
     const std::vector<TBracketCase> cases = {
@@ -98,6 +104,20 @@ TEST(NestingPartsLeftOut, ABracketOnAStripEnteredWidthFirstIsNested)
          k_part_fits_no_sheet},
         {"30 x 600 turning on a 50 x 500 strip: too long both ways", 30, 600, 90, 50, 500, 0, 0, 0,
          k_part_fits_no_sheet},
+        {"50 x 2501 turning: a hair longer than the 50 x 2500 strip", 50, 2501, 90, 50, 2500, 0, 0, 0,
+         k_part_fits_no_sheet},
+        {"50 x 2500.5 turning: half a row longer than the strip", 50, 2500.5, 90, 50, 2500, 0, 0, 0,
+         k_part_fits_no_sheet},
+        {"50 x 2501 not allowed to turn", 50, 2501, 0, 50, 2500, 0, 0, 0, k_part_fits_no_sheet},
+        {"drawn 2501 x 50, turning", 2501, 50, 90, 50, 2500, 0, 0, 0, k_part_fits_no_sheet},
+        {"50 x 2501 on the strip entered 2500 x 50", 50, 2501, 90, 2500, 50, 0, 0, 0, k_part_fits_no_sheet},
+        {"50 x 2501 in the turned frame of starting direction 1", 50, 2501, 90, 50, 2500, 1, 1, 0,
+         k_part_fits_no_sheet},
+        {"50 x 2500 exactly: the first fills the strip, the second is left over for want of room", 50, 2500,
+         90, 50, 2500, 0, 0, 1, 0},
+        {"drawn 2500 x 50, turning: it fits the strip turned", 2500, 50, 90, 50, 2500, 0, 0, 1, 0},
+        {"drawn 2500 x 50 and not allowed to turn: it fits the strip only turned", 2500, 50, 0, 50, 2500, 0,
+         0, 0, k_part_fits_no_sheet},
     };
     for (const TBracketCase& c : cases)
     {
@@ -221,7 +241,8 @@ struct TReasonCase
 // A part the raster cannot hold at the resolution, or whose every sheet is
 // beyond the raster or cannot be cut, is left out with that reason, not as
 // larger than every sheet; a part larger than every sheet, those too
-// included, still says so.
+// included, still says so, also when it is larger by less than a raster row
+// or only by its cutter distance.
 TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
 {
     // A square of that side, turning by quarters, on the sheets given.
@@ -254,6 +275,18 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
             DefineBracket(o, 0, length, width, step);
             o.set_NumberOfStocks(1);
             DefineStock(o, 0, {false, sheet_length, 20});
+        };
+    };
+    // One bracket on a 50 x 2500 strip with the cutter and resolution given.
+    auto bracket_with_cutter =
+        [](double length, double width, int32_t cutter_type, double cutter, double resolution)
+    {
+        return [=](TTrueShapeOptimizer& o)
+        {
+            o.set_CutterType(cutter_type);
+            o.set_CutterDiameter(cutter);
+            o.set_Resolution(resolution);
+            DefineBracketsOnAStrip(o, 1, length, width, 90, 50, 2500);
         };
     };
     const std::vector<TReasonCase> cases = {
@@ -299,6 +332,16 @@ TEST(NestingPartsLeftOut, EachPartLeftOutNamesItsTrueReason)
          0, k_part_beyond_raster},
         {"a square larger than the crossing sheet's box", square_on(50, crossing_sheet), 0,
          k_part_fits_no_sheet},
+        {"a 49.9 x 2500 bracket grown by a cutter of 0.05 is 50 x 2500.1: a hair longer than the strip",
+         bracket_with_cutter(49.9, 2500, 0, 0.05, 1.0), 0, k_part_fits_no_sheet},
+        {"a 49 x 2499 bracket grown by a cutter of 0.5 is exactly the strip and is placed",
+         bracket_with_cutter(49, 2499, 0, 0.5, 1.0), 1, 0},
+        {"a 49.9 x 2500 bracket with a cutter of 0.1 rounded up to rows: its outline itself fits",
+         bracket_with_cutter(49.9, 2500, 1, 0.1, 1.0), 1, 0},
+        {"a 50 x 2500.01 bracket with a cutter of 2 rounded up to rows: a hair longer than the strip",
+         bracket_with_cutter(50, 2500.01, 1, 2.0, 1.0), 0, k_part_fits_no_sheet},
+        {"a 50 x 2500.3 bracket at resolution 0.5: within a row of the strip, yet longer",
+         bracket_with_cutter(50, 2500.3, 0, 0.0, 0.5), 0, k_part_fits_no_sheet},
     };
     for (const TReasonCase& c : cases)
     {

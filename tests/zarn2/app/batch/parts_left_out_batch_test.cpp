@@ -37,6 +37,40 @@ void set_strip(pugi::xml_node data, double length, double width)
     strip.child("width").text().set(width);
 }
 
+// The bracket drawn length x width (x by y) with its two holes of radius 5
+// on its middle line, 20 from either end, quantity of it.
+void set_bracket(pugi::xml_node data, double length, double width, int quantity)
+{
+    pugi::xml_node bracket = data.child("parts").child("row");
+    const double xs[] = {0, length, length, 0};
+    const double ys[] = {0, 0, width, width};
+    int v = 0;
+    for (pugi::xml_node vertex :
+         bracket.child("shape").child("main_shape").child("polygon").children("vertex"))
+    {
+        vertex.child("x").text().set(xs[v]);
+        vertex.child("y").text().set(ys[v++]);
+    }
+    const double hole_ys[] = {20, width - 20};
+    int h = 0;
+    for (pugi::xml_node hole : bracket.child("shape").child("holes").children("hole"))
+    {
+        hole.child("circle").child("center_x").text().set(length / 2);
+        hole.child("circle").child("center_y").text().set(hole_ys[h++]);
+    }
+    bracket.child("length").text().set(length);
+    bracket.child("width").text().set(width);
+    bracket.child("quantity").text().set(quantity);
+}
+
+// How many brackets the job written at path asks for.
+int brackets_asked(const std::string& path)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file(path.c_str()));
+    return document.child("data").child("parts").child("row").child("quantity").text().as_int();
+}
+
 void forbid_turning(pugi::xml_node data)
 {
     pugi::xml_node bracket = data.child("parts").child("row");
@@ -51,6 +85,10 @@ void forbid_turning(pugi::xml_node data)
 // drawing is written. The neighbours: a bracket that fits the strip only
 // turned, with turning not allowed, is still larger than every sheet; one
 // the raster cannot hold at a fine resolution says so instead.
+// Regression: a bracket a hair longer than the strip (50 x 2501, turning
+// allowed) was left over with only the line that not all pieces were
+// placed; its row and reason are now written, also when the cutter distance
+// makes it a hair too long, and one exactly as long as the strip is placed.
 TEST(BatchRun, ABracketOnAStripEnteredWidthFirstIsNested)
 {
     const std::string raster_words =
@@ -77,6 +115,20 @@ TEST(BatchRun, ABracketOnAStripEnteredWidthFirstIsNested)
          [](pugi::xml_node data)
          { data.child("technical_parameters").child("true_shape").child("resolution").text().set(0.0001); },
          raster_words},
+        {"a bracket 50 x 2501, a hair longer than the strip",
+         [](pugi::xml_node data) { set_bracket(data, 50, 2501, 2); }, "This part is larger than every sheet"},
+        {"a bracket 50 x 2500.5, half a raster row longer than the strip",
+         [](pugi::xml_node data) { set_bracket(data, 50, 2500.5, 2); },
+         "This part is larger than every sheet"},
+        {"a bracket 49.9 x 2500 grown by a cutter of 0.05 to 50 x 2500.1",
+         [](pugi::xml_node data)
+         {
+             set_bracket(data, 49.9, 2500, 2);
+             data.child("technical_parameters").child("true_shape").child("cutter_diameter").text().set(0.05);
+         },
+         "This part is larger than every sheet"},
+        {"one bracket 50 x 2500, exactly the strip",
+         [](pugi::xml_node data) { set_bracket(data, 50, 2500, 1); }, ""},
     };
     int index = 0;
     for (const Case& c : cases)
@@ -98,7 +150,8 @@ TEST(BatchRun, ABracketOnAStripEnteredWidthFirstIsNested)
         t_written_project written;
         ASSERT_EQ(written.read(work + "/out.xml"), 1);
         EXPECT_EQ(placed_nest_pieces_by_label(written),
-                  placed ? (std::map<std::string, int>{{"bracket", 2}}) : (std::map<std::string, int>{}));
+                  placed ? (std::map<std::string, int>{{"bracket", brackets_asked(job)}})
+                         : (std::map<std::string, int>{}));
         EXPECT_EQ(exists(work + "/out_1.dxf"), placed);
     }
 }
