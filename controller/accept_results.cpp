@@ -283,6 +283,10 @@ void t_optimizer::apply_results(bool by_row)
         }
     }
 
+    // The bar phase hands the engine one demand piece per physical piece,
+    // each carrying its own row, and merges bars only when their pieces name
+    // the same rows: a bar piece names the row it was cut from, as a placed
+    // piece does.
     for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
     {
         t_bar_result& bar = *static_cast<t_bar_result*>(node->item);
@@ -293,11 +297,8 @@ void t_optimizer::apply_results(bool by_row)
             if (by_row)
                 book_by_row(*parts, piece.row_index, bar.quantity);
             else
-                book_in_list_order(*parts, bar.quantity,
-                                   [&piece, &bar](const t_part& part) {
-                                       return piece.matches_part(part) &&
-                                              part.material.equals_nocase(bar.material);
-                                   });
+                book_piece(*parts, piece.row_index, bar.quantity, bar.material,
+                           [&piece](const t_part& part) { return piece.matches_part(part); });
         }
         if (t_stock_item* item = record_at(*stock, bar.stock_index))
             item->quantity -= bar.quantity;

@@ -76,6 +76,31 @@ t_part door(int32_t quantity, uint8_t use_it = 1)
     return part;
 }
 
+// A used bar part "Rail" 2400 of steel, square-cut or with the end angles
+// given, or one left out of the run (Use it off).
+t_part rail(int32_t quantity, uint8_t use_it = 1, double angle_1 = 90, double angle_2 = 90)
+{
+    t_part part = make_part(2400, 0, quantity, "steel");
+    part.label = "Rail";
+    part.use_it = use_it;
+    part.angle_1 = angle_1;
+    part.angle_2 = angle_2;
+    return part;
+}
+
+// The parts at the rows given as the pieces of a bar, each naming its row;
+// -1 a piece of the first row that names none.
+std::vector<t_part> pieces_of_rows(const t_parts_list& parts, const std::vector<int32_t>& rows)
+{
+    std::vector<t_part> pieces;
+    for (int32_t row : rows)
+    {
+        pieces.push_back(parts.items[row < 0 ? 0 : row]);
+        pieces.back().row_index = row;
+    }
+    return pieces;
+}
+
 } // namespace
 
 struct AcceptCase
@@ -231,6 +256,72 @@ TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
          },
          {},
          {}},
+        {"a bar row left out of the run keeps its count beside its twin that was cut",
+         [](t_optimizer& o)
+         {
+             o.parts->append(rail(4, 0));
+             o.parts->append(rail(2));
+             o.stock->append(make_stock(6000, 0, 6, "steel"));
+             number_rows(o);
+             o.results_1d->append(new_bar(0, 6000, 0, "steel", 1, pieces_of_rows(*o.parts, {1, 1}), 0));
+         },
+         {{2400, 0, 4}},
+         {{6000, 0, 5}}},
+        {"of two bar rows of one label and length, each gives up what was placed of it, not the first in "
+         "list "
+         "order",
+         [](t_optimizer& o)
+         {
+             o.parts->append(rail(3));
+             o.parts->append(rail(5));
+             o.stock->append(make_stock(6000, 0, 6, "steel"));
+             number_rows(o);
+             o.results_1d->append(new_bar(0, 6000, 0, "steel", 2, pieces_of_rows(*o.parts, {1, 1, 0}), 0));
+         },
+         {{2400, 0, 1}, {2400, 0, 1}},
+         {{6000, 0, 4}}},
+        {"a bar row gives up no more than it asks for; the rest goes to no other row",
+         [](t_optimizer& o)
+         {
+             o.parts->append(rail(2));
+             o.parts->append(rail(5));
+             o.stock->append(make_stock(6000, 0, 6, "steel"));
+             number_rows(o);
+             o.results_1d->append(new_bar(0, 6000, 0, "steel", 1, pieces_of_rows(*o.parts, {0, 0, 0}), 0));
+         },
+         {{2400, 0, 5}},
+         {{6000, 0, 5}}},
+        {"bar pieces of no row (a file that kept none) book like rows in use in list order, then those left "
+         "out",
+         [](t_optimizer& o)
+         {
+             o.parts->append(rail(7, 0));
+             o.parts->append(rail(3));
+             o.parts->append(rail(5));
+             o.stock->append(make_stock(6000, 0, 6, "steel"));
+             number_rows(o);
+             o.results_1d->append(new_bar(0, 6000, 0, "steel", 3, pieces_of_rows(*o.parts, {-1, -1, -1}), 0));
+         },
+         {{2400, 0, 6}},
+         {{6000, 0, 3}}},
+        {"mitred bar pieces laid turned (135 at both ends) book their mitred row by the angles entered, not "
+         "the square-cut row of their label and length before it; one naming the square-cut row (the list "
+         "changed since the run) goes to the mitred row by likeness",
+         [](t_optimizer& o)
+         {
+             o.parts->append(rail(2));
+             o.parts->append(rail(3, 1, 45, 45));
+             o.stock->append(make_stock(6000, 0, 6, "steel"));
+             number_rows(o);
+             std::vector<t_part> pieces = pieces_of_rows(*o.parts, {1, 1});
+             pieces[1].row_index = 0;
+             t_bar_result* bar = new_bar(0, 6000, 0, "steel", 1, pieces, 0);
+             for (int32_t k = 0; k < bar->num_pieces; ++k)
+                 bar->pieces[k].a1 = bar->pieces[k].a2 = 135;
+             o.results_1d->append(bar);
+         },
+         {{2400, 0, 2}, {2400, 0, 1}},
+         {{6000, 0, 5}}},
         {"true-shape sheets book each placed part to its own row, not to an equal row before it, and give "
          "no offcuts",
          [](t_optimizer& o)

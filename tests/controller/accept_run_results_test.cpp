@@ -25,8 +25,9 @@
 // Accept after a real run: each part row gives up exactly the pieces the run
 // placed of it, whatever size the band and grinding switches made the engine
 // cut, turned or not, beside twins of its label and cut size and beside rows
-// left out of the run, true-shape parts too, also once the project was saved
-// and opened again; Undo Accept gives both lists back as they were.
+// left out of the run, true-shape parts and bar pieces too, also once the
+// project was saved and opened again; Undo Accept gives both lists back as
+// they were.
 
 namespace
 {
@@ -116,9 +117,9 @@ t_used used_by_results(const t_optimizer& optimizer)
 
 // Every piece of the run names the row it was cut from: a row in use, of
 // its layout's material, that the piece is of (its size under the switches,
-// bands, grindings and texts; a true-shape part's label), and no row gives
-// more pieces than it asks for. Bar pieces name theirs as the bar phase
-// gives them.
+// bands, grindings and texts; a true-shape part's label; a bar piece's
+// length, texts and end angles as entered), and no row gives more pieces
+// than it asks for.
 void expect_pieces_name_their_rows(const t_optimizer& optimizer, const t_used& used)
 {
     const t_parts_list& parts = *optimizer.parts;
@@ -150,6 +151,16 @@ void expect_pieces_name_their_rows(const t_optimizer& optimizer, const t_used& u
             const t_part* part = row_of(layout.pieces[i].index, layout.material);
             ASSERT_NE(part, nullptr) << "part " << i << " names row " << layout.pieces[i].index;
             EXPECT_TRUE(layout.pieces[i].label.equals_nocase(part->label)) << "part " << i;
+        }
+    }
+    for (const t_list_node* node = optimizer.results_1d->head; node != nullptr; node = node->next)
+    {
+        const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+        for (int32_t i = 0; i < bar.num_pieces; ++i)
+        {
+            const t_part* part = row_of(bar.pieces[i].row_index, bar.material);
+            ASSERT_NE(part, nullptr) << "bar piece " << i << " names row " << bar.pieces[i].row_index;
+            EXPECT_TRUE(bar.pieces[i].matches_part(*part)) << "bar piece " << i;
         }
     }
     for (const auto& row : used.pieces)
@@ -213,6 +224,30 @@ t_part side(double width, double band, int32_t quantity)
     part.edge_band.top_name = "ABS";
     part.edge_band.top_thick = band;
     return part;
+}
+
+// A used bar part of that label, length, end angles and quantity of pipe;
+// its Use it off when told.
+t_part bar_part(const char* label, double length, double angle_1, double angle_2, int32_t quantity,
+                uint8_t use_it = 1)
+{
+    t_part part = make_part(length, 0, quantity, "pipe");
+    part.label = label;
+    part.angle_1 = angle_1;
+    part.angle_2 = angle_2;
+    part.use_it = use_it;
+    return part;
+}
+
+// The job of a case file: its parts, stock and technical parameters.
+void load_case(t_optimizer& optimizer, const char* name)
+{
+    const std::string path = std::string(TEST_DATA_DIR) + "/accept/" + name;
+    t_interface_settings settings;
+    ASSERT_TRUE(load_project_file(path.c_str(), *optimizer.parts, true, *optimizer.stock, true,
+                                  *optimizer.parameters, true, nullptr, false, *optimizer.results_2d, false,
+                                  *optimizer.results_1d, false, *optimizer.results_nest, false, settings,
+                                  false, nullptr, nullptr));
 }
 
 // A disc of radius 50 of steel, not turned: a true-shape part.
@@ -386,6 +421,31 @@ TEST(AcceptRunResults, EachRowGivesUpWhatTheRunPlacedOfItAndUndoGivesBothListsBa
              o.stock->append(make_stock(3000, 0, 2, "pipe"));
          },
          t_turns::any, true},
+        {"a bar row left out of the run beside its twin (Use it off), as the file has it: only the twin "
+         "that was cut gives up pieces",
+         0, 0, [](t_optimizer& o) { load_case(o, "a_bar_row_left_unticked_beside_its_twin.xml"); },
+         t_turns::any, true},
+        {"three bar rows of one label and length, all in use, pieces left over: each books its own", 0, 0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(bar_part("Post", 1000, 90, 90, 3));
+             o.parts->append(bar_part("Post", 1000, 90, 90, 5));
+             o.parts->append(bar_part("Post", 1000, 90, 90, 2));
+             o.stock->append(make_stock(3100, 0, 2, "pipe"));
+         },
+         t_turns::any, true},
+        {"mitred bar rows beside a square-cut row of one label and length, and a mitred twin left out of the "
+         "run before the last: pieces laid turned over on the bar book the rows they were cut from",
+         0, 0,
+         [](t_optimizer& o)
+         {
+             o.parts->append(bar_part("Frame", 800, 45, 45, 4));
+             o.parts->append(bar_part("Frame", 800, 90, 90, 3));
+             o.parts->append(bar_part("Frame", 800, 45, 45, 2, 0));
+             o.parts->append(bar_part("Frame", 800, 45, 45, 3));
+             o.stock->append(make_stock(2500, 0, 3, "pipe"));
+         },
+         t_turns::any, true},
     };
     for (const t_accept_case& c : cases)
     {
@@ -396,10 +456,10 @@ TEST(AcceptRunResults, EachRowGivesUpWhatTheRunPlacedOfItAndUndoGivesBothListsBa
         parameters.rectangular.random_seed = 7;
         parameters.rectangular.subtract_band_thickness_from_part_size = c.subtract_bands;
         parameters.rectangular.add_grinding_thickness_to_part_size = c.add_grinding;
+        c.fill(optimizer);
         // No offcuts: the stock rows are what the run left of them.
         parameters.rectangular.minimal_useful_size = 100000.0;
         parameters.linear.minimal_useful_size = 100000.0;
-        c.fill(optimizer);
         number_rows(optimizer);
         optimizer.run(nullptr);
 
