@@ -108,12 +108,11 @@ void stop_optimizer(void* optimizer)
 
 void batch_stop_check()
 {
-    // The run reports twice for every part it prepares: a look for the file
-    // at each report cost a sixth of the work of a run of a hundred thousand
-    // parts.
-    // The watch looks ten times a second, whatever the step, and stops the
-    // run itself; a report only passes its find on, since the run's start
-    // clears a stop asked for before it.
+    // The run calls this at every report, twice for every part it prepares
+    // among others, so it only reads a flag: a look at the file system here
+    // would slow a large job noticeably. The watch looks ten times a second,
+    // whatever the step, and stops the run itself; a report only passes its
+    // find on, since the run's start clears a stop asked for before it.
     if (g_stop_file_found.load(std::memory_order_relaxed))
         g_optimizer->stop();
 }
