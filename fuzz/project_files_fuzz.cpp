@@ -2,7 +2,9 @@
 // and their probes, the parts, stock, technical-settings, interface and
 // material files. A project that loads is written again and must load again
 // with the same rows: a file the program accepted must never lose parts or
-// stock on its way through a save.
+// stock on its way through a save. The written copy must also be made only
+// of what XML 1.0 allows, whatever texts the input brought, so that every
+// other reader takes it.
 #include "fuzz/fuzz_input.h"
 
 #include "geometry/list.h"
@@ -25,10 +27,13 @@
 #include "project/job/stock_list.h"
 #include "project/files/technical_file.h"
 #include "project/settings/technical_parameters.h"
+#include "tests/support/xml/xml_file_checks.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -73,6 +78,13 @@ struct t_loaded_project
     }
 };
 
+// The bytes of a file ("" when it cannot be read).
+std::string file_bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // A size that is not a number leaves its row out, never an infinite or
 // undefined length in the list.
 template <typename List> void check_sizes(const List& list)
@@ -94,9 +106,12 @@ void load_whole_project(const char* path)
     const std::string copy = std::string(path) + ".again.xml";
     if (!project.save(copy.c_str()))
         return; // a full disc is not the reader's fault
+    const std::string fault = xml_character_fault(file_bytes(copy));
     t_loaded_project again;
     const int32_t loaded = again.load(copy.c_str());
     std::remove(copy.c_str());
+    if (!fault.empty())
+        fuzz_fault(k_target, ("a project written from a loaded one holds " + fault).c_str());
     if (loaded == 0)
         fuzz_fault(k_target, "a project written from a loaded one does not load");
     if (again.parts.count != project.parts.count || again.stock.count != project.stock.count)

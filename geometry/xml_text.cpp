@@ -1,5 +1,7 @@
 #include "geometry/xml_text.h"
 
+#include "geometry/xml_characters.h"
+
 #include <pugixml.hpp>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <locale.h>
+#include <string>
 
 namespace
 {
@@ -150,7 +153,20 @@ bool only_blanks(const char* text)
 
 void append_text_child(pugi::xml_node node, const char* name, const char* text)
 {
-    const char* const value = text ? text : "";
+    const char* value = text ? text : "";
+    // A text may hold what no XML 1.0 file may: a control character pasted
+    // into a cell, a byte of another encoding read from a text import. pugixml
+    // would write a control character as a reference ("&#07;") and pass the
+    // rest on, and every other reader refuses the whole file for it. Only
+    // here do the data files take their texts, so they are cleaned here; a
+    // clean text, which is every ordinary one, is written byte for byte as
+    // before.
+    std::string cleaned;
+    if (!is_xml_clean_text(value))
+    {
+        cleaned = xml_clean_text(value);
+        value = cleaned.c_str();
+    }
     // pugixml, reading with its default options as every data file is read,
     // drops an element's text that is only blanks, tabs and line feeds: a
     // label " " came back empty after a save and open. A CDATA section it

@@ -36,10 +36,13 @@ int format_int(char* destination, size_t size, int64_t v);
 // Appends <name>value</name> below node.
 void append_int_child(pugi::xml_node node, const char* name, int64_t value);
 void append_real_child(pugi::xml_node node, const char* name, double value);
-// Every text of the data files is written here. A text made only of blanks,
-// tabs and line feeds (" ", "\t", "\n", "  \t\n") goes into a CDATA section,
-// <name><![CDATA[ ]]></name>, which the files' reader keeps: their text
-// would be dropped. A null text is an empty one.
+// Every text of the data files is written here. The characters XML 1.0
+// forbids are left out and a byte that is not well-formed UTF-8 becomes
+// U+FFFD (geometry/xml_characters.h), so that any XML reader takes the file;
+// a text without them is written as it is. A text made only of blanks, tabs
+// and line feeds (" ", "\t", "\n", "  \t\n") once cleaned goes into a CDATA
+// section, <name><![CDATA[ ]]></name>, which the files' reader keeps: their
+// text would be dropped. A null text is an empty one.
 void append_text_child(pugi::xml_node node, const char* name, const char* text);
 
 // ---- Reading ---------------------------------------------------------------

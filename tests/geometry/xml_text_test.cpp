@@ -1,5 +1,7 @@
 #include "geometry/xml_text.h"
 
+#include "tests/support/xml/xml_file_checks.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -340,6 +342,75 @@ TEST(XmlText, EveryAppendedTextReadsBackAsItWas)
         pugi::xml_document read;
         ASSERT_TRUE(read.load_string(file.str().c_str()));
         EXPECT_STREQ(read_text_or_empty(read.child("row"), "t"), c.text);
+    }
+}
+
+// A text may hold what no XML 1.0 file may: a control character pasted into
+// a cell, U+FFFE, a byte of another encoding. pugixml wrote a control
+// character as "&#07;" and the others as they were, and every standard
+// reader refused the whole file. Such a character is left out where the
+// text is written and a malformed byte becomes U+FFFD; every text a file may
+// hold is written as before, a text of blanks in its CDATA section.
+TEST(XmlText, TextsAreWrittenWithoutWhatXmlForbids)
+{
+    const struct
+    {
+        const char* why;
+        std::string text;
+        std::string read_back; // the text a reader finds in the written file
+    } cases[] = {
+        {"a bell between letters", "X\aY", "XY"},
+        {"every C0 control XML forbids",
+         std::string("a\x01\x02\x03\x08\x0B\x0C\x0E\x1B\x1F"
+                     "b"),
+         "ab"},
+        {"nothing but controls", "\a\b", ""},
+        {"a control beside blanks leaves a text of blanks", " \a\t", " \t"},
+        {"the non-characters U+FFFE and U+FFFF",
+         "a\xEF\xBF\xBE"
+         "b\xEF\xBF\xBF",
+         "ab"},
+        {"a stray continuation byte", "a\x80z", "a\xEF\xBF\xBDz"},
+        {"a Latin-1 byte",
+         "Stra\xDF"
+         "e",
+         "Stra\xEF\xBF\xBD"
+         "e"},
+        {"a sequence cut short at the end", "ab\xE4\xB8", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"an encoded surrogate", "a\xED\xA0\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a tab inside", "a\tb", "a\tb"},
+        {"a line feed inside", "two\nlines", "two\nlines"},
+        {"accents", "Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xC3\xA9 cr\xC3\xA8me"},
+        {"CJK", "\xE6\x9D\xBF\xE6\x9D\x90", "\xE6\x9D\xBF\xE6\x9D\x90"},
+        {"an emoji beyond the basic plane", "\xF0\x9F\x94\xA7 jig", "\xF0\x9F\x94\xA7 jig"},
+        {"DEL and a C1 control are allowed", "a\x7F\xC2\x85z", "a\x7F\xC2\x85z"},
+        {"U+FFFD itself", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"a blank alone", " ", " "},
+        {"blanks, a tab and a line feed", "  \t\n", "  \t\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        pugi::xml_document doc;
+        append_text_child(doc.append_child("row"), "t", c.text.c_str());
+        std::ostringstream file;
+        doc.save(file, "\t", pugi::format_default);
+        EXPECT_EQ(xml_character_fault(file.str()), "");
+        if (c.read_back == c.text && c.text.find_first_not_of(" \t\n") != std::string::npos)
+        {
+            pugi::xml_document before;
+            before.append_child("row")
+                .append_child("t")
+                .append_child(pugi::node_pcdata)
+                .set_value(c.text.c_str());
+            std::ostringstream as_before;
+            before.save(as_before, "\t", pugi::format_default);
+            EXPECT_EQ(file.str(), as_before.str()) << "written byte for byte as before";
+        }
+
+        pugi::xml_document read;
+        ASSERT_TRUE(read.load_string(file.str().c_str()));
+        EXPECT_EQ(std::string(read_text_or_empty(read.child("row"), "t")), c.read_back);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "project/xml_document_save.h"
 
 #include "project_fixture.h"
+#include "saved_text_fields.h"
 #include "settings_test_support.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,6 @@ namespace
 
 // Texts that hold the line breaks and the tab a grid cell or a pasted
 // text can bring, each with its reason.
-struct t_text_case
-{
-    const char* why;
-    std::string text;
-    bool alone = false; // the whole text of each field, with no word before it
-};
-
 const std::vector<t_text_case>& texts_with_breaks()
 {
     static const std::vector<t_text_case> cases = {
@@ -129,40 +123,6 @@ TEST(SavedTexts, OnlyACarriageReturnIsWrittenOtherwiseThanPugixmlWritesIt)
     }
 }
 
-// The text of one field: the case's text after the field's own word, so
-// that a text that moved to another field shows too, or the case's text
-// alone.
-std::string field_text(const t_text_case& c, const char* word)
-{
-    return c.alone ? c.text : word + (" " + c.text);
-}
-
-// Gives the texts of the parts, the stock, the materials, the labels and the
-// results of project each its form of the case's text.
-void set_texts(t_project_records& project, const t_text_case& c)
-{
-    t_part& part = project.parts.items[0];
-    part.label = field_text(c, "label").c_str();
-    part.material = field_text(c, "material").c_str();
-    part.customer = field_text(c, "customer").c_str();
-    part.edge_band.top_name = field_text(c, "band").c_str();
-    part.shape.filename = (c.alone ? c.text : c.text + ".dxf").c_str();
-    t_stock_item& item = project.stock.items[0];
-    item.label = field_text(c, "stock").c_str();
-    item.material = field_text(c, "material").c_str();
-    project.materials.items[1].label = field_text(c, "raw").c_str();
-    project.inventory_labels.text1 = field_text(c, "workshop").c_str();
-    auto* layout = static_cast<t_sheet_result*>(project.sheets.item_at(0));
-    layout->sheet.label = field_text(c, "sheet").c_str();
-    layout->pieces[0].label = field_text(c, "piece").c_str();
-    layout->pieces[0].customer = field_text(c, "customer").c_str();
-    auto* bar = static_cast<t_bar_result*>(project.bars.item_at(0));
-    bar->label = field_text(c, "bar").c_str();
-    auto* nest = static_cast<t_nest_sheet*>(project.nests.item_at(0));
-    nest->material = field_text(c, "material").c_str();
-    nest->pieces[0].label = field_text(c, "nested").c_str();
-}
-
 // A text of blanks is written in a CDATA section; a file without one is
 // written as before, every text as pugixml writes an element's text.
 void expect_written_form(const std::string& bytes, const t_text_case& c)
@@ -171,33 +131,6 @@ void expect_written_form(const std::string& bytes, const t_text_case& c)
         EXPECT_NE(bytes.find("<label><![CDATA[" + c.text + "]]></label>"), std::string::npos);
     else
         EXPECT_EQ(bytes.find("<![CDATA["), std::string::npos) << "written as before";
-}
-
-// The texts that set_texts gave, field by field, exactly (case counts).
-void expect_same_texts(const t_project_records& expected, const t_project_records& actual)
-{
-    const t_part& p = expected.parts.items[0];
-    const t_part& q = actual.parts.items[0];
-    EXPECT_STREQ(q.label.text, p.label.text);
-    EXPECT_STREQ(q.material.text, p.material.text);
-    EXPECT_STREQ(q.customer.text, p.customer.text);
-    EXPECT_STREQ(q.edge_band.top_name.text, p.edge_band.top_name.text);
-    EXPECT_STREQ(q.shape.filename.text, p.shape.filename.text);
-    EXPECT_STREQ(actual.stock.items[0].label.text, expected.stock.items[0].label.text);
-    EXPECT_STREQ(actual.stock.items[0].material.text, expected.stock.items[0].material.text);
-    EXPECT_STREQ(actual.materials.items[1].label.text, expected.materials.items[1].label.text);
-    EXPECT_STREQ(actual.inventory_labels.text1.text, expected.inventory_labels.text1.text);
-    const auto* layout = static_cast<const t_sheet_result*>(actual.sheets.item_at(0));
-    const auto* expected_layout = static_cast<const t_sheet_result*>(expected.sheets.item_at(0));
-    EXPECT_STREQ(layout->sheet.label.text, expected_layout->sheet.label.text);
-    EXPECT_STREQ(layout->pieces[0].label.text, expected_layout->pieces[0].label.text);
-    EXPECT_STREQ(layout->pieces[0].customer.text, expected_layout->pieces[0].customer.text);
-    EXPECT_STREQ(static_cast<const t_bar_result*>(actual.bars.item_at(0))->label.text,
-                 static_cast<const t_bar_result*>(expected.bars.item_at(0))->label.text);
-    const auto* nest = static_cast<const t_nest_sheet*>(actual.nests.item_at(0));
-    const auto* expected_nest = static_cast<const t_nest_sheet*>(expected.nests.item_at(0));
-    EXPECT_STREQ(nest->material.text, expected_nest->material.text);
-    EXPECT_STREQ(nest->pieces[0].label.text, expected_nest->pieces[0].label.text);
 }
 
 // A carriage return in a text was written as the raw byte, which an XML

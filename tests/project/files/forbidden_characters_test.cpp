@@ -1,0 +1,334 @@
+#include "geometry/string_type.h"
+#include "project/files/interface_file.h"
+#include "project/files/parts_file.h"
+#include "project/files/parts_text.h"
+#include "project/files/project_file.h"
+#include "project/files/stock_file.h"
+#include "project/files/technical_file.h"
+#include "project/settings/interface_store.h"
+
+#include "project_fixture.h"
+#include "saved_text_fields.h"
+#include "settings_test_support.h"
+#include "tests/support/xml/xml_file_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A text a cell can hold, from a paste, a text import or a file written by
+// an older version, and what a file must give back of it: the characters
+// XML 1.0 forbids left out, a byte that is not UTF-8 as U+FFFD, every other
+// character as it was.
+struct t_forbidden_case
+{
+    const char* why;
+    std::string text;
+    std::string read_back;
+    bool alone = false; // the whole text of each field, with no word before it
+};
+
+const std::vector<t_forbidden_case>& texts_with_forbidden_characters()
+{
+    static const std::vector<t_forbidden_case> cases = {
+        {"a bell between letters", "X\aY", "XY"},
+        {"the C0 controls XML forbids",
+         std::string("a\x01\x02\x07\x08\x0B\x0C\x0E\x1B\x1F"
+                     "b"),
+         "ab"},
+        {"binary junk pasted by mistake", std::string("\x1B[0m\x04\x7F\x03z", 8), "[0m\x7Fz"},
+        {"the non-characters U+FFFE and U+FFFF",
+         "a\xEF\xBF\xBE"
+         "b\xEF\xBF\xBF",
+         "ab"},
+        {"a stray continuation byte", "a\x80z", "a\xEF\xBF\xBDz"},
+        {"a Latin-1 byte",
+         "Stra\xDF"
+         "e",
+         "Stra\xEF\xBF\xBD"
+         "e"},
+        {"a sequence cut short", "ab\xE4\xB8", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a control and a carriage return", "door\a\r", "door\r"},
+        {"nothing but controls", "\a\b", "", true},
+        {"controls beside blanks leave a text of blanks", " \a\t\x01", " \t", true},
+    };
+    return cases;
+}
+
+// Texts a file may hold, each written as it always was and read back
+// unchanged.
+const std::vector<t_forbidden_case>& texts_a_file_may_hold()
+{
+    static const std::vector<t_forbidden_case> cases = {
+        {"a tab", "a\tb", "a\tb"},
+        {"a line feed", "two\nlines", "two\nlines"},
+        {"a carriage return", "door\r", "door\r"},
+        {"a Windows line end", "two\r\nlines", "two\r\nlines"},
+        {"accents", "Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xC3\xA9 cr\xC3\xA8me"},
+        {"CJK", "\xE6\x9D\xBF\xE6\x9D\x90", "\xE6\x9D\xBF\xE6\x9D\x90"},
+        {"an emoji", "\xF0\x9F\x94\xA7 jig", "\xF0\x9F\x94\xA7 jig"},
+        {"U+FFFD itself", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"markup characters", "<a> & \"b\" 'c' ]]>", "<a> & \"b\" 'c' ]]>"},
+        {"a blank alone", " ", " ", true},
+        {"blanks, a tab and a line feed", "  \t\n", "  \t\n", true},
+    };
+    return cases;
+}
+
+std::vector<t_forbidden_case> every_text()
+{
+    std::vector<t_forbidden_case> cases = texts_with_forbidden_characters();
+    cases.insert(cases.end(), texts_a_file_may_hold().begin(), texts_a_file_may_hold().end());
+    return cases;
+}
+
+t_text_case as_written(const t_forbidden_case& c)
+{
+    return {c.why, c.text, c.alone};
+}
+
+t_text_case as_read_back(const t_forbidden_case& c)
+{
+    return {c.why, c.read_back, c.alone};
+}
+
+// A whole project whose every text field holds its form of text.
+void fill_with_texts(t_project_records& project, const t_text_case& text)
+{
+    fill_whole_project(project);
+    set_texts(project, text);
+}
+
+// The written file, checked as a standard reader checks its characters.
+void expect_clean_file(const std::string& path)
+{
+    SCOPED_TRACE(path);
+    const std::string bytes = file_bytes(path);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(xml_character_fault(bytes), "");
+}
+
+// The settings of project in an interface store, as the shell writes them.
+void store_settings(const t_project_records& project, t_interface_store& store)
+{
+    store.settings = project.settings;
+    store.demand_labels = project.demand_labels;
+    store.inventory_labels = project.inventory_labels;
+}
+
+// Writes every kind of file from project into folder: the project with its
+// results and information keys, the parts list, the stock list (as the stock
+// library and its backup copies are written), the settings files and the
+// material catalogue. Returns their paths.
+std::vector<std::string> write_every_file(t_project_records& project, const t_scratch_folder& folder,
+                                          const std::string& comments)
+{
+    const std::vector<std::string> paths = {folder.path("job.xml"),       folder.path("parts.xml"),
+                                            folder.path("stock.xml"),     folder.path("interface.xml"),
+                                            folder.path("technical.xml"), folder.path("sheet_bar.xml")};
+    EXPECT_TRUE(save_whole_project(project, paths[0], true, comments.c_str()));
+    EXPECT_EQ(write_parts_file(project.parts, paths[1].c_str()), 1);
+    EXPECT_EQ(write_stock_file(project.stock, paths[2].c_str()), 1);
+    t_interface_store store;
+    store_settings(project, store);
+    EXPECT_TRUE(write_interface_file(store, paths[3].c_str(), false, true, true));
+    EXPECT_TRUE(write_technical_file(project.parameters, paths[4].c_str(), false, true, true));
+    t_material_list materials;
+    materials = project.materials;
+    EXPECT_EQ(materials.save_file(paths[5].c_str()), 1);
+    return paths;
+}
+
+// A control character pasted into a cell was written as "&#07;", which XML
+// 1.0 forbids, and a byte of another encoding or U+FFFE as it was: every
+// standard reader refused the whole project. Every file is now made only of
+// what XML 1.0 allows, and reads back with each text as it was less what
+// the file could not hold.
+TEST(ForbiddenCharacters, AProjectWithResultsHoldsOnlyWhatXmlAllowsAndReadsBackSoCleaned)
+{
+    for (const t_forbidden_case& c : every_text())
+    {
+        SCOPED_TRACE(c.why);
+        t_project_records project;
+        fill_with_texts(project, as_written(c));
+        t_scratch_folder folder;
+        const std::string path = folder.path("job.xml");
+        ASSERT_TRUE(save_whole_project(project, path, true, field_text(as_written(c), "comment").c_str()));
+        expect_clean_file(path);
+
+        t_project_records expected;
+        fill_with_texts(expected, as_read_back(c));
+        t_project_records read;
+        ASSERT_EQ(load_whole_project(read, path), 1);
+        expect_same_project(expected, read);
+        expect_same_texts(expected, read);
+        uint8_t sections[9] = {};
+        t_string comments;
+        ASSERT_EQ(probe_project_file(path.c_str(), sections[0], sections[1], sections[2], sections[3],
+                                     sections[4], sections[5], sections[6], sections[7], sections[8],
+                                     comments),
+                  1);
+        EXPECT_EQ(std::string(comments.text), field_text(as_read_back(c), "comment"));
+
+        const std::string again = folder.path("again.xml");
+        ASSERT_TRUE(save_whole_project(read, again, true, comments.text));
+        EXPECT_EQ(file_bytes(again), file_bytes(path)) << "a second save and open changes nothing more";
+    }
+}
+
+TEST(ForbiddenCharacters, PartsStockSettingsAndCatalogueFilesHoldOnlyWhatXmlAllows)
+{
+    for (const t_forbidden_case& c : every_text())
+    {
+        SCOPED_TRACE(c.why);
+        t_project_records project;
+        fill_with_texts(project, as_written(c));
+        t_scratch_folder folder;
+        const std::vector<std::string> paths = write_every_file(project, folder, c.text);
+        for (const std::string& path : paths)
+            expect_clean_file(path);
+
+        t_project_records expected;
+        fill_with_texts(expected, as_read_back(c));
+        // The results are in none of these files: they are taken as expected,
+        // and every other list and record is replaced by what a file gives.
+        t_project_records read;
+        fill_with_texts(read, as_read_back(c));
+        ASSERT_EQ(read_parts_file(read.parts, paths[1].c_str()), 1);
+        ASSERT_EQ(read_stock_file(read.stock, paths[2].c_str()), 1);
+        t_interface_store store;
+        ASSERT_TRUE(read_interface_file(store, paths[3].c_str()));
+        read.settings = store.settings;
+        read.demand_labels = store.demand_labels;
+        read.inventory_labels = store.inventory_labels;
+        ASSERT_EQ(read.materials.load_file(paths[5].c_str()), 1);
+        expect_same_texts(expected, read);
+    }
+}
+
+// The same files, read by a reader that is not the program's: python's,
+// which refuses any file that is not well-formed XML 1.0.
+TEST(ForbiddenCharacters, AStandardXmlReaderTakesEverySavedFile)
+{
+    std::vector<std::unique_ptr<t_scratch_folder>> folders;
+    std::vector<std::string> paths;
+    for (const t_forbidden_case& c : every_text())
+    {
+        t_project_records project;
+        fill_with_texts(project, as_written(c));
+        folders.emplace_back(new t_scratch_folder());
+        const std::vector<std::string> written = write_every_file(project, *folders.back(), c.text);
+        paths.insert(paths.end(), written.begin(), written.end());
+    }
+    std::vector<std::string> verdicts;
+    if (!python_xml_verdicts(paths, &verdicts))
+        GTEST_SKIP() << "python3 cannot be run";
+    for (size_t k = 0; k < paths.size(); ++k)
+        EXPECT_EQ(verdicts[k], "") << paths[k];
+}
+
+// Every place of k_old_mark in text, a control character reference in turn
+// in each form a file written before may hold it: "&#07;" as pugixml wrote
+// it, "&#7;" and "&#x7;".
+const char* const k_old_mark = "~mark~";
+
+std::string with_old_references(const std::string& text)
+{
+    const char* const forms[] = {"&#01;&#07;&#31;", "&#1;&#7;&#31;", "&#x1;&#x7;&#x1F;"};
+    std::string old;
+    size_t from = 0;
+    for (size_t k = 0;; ++k)
+    {
+        const size_t at = text.find(k_old_mark, from);
+        if (at == std::string::npos)
+            break;
+        old += text.substr(from, at - from) + forms[k % 3];
+        from = at + std::string(k_old_mark).size();
+    }
+    return old + text.substr(from);
+}
+
+// A project, parts, stock and settings file written before held a control
+// character as a reference: they open as they did, each text with its
+// controls, and the next save leaves the controls out.
+TEST(ForbiddenCharacters, FilesWrittenWithReferencesToControlCharactersStillOpen)
+{
+    const t_text_case marked = {"marked", std::string("X") + k_old_mark + "Y"};
+    const t_text_case with_controls = {"as read", "X\x01\a\x1FY"};
+    const t_text_case saved_again = {"saved again", "XY"};
+    t_project_records project;
+    fill_with_texts(project, marked);
+    t_scratch_folder folder;
+    const std::vector<std::string> paths = write_every_file(project, folder, field_text(marked, "comment"));
+    for (const std::string& path : paths)
+    {
+        ASSERT_TRUE(write_bytes(path, with_old_references(file_bytes(path))));
+    }
+    ASSERT_NE(file_bytes(paths[0]).find("&#07;"), std::string::npos);
+    ASSERT_NE(file_bytes(paths[0]).find("&#x7;"), std::string::npos);
+    ASSERT_NE(xml_character_fault(file_bytes(paths[0])), "") << "a file a standard reader refuses";
+
+    t_project_records expected;
+    fill_with_texts(expected, with_controls);
+    t_project_records read;
+    ASSERT_EQ(load_whole_project(read, paths[0]), 1);
+    expect_same_project(expected, read);
+    expect_same_texts(expected, read);
+    t_project_records lists;
+    fill_with_texts(lists, marked);
+    ASSERT_EQ(read_parts_file(lists.parts, paths[1].c_str()), 1);
+    ASSERT_EQ(read_stock_file(lists.stock, paths[2].c_str()), 1);
+    t_interface_store store;
+    ASSERT_TRUE(read_interface_file(store, paths[3].c_str()));
+    ASSERT_EQ(lists.materials.load_file(paths[5].c_str()), 1);
+    EXPECT_STREQ(lists.parts.items[0].label.text, expected.parts.items[0].label.text);
+    EXPECT_STREQ(lists.stock.items[0].label.text, expected.stock.items[0].label.text);
+    EXPECT_STREQ(store.settings.my_company.name.text, expected.settings.my_company.name.text);
+    EXPECT_STREQ(lists.materials.items[1].label.text, expected.materials.items[1].label.text);
+
+    const std::string again = folder.path("again.xml");
+    ASSERT_TRUE(save_whole_project(read, again, true, "night shift"));
+    expect_clean_file(again);
+    t_project_records cleaned;
+    fill_with_texts(cleaned, saved_again);
+    t_project_records reread;
+    ASSERT_EQ(load_whole_project(reread, again), 1);
+    expect_same_project(cleaned, reread);
+    expect_same_texts(cleaned, reread);
+}
+
+// A parts text file is read as its bytes: a control character or a byte of
+// another encoding reaches the parts as it stood, and leaves them only when
+// a file is written.
+TEST(ForbiddenCharacters, PartsTextImportedWithControlsAndAnotherEncodingSavesAsXml)
+{
+    t_scratch_folder folder;
+    const std::string text = folder.path("parts.csv");
+    ASSERT_TRUE(write_bytes(text, "1200;600;2;MDF\a;1;Stra\xDF"
+                                  "e;;;;;;;;;cust\x01omer\x1B;\n"));
+    t_parts_list parts;
+    ASSERT_EQ(import_parts_text(parts, text.c_str(), ';'), 1);
+    ASSERT_EQ(parts.count, 1);
+    EXPECT_STREQ(parts.items[0].label.text, "Stra\xDF"
+                                            "e")
+        << "taken as it stood";
+
+    const std::string path = folder.path("parts.xml");
+    ASSERT_EQ(write_parts_file(parts, path.c_str()), 1);
+    expect_clean_file(path);
+    t_parts_list read;
+    ASSERT_EQ(read_parts_file(read, path.c_str()), 1);
+    ASSERT_EQ(read.count, 1);
+    EXPECT_STREQ(read.items[0].material.text, "MDF");
+    EXPECT_STREQ(read.items[0].label.text, "Stra\xEF\xBF\xBD"
+                                           "e");
+    EXPECT_STREQ(read.items[0].customer.text, "customer");
+    EXPECT_EQ(read.items[0].quantity, 2);
+}
+
+} // namespace
