@@ -37,6 +37,37 @@ TEST(Arc, PointAngleDegTable)
         << "off the circle is clamped";
 }
 
+// The direction of a point from both its coordinates: on the axes what
+// point_angle_deg gives, to the bit; near them the true angle, where the
+// clamps snap a point up to about 0.08 degrees off onto the axis.
+TEST(Arc, PointDirectionDegIsTrueInEveryDirection)
+{
+    const t_point centre(3, -2);
+    for (const double axis : {0.0, 90.0, 180.0, 270.0})
+    {
+        const double a = axis * k_pi / 180.0;
+        const t_point on(centre.x + 5 * std::cos(a), centre.y + 5 * std::sin(a));
+        const t_point exact_on = axis == 0.0     ? t_point(8, -2)
+                                 : axis == 90.0  ? t_point(3, 3)
+                                 : axis == 180.0 ? t_point(-2, -2)
+                                                 : t_point(3, -7);
+        EXPECT_EQ(point_direction_deg(exact_on, centre), point_angle_deg(exact_on, centre, 5.0, k_tol))
+            << axis;
+        EXPECT_EQ(point_direction_deg(exact_on, centre), axis) << axis;
+        for (const double off : {1e-9, -1e-9, 1e-4, -1e-4, 0.05, -0.05, 0.079, -0.079})
+        {
+            const double b = (axis + off) * k_pi / 180.0;
+            const t_point near(centre.x + 5 * std::cos(b), centre.y + 5 * std::sin(b));
+            const double expected = axis + off < 0.0 ? 360.0 + off : axis + off;
+            EXPECT_NEAR(point_direction_deg(near, centre), expected, 1e-10) << axis << " + " << off;
+        }
+        EXPECT_NEAR(point_direction_deg(on, centre), axis, 1e-12) << axis;
+    }
+    EXPECT_EQ(point_direction_deg(centre, centre), 0.0) << "a point at the centre";
+    EXPECT_EQ(point_direction_deg(t_point(1, -1e-300), t_point(0, 0)), 0.0)
+        << "a turn less a tiny angle rounds to a whole turn: 0";
+}
+
 TEST(Arc, SweepExactAndWithTolerance)
 {
     t_arc a;
