@@ -40,6 +40,29 @@ TEST(DxfArrayInsert, AnArrayInsertImportedOnlyItsFirstCopy)
     }
 }
 
+// Arrays of a plate block and of a hole block, the plate placing the hole as
+// arrays itself, turned, scaled, in mirrored frames and about base points:
+// the drawing must come in as ezdxf places it (recursive_decompose, its
+// arrays in blocks expanded where they stand), written out plainly by the
+// fixture step and checked there against the drawing through ezdxf.path.
+TEST(DxfArrayInsert, ArraysTurnedScaledMirroredAndNestedComeInAsEzdxfPlacesThem)
+{
+    const std::string drawing = "array_inserts_turned_scaled_mirrored_nested";
+    for (const uint32_t mix : {0u, 1u})
+    {
+        SCOPED_TRACE(mix == 0 ? "layers kept apart" : "layers mixed");
+        const ImportCapture placed = import_file(fixture_path(drawing + ".dxf"), k_default_linking, mix);
+        const ImportCapture as_ezdxf =
+            import_file(fixture_path(drawing + "_as_ezdxf_places_it.dxf"), k_default_linking, mix);
+        EXPECT_EQ(placed.status, k_import_done);
+        EXPECT_EQ(as_ezdxf.status, k_import_done);
+        // 7 plates of 8 holes and 21 holes, each hole a circle and a slot
+        EXPECT_EQ(placed.groups, "0:" + std::to_string(7 + 21 * 2) + " | Defpoints:0");
+        EXPECT_EQ(placed.items, as_ezdxf.items);
+        EXPECT_EQ(placed.groups, as_ezdxf.groups);
+    }
+}
+
 // What the parser collects from a drawing given as steps (entity_steps.h).
 struct t_collected
 {
