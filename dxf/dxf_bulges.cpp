@@ -14,6 +14,9 @@
 
 namespace
 {
+// Tolerance of the angles of an arc's ends about its centre (radians).
+constexpr double k_angle_tolerance = 1e-6;
+
 const t_dxf_vertex& vertex_at(const t_dlist_node* node)
 {
     return *static_cast<const t_dxf_vertex*>(node->item);
@@ -58,8 +61,8 @@ t_dxf_arc* bulge_arc(const t_dxf_vertex& v, const t_dxf_vertex& w, const char* l
                          0.5 * from.y + 0.5 * to.y + dx * towards_centre);
     arc.start = from;
     arc.end = to;
-    arc.start_angle = point_direction_deg(from, arc.centre);
-    arc.end_angle = point_direction_deg(to, arc.centre);
+    arc.start_angle = point_direction_deg(from, arc.centre, k_angle_tolerance);
+    arc.end_angle = point_direction_deg(to, arc.centre, k_angle_tolerance);
     arc.update_sweep();
     record->layer = text_buffer::new_copy(layer);
     return record;

@@ -94,16 +94,16 @@ double point_angle_deg_self_radius(const t_point& p, const t_point& c, double to
     return point_angle_deg(p, c, point_distance(p, c), tol);
 }
 
-double point_direction_deg(const t_point& p, const t_point& c)
+double point_direction_deg(const t_point& p, const t_point& c, double tol)
 {
     double a = std::atan2(p.y - c.y, p.x - c.x);
-    if (a < 0.0)
+    // kept: as point_angle_deg, so that an end just below the axis reads
+    // alike whichever of the two found it
+    if (compare_with_tolerance(a, 0.0, tol) < 0)
         a += k_two_pi;
     // the same arithmetic as point_angle_deg, so that the two agree to the
     // bit on the axes
-    const double degrees = a * 180.0 / k_pi;
-    // a tiny negative angle comes back as a whole turn
-    return degrees >= 360.0 ? 0.0 : degrees;
+    return a * 180.0 / k_pi;
 }
 
 void t_arc::update_angles(double tol)

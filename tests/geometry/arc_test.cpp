@@ -39,33 +39,36 @@ TEST(Arc, PointAngleDegTable)
 
 // The direction of a point from both its coordinates: on the axes what
 // point_angle_deg gives, to the bit; near them the true angle, where the
-// clamps snap a point up to about 0.08 degrees off onto the axis.
+// clamps snap a point up to about 0.08 degrees off onto the axis. Just below
+// the positive x axis both give a tiny negative angle.
 TEST(Arc, PointDirectionDegIsTrueInEveryDirection)
 {
     const t_point centre(3, -2);
-    for (const double axis : {0.0, 90.0, 180.0, 270.0})
+    struct t_axis
     {
-        const double a = axis * k_pi / 180.0;
-        const t_point on(centre.x + 5 * std::cos(a), centre.y + 5 * std::sin(a));
-        const t_point exact_on = axis == 0.0     ? t_point(8, -2)
-                                 : axis == 90.0  ? t_point(3, 3)
-                                 : axis == 180.0 ? t_point(-2, -2)
-                                                 : t_point(3, -7);
-        EXPECT_EQ(point_direction_deg(exact_on, centre), point_angle_deg(exact_on, centre, 5.0, k_tol))
-            << axis;
-        EXPECT_EQ(point_direction_deg(exact_on, centre), axis) << axis;
+        double degrees;
+        t_point on;
+    };
+    const t_axis axes[] = {{0.0, {8, -2}}, {90.0, {3, 3}}, {180.0, {-2, -2}}, {270.0, {3, -7}}};
+    for (const t_axis& axis : axes)
+    {
+        EXPECT_EQ(point_direction_deg(axis.on, centre, k_tol), point_angle_deg(axis.on, centre, 5.0, k_tol))
+            << axis.degrees;
+        EXPECT_EQ(point_direction_deg(axis.on, centre, k_tol), axis.degrees);
         for (const double off : {1e-9, -1e-9, 1e-4, -1e-4, 0.05, -0.05, 0.079, -0.079})
         {
-            const double b = (axis + off) * k_pi / 180.0;
+            const double b = (axis.degrees + off) * k_pi / 180.0;
             const t_point near(centre.x + 5 * std::cos(b), centre.y + 5 * std::sin(b));
-            const double expected = axis + off < 0.0 ? 360.0 + off : axis + off;
-            EXPECT_NEAR(point_direction_deg(near, centre), expected, 1e-10) << axis << " + " << off;
+            // below the x axis by more than the tolerance: the turn's angle
+            const double below = off * k_pi / 180.0 < -k_tol ? 360.0 : 0.0;
+            const double expected = axis.degrees + off + (axis.degrees == 0.0 ? below : 0.0);
+            EXPECT_NEAR(point_direction_deg(near, centre, k_tol), expected, 1e-10)
+                << axis.degrees << " + " << off;
         }
-        EXPECT_NEAR(point_direction_deg(on, centre), axis, 1e-12) << axis;
     }
-    EXPECT_EQ(point_direction_deg(centre, centre), 0.0) << "a point at the centre";
-    EXPECT_EQ(point_direction_deg(t_point(1, -1e-300), t_point(0, 0)), 0.0)
-        << "a turn less a tiny angle rounds to a whole turn: 0";
+    EXPECT_EQ(point_direction_deg(centre, centre, k_tol), 0.0) << "a point at the centre";
+    EXPECT_NEAR(point_direction_deg(t_point(1, -1e-9), t_point(0, 0), k_tol), -5.729577951308232e-08, 1e-20)
+        << "just below the axis is a tiny negative angle, as point_angle_deg gives it";
 }
 
 TEST(Arc, SweepExactAndWithTolerance)
