@@ -45,10 +45,11 @@ t_dxf_arc* bulge_arc(const t_dxf_vertex& v, const t_dxf_vertex& w, const char* l
     if (!std::isfinite(chord))
         chord = std::hypot(to.x - from.x, to.y - from.y);
     // The centre lies on the chord's perpendicular bisector, (1/b - b) / 4
-    // chords to the left of it (right, for a negative distance). Taken from
-    // the chord's midpoint and normal, rather than from one end along an
-    // angle, it lies as far from both ends whatever the chord's direction;
-    // the halves keep the midpoint of ends far out within the range.
+    // chord lengths to the left of the chord (to its right when that is
+    // negative), and the radius is (1/|b| + |b|) / 4 chord lengths. Taken
+    // from the chord's midpoint and normal, rather than from one end along
+    // an angle, the centre lies as far from both ends whatever the chord's
+    // direction; the halves keep the midpoint of ends far out in range.
     const double towards_centre = 0.25 * (1.0 / b - b);
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
