@@ -3,6 +3,7 @@
 #include "dxf/records/dxf_block.h"
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_insert.h"
+#include "dxf/dxf_insert_array.h"
 #include "dxf/dxf_insert_transform.h"
 
 #include <limits>
@@ -70,6 +71,11 @@ int64_t count_grown_by(int64_t count, int64_t inserts, int64_t before, int64_t n
     return count + inserts * step;
 }
 } // namespace
+
+int64_t entities_of_copies(int64_t entities, int64_t copies)
+{
+    return entities > k_entities_cap / copies ? k_entities_cap : entities * copies;
+}
 
 int32_t t_dxf_block_nesting::entry(const char* name)
 {
@@ -216,7 +222,8 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
             std::vector<int32_t>& placed_by = names[static_cast<size_t>(inner)].placed_by;
             if (placed_by.empty() || placed_by.back() != name)
                 placed_by.push_back(name);
-            const size_t seen = count_inner(name, inner);
+            const int64_t copies = dxf_insert_array(*insert).copies();
+            const size_t seen = count_inner(name, inner, copies);
             if (placed(inner).blocks.empty())
                 continue;
             const int32_t outcome = resolve_at(inner, level + 1, refused);
@@ -233,7 +240,7 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
                 placing.levels = below.levels + 1;
                 placing.deepest = inner;
             }
-            placing.left_out.add(below.left_out);
+            placing.left_out.add_copies(below.left_out, copies);
             if (below.entities == 0)
                 continue;
             if (uniform_insert_scale(insert->scale_x, insert->scale_y) == 0.0)
@@ -241,7 +248,7 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
                 *refused = below.blocks.front()->name;
                 return k_insert_scale_refused;
             }
-            placing.entities = capped_sum(placing.entities, below.entities);
+            placing.entities = capped_sum(placing.entities, entities_of_copies(below.entities, copies));
             placing.nested.push_back({b, insert, inner});
         }
         if (copies_itself(block) || placing.nested.size() > nested_before)
@@ -252,7 +259,7 @@ int32_t t_dxf_block_nesting::resolve_at(int32_t name, int32_t level, const char*
     return k_inserts_kept;
 }
 
-size_t t_dxf_block_nesting::count_inner(int32_t name, int32_t inner)
+size_t t_dxf_block_nesting::count_inner(int32_t name, int32_t inner, int64_t copies)
 {
     t_placed_name& placing = names[static_cast<size_t>(name)];
     std::vector<t_placed_name::t_inner>& inners = placing.inners;
@@ -280,7 +287,10 @@ size_t t_dxf_block_nesting::count_inner(int32_t name, int32_t inner)
             for (size_t k = 0; k < inners.size(); ++k)
                 placing.inner_at.emplace(inners[k].name, k);
     }
-    ++inners[at].inserts;
+    int64_t& placed_copies = inners[at].inserts;
+    placed_copies = placed_copies > std::numeric_limits<int64_t>::max() - copies
+                        ? std::numeric_limits<int64_t>::max()
+                        : placed_copies + copies;
     return at;
 }
 

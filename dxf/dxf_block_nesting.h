@@ -22,9 +22,14 @@ constexpr int32_t k_inserts_too_many = 2;
 // of the drawing would place blocks more than k_most_block_levels deep.
 constexpr int32_t k_insert_nesting_refused = 3;
 // The most entities the inserts of one file may copy, every level of nested
-// blocks counted: lines, arcs and circles count one each, a chain one per
-// vertex. Past it a file of a few kilobytes could ask for gigabytes and hours.
+// blocks and every copy of an array insert counted: lines, arcs and circles
+// count one each, a chain one per vertex. Past it a file of a few kilobytes
+// could ask for gigabytes and hours.
 constexpr int64_t k_most_inserted_entities = 1000000;
+// What that many placements of a name copy (copies 1 or more), each copying
+// entities as k_most_inserted_entities counts them: held at
+// k_most_inserted_entities + 1 when it would be more.
+int64_t entities_of_copies(int64_t entities, int64_t copies);
 // The most levels of blocks one insert of the drawing may place: its own
 // block is the first, a block that block inserts the second, and so on.
 constexpr int32_t k_most_block_levels = 16;
@@ -46,7 +51,7 @@ struct t_placed_name
     // Block by block, in file order. Inserts that would copy nothing are left
     // out, so that placing the name walks only what makes entities.
     std::vector<t_nested> nested;
-    // A name the walked blocks insert: how often, and what its placement
+    // A name the walked blocks insert: how many copies, and what its placement
     // made when they were walked. A name placed here that gains a block
     // leaves these counts standing; the next resolving compares what the
     // name makes now and adds the difference, or walks this name again when
@@ -54,7 +59,7 @@ struct t_placed_name
     struct t_inner
     {
         int32_t name;
-        int64_t inserts; // of the name, in the walked blocks
+        int64_t inserts; // copies of the name the walked blocks' inserts place, held at the largest int64
         bool had_blocks;
         int64_t entities;
         t_dxf_left_out left_out;
@@ -158,9 +163,9 @@ class t_dxf_block_nesting
     // stopped being none, its levels changed, or a count is held at its
     // bound): the name is then walked again from its first block.
     int32_t update_inners(int32_t name, int32_t level, const char** refused, bool* whole);
-    // Notes one more insert of inner in the walked blocks of name; the index
-    // of inner in the name's inners.
-    size_t count_inner(int32_t name, int32_t inner);
+    // Notes one more insert of inner, placing copies of it (1 or more), in
+    // the walked blocks of name; the index of inner in the name's inners.
+    size_t count_inner(int32_t name, int32_t inner, int64_t copies);
     // The name of the block that a placement of name at level puts at
     // k_most_block_levels + 1, following the deepest names.
     const char* too_deep_below(int32_t name, int32_t level) const;

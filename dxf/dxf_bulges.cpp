@@ -14,7 +14,7 @@
 
 namespace
 {
-// Tolerance of the angles of an arc's ends about its centre.
+// Tolerance of the angles of an arc's ends about its centre (radians).
 constexpr double k_angle_tolerance = 1e-6;
 
 const t_dxf_vertex& vertex_at(const t_dlist_node* node)
@@ -44,20 +44,27 @@ t_dxf_arc* bulge_arc(const t_dxf_vertex& v, const t_dxf_vertex& w, const char* l
     // keeps its arc to the bit.
     if (!std::isfinite(chord))
         chord = std::hypot(to.x - from.x, to.y - from.y);
-    const double half_angle = 2.0 * std::atan(b);
-    const double radius = std::fabs((chord / 2.0) / std::sin(half_angle));
-    const double chord_direction = deg_to_rad(point_angle_deg(to, from, chord, k_angle_tolerance));
-    const double to_centre =
-        b > 0.0 ? chord_direction + k_half_pi - half_angle : chord_direction - k_half_pi - half_angle;
+    // The centre lies on the chord's perpendicular bisector, (1/b - b) / 4
+    // chord lengths to the left of the chord (to its right when that is
+    // negative), and the radius is (1/|b| + |b|) / 4 chord lengths. Taken
+    // from the chord's midpoint and normal, rather than from one end along
+    // an angle, the centre lies as far from both ends whatever the chord's
+    // direction; the halves keep the midpoint of ends far out in range.
+    const double towards_centre = 0.25 * (1.0 / b - b);
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
 
     t_dxf_arc* record = new t_dxf_arc();
     t_arc& arc = record->arc;
     arc.direction = b < 0.0 ? 1 : 0;
-    arc.radius = radius;
-    arc.centre = t_point(from.x + radius * std::cos(to_centre), from.y + radius * std::sin(to_centre));
+    arc.radius = 0.25 * chord * (1.0 / std::fabs(b) + std::fabs(b));
+    arc.centre = t_point(0.5 * from.x + 0.5 * to.x - dy * towards_centre,
+                         0.5 * from.y + 0.5 * to.y + dx * towards_centre);
     arc.start = from;
     arc.end = to;
-    arc.update_angles(k_angle_tolerance);
+    arc.start_angle = point_direction_deg(from, arc.centre, k_angle_tolerance);
+    arc.end_angle = point_direction_deg(to, arc.centre, k_angle_tolerance);
+    arc.update_sweep();
     record->layer = text_buffer::new_copy(layer);
     return record;
 }
@@ -81,6 +88,10 @@ bool explode_chain(const t_dxf_chain& chain, double tolerance, t_list& lines, t_
             i + 1 < count && node->next != nullptr ? vertex_at(node->next) : vertex_at(chain.vertices.head);
         if (!is_equal(v.bulge, 0.0, tolerance))
         {
+            // No arc of that bulge runs from a point back to itself: an edge
+            // whose ends coincide draws nothing, bulged or not.
+            if (v.x == w.x && v.y == w.y)
+                continue;
             t_dxf_arc* arc = bulge_arc(v, w, chain.layer);
             if (dxf_arc_in_range(arc->arc))
                 arcs.append(arc);

@@ -10,8 +10,9 @@
 // base point by the insert's one scale, turned counter-clockwise about it by
 // the rotation, then moved to the insertion point. Rotation and insertion
 // point are the drawing's (a mirrored frame's turn and x already flipped);
-// the base point is the block's own. Columns and rows of an insert are not
-// applied. Plain values.
+// the base point is the block's own. Each copy of an array insert has a
+// transform of its own, moved to where the copy lands (dxf_insert_array.h).
+// Plain values.
 struct t_insert_transform
 {
     double scale;

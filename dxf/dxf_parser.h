@@ -104,9 +104,11 @@ class t_dxf_parser : public DL_CreationAdapter
     // drawing's lists, on the insert's layer, and adds what the block left
     // out to left_out; the inserts kept in those blocks place theirs too,
     // found among all the blocks defined so far, their transforms composed,
-    // on the same layer. A scale that is not the same positive number in x
-    // and y (at any level, for blocks that copy something), a block placed
-    // inside itself, blocks nested deeper than k_most_block_levels, or copies
+    // on the same layer. An array insert, at any level, does all this for
+    // each of its copies (dxf_insert_array.h), row by row. A scale that is
+    // not the same positive number in x and y (at any level, for blocks that
+    // copy something), a block placed inside itself, blocks nested deeper
+    // than k_most_block_levels, or copies (every copy of an array counted)
     // past k_most_inserted_entities refuse the insert instead
     // (insert_refusal). An insert in a tilted frame, in a block or not, is
     // counted in left_out_here and places nothing. A copy that would lie out

@@ -9,6 +9,7 @@
 #include "dxf/records/dxf_line.h"
 #include "dxf/records/dxf_vertex.h"
 #include "dxf/dxf_coordinate_range.h"
+#include "dxf/dxf_insert_array.h"
 #include "dxf/dxf_object_frame.h"
 #include "dxf/dxf_wide_text.h"
 
@@ -137,6 +138,10 @@ void t_dxf_parser::keep_insert_in_block(const DL_InsertData& data, double x, dou
     insert->scale_y = data.sy;
     insert->rotation = rotation;
     insert->mirrored = mirrored ? 1 : 0;
+    insert->columns = data.cols;
+    insert->rows = data.rows;
+    insert->column_spacing = data.colSp;
+    insert->row_spacing = data.rowSp;
     open_block->inserts->append(insert);
 }
 
@@ -168,10 +173,19 @@ void t_dxf_parser::place_blocks(const t_placed_name& placed, const t_insert_tran
         {
             const t_placed_name::t_nested& nested = placed.nested[next_nested];
             const t_dxf_insert& insert = *nested.insert;
-            const t_insert_transform inner =
-                at_base.then_inner(uniform_insert_scale(insert.scale_x, insert.scale_y), insert.rotation,
-                                   insert.x, insert.y, insert.mirrored != 0);
-            place_blocks(nesting.placed(nested.name), inner, layer);
+            const t_insert_array array = dxf_insert_array(insert);
+            // resolving counted every copy against the bound on copied
+            // entities
+            for (int64_t row = 0; row < array.rows; ++row)
+                for (int64_t column = 0; column < array.columns; ++column)
+                {
+                    const t_point at = array.copy_point(insert.x, insert.y, column, row, insert.rotation,
+                                                        insert.mirrored != 0);
+                    const t_insert_transform inner =
+                        at_base.then_inner(uniform_insert_scale(insert.scale_x, insert.scale_y),
+                                           insert.rotation, at.x, at.y, insert.mirrored != 0);
+                    place_blocks(nesting.placed(nested.name), inner, layer);
+                }
         }
     }
 }
@@ -202,10 +216,12 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
     {
         const t_insert_transform transform = {
             uniform_insert_scale(data.sx, data.sy), rotation, x, data.ipy, mirrored, 0.0, 0.0};
+        const t_insert_array array = dxf_insert_array(data.cols, data.rows, data.colSp, data.rowSp);
         const char* refused = data.name.c_str();
         const int32_t name = nesting.find(data.name.c_str());
         int32_t refusal = name < 0 ? k_inserts_kept : nesting.resolve(name, &refused);
-        const int64_t copies = name < 0 || refusal != k_inserts_kept ? 0 : nesting.placed(name).entities;
+        const int64_t each = name < 0 || refusal != k_inserts_kept ? 0 : nesting.placed(name).entities;
+        const int64_t copies = entities_of_copies(each, array.copies());
         if (refusal == k_inserts_kept && copies > 0 && transform.scale == 0.0)
         {
             refusal = k_insert_scale_refused;
@@ -227,8 +243,16 @@ void t_dxf_parser::addInsert(const DL_InsertData& data)
             // go to the drawing's own lists, never into a block
             const t_placed_name& placed = nesting.placed(name);
             if (copies > 0)
-                place_blocks(placed, transform, layer);
-            left_out.add(placed.left_out);
+                for (int64_t row = 0; row < array.rows; ++row)
+                    for (int64_t column = 0; column < array.columns; ++column)
+                    {
+                        t_insert_transform copy = transform;
+                        const t_point at = array.copy_point(x, data.ipy, column, row, rotation, mirrored);
+                        copy.x = at.x;
+                        copy.y = at.y;
+                        place_blocks(placed, copy, layer);
+                    }
+            left_out.add_copies(placed.left_out, array.copies());
             inserted_entities += copies;
         }
     }

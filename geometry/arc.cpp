@@ -94,6 +94,18 @@ double point_angle_deg_self_radius(const t_point& p, const t_point& c, double to
     return point_angle_deg(p, c, point_distance(p, c), tol);
 }
 
+double point_direction_deg(const t_point& p, const t_point& c, double tol)
+{
+    double a = std::atan2(p.y - c.y, p.x - c.x);
+    // kept: as point_angle_deg, so that an end just below the axis reads
+    // alike whichever of the two found it
+    if (compare_with_tolerance(a, 0.0, tol) < 0)
+        a += k_two_pi;
+    // the same arithmetic as point_angle_deg, so that the two agree to the
+    // bit on the axes
+    return a * 180.0 / k_pi;
+}
+
 void t_arc::update_angles(double tol)
 {
     start_angle = point_angle_deg(start, centre, radius, tol);

@@ -101,6 +101,12 @@ struct t_arc
 double point_angle_deg(const t_point& p, const t_point& c, double radius, double tol);
 // The same with radius |p - c|.
 double point_angle_deg_self_radius(const t_point& p, const t_point& c, double tol);
+// Angle of p about c in degrees, from both coordinates at once: true to the
+// rounding in every direction, where the clamps of point_angle_deg snap a
+// point within about 0.08 degrees of 90, 180 or 270 degrees onto it. In [0,
+// 360), but a point below the positive x axis by no more than tol radians
+// gives a tiny negative angle, as point_angle_deg gives it. p at c gives 0.
+double point_direction_deg(const t_point& p, const t_point& c, double tol);
 
 // Sweep from s to e in direction (1 clockwise, anything else counter-clockwise);
 // ends equal within tol give a sweep near 360.

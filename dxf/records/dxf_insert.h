@@ -8,8 +8,10 @@
 // lies in that block's coordinates; rotation in degrees, counter-clockwise.
 // An insert drawn in a mirrored frame is kept as that block sees it: its
 // insertion point's x and its rotation flipped, mirrored 1 (its blocks are
-// mirrored in x before they are turned). Owns its block name (new[], null
-// until set). Made with new, destroyed with delete.
+// mirrored in x before they are turned). Its column and row counts and
+// spacings are the file's (dxf_insert_array.h tells the copies they make).
+// Owns its block name (new[], null until set). Made with new, destroyed with
+// delete.
 struct t_dxf_insert
 {
     char* name;
@@ -19,8 +21,13 @@ struct t_dxf_insert
     double scale_y;
     double rotation;
     uint8_t mirrored; // 1: its blocks are mirrored in x before the scale and the turn
+    int32_t columns;
+    int32_t rows;
+    double column_spacing;
+    double row_spacing;
 
-    // Name null, at the origin, scale 1, not turned, not mirrored.
+    // Name null, at the origin, scale 1, not turned, not mirrored, one
+    // column and one row.
     t_dxf_insert();
     t_dxf_insert(const t_dxf_insert&) = delete;
     t_dxf_insert& operator=(const t_dxf_insert&) = delete;

@@ -49,6 +49,13 @@ struct t_dxf_left_out
         for (int64_t t_dxf_left_out::*count : k_counts)
             this->*count = capped_sum(this->*count, other.*count);
     }
+    // other's counts copies times over, as an array insert leaves out what
+    // each of its copies leaves out; copies 1 or more.
+    void add_copies(const t_dxf_left_out& other, int64_t copies)
+    {
+        for (int64_t t_dxf_left_out::*count : k_counts)
+            this->*count = capped_sum(this->*count, capped_product(other.*count, copies));
+    }
     // Whether some count is below the same count of other.
     bool any_fewer_than(const t_dxf_left_out& other) const
     {
@@ -63,6 +70,12 @@ struct t_dxf_left_out
     static int64_t capped_sum(int64_t a, int64_t b)
     {
         return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max() : a + b;
+    }
+    // a * b for a count of 0 or more and b of 1 or more, held at the largest
+    // int64.
+    static int64_t capped_product(int64_t a, int64_t b)
+    {
+        return a > std::numeric_limits<int64_t>::max() / b ? std::numeric_limits<int64_t>::max() : a * b;
     }
 };
 

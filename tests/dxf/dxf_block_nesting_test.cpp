@@ -5,6 +5,7 @@
 #include "dxf/dxf_file_reading.h"
 #include "dxf/dxf_parser.h"
 #include "dxf_test_files.h"
+#include "entity_steps.h"
 #include "written_dxf_readers.h"
 
 #include <gtest/gtest.h>
@@ -19,90 +20,6 @@
 
 namespace
 {
-
-// The DXF text of a drawing given as steps among the entities, separated by
-// ';': "B name" (BLOCK), "E" (ENDBLK), "C x y r" (CIRCLE), "O" (an ELLIPSE,
-// which the import leaves out), "I name x y [scale_x scale_y]" (INSERT).
-std::string entities_text(const std::string& steps)
-{
-    std::string text = "0\nSECTION\n2\nENTITIES\n";
-    auto pair = [&text](const char* code, const std::string& value)
-    { text += std::string(code) + "\n" + value + "\n"; };
-    std::istringstream all(steps);
-    std::string step;
-    while (std::getline(all, step, ';'))
-    {
-        std::istringstream words(step);
-        std::string kind;
-        std::vector<std::string> args;
-        words >> kind;
-        for (std::string word; words >> word;)
-            args.push_back(word);
-        if (kind == "B")
-        {
-            pair("0", "BLOCK");
-            pair("8", "0");
-            pair("2", args.at(0));
-            pair("70", "0");
-            pair("10", "0");
-            pair("20", "0");
-            pair("30", "0");
-        }
-        else if (kind == "E")
-        {
-            pair("0", "ENDBLK");
-            pair("8", "0");
-        }
-        else if (kind == "C")
-        {
-            pair("0", "CIRCLE");
-            pair("8", "0");
-            pair("10", args.at(0));
-            pair("20", args.at(1));
-            pair("30", "0");
-            pair("40", args.at(2));
-        }
-        else if (kind == "O")
-        {
-            pair("0", "ELLIPSE");
-            pair("8", "0");
-            for (const char* code : {"10", "20", "30", "21", "31", "41"})
-                pair(code, "0");
-            pair("11", "1");
-            pair("40", "0.5");
-            pair("42", "6.283185307179586");
-        }
-        else if (kind == "I")
-        {
-            pair("0", "INSERT");
-            pair("8", "0");
-            pair("2", args.at(0));
-            pair("10", args.at(1));
-            pair("20", args.at(2));
-            pair("30", "0");
-            if (args.size() == 5)
-            {
-                pair("41", args.at(3));
-                pair("42", args.at(4));
-            }
-        }
-        else
-            ADD_FAILURE() << "unknown step " << step;
-    }
-    return text + "0\nENDSEC\n0\nEOF\n";
-}
-
-std::string circles_text(const t_list& circles)
-{
-    std::string text;
-    for (const t_list_node* node = circles.head; node != nullptr; node = node->next)
-    {
-        const t_circle& c = static_cast<const t_dxf_circle*>(node->item)->circle;
-        text += (text.empty() ? "" : " | ") + std::string("c") + point_text(c.centre.x, c.centre.y) + " r" +
-                number_text(c.radius);
-    }
-    return text;
-}
 
 // Blocks L1 to L16 among the entities, each placing the next at (1, 0); the
 // last holds a unit circle and also places L17, which is not defined yet.

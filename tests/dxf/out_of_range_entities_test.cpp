@@ -137,9 +137,11 @@ TEST(DxfOutOfRange, EntitiesPlacedPastTheLargestNumberImportedOutlinesOfInfinite
          std::string(k_plate) + " | polygon [(100,0) (110,0) (110,10) (100,10)]"},
         {"a circle of two bulges whose chord passes the largest number", "out_of_range_bulge.dxf",
          k_import_done, out_of_range(0, 0, 0, 1), false, ""},
+        // two half circles of bulge 1 between (-5e307, 0) and (5e307, 0):
+        // both about the chord's midpoint, the origin, of half its length
         {"the bulges half as wide: the chord, past the squares of its sides, is still measured",
          "out_of_range_bulge_finite.dxf", k_import_done, out_of_range(0, 0, 0, 0), false,
-         "polygon [(5e+307,0)a{c(0,6.12323e+291) r5e+307 s0 e180 w180 d0}"
+         "polygon [(5e+307,0)a{c(0,0) r5e+307 s0 e180 w180 d0}"
          " (-5e+307,0)a{c(0,0) r5e+307 s180 e0 w180 d0}]"},
         {"an arc whose top passes the largest number", "out_of_range_arc.dxf", k_import_done,
          out_of_range(0, 0, 1, 0), false, k_plate},

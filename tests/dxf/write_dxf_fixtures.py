@@ -753,7 +753,10 @@ def drawn_outlines(doc):
     outlines = []
 
     def add(entity):
-        if entity.dxftype() == "INSERT":
+        if entity.dxftype() == "INSERT" and entity.mcount > 1:
+            for copy in entity.multi_insert():
+                add(copy)
+        elif entity.dxftype() == "INSERT":
             for inner in entity.virtual_entities():
                 add(inner)
         elif entity.dxftype() in ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"):
@@ -1061,9 +1064,25 @@ def open_where_left_out():
 
 # ---- Blocks drawn about a base point ------------------------------------------
 
+def expand_arrays_in_blocks(doc):
+    """ezdxf (0.18) turns and scales an array insert that stands in a block
+    with the insert of that block but keeps the array's spacings, where CAD
+    scales the array with the rest of the block: each such array is replaced
+    by its copies (multi_insert), in the block's own coordinates."""
+    for block in doc.blocks:
+        for e in list(block.query("INSERT")):
+            if e.mcount > 1:
+                for copy in e.multi_insert():
+                    block.add_blockref(e.dxf.name, copy.dxf.insert,
+                                       dxfattribs=copy.dxfattribs(drop={"handle", "owner", "name", "insert"}))
+                block.delete_entity(e)
+
+
 def as_ezdxf_places_it(doc):
-    """The drawing as ezdxf itself places its inserts (recursive_decompose),
-    every entity written plainly in the drawing's frame."""
+    """The drawing as ezdxf itself places its inserts (recursive_decompose,
+    which expands arrays), every entity written plainly in the drawing's
+    frame. Changes doc's blocks (expand_arrays_in_blocks)."""
+    expand_arrays_in_blocks(doc)
     twin = new_doc()
     msp = twin.modelspace()
     for e in ezdxf.disassemble.recursive_decompose(doc.modelspace()):
@@ -1165,6 +1184,38 @@ def block_base_points():
     insert_at(msp, "PIN", (50, 50), 90, 1)
     # Two definitions of one name: ezdxf refuses to write them, an edit does.
     save_text("block_defined_twice_with_two_base_points.dxf", dxf_text(doc).replace("PIX", "PIN"))
+
+
+# ---- Array inserts ------------------------------------------------------------
+
+def array_inserts():
+    # A hole block of a circle and a slot of bulges about its base point; a
+    # plate block of lines about its own, placing the hole as arrays turned,
+    # scaled and in a mirrored frame; the plate placed as arrays turned,
+    # scaled and mirrored, and the hole placed as arrays among the entities.
+    def array(layout, name, at, rotation, scale, columns, rows, column_spacing, row_spacing, mirrored=False):
+        insert_at(layout, name, at, rotation, scale, mirrored)
+        layout[-1].dxf.column_count = columns
+        layout[-1].dxf.row_count = rows
+        layout[-1].dxf.column_spacing = column_spacing
+        layout[-1].dxf.row_spacing = row_spacing
+
+    doc = new_doc()
+    hole = doc.blocks.new("HOLE", base_point=(50, 20))
+    hole.add_circle((50, 20), 3)
+    hole.add_lwpolyline([(45, 26, 0), (55, 26, 1), (55, 28, 0), (45, 28, 1)], format="xyb", close=True)
+    plate = doc.blocks.new("PLATE", base_point=(-30, 15))
+    corners = [(-30, 15), (170, 15), (170, 135), (-30, 135)]
+    for k in range(4):
+        plate.add_line(corners[k], corners[(k + 1) % 4])
+    array(plate, "HOLE", (0, 40), 15, 1.5, 3, 2, 40, 35)
+    array(plate, "HOLE", (140, 100), 90, 1, 2, 1, -20, 0, mirrored=True)
+    msp = doc.modelspace()
+    array(msp, "PLATE", (300, 100), 30, 0.5, 2, 2, 400, -300)
+    array(msp, "PLATE", (0, -600), 45, 1.25, 1, 3, 0, 500, mirrored=True)
+    array(msp, "HOLE", (-1500, 0), 90, 2, 4, 3, 60, -70)
+    array(msp, "HOLE", (-2100, 0), 200, 1, 3, 3, 50, 50, mirrored=True)
+    save_with_ezdxf_twin("array_inserts_turned_scaled_mirrored_nested", doc)
 
 
 # ---- Entities placed out of the range of numbers ---------------------------
@@ -1421,7 +1472,8 @@ def main():
                   duplicate_blocks, layer_order,
                   square_lines_gap, bulged_squares, closed_polylines, holes, mixed_layers, circles_in_inches,
                   open_then_closed, ghost_layer, mutual_inside, repeated_pieces, left_out_entities,
-                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, open_where_left_out,
+                  mirrored_frames, mirrored_inserts, tilted_frames, block_base_points, array_inserts,
+                  open_where_left_out,
                   out_of_range_entities, malformed, file_forms,
                   real_values):
         write()

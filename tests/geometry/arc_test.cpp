@@ -37,6 +37,40 @@ TEST(Arc, PointAngleDegTable)
         << "off the circle is clamped";
 }
 
+// The direction of a point from both its coordinates: on the axes what
+// point_angle_deg gives, to the bit; near them the true angle, where the
+// clamps snap a point up to about 0.08 degrees off onto the axis. Just below
+// the positive x axis both give a tiny negative angle.
+TEST(Arc, PointDirectionDegIsTrueInEveryDirection)
+{
+    const t_point centre(3, -2);
+    struct t_axis
+    {
+        double degrees;
+        t_point on;
+    };
+    const t_axis axes[] = {{0.0, {8, -2}}, {90.0, {3, 3}}, {180.0, {-2, -2}}, {270.0, {3, -7}}};
+    for (const t_axis& axis : axes)
+    {
+        EXPECT_EQ(point_direction_deg(axis.on, centre, k_tol), point_angle_deg(axis.on, centre, 5.0, k_tol))
+            << axis.degrees;
+        EXPECT_EQ(point_direction_deg(axis.on, centre, k_tol), axis.degrees);
+        for (const double off : {1e-9, -1e-9, 1e-4, -1e-4, 0.05, -0.05, 0.079, -0.079})
+        {
+            const double b = (axis.degrees + off) * k_pi / 180.0;
+            const t_point near(centre.x + 5 * std::cos(b), centre.y + 5 * std::sin(b));
+            // below the x axis by more than the tolerance: the turn's angle
+            const double below = off * k_pi / 180.0 < -k_tol ? 360.0 : 0.0;
+            const double expected = axis.degrees + off + (axis.degrees == 0.0 ? below : 0.0);
+            EXPECT_NEAR(point_direction_deg(near, centre, k_tol), expected, 1e-10)
+                << axis.degrees << " + " << off;
+        }
+    }
+    EXPECT_EQ(point_direction_deg(centre, centre, k_tol), 0.0) << "a point at the centre";
+    EXPECT_NEAR(point_direction_deg(t_point(1, -1e-9), t_point(0, 0), k_tol), -5.729577951308232e-08, 1e-20)
+        << "just below the axis is a tiny negative angle, as point_angle_deg gives it";
+}
+
 TEST(Arc, SweepExactAndWithTolerance)
 {
     t_arc a;
