@@ -219,6 +219,22 @@ void take_typed_text(wxGrid& grid, const wxGridEvent& event, int length_column, 
         put_shape_renderer(grid, event.GetRow(), shape_column, nullptr);
 }
 
+// The check of a text typed into a cell of grid: true when the cell takes
+// it, and the rows changed.
+template <typename G>
+bool take_typed_cell(G& grid, wxGridEvent& event, int length_column, int width_column, int shape_column)
+{
+    wxString typed = event.GetString();
+    typed.Trim(true);
+    if (!grid.accepts_cell_text(event.GetCol(), typed))
+    {
+        refuse_typed_text(event, typed);
+        return false;
+    }
+    take_typed_text(grid, event, length_column, width_column, shape_column);
+    return true;
+}
+
 // Deletes the row of the last right click when it is in the grid and has
 // both sizes. A right click below the rows names row -1, which is no row.
 bool delete_sized_row(wxGrid& grid, int row, int length_column, int width_column)
@@ -363,29 +379,15 @@ void t_main_zarn_window::on_stock_cell_right_click(wxGridEvent& event)
 void t_main_zarn_window::on_parts_cell_changing(wxGridEvent& event)
 {
     const t_parts_columns& c = parts_columns();
-    wxString typed = event.GetString();
-    typed.Trim(true);
-    if (!parts_grid->accepts_cell_text(event.GetCol(), typed))
-    {
-        refuse_typed_text(event, typed);
-        return;
-    }
-    take_typed_text(*parts_grid, event, c.Length, c.Width, c.Shape);
-    reset_results_after_edit(parts_grid->modified);
+    if (take_typed_cell(*parts_grid, event, c.Length, c.Width, c.Shape))
+        reset_results_after_edit(parts_grid->modified);
 }
 
 void t_main_zarn_window::on_stock_cell_changing(wxGridEvent& event)
 {
     const t_stock_columns& c = stock_columns();
-    wxString typed = event.GetString();
-    typed.Trim(true);
-    if (!stock_grid->accepts_cell_text(event.GetCol(), typed))
-    {
-        refuse_typed_text(event, typed);
-        return;
-    }
-    take_typed_text(*stock_grid, event, c.Length, c.Width, c.Shape);
-    reset_results_after_edit(stock_grid->modified);
+    if (take_typed_cell(*stock_grid, event, c.Length, c.Width, c.Shape))
+        reset_results_after_edit(stock_grid->modified);
 }
 
 void t_main_zarn_window::on_delete_parts_row(wxCommandEvent&)
@@ -439,10 +441,24 @@ void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 
 void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)
 {
-    // The grid handles every key as well, so Down still moves the cursor,
-    // into the new row when one was added.
-    event.Skip();
     wxCommandEvent command;
+    // The grid's own Ctrl+C would put the selection on the clipboard again
+    // after the window's copy, as bare texts: a cell holding a tab or a line
+    // end would split there, and the rows copied whole would no longer be
+    // the clipboard's. The window's keys end here.
+    if (is_control_key(event, 'V'))
+    {
+        on_paste_parts_cells(command);
+        return;
+    }
+    if (is_control_key(event, 'C'))
+    {
+        on_copy_parts_cells(command);
+        return;
+    }
+    // The grid handles every other key as well, so Down still moves the
+    // cursor, into the new row when one was added.
+    event.Skip();
     if (event.GetKeyCode() == WXK_DOWN && parts_grid->GetGridCursorRow() == parts_grid->GetNumberRows() - 1)
     {
         const int row = append_used_row(*parts_grid, parts_columns().use_it);
@@ -450,33 +466,40 @@ void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)
             parts_grid->SetCellBackgroundColour(row, parts_columns().Color, *wxWHITE);
         parts_grid->fit_rows();
     }
-    else if (is_control_key(event, 'V'))
-    {
-        on_paste_parts_cells(command);
-    }
-    else if (is_control_key(event, 'C'))
-    {
-        on_copy_parts_cells(command);
-    }
 }
 
 void t_main_zarn_window::on_stock_grid_key_down(wxKeyEvent& event)
 {
-    event.Skip();
     wxCommandEvent command;
+    if (is_control_key(event, 'V'))
+    {
+        on_paste_stock_cells(command);
+        return;
+    }
+    if (is_control_key(event, 'C'))
+    {
+        on_copy_stock_cells(command);
+        return;
+    }
+    event.Skip();
     if (event.GetKeyCode() == WXK_DOWN && stock_grid->GetGridCursorRow() == stock_grid->GetNumberRows() - 1)
     {
         append_used_row(*stock_grid, stock_columns().use_it);
         stock_grid->fit_rows();
     }
-    else if (is_control_key(event, 'V'))
-    {
-        on_paste_stock_cells(command);
-    }
-    else if (is_control_key(event, 'C'))
-    {
-        on_copy_stock_cells(command);
-    }
+}
+
+void t_main_zarn_window::on_grid_label_left_click(wxGridEvent& event)
+{
+    // The grid goes on to select the rows or columns of the label.
+    event.Skip();
+    // The labels take no keyboard: rows selected by their labels left the
+    // keys with the window that had them (a button pressed before), and
+    // Ctrl+C and Ctrl+V reached no grid. The grid takes the keyboard, as a
+    // click on a cell gives it.
+    wxGrid* grid = wxDynamicCast(event.GetEventObject(), wxGrid);
+    if (grid != nullptr && grid->GetGridWindow() != nullptr)
+        grid->GetGridWindow()->SetFocus();
 }
 
 void t_main_zarn_window::on_print_parts(wxCommandEvent&)
