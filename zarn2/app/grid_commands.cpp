@@ -65,16 +65,26 @@ wxString refused_text_line(const wxString& text)
 // long list that no cell of passes would otherwise fill the screen.
 constexpr size_t k_refused_texts_named = 5;
 
-// The pasted texts the cell check refused, each kept out of its cell as a
-// typed one is, named in one box as typing names its text.
-void tell_refused_texts(const t_grid_paste& paste)
+// The line a box gives a text that lost the characters no data file may
+// hold, pasted or typed.
+wxString cleaned_text_line()
 {
-    if (paste.refused.empty())
+    return wxString::FromUTF8(g_txt_some_invalid_values_have);
+}
+
+// What a paste kept out of the grid, in one box as typing names it: the
+// characters no data file may hold, left out of the texts, and the pasted
+// texts the cell check refused, each kept out of its cell as a typed one is.
+void tell_what_the_paste_left_out(const t_grid_paste& paste)
+{
+    if (paste.refused.empty() && !paste.cleaned)
         return;
     wxString message;
+    if (paste.cleaned)
+        message += cleaned_text_line();
     for (size_t i = 0; i < paste.refused.size() && i < k_refused_texts_named; ++i)
     {
-        if (i > 0)
+        if (!message.empty())
             message += '\n';
         message += refused_text_line(paste.refused[i].text);
     }
@@ -219,12 +229,24 @@ void take_typed_text(wxGrid& grid, const wxGridEvent& event, int length_column, 
         put_shape_renderer(grid, event.GetRow(), shape_column, nullptr);
 }
 
+// A typed text that lost characters no data file may hold (a paste into the
+// cell's editor): the cell takes what is left in place of what the editor
+// holds, and a box says so.
+void take_cleaned_text(wxGrid& grid, wxGridEvent& event, const wxString& cleaned)
+{
+    event.Veto();
+    grid.SetCellValue(event.GetRow(), event.GetCol(), cleaned);
+    show_message_box(cleaned_text_line(), "Message", wxOK | wxCENTRE, nullptr);
+}
+
 // The check of a text typed into a cell of grid: true when the cell takes
-// it, and the rows changed.
+// it, cleaned of what no data file may hold, and the rows changed.
 template <typename G>
 bool take_typed_cell(G& grid, wxGridEvent& event, int length_column, int width_column, int shape_column)
 {
-    wxString typed = event.GetString();
+    bool cleaned = false;
+    const wxString text = text_files_may_hold(event.GetString(), &cleaned);
+    wxString typed = text;
     typed.Trim(true);
     if (!grid.accepts_cell_text(event.GetCol(), typed))
     {
@@ -232,6 +254,8 @@ bool take_typed_cell(G& grid, wxGridEvent& event, int length_column, int width_c
         return false;
     }
     take_typed_text(grid, event, length_column, width_column, shape_column);
+    if (cleaned)
+        take_cleaned_text(grid, event, text);
     return true;
 }
 
@@ -418,7 +442,7 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
     // pasted over another is a new row, or the row copied, which changes it
     // even where the pasted texts are those it showed.
     const t_grid_paste paste = paste_with_busy_cursor(*parts_grid);
-    tell_refused_texts(paste);
+    tell_what_the_paste_left_out(paste);
     parts_grid->validate_rows();
     if (paste_changed_grid(*parts_grid, paste))
         reset_results_after_edit(parts_grid->modified);
@@ -433,7 +457,7 @@ void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
     const t_grid_paste paste = paste_with_busy_cursor(*stock_grid);
-    tell_refused_texts(paste);
+    tell_what_the_paste_left_out(paste);
     stock_grid->validate_rows();
     if (paste_changed_grid(*stock_grid, paste))
         reset_results_after_edit(stock_grid->modified);

@@ -3,6 +3,7 @@
 #include "project/job/part.h"
 #include "project/job/stock_item.h"
 #include "drawing/clipboard_cells.h"
+#include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/kept_record_table.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 
@@ -217,7 +218,10 @@ t_grid_paste paste_grid_rows(wxGrid& grid, t_kept_record_table<T>& table, const 
     // itself stays as it was.
     if (copied.matches(grid, text, grid.GetGridCursorCol()))
         return copied.lay_back(grid, table, text, grid.GetGridCursorRow(), columns);
-    t_grid_paste paste = paste_text_into_grid(&grid, text, true, mark_column, check);
+    bool cleaned = false;
+    const wxString clean = text_files_may_hold(text, &cleaned);
+    t_grid_paste paste = paste_text_into_grid(&grid, clean, true, mark_column, check);
+    paste.cleaned = cleaned;
     paste.unshown_changed = table.settle_pasted_text(grid, paste, columns.shape);
     return paste;
 }

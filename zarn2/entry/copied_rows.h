@@ -73,9 +73,10 @@ template <typename T> class t_copied_rows
 // The window's Paste into a parts or stock grid (its table and what it last
 // copied): the clipboard's text from the cursor cell, rows appended below
 // the last with "1" in mark_column. Rows the grid copied whole come back
-// whole, as they stood, unchecked; any other text goes through check, cell
-// by cell (a refused cell keeps its text and is noted), and its rows hold
-// what they show. Returns the paste, unshown_changed set.
+// whole, as they stood, unchecked; any other text loses the characters no
+// data file may hold (noted as cleaned), goes through check, cell by cell (a
+// refused cell keeps its text and is noted), and its rows hold what they
+// show. Returns the paste, unshown_changed set.
 template <typename T>
 t_grid_paste paste_grid_rows(wxGrid& grid, t_kept_record_table<T>& table, const t_copied_rows<T>& copied,
                              const t_unshown_columns& columns, int mark_column,

@@ -88,6 +88,9 @@ struct t_grid_paste
     // Set by the grid that took the paste: a row took or lost something no
     // cell text shows (the record it was filled from, its shape, its colour).
     bool unshown_changed = false;
+    // Set by the grid that took the paste: the text held characters that no
+    // data file may hold (control characters), which it left out.
+    bool cleaned = false;
 };
 t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
 

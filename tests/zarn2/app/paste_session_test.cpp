@@ -9,6 +9,9 @@
 #include "zarn2/app/app_globals.h"
 #include "zarn2/app/long_step.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "geometry/xml_characters.h"
+#include "project/files/parts_file.h"
+#include "project/files/stock_file.h"
 #include "zarn2/entry/grid_clipboard.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/stock_grid.h"
@@ -20,9 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 #include <wx/uiaction.h>
 
@@ -412,6 +418,166 @@ const t_made_right_case k_made_right_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachPaste, PastedLineMadeRightSession, ::testing::ValuesIn(k_made_right_cases),
                          [](const ::testing::TestParamInfo<t_made_right_case>& info)
+                         { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Characters no XML file may hold, pasted or typed.
+
+// How the text reaches the row.
+enum class t_way_in
+{
+    grid_paste, // the clipboard's line pasted into the grid with Ctrl+V
+    cell_editor // the Label cell's editor given the text, ended with Enter
+};
+
+struct t_control_case
+{
+    const char* name;
+    bool parts;
+    t_way_in way;
+    const wchar_t* text; // the line from Length on, or the Label's text
+    const char* label;   // the Label the row then shows and saves, UTF-8
+};
+
+void PrintTo(const t_control_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ControlCharactersSession : public ::testing::TestWithParam<t_control_case>
+{
+};
+
+// Whether every text and attribute of node and below is one an XML 1.0
+// file may hold; *where names the first that is not.
+bool holds_only_xml_characters(const pugi::xml_node& node, std::string* where)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    {
+        if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
+            !is_xml_clean_text(child.value()))
+        {
+            *where = std::string(node.name()) + ": " + child.value();
+            return false;
+        }
+        for (pugi::xml_attribute attribute = child.first_attribute(); attribute;
+             attribute = attribute.next_attribute())
+            if (!is_xml_clean_text(attribute.value()))
+            {
+                *where = std::string(child.name()) + " attribute " + attribute.name();
+                return false;
+            }
+        if (!holds_only_xml_characters(child, where))
+            return false;
+    }
+    return true;
+}
+
+// A text cell took control characters from a paste or from its editor (a
+// bell in a label, binary junk pasted by mistake), and Project Save wrote
+// them as character references that XML 1.0 forbids: every other XML
+// reader refused the whole project. The cell now takes the text without
+// them, and a box says so; the saved project holds only what XML allows.
+TEST_P(ControlCharactersSession, TheCellTakesTheTextWithoutThemAndTheProjectStaysXml)
+{
+    const t_control_case& c = GetParam();
+    const std::string folder = fresh_test_folder("control_characters");
+    const std::string project = folder + "/job.xml";
+    copy_file(case_file("rows_without_drawn_shapes.xml"), project);
+    use_fresh_home("control_characters");
+    t_message_script messages({});
+    t_main_zarn_window* window = start_session(&project);
+    ASSERT_NE(window, nullptr);
+    wxGrid& grid = grid_of(*window, c.parts);
+    const int length = column_of(c.parts, t_column::length);
+    const int label =
+        c.parts ? g_interface_store.columns.parts[0].Label : g_interface_store.columns.stock[0].Label;
+    int row = 0;
+    while (!grid.GetCellValue(row, length).empty())
+        ++row;
+
+    if (c.way == t_way_in::grid_paste)
+    {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(wxString(c.text)));
+        wxTheClipboard->Close();
+        grid.SetGridCursor(row, length);
+        type_control_key(grid, 'v');
+    }
+    else
+    {
+        grid.SetCellValue(row, length, "300");
+        grid.SetCellValue(row, column_of(c.parts, t_column::width), "200");
+        grid.SetGridCursor(row, label);
+        grid.MakeCellVisible(row, label);
+        grid.SetFocus();
+        ASSERT_TRUE(wait_for_focus_in(&grid));
+        grid.EnableCellEditControl();
+        wxGridCellEditor* editor = grid.GetCellEditor(row, label);
+        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(wait_for_focus_in(field));
+        field->SetValue(wxString(c.text));
+        ASSERT_EQ(field->GetValue(), wxString(c.text)) << "the editor holds the text as given";
+        wxUIActionSimulator keys;
+        ASSERT_TRUE(type_key(keys, WXK_RETURN));
+        pump_events();
+    }
+    ASSERT_EQ(t_message_script::messages().size(), 1u);
+    EXPECT_EQ(t_message_script::messages()[0].text, "Some invalid values have been removed.");
+    EXPECT_EQ(grid.GetCellValue(row, label), wxString::FromUTF8(c.label));
+    capture_window(window, (std::string("control_characters_") + c.name).c_str());
+
+    const std::string saved = folder + "/saved.xml";
+    save_project(*window, saved);
+    close_session_and_forget_dialogs();
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(saved.c_str())) << "the saved project reads back";
+    std::string where;
+    EXPECT_TRUE(holds_only_xml_characters(document, &where)) << "a text XML 1.0 forbids in " << where;
+    const std::string bytes = bytes_of(saved);
+    EXPECT_EQ(bytes.find("&#"), std::string::npos) << "no character written as a reference";
+    t_parts_list parts;
+    t_stock_list stock;
+    const char* saved_label = nullptr;
+    if (c.parts)
+    {
+        ASSERT_NE(read_parts_file(parts, saved.c_str()), 0);
+        ASSERT_GT(parts.count, row);
+        saved_label = parts.items[row].label.text;
+    }
+    else
+    {
+        ASSERT_NE(read_stock_file(stock, saved.c_str()), 0);
+        ASSERT_GT(stock.count, row);
+        saved_label = stock.items[row].label.text;
+    }
+    EXPECT_STREQ(saved_label, c.label) << "Project Save writes the label the row shows";
+}
+
+const t_control_case k_control_cases[] = {
+    {"a_bell_in_a_pasted_parts_label", true, t_way_in::grid_paste,
+     L"300\t200\t1\twood\t0\t\tX\x07"
+     L"Y\tC\x01\x02\x03"
+     L"9\r\n",
+     "XY"},
+    {"junk_pasted_into_a_stock_label", false, t_way_in::grid_paste,
+     L"900\t500\t1\twood\t\x1b[1mS\x0e\x0f"
+     L"B",
+     "[1mSB"},
+    {"a_bell_given_to_a_parts_label_editor", true, t_way_in::cell_editor,
+     L"X\x07"
+     L"Y",
+     "XY"},
+    {"junk_given_to_a_stock_label_editor", false, t_way_in::cell_editor,
+     L"S\x01\x1b"
+     L"B\x7f",
+     "SB\x7f"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachWayIn, ControlCharactersSession, ::testing::ValuesIn(k_control_cases),
+                         [](const ::testing::TestParamInfo<t_control_case>& info)
                          { return info.param.name; });
 
 // ---------------------------------------------------------------------------
