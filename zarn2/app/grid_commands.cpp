@@ -65,16 +65,26 @@ wxString refused_text_line(const wxString& text)
 // long list that no cell of passes would otherwise fill the screen.
 constexpr size_t k_refused_texts_named = 5;
 
-// The pasted texts the cell check refused, each kept out of its cell as a
-// typed one is, named in one box as typing names its text.
-void tell_refused_texts(const t_grid_paste& paste)
+// The line a box gives a text that lost the characters no data file may
+// hold, pasted or typed.
+wxString cleaned_text_line()
 {
-    if (paste.refused.empty())
+    return wxString::FromUTF8(g_txt_some_invalid_values_have);
+}
+
+// What a paste kept out of the grid, in one box as typing names it: the
+// characters no data file may hold, left out of the texts, and the pasted
+// texts the cell check refused, each kept out of its cell as a typed one is.
+void tell_what_the_paste_left_out(const t_grid_paste& paste)
+{
+    if (paste.refused.empty() && !paste.cleaned)
         return;
     wxString message;
+    if (paste.cleaned)
+        message += cleaned_text_line();
     for (size_t i = 0; i < paste.refused.size() && i < k_refused_texts_named; ++i)
     {
-        if (i > 0)
+        if (!message.empty())
             message += '\n';
         message += refused_text_line(paste.refused[i].text);
     }
@@ -217,6 +227,36 @@ void take_typed_text(wxGrid& grid, const wxGridEvent& event, int length_column, 
     if ((column == length_column || column == width_column) &&
         !stripped_cell_text(grid, event.GetRow(), column).empty() && shape_column >= 0)
         put_shape_renderer(grid, event.GetRow(), shape_column, nullptr);
+}
+
+// A typed text that lost characters no data file may hold (a paste into the
+// cell's editor): the cell takes what is left in place of what the editor
+// holds, and a box says so.
+void take_cleaned_text(wxGrid& grid, wxGridEvent& event, const wxString& cleaned)
+{
+    event.Veto();
+    grid.SetCellValue(event.GetRow(), event.GetCol(), cleaned);
+    show_message_box(cleaned_text_line(), "Message", wxOK | wxCENTRE, nullptr);
+}
+
+// The check of a text typed into a cell of grid: true when the cell takes
+// it, cleaned of what no data file may hold, and the rows changed.
+template <typename G>
+bool take_typed_cell(G& grid, wxGridEvent& event, int length_column, int width_column, int shape_column)
+{
+    bool cleaned = false;
+    const wxString text = text_files_may_hold(event.GetString(), &cleaned);
+    wxString typed = text;
+    typed.Trim(true);
+    if (!grid.accepts_cell_text(event.GetCol(), typed))
+    {
+        refuse_typed_text(event, typed);
+        return false;
+    }
+    take_typed_text(grid, event, length_column, width_column, shape_column);
+    if (cleaned)
+        take_cleaned_text(grid, event, text);
+    return true;
 }
 
 // Deletes the row of the last right click when it is in the grid and has
@@ -363,29 +403,15 @@ void t_main_zarn_window::on_stock_cell_right_click(wxGridEvent& event)
 void t_main_zarn_window::on_parts_cell_changing(wxGridEvent& event)
 {
     const t_parts_columns& c = parts_columns();
-    wxString typed = event.GetString();
-    typed.Trim(true);
-    if (!parts_grid->accepts_cell_text(event.GetCol(), typed))
-    {
-        refuse_typed_text(event, typed);
-        return;
-    }
-    take_typed_text(*parts_grid, event, c.Length, c.Width, c.Shape);
-    reset_results_after_edit(parts_grid->modified);
+    if (take_typed_cell(*parts_grid, event, c.Length, c.Width, c.Shape))
+        reset_results_after_edit(parts_grid->modified);
 }
 
 void t_main_zarn_window::on_stock_cell_changing(wxGridEvent& event)
 {
     const t_stock_columns& c = stock_columns();
-    wxString typed = event.GetString();
-    typed.Trim(true);
-    if (!stock_grid->accepts_cell_text(event.GetCol(), typed))
-    {
-        refuse_typed_text(event, typed);
-        return;
-    }
-    take_typed_text(*stock_grid, event, c.Length, c.Width, c.Shape);
-    reset_results_after_edit(stock_grid->modified);
+    if (take_typed_cell(*stock_grid, event, c.Length, c.Width, c.Shape))
+        reset_results_after_edit(stock_grid->modified);
 }
 
 void t_main_zarn_window::on_delete_parts_row(wxCommandEvent&)
@@ -416,7 +442,7 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
     // pasted over another is a new row, or the row copied, which changes it
     // even where the pasted texts are those it showed.
     const t_grid_paste paste = paste_with_busy_cursor(*parts_grid);
-    tell_refused_texts(paste);
+    tell_what_the_paste_left_out(paste);
     parts_grid->validate_rows();
     if (paste_changed_grid(*parts_grid, paste))
         reset_results_after_edit(parts_grid->modified);
@@ -431,7 +457,7 @@ void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
     const t_grid_paste paste = paste_with_busy_cursor(*stock_grid);
-    tell_refused_texts(paste);
+    tell_what_the_paste_left_out(paste);
     stock_grid->validate_rows();
     if (paste_changed_grid(*stock_grid, paste))
         reset_results_after_edit(stock_grid->modified);
@@ -439,10 +465,24 @@ void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 
 void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)
 {
-    // The grid handles every key as well, so Down still moves the cursor,
-    // into the new row when one was added.
-    event.Skip();
     wxCommandEvent command;
+    // The grid's own Ctrl+C would put the selection on the clipboard again
+    // after the window's copy, as bare texts: a cell holding a tab or a line
+    // end would split there, and the rows copied whole would no longer be
+    // the clipboard's. The window's keys end here.
+    if (is_control_key(event, 'V'))
+    {
+        on_paste_parts_cells(command);
+        return;
+    }
+    if (is_control_key(event, 'C'))
+    {
+        on_copy_parts_cells(command);
+        return;
+    }
+    // The grid handles every other key as well, so Down still moves the
+    // cursor, into the new row when one was added.
+    event.Skip();
     if (event.GetKeyCode() == WXK_DOWN && parts_grid->GetGridCursorRow() == parts_grid->GetNumberRows() - 1)
     {
         const int row = append_used_row(*parts_grid, parts_columns().use_it);
@@ -450,33 +490,40 @@ void t_main_zarn_window::on_parts_grid_key_down(wxKeyEvent& event)
             parts_grid->SetCellBackgroundColour(row, parts_columns().Color, *wxWHITE);
         parts_grid->fit_rows();
     }
-    else if (is_control_key(event, 'V'))
-    {
-        on_paste_parts_cells(command);
-    }
-    else if (is_control_key(event, 'C'))
-    {
-        on_copy_parts_cells(command);
-    }
 }
 
 void t_main_zarn_window::on_stock_grid_key_down(wxKeyEvent& event)
 {
-    event.Skip();
     wxCommandEvent command;
+    if (is_control_key(event, 'V'))
+    {
+        on_paste_stock_cells(command);
+        return;
+    }
+    if (is_control_key(event, 'C'))
+    {
+        on_copy_stock_cells(command);
+        return;
+    }
+    event.Skip();
     if (event.GetKeyCode() == WXK_DOWN && stock_grid->GetGridCursorRow() == stock_grid->GetNumberRows() - 1)
     {
         append_used_row(*stock_grid, stock_columns().use_it);
         stock_grid->fit_rows();
     }
-    else if (is_control_key(event, 'V'))
-    {
-        on_paste_stock_cells(command);
-    }
-    else if (is_control_key(event, 'C'))
-    {
-        on_copy_stock_cells(command);
-    }
+}
+
+void t_main_zarn_window::on_grid_label_left_click(wxGridEvent& event)
+{
+    // The grid goes on to select the rows or columns of the label.
+    event.Skip();
+    // The labels take no keyboard: rows selected by their labels left the
+    // keys with the window that had them (a button pressed before), and
+    // Ctrl+C and Ctrl+V reached no grid. The grid takes the keyboard, as a
+    // click on a cell gives it.
+    wxGrid* grid = wxDynamicCast(event.GetEventObject(), wxGrid);
+    if (grid != nullptr && grid->GetGridWindow() != nullptr)
+        grid->GetGridWindow()->SetFocus();
 }
 
 void t_main_zarn_window::on_print_parts(wxCommandEvent&)

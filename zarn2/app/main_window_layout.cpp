@@ -241,6 +241,7 @@ void t_main_zarn_window::build_data_side()
         parts_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_zarn_window::on_parts_grid_right_click, this);
         parts_grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_zarn_window::on_parts_cell_changing, this);
         parts_grid->Bind(wxEVT_KEY_DOWN, &t_main_zarn_window::on_parts_grid_key_down, this);
+        parts_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &t_main_zarn_window::on_grid_label_left_click, this);
         parts_column->Add(parts_grid, 1, wxEXPAND, 0);
     }
 
@@ -292,6 +293,7 @@ void t_main_zarn_window::build_data_side()
         stock_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_zarn_window::on_stock_cell_left_click, this);
         stock_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_zarn_window::on_stock_cell_right_click, this);
         stock_grid->Bind(wxEVT_KEY_DOWN, &t_main_zarn_window::on_stock_grid_key_down, this);
+        stock_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &t_main_zarn_window::on_grid_label_left_click, this);
         stock_column->Add(stock_grid, 1, wxEXPAND, 0);
     }
 

@@ -359,6 +359,8 @@ class t_main_zarn_window : public wxFrame
     void on_stock_cell_left_click(wxGridEvent& event);
     void on_stock_cell_right_click(wxGridEvent& event);
     void on_stock_grid_key_down(wxKeyEvent& event);
+    // A left click on a label of either grid (rows, columns or the corner).
+    void on_grid_label_left_click(wxGridEvent& event);
     void on_delete_stock_row(wxCommandEvent& event);
     void on_copy_stock_cells(wxCommandEvent& event);
     void on_paste_stock_cells(wxCommandEvent& event);

@@ -2,6 +2,8 @@
 
 #include "project/job/part.h"
 #include "project/job/stock_item.h"
+#include "drawing/clipboard_cells.h"
+#include "zarn2/entry/grid_cells.h"
 #include "zarn2/entry/kept_record_table.h"
 #include "zarn2/entry/shape_cell_renderer.h"
 
@@ -16,22 +18,6 @@
 
 namespace
 {
-
-// Whether a paste splits the copy's text into its rows, a line each, and
-// gives every cell its text: a line break inside a cell's text (a label
-// read from a file) would split its row.
-bool splits_into_its_rows(const t_grid_copy& copy)
-{
-    size_t newlines = 0;
-    for (const wxUniChar c : copy.text)
-    {
-        if (c == '\r')
-            return false;
-        if (c == '\n')
-            ++newlines;
-    }
-    return newlines + 1 == copy.rows.size();
-}
 
 bool is_column(wxGrid& grid, int column)
 {
@@ -66,6 +52,37 @@ bool holds_shape(wxGrid& grid, int row, int column, const t_shape_ref* shape)
            std::strcmp(now.filename.text, shape->filename.text) == 0;
 }
 
+// Whether the copy's text reads back as its rows, a line each with no more
+// cells than the row gave (an empty last cell gives none): a row of one
+// empty cell gives no line, and such a copy is laid back as no row.
+bool reads_back_as_its_rows(const t_grid_copy& copy, const std::vector<size_t>& cells_given)
+{
+    const std::wstring text = copy.text.ToStdWstring();
+    t_clipboard_cells lines(text);
+    std::wstring cell;
+    for (const size_t given : cells_given)
+    {
+        if (!lines.next_line())
+            return false;
+        size_t read = 0;
+        while (lines.next_cell(&cell))
+            ++read;
+        if (read > given)
+            return false;
+    }
+    return !lines.next_line();
+}
+
+// Gives the cell text, noting it in paste when it was another.
+void put_cell_text(wxGrid& grid, int row, int column, const wxString& text, t_grid_paste& paste)
+{
+    wxString before = grid.GetCellValue(row, column);
+    if (before == text)
+        return;
+    grid.SetCellValue(row, column, text);
+    paste.replaced.push_back({row, column, std::move(before)});
+}
+
 } // namespace
 
 template <typename T>
@@ -73,12 +90,18 @@ void t_copied_rows<T>::remember(wxGrid& grid, const t_kept_record_table<T>& tabl
                                 const t_unshown_columns& columns)
 {
     forget();
-    if (!copy.on_clipboard || !copy.whole_rows || !splits_into_its_rows(copy))
+    if (!copy.on_clipboard || !copy.whole_rows)
         return;
+    std::vector<size_t> cells_given;
+    cells_given.reserve(copy.rows.size());
     rows.reserve(copy.rows.size());
     for (const int row : copy.rows)
     {
         t_row held;
+        for (int column = 0; column < grid.GetNumberCols(); ++column)
+            if (!grid.IsInSelection(row, column))
+                held.left_out.push_back({column, grid.GetCellValue(row, column)});
+        cells_given.push_back(static_cast<size_t>(grid.GetNumberCols()) - held.left_out.size());
         if (const T* kept = table.kept_record(row))
             held.record.reset(new T(*kept));
         t_shape_ref shape;
@@ -91,6 +114,11 @@ void t_copied_rows<T>::remember(wxGrid& grid, const t_kept_record_table<T>& tabl
             held.colour = grid.GetCellBackgroundColour(row, columns.colour);
         rows.push_back(std::move(held));
     }
+    if (!reads_back_as_its_rows(copy, cells_given))
+    {
+        forget();
+        return;
+    }
     text = copy.text;
 }
 
@@ -100,50 +128,66 @@ template <typename T> void t_copied_rows<T>::forget()
     rows.clear();
 }
 
-template <typename T> bool t_copied_rows<T>::matches(const wxString& pasted, int first_column) const
+template <typename T> bool t_copied_rows<T>::matches(wxGrid& grid, const wxString& pasted, int column) const
 {
-    if (rows.empty() || first_column != 0 || !pasted.StartsWith(text))
+    if (rows.empty() || column < 0 || !pasted.StartsWith(text))
         return false;
+    // A cursor in a hidden column left of the first shown one stands where
+    // the user sees the row start.
+    for (int left = 0; left < column; ++left)
+        if (grid.IsColShown(left))
+            return false;
     const wxString after = pasted.Mid(text.length());
     return after.empty() || after == "\n" || after == "\r\n";
 }
 
 template <typename T>
-bool t_copied_rows<T>::give_back(wxGrid& grid, t_kept_record_table<T>& table, const t_grid_paste& paste,
-                                 const t_unshown_columns& columns, bool* changed) const
+t_grid_paste t_copied_rows<T>::lay_back(wxGrid& grid, t_kept_record_table<T>& table, const wxString& pasted,
+                                        int first_row, const t_unshown_columns& columns) const
 {
-    if (paste.lines.size() != rows.size())
-        return false;
-    for (size_t i = 0; i < rows.size(); ++i)
+    t_grid_paste paste;
+    const std::wstring wide = pasted.ToStdWstring();
+    t_clipboard_cells lines(wide);
+    std::wstring cell;
+    int row = first_row;
+    bool changed = false;
+    for (const t_row& held : rows)
     {
-        const t_grid_paste::t_written_line& line = paste.lines[i];
-        if (line.first_column != 0)
-            return false;
-    }
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        const int row = paste.lines[i].row;
-        const t_row& held = rows[i];
-        // A row copied whole gave every cell; a trailing tab adds none,
-        // so an empty last cell (a Use it switched off) was left out.
-        for (int column = paste.lines[i].end_column; column < grid.GetNumberCols(); ++column)
-            if (!grid.GetCellValue(row, column).empty())
+        const bool has_line = lines.next_line();
+        if (row == grid.GetNumberRows())
+        {
+            grid.AppendRows(1);
+            ++paste.rows_appended;
+        }
+        const size_t first_replaced = paste.replaced.size();
+        // The line gives the cells the copy took, from the left; a column it
+        // left out takes the text the row held there, and a cell past the
+        // line's last (an empty last cell gives none) is empty.
+        size_t left_out = 0;
+        for (int column = 0; column < grid.GetNumberCols(); ++column)
+        {
+            if (left_out < held.left_out.size() && held.left_out[left_out].first == column)
             {
-                grid.SetCellValue(row, column, wxString());
-                *changed = true;
+                put_cell_text(grid, row, column, held.left_out[left_out].second, paste);
+                ++left_out;
+                continue;
             }
+            if (!has_line || !lines.next_cell(&cell))
+                cell.clear();
+            put_cell_text(grid, row, column, wxString(cell), paste);
+        }
         if (!same_record(table.kept_record(row), held.record.get()))
         {
             if (held.record)
                 table.keep_record(row, *held.record);
             else
                 table.forget_record(row);
-            *changed = true;
+            changed = true;
         }
         if (is_column(grid, columns.shape) && !holds_shape(grid, row, columns.shape, held.shape.get()))
         {
             put_shape_renderer(grid, row, columns.shape, held.shape.get());
-            *changed = true;
+            changed = true;
         }
         if (is_column(grid, columns.colour) &&
             grid.GetCellBackgroundColour(row, columns.colour) != held.colour)
@@ -152,10 +196,13 @@ bool t_copied_rows<T>::give_back(wxGrid& grid, t_kept_record_table<T>& table, co
             // cache, where a new colour would be set on a copy.
             grid.RefreshAttr(row, columns.colour);
             grid.SetCellBackgroundColour(row, columns.colour, held.colour);
-            *changed = true;
+            changed = true;
         }
+        paste.lines.push_back({row, 0, grid.GetNumberCols(), first_replaced, paste.refused.size()});
+        ++row;
     }
-    return true;
+    paste.unshown_changed = changed;
+    return paste;
 }
 
 template <typename T>
@@ -169,14 +216,13 @@ t_grid_paste paste_grid_rows(wxGrid& grid, t_kept_record_table<T>& table, const 
     // Rows of this grid give back the texts they held, checked or not when
     // they came (a file's quantity of 0 among them): a row copied onto
     // itself stays as it was.
-    const bool own = copied.matches(text, grid.GetGridCursorCol());
-    t_grid_paste paste =
-        paste_text_into_grid(&grid, text, true, mark_column, own ? t_pasted_cell_check() : check);
-    bool changed = false;
-    if (own && copied.give_back(grid, table, paste, columns, &changed))
-        paste.unshown_changed = changed;
-    else
-        paste.unshown_changed = table.settle_pasted_text(grid, paste, columns.shape);
+    if (copied.matches(grid, text, grid.GetGridCursorCol()))
+        return copied.lay_back(grid, table, text, grid.GetGridCursorRow(), columns);
+    bool cleaned = false;
+    const wxString clean = text_files_may_hold(text, &cleaned);
+    t_grid_paste paste = paste_text_into_grid(&grid, clean, true, mark_column, check);
+    paste.cleaned = cleaned;
+    paste.unshown_changed = table.settle_pasted_text(grid, paste, columns.shape);
     return paste;
 }
 

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class wxGrid;
@@ -23,15 +24,17 @@ struct t_unshown_columns
 };
 
 // The rows a parts or stock grid last put on the clipboard whole (each with
-// every column selected), with what their texts do not show: the record
-// each was filled from (T: t_part or t_stock_item; none for a typed row),
-// its shape and its colour. The clipboard stays plain text, which
-// spreadsheets read; a paste of exactly that text from the first column
-// gives the rows back whole, so that rows copied in the window and pasted
-// over rows, onto themselves too, are the rows they were. Any other text,
-// rows copied in part among them, is a spreadsheet's: its rows hold what
-// they show (t_kept_record_table::settle_pasted_text). Owned by its grid;
-// main thread only. Made for t_part and t_stock_item (copied_rows.cpp).
+// every shown column selected), with what the clipboard's text does not
+// hold: the texts of the columns left out of the copy (a hidden switch
+// column), the record each row was filled from (T: t_part or t_stock_item;
+// none for a typed row), its shape and its colour. The clipboard stays
+// plain text, which spreadsheets read; a paste of exactly that text where a
+// row starts gives the rows back whole, so that rows copied in the window
+// and pasted over rows, onto themselves too, are the rows they were. Any
+// other text, rows copied in part among them, is a spreadsheet's: its rows
+// hold what they show (t_kept_record_table::settle_pasted_text). Owned by
+// its grid; main thread only. Made for t_part and t_stock_item
+// (copied_rows.cpp).
 template <typename T> class t_copied_rows
 {
   public:
@@ -40,22 +43,24 @@ template <typename T> class t_copied_rows
     void remember(wxGrid& grid, const t_kept_record_table<T>& table, const t_grid_copy& copy,
                   const t_unshown_columns& columns);
     void forget();
-    // Whether a paste of text with the cursor in first_column lays these
-    // rows whole over rows of their grid. The clipboard may hand the text
-    // back with a line end after it (the X clipboard does), which a paste
-    // skips as an empty line.
-    bool matches(const wxString& pasted, int first_column) const;
-    // After paste, of the text these rows matched: each row a line went to
-    // takes what its copied row held, as the text gave it its cells.
-    // Returns false, changing nothing, when the lines are not these rows
-    // (nothing then was copied whole); else true, with *changed telling
-    // whether a row took something other than it held.
-    bool give_back(wxGrid& grid, t_kept_record_table<T>& table, const t_grid_paste& paste,
-                   const t_unshown_columns& columns, bool* changed) const;
+    // Whether a paste of pasted with the cursor in column lays these rows
+    // back: it is the text they were copied as, and no shown column of grid
+    // lies left of the cursor (the paste starts where a row starts, as the
+    // grid shows it). A line end after the text adds no line, and is taken
+    // as the text.
+    bool matches(wxGrid& grid, const wxString& pasted, int column) const;
+    // Lays these rows, which matched pasted, into grid from first_row down,
+    // rows below the last appended: each row takes every cell's text, the
+    // record, the shape and the colour its copied row held, unchecked.
+    // Returns what the paste changed, unshown_changed set.
+    t_grid_paste lay_back(wxGrid& grid, t_kept_record_table<T>& table, const wxString& pasted, int first_row,
+                          const t_unshown_columns& columns) const;
 
   private:
     struct t_row
     {
+        // The columns the copy left out of this row's line, with their texts.
+        std::vector<std::pair<int, wxString>> left_out;
         std::unique_ptr<T> record;          // null: the row kept none
         std::unique_ptr<t_shape_ref> shape; // null: the row had none
         wxColour colour;                    // not Ok: the grid has no colour column
@@ -68,9 +73,10 @@ template <typename T> class t_copied_rows
 // The window's Paste into a parts or stock grid (its table and what it last
 // copied): the clipboard's text from the cursor cell, rows appended below
 // the last with "1" in mark_column. Rows the grid copied whole come back
-// whole, as they stood, unchecked; any other text goes through check, cell
-// by cell (a refused cell keeps its text and is noted), and its rows hold
-// what they show. Returns the paste, unshown_changed set.
+// whole, as they stood, unchecked; any other text loses the characters no
+// data file may hold (noted as cleaned), goes through check, cell by cell (a
+// refused cell keeps its text and is noted), and its rows hold what they
+// show. Returns the paste, unshown_changed set.
 template <typename T>
 t_grid_paste paste_grid_rows(wxGrid& grid, t_kept_record_table<T>& table, const t_copied_rows<T>& copied,
                              const t_unshown_columns& columns, int mark_column,

@@ -2,14 +2,17 @@
 
 #include "geometry/measure.h"
 #include "geometry/wx/measurement_checks.h"
+#include "geometry/xml_characters.h"
 #include "geometry/xml_text.h"
 #include "texts/ui_text_table.h"
 
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace
@@ -44,6 +47,21 @@ void set_cell_text(wxGrid& grid, int row, int col, const wxString& text)
     if (col < 0 || col >= grid.GetNumberCols())
         return;
     grid.SetCellValue(row, col, text);
+}
+
+wxString text_files_may_hold(const wxString& text, bool* cleaned)
+{
+    *cleaned = false;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::string bytes(utf8.data(), utf8.length());
+    // A NUL would end the text the rule reads early; it is no character a
+    // file may hold either.
+    const size_t length = bytes.length();
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    if (bytes.length() == length && is_xml_clean_text(bytes.c_str()))
+        return text;
+    *cleaned = true;
+    return wxString::FromUTF8(xml_clean_text(bytes.c_str()));
 }
 
 bool is_switch_on(const wxString& stripped)

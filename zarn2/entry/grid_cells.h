@@ -19,6 +19,13 @@ void strip_cell(wxGrid& grid, int row, int col);
 // Sets the cell's text when the column exists.
 void set_cell_text(wxGrid& grid, int row, int col, const wxString& text);
 
+// The text without the characters no data file may hold (control
+// characters but tab, line feed and carriage return, and what is no
+// character at all: geometry/xml_characters.h), with *cleaned telling
+// whether it lost any. A clean text comes back as it is. Pasted and typed
+// texts go through it, so that no cell holds what a saved project could not.
+wxString text_files_may_hold(const wxString& text, bool* cleaned);
+
 // A switch cell (Use it, Mirroring) is off when empty or "0", on otherwise.
 bool is_switch_on(const wxString& stripped);
 

@@ -1,16 +1,17 @@
 #include "zarn2/entry/grid_clipboard.h"
 
+#include "drawing/clipboard_cells.h"
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/grid.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace
 {
-
-constexpr wchar_t k_byte_order_mark = 0xFEFF;
 
 wxString table_text(wxGrid* grid, int row, int column)
 {
@@ -62,37 +63,41 @@ void store_checked_cell(wxGrid* grid, int row, int column, const wxString& text,
 t_grid_copy copy_grid_selection(wxGrid* grid)
 {
     t_grid_copy copy;
-    wxString& text = copy.text;
+    std::wstring text;
     const int rows = grid->GetNumberRows();
     const int columns = grid->GetNumberCols();
     bool whole = columns > 0;
     for (int row = 0; row < rows; ++row)
     {
         bool row_started = false;
-        int selected = 0;
+        bool every_shown = true;
         for (int column = 0; column < columns; ++column)
         {
             if (!grid->IsInSelection(row, column))
+            {
+                every_shown = every_shown && !grid->IsColShown(column);
                 continue;
+            }
             if (row_started)
                 text += '\t';
             else if (!text.empty())
                 text += '\n';
             row_started = true;
-            ++selected;
-            text += table_text(grid, row, column);
+            const wxString cell = table_text(grid, row, column);
+            append_clipboard_cell(text, cell.wc_str(), cell.length());
         }
         if (row_started)
         {
             copy.rows.push_back(row);
-            whole = whole && selected == columns;
+            whole = whole && every_shown;
         }
     }
     copy.whole_rows = whole && !copy.rows.empty();
+    copy.text = wxString(text);
     if (!wxTheClipboard->Open())
         return t_grid_copy();
     wxTheClipboard->Clear();
-    wxTheClipboard->SetData(new wxTextDataObject(text)); // the clipboard owns it
+    wxTheClipboard->SetData(new wxTextDataObject(copy.text)); // the clipboard owns it
     wxTheClipboard->Close();
     copy.on_clipboard = true;
     return copy;
@@ -127,25 +132,11 @@ t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool appen
     t_grid_paste paste;
     int row = grid->GetGridCursorRow();
     const int first_column = grid->GetGridCursorCol();
-    const wxUniChar separator = text.find('\n') != wxString::npos ? '\n' : '\r';
-    // The text is walked in place: taking the rest of it after each line
-    // cost a copy of the rest, and so a time in the square of its length.
-    // Some programs start the text they put there with a byte-order mark,
-    // which would make the first cell's number one no check reads.
-    size_t start = !text.empty() && text[0] == k_byte_order_mark ? 1 : 0;
-    while (start < text.length())
+    const std::wstring wide = text.ToStdWstring();
+    t_clipboard_cells lines(wide);
+    std::wstring cell;
+    while (lines.next_line())
     {
-        const size_t end = text.find(separator, start);
-        wxString line = text.substr(start, end == wxString::npos ? wxString::npos : end - start);
-        start = end == wxString::npos ? text.length() : end + 1;
-        // Text copied from Windows programs and spreadsheets ends its lines
-        // in a carriage return and a newline: the pair ends the line, and no
-        // cell keeps the carriage return. Only a newline is such an end, so
-        // a carriage return elsewhere stays in its cell.
-        if (separator == '\n' && end != wxString::npos && !line.empty() && line.Last() == '\r')
-            line.RemoveLast();
-        if (line.empty())
-            continue;
         const size_t first_replaced = paste.replaced.size();
         const size_t first_refused = paste.refused.size();
         if (append_rows && row == grid->GetNumberRows())
@@ -156,11 +147,9 @@ t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool appen
                 store_cell(grid, row, mark_column, "1", paste.replaced);
         }
         int column = first_column;
-        while (!line.empty())
+        while (lines.next_cell(&cell))
         {
-            const size_t tab = line.find('\t');
-            store_checked_cell(grid, row, column, line.substr(0, tab), check, paste);
-            line = tab == wxString::npos ? wxString() : line.substr(tab + 1);
+            store_checked_cell(grid, row, column, wxString(cell), check, paste);
             ++column;
         }
         const int first_written = std::max(first_column, 0);
@@ -191,15 +180,12 @@ std::vector<int> rows_pasted_over(wxGrid& grid, const t_grid_paste& paste, int f
         const t_grid_paste::t_written_line& line = paste.lines[i];
         const bool last = i + 1 == paste.lines.size();
         const size_t end_replaced = last ? paste.replaced.size() : paste.lines[i + 1].first_replaced;
-        const size_t end_refused = last ? paste.refused.size() : paste.lines[i + 1].first_refused;
-        // A written cell the paste left as it was holds its text from before.
-        const auto held_text_before = [&grid, &paste, &line, end_replaced, end_refused](int column)
+        // A cell the line reached holds its text from before when the paste
+        // left it as it was, a refused text among them.
+        const auto held_text_before = [&grid, &paste, &line, end_replaced](int column)
         {
             if (column < line.first_column || column >= line.end_column)
                 return false;
-            for (size_t k = line.first_refused; k < end_refused; ++k)
-                if (paste.refused[k].column == column)
-                    return false;
             wxString before = grid.GetCellValue(line.row, column);
             for (size_t k = line.first_replaced; k < end_replaced; ++k)
                 if (paste.replaced[k].column == column)

@@ -11,8 +11,10 @@
 class wxGrid;
 
 // Grid cells on the clipboard as plain text: the cells of a row separated by
-// a tab, rows by a newline, nothing after the last cell. A clipboard that
-// cannot be opened makes both do nothing, silently. Main thread only.
+// a tab, rows by a newline, nothing after the last cell; a cell holding a
+// tab, a line end or a double quote in double quotes, as spreadsheets write
+// it (drawing/clipboard_cells.h). A clipboard that cannot be opened makes
+// both do nothing, silently. Main thread only.
 
 // What a copy put on the clipboard.
 struct t_grid_copy
@@ -20,8 +22,10 @@ struct t_grid_copy
     bool on_clipboard = false; // false: the clipboard did not open, nothing was copied
     wxString text;             // the text put there, exactly
     std::vector<int> rows;     // the rows that gave its lines, from the first
-    // Whether every column of each of those rows was selected (and there
-    // was such a row): the text holds these rows whole, one line each.
+    // Whether every shown column of each of those rows was selected (and
+    // there was such a row): the user copied these rows whole, as the grid
+    // shows them. Hidden columns (a switch column by default) may be in the
+    // text or not.
     bool whole_rows = false;
 };
 
@@ -35,12 +39,13 @@ t_grid_copy copy_grid_selection(wxGrid* grid);
 bool read_clipboard_text(wxString* text);
 
 // Writes the clipboard's text into grid from the cursor cell: one grid row per
-// non-empty line (lines split at newlines, a carriage return right before a
-// newline dropped with it, or at carriage returns when the text has no
-// newline; another carriage return in text with newlines stays in its cell),
-// one cell per tab-separated part; a byte-order mark that starts the text is
-// no part of its first cell. Empty lines are skipped without
-// moving down; a trailing tab adds no cell. Cells right of the last column are
+// line that holds a character, one cell per cell of the line, as
+// t_clipboard_cells reads them (lines at newlines, a carriage return right
+// before a newline going with it, or at carriage returns when the text has
+// no newline; cells at tabs, a trailing tab adding none; a cell in double
+// quotes holding tabs and line ends; a byte-order mark that starts the text
+// no part of its first cell). Empty lines are skipped without moving down.
+// Cells right of the last column are
 // dropped; so are lines below the last row, unless append_rows is set: then a
 // line at the row after the last appends a row, with "1" in mark_column when
 // that is a column (the parts and stock grids' "Use it"). Returns what it
@@ -62,7 +67,7 @@ struct t_grid_paste
     };
     // A line written into a row of the grid: its cells from first_column up
     // to end_column (past the last, the grid's last column at most), whether
-    // or not a cell's text changed, but for those refused. The cells of the
+    // or not a cell's text changed, refused ones among them. The cells of the
     // row it replaced are replaced[first_replaced] on, and those it refused
     // refused[first_refused] on, each up to the next line's.
     struct t_written_line
@@ -83,6 +88,9 @@ struct t_grid_paste
     // Set by the grid that took the paste: a row took or lost something no
     // cell text shows (the record it was filled from, its shape, its colour).
     bool unshown_changed = false;
+    // Set by the grid that took the paste: the text held characters that no
+    // data file may hold (control characters), which it left out.
+    bool cleaned = false;
 };
 t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
 
@@ -104,9 +112,10 @@ t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool appen
 bool paste_changed_grid(const wxGrid& grid, const t_grid_paste& paste);
 
 // The rows that held a text in both columns before paste and whose cells in
-// both the paste wrote, whatever it wrote there: rows a paste filled anew
-// over what they held, in paste order. Texts of white space alone count as
-// none; a refused cell was not written.
+// both a line of the paste reached, whatever the check made of its texts:
+// rows a paste filled anew over what they held, in paste order. Texts of
+// white space alone count as none; a refused cell counts as reached, with
+// the text it kept.
 std::vector<int> rows_pasted_over(wxGrid& grid, const t_grid_paste& paste, int first_column,
                                   int second_column);
 

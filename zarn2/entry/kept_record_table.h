@@ -25,12 +25,13 @@
 // goes with it. A row whose Length or Width is emptied, by typing, a paste,
 // the row check before a run or clearing, is no longer that part and forgets
 // it: a part typed there later is a new one. So does a row whose Length and
-// Width a pasted text wrote (settle_pasted_text): the text of a spreadsheet
-// pasted over yesterday's job is today's parts, not yesterday's with new
-// sizes. Typing into a row, or a paste of its other cells, keeps its record.
-// Rows typed into the grid keep nothing; rows copied whole in the grid and
-// pasted carry theirs (copied_rows.h). Owned by its grid (wxGrid::SetTable
-// with ownership); main thread only.
+// Width a pasted line reached (settle_pasted_text), whatever the check made
+// of their texts: the text of a spreadsheet pasted over yesterday's job is
+// today's parts, not yesterday's with new sizes, also where a size it gives
+// is refused and typed again. Typing into a row, or a paste of its other
+// cells, keeps its record. Rows typed into the grid keep nothing; rows
+// copied whole in the grid and pasted carry theirs (copied_rows.h). Owned by
+// its grid (wxGrid::SetTable with ownership); main thread only.
 template <typename T> class t_kept_record_table : public t_row_look_table
 {
   public:
@@ -69,10 +70,10 @@ template <typename T> class t_kept_record_table : public t_row_look_table
         return true;
     }
     // After a paste of text into grid (this table's) that is not rows the
-    // grid copied whole: the rows whose Length and Width it wrote over both
-    // sizes become new rows, as rows pasted into empty ones: they forget
-    // their record, and their shape in shape_column goes too (no text
-    // carries one). A row one of whose sizes it changed loses its shape, as
+    // grid copied whole: the rows whose Length and Width a line reached over
+    // both sizes (refused texts too) become new rows, as rows pasted into
+    // empty ones: they forget their record, and their shape in shape_column
+    // goes too (no text carries one). A row one of whose sizes it changed loses its shape, as
     // a size typed over another does: the drawn outline would otherwise be
     // cut at its own size, not the one the row shows. Returns whether a row
     // lost either, a change of the rows that no cell's text shows.

@@ -58,13 +58,14 @@ class t_parts_grid : public wxGrid
     void forget_copied_rows();
     // The window's Paste from the cursor cell, rows appended below the last
     // in use (paste_grid_rows): the rows copy_cells copied whole come back
-    // as they stood; any other text is checked cell by cell as typed text is
-    // (accepts_cell_text: a refused text leaves its cell as it was, the
-    // paste notes it), and its rows hold what they show: a row whose Length
-    // and Width it wrote over both sizes is a new row, without record or
-    // shape, and a row one of whose sizes it changed loses its shape, as
-    // typing there does. The caller tells the refused texts and checks the
-    // rows.
+    // as they stood; any other text loses the characters no data file may
+    // hold and is checked cell by cell as typed text is (accepts_cell_text:
+    // a refused text leaves its cell as it was, the paste notes it), and its
+    // rows hold what they show: a row whose Length and Width a line reached
+    // over both sizes is a new row, without record or shape, whatever the
+    // check made of their texts, and a row one of whose sizes it changed
+    // loses its shape, as typing there does. The caller tells what the paste
+    // left out and checks the rows.
     t_grid_paste paste_cells();
     // Whether the cell check takes text, typed or pasted into column, its
     // trailing white space stripped: is_valid_parts_cell with this grid's

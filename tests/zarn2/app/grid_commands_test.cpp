@@ -314,6 +314,69 @@ TEST_F(GridCommandsTest, TypedTextIsCheckedAndASizeOverAnOldOneTakesTheShapeAway
     }
 }
 
+// A text typed or pasted into a cell's editor took control characters
+// (a bell, binary junk), which a saved project then held where an XML file
+// may not. The cell takes the text without them and a box says so; a text
+// the cell check refuses once they are out is refused as typed.
+TEST_F(GridCommandsTest, ControlCharactersTypedIntoACellAreLeftOutWithAWord)
+{
+    struct Case
+    {
+        const char* why;
+        bool parts;
+        int column;
+        wxString typed;
+        const char* cell_after; // UTF-8
+        const char* box;        // empty: none
+        bool reset;
+    };
+    const std::vector<Case> cases = {
+        {"a bell in a label", true, pc().Label, wxString(L"X\x07Y"), "XY",
+         "Some invalid values have been removed.", true},
+        {"junk in a customer", true, pc().Customer,
+         wxString(L"\x01\x02"
+                  L"C\x1f"
+                  L"4\x7f"),
+         "C4\x7f", "Some invalid values have been removed.", true},
+        {"a label as typed, tab and letters beyond ASCII", true, pc().Label, wxString(L"R\tst\x00e9p"),
+         "R\tst\xC3\xA9p", "", true},
+        {"a length whose only fault was a control character", true, pc().Length, wxString(L"12\x07"), "12",
+         "Some invalid values have been removed.", true},
+        {"letters in a length are refused still", true, pc().Length, wxString(L"ab\x07"), "5",
+         "Invalid number:ab", false},
+        {"stock: a bell in a label", false, sc().Label,
+         wxString(L"S\x07"
+                  L"B"),
+         "SB", "Some invalid values have been removed.", true},
+        {"stock: a price whose only fault was a control character", false, sc().Price, wxString(L"7.5\x1b"),
+         "7.5", "Some invalid values have been removed.", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        wxGrid& grid = c.parts ? static_cast<wxGrid&>(*window->parts_grid) : *window->stock_grid;
+        const int row = 3;
+        grid.SetCellValue(row, c.column, "5");
+        mark_result_shown();
+        t_window_answers answers({}, {});
+
+        type_into(grid, row, c.column, c.typed);
+
+        EXPECT_EQ(grid.GetCellValue(row, c.column), wxString::FromUTF8(c.cell_after));
+        if (c.box[0] == '\0')
+        {
+            EXPECT_TRUE(answers.messages.empty());
+        }
+        else
+        {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0].text, c.box);
+            EXPECT_EQ(answers.messages[0].caption, "Message");
+        }
+        EXPECT_EQ(g_layout_view.result_state, c.reset ? 0 : 1);
+    }
+}
+
 TEST_F(GridCommandsTest, DeleteRowTakesOnlyASizedRowUnderTheLastRightClick)
 {
     struct Case
@@ -639,6 +702,42 @@ TEST_F(GridCommandsTest, APastedTextTypingIsRefusedReachedTheCell)
          {{sc().Quantity, "4"}},
          "Invalid number:99999999999",
          false},
+        {"control characters in a label and a customer are left out",
+         true,
+         pc().Label,
+         wxString(L"X\x07Y\tC\x01"
+                  L"D\r\n"),
+         {{pc().Label, "XY"}, {pc().Customer, "CD"}},
+         "Some invalid values have been removed.",
+         true},
+        {"a length refused once its control character is left out",
+         true,
+         pc().Length,
+         wxString(L"1 2\x1b\t600"),
+         {{pc().Length, "300"}, {pc().Width, "600"}},
+         "Some invalid values have been removed.\nInvalid number:1 2",
+         true},
+        {"a length whose control character was all that was wrong",
+         true,
+         pc().Length,
+         wxString(L"310\x08\t210"),
+         {{pc().Length, "310"}, {pc().Width, "210"}},
+         "Some invalid values have been removed.",
+         true},
+        {"characters beyond ASCII and tabs in quotes are no control characters",
+         true,
+         pc().Label,
+         wxString(L"\"\x00e9tag\x00e8re\tT\"\t\x4e2d"),
+         {{pc().Label, "\xC3\xA9tag\xC3\xA8re\tT"}, {pc().Customer, "\xE4\xB8\xAD"}},
+         "",
+         true},
+        {"stock: escape codes in a label are left out",
+         false,
+         sc().Label,
+         wxString(L"S\x1b[1mB\x0cX"),
+         {{sc().Label, "S[1mBX"}},
+         "Some invalid values have been removed.",
+         true},
     };
     for (const Case& c : cases)
     {
@@ -673,7 +772,8 @@ TEST_F(GridCommandsTest, APastedTextTypingIsRefusedReachedTheCell)
         fire_menu(window, c.parts ? 1014 : 1016);
 
         for (const auto& cell : c.row_after)
-            EXPECT_EQ(grid.GetCellValue(0, cell.first), cell.second) << "column " << cell.first;
+            EXPECT_EQ(grid.GetCellValue(0, cell.first), wxString::FromUTF8(cell.second))
+                << "column " << cell.first;
         if (c.box[0] == '\0')
         {
             EXPECT_TRUE(answers.messages.empty());

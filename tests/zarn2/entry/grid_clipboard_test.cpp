@@ -34,6 +34,9 @@ TEST(GridClipboard, CopyGivesTabsBetweenCellsAndNewlinesBetweenRows)
         {"rows without a selected cell give no line", {{2, 0, 2, 0}, {5, 0, 5, 0}}, "a2\na5"},
         {"empty cells at the start give no leading empty lines", {{3, 2, 4, 2}}, "c4"},
         {"an empty cell inside a row keeps its tab", {{3, 1, 3, 3}}, "b3\t\td3"},
+        {"cells holding a tab, a line break or a quote are quoted, quotes doubled",
+         {{5, 0, 5, 3}},
+         "a5\t\"R\tstep90\"\t\"door\nleft\"\t\"12\"\" pipe\""},
     };
     for (const Case& c : cases)
     {
@@ -43,6 +46,7 @@ TEST(GridClipboard, CopyGivesTabsBetweenCellsAndNewlinesBetweenRows)
             table.fill_row(r, {"a" + std::to_string(r), "b" + std::to_string(r), "c" + std::to_string(r),
                                "d" + std::to_string(r)});
         table.grid->SetCellValue(3, 2, "");
+        table.fill_row(5, {"a5", "R\tstep90", "door\nleft", "12\" pipe"});
         table.grid->ClearSelection();
         for (const wxGridBlockCoords& block : c.blocks)
             table.grid->SelectBlock(block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(),
@@ -53,27 +57,36 @@ TEST(GridClipboard, CopyGivesTabsBetweenCellsAndNewlinesBetweenRows)
 }
 
 // The parts and stock grids remember rows copied whole: the copy says which
-// rows it put on the clipboard, and whether each with every column.
+// rows it put on the clipboard, and whether each with every column the grid
+// shows. Every cell a grid shows selected was no whole row while a column
+// was hidden (the parts grid hides Mirror and Use it by default).
 TEST(GridClipboard, CopySaysWhichRowsItPutThereAndWhetherWhole)
 {
     struct Case
     {
         const char* why;
         std::vector<wxGridBlockCoords> blocks;
+        std::vector<int> hidden; // columns hidden before the copy
         std::vector<int> rows;
         bool whole;
     };
     const std::vector<Case> cases = {
-        {"one row selected", {{2, 0, 2, 3}}, {2}, true},
-        {"two rows and the one between left out", {{1, 0, 1, 3}, {3, 0, 3, 3}}, {1, 3}, true},
-        {"a row without its first column", {{2, 1, 2, 3}}, {2}, false},
-        {"a whole row and part of another", {{1, 0, 1, 3}, {2, 0, 2, 2}}, {1, 2}, false},
-        {"nothing selected", {}, {}, false},
+        {"one row selected", {{2, 0, 2, 3}}, {}, {2}, true},
+        {"two rows and the one between left out", {{1, 0, 1, 3}, {3, 0, 3, 3}}, {}, {1, 3}, true},
+        {"a row without its first column", {{2, 1, 2, 3}}, {}, {2}, false},
+        {"a whole row and part of another", {{1, 0, 1, 3}, {2, 0, 2, 2}}, {}, {1, 2}, false},
+        {"nothing selected", {}, {}, {}, false},
+        {"every shown column, the hidden last one left out", {{1, 0, 2, 2}}, {3}, {1, 2}, true},
+        {"every shown column, a hidden one between them selected", {{1, 0, 1, 2}}, {1, 3}, {1}, true},
+        {"every shown column but the first, which is hidden", {{1, 1, 1, 3}}, {0}, {1}, true},
+        {"a hidden column, and not every shown one", {{1, 1, 1, 3}}, {3}, {1}, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
         t_test_grid table(5, 4);
+        for (const int column : c.hidden)
+            table.grid->HideCol(column);
         for (int r = 0; r < 5; ++r)
             table.fill_row(r,
                            {"", "b" + std::to_string(r), "c" + std::to_string(r), "d" + std::to_string(r)});
@@ -90,8 +103,10 @@ TEST(GridClipboard, CopySaysWhichRowsItPutThereAndWhetherWhole)
 }
 
 // The grids check each pasted cell as they check typed text: a refused text
-// stays out of its cell, the line's other cells go in, and a row whose size
-// was refused was not written over both sizes.
+// stays out of its cell and the line's other cells go in. A row whose size
+// was refused counted as not pasted over, and kept what the old row held
+// with the sizes typed after the box: a line that reaches both sizes is
+// one pasted over, whatever the check made of them.
 TEST(GridClipboard, ACheckedPasteLeavesARefusedCellAsItWas)
 {
     t_test_grid table(3, 4);
@@ -117,8 +132,8 @@ TEST(GridClipboard, ACheckedPasteLeavesARefusedCellAsItWas)
     const std::vector<std::pair<int, std::string>> checked = {{1, "x"},  {2, "B0"}, {3, "C0"},
                                                               {1, "A1"}, {2, "B1"}, {3, "C1"}};
     EXPECT_EQ(seen, checked) << "every pasted cell inside the grid, and no other";
-    EXPECT_EQ(rows_pasted_over(*table.grid, paste, 1, 2), std::vector<int>{1})
-        << "row 0's first size was not written";
+    EXPECT_EQ(rows_pasted_over(*table.grid, paste, 1, 2), (std::vector<int>{0, 1}))
+        << "a line that reached both sizes filled its row anew, whatever the check made of its texts";
 }
 
 TEST(GridClipboard, PasteFillsFromTheCursorCell)
@@ -211,6 +226,20 @@ TEST(GridClipboard, PasteFillsFromTheCursorCell)
          false,
          5,
          {{0, 1, "p"}, {1, 1, "q"}}},
+        {"a spreadsheet's quoted cells hold their tabs, line breaks and quotes",
+         "\"R\tstep90\"\tC3\r\n\"door\nleft\"\t\"12\"\" pipe\"\r\n",
+         0,
+         1,
+         false,
+         5,
+         {{0, 1, "R\tstep90"}, {0, 2, "C3"}, {1, 1, "door\nleft"}, {1, 2, "12\" pipe"}, {2, 1, ""}}},
+        {"a plain cell with a quote inside stays as it is",
+         "12\" pipe\t3/4\" rod\n\"Top\" shelf\t\"open",
+         0,
+         1,
+         false,
+         5,
+         {{0, 1, "12\" pipe"}, {0, 2, "3/4\" rod"}, {1, 1, "\"Top\" shelf"}, {1, 2, "\"open"}}},
         {"lines below the last row are dropped without appending",
          "p\nq\nr",
          3,

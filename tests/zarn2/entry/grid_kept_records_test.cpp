@@ -604,8 +604,10 @@ TEST_F(GridKeptRecordsTest, WhatTheUserDoesToAFilledStockRowDecidesWhatItKeeps)
 // paste of some of its other cells keeps what the row keeps, as typing
 // does. A size pasted alone kept the drawn outline, which the run then cut
 // instead of the size the row shows: it takes the shape away, as a size
-// typed over another does. A row this grid copied whole carries what it
-// held.
+// typed over another does. A line whose size the check refused kept the old
+// row's record, which the sizes typed after the box then went on with: a
+// line that reaches both sizes makes a new row whatever the check made of
+// them. A row this grid copied whole carries what it held.
 TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
 {
     t_part filled = part_with_unshown_fields();
@@ -692,9 +694,10 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
                             p.label = "gate";
                         }),
          true, false},
-        {"its Length refused, its Width taken",
-         [](t_parts_grid& g) { return paste_text_at(g, "1 200\t120", 1, P_LENGTH); }, 1,
-         resized("300", "120"), false, true},
+        {"its Length refused, its Width taken: a new row all the same",
+         [](t_parts_grid& g) { return paste_text_at(g, "1 200\t120", 1, P_LENGTH); }, 1, "", false, true},
+        {"its Width refused, its Length taken: a new row all the same",
+         [](t_parts_grid& g) { return paste_text_at(g, "450\t120 mm\t3", 1, P_LENGTH); }, 1, "", false, true},
     };
     for (const Case& c : cases)
     {
@@ -773,6 +776,8 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
         {"its Quantity refused, its Label taken",
          [](t_stock_grid& g) { return paste_text_at(g, "99999999999\twood\tbirch", 0, S_QUANTITY); },
          row_text_after(trimmed, [](t_stock_item& i) { i.label = "birch"; }), true, false},
+        {"its Length refused, its Width taken: a new row all the same",
+         [](t_stock_grid& g) { return paste_text_at(g, "2500 mm\t1250\t2", 0, S_LENGTH); }, "", false, true},
     };
     for (const StockCase& c : stock_cases)
     {
@@ -799,9 +804,12 @@ TEST_F(GridKeptRecordsTest, APastedRowKeptTheHiddenFieldsOfTheRowItLandedOn)
 
 // Rows copied whole in the grid and pasted, onto themselves too, lost every
 // field no column shows and their shapes, without a word: the same texts
-// pasted back were new rows. Rows the grid copied whole now carry what they
-// held wherever they land in it. A text other than the one copied, or one
-// that does not lay whole rows from the first column, is a spreadsheet's.
+// pasted back were new rows. So did rows whose every shown column was
+// copied while a column was hidden, and a label holding a tab or a line
+// break split its row. Rows the grid copied whole, as it shows them, now
+// carry what they held wherever they land in it, cell for cell. A text
+// other than the one copied, or one that does not lay whole rows where a
+// row starts, is a spreadsheet's.
 TEST_F(GridKeptRecordsTest, RowsCopiedWholeInTheGridLostWhatTheyHeld)
 {
     t_part filled = part_with_unshown_fields();
@@ -813,6 +821,9 @@ TEST_F(GridKeptRecordsTest, RowsCopiedWholeInTheGridLostWhatTheyHeld)
     off.use_it = 0;
     off.color = 0x00ff0000;
     const t_part lined = plain_part("700", "door\nleft");
+    t_part tabbed = part_with_unshown_fields();
+    tabbed.label = "R\tstep90";
+    tabbed.customer = "C3";
     const std::vector<t_part> loaded = {filled, off, plain_part("500", "shelf")};
     // What a row should give: a part loaded (its index), the part its texts
     // typed give, or no part at all.
@@ -882,12 +893,51 @@ TEST_F(GridKeptRecordsTest, RowsCopiedWholeInTheGridLostWhatTheyHeld)
              g.fill_row(lined, 2);
              copy_block(g, 2, 2, P_SHAPE, P_USE_IT);
              paste_at(g, 3, P_SHAPE);
+             EXPECT_EQ(g.GetCellValue(3, P_LABEL), "door\nleft") << "the label whole, in one cell";
+             EXPECT_EQ(g.GetCellValue(3, P_CUSTOMER), g.GetCellValue(2, P_CUSTOMER));
          },
          {0, 1, k_typed, k_typed, k_none}},
+        {"a part whose label holds a tab, copied into an empty row: it carries its record",
+         [this, &tabbed](t_parts_grid& g)
+         {
+             g.fill_row(tabbed, 2);
+             copy_block(g, 2, 2, P_SHAPE, P_USE_IT);
+             EXPECT_FALSE(paste_at(g, 2, P_SHAPE)) << "onto itself";
+             EXPECT_TRUE(paste_at(g, 3, P_SHAPE));
+             EXPECT_EQ(g.GetCellValue(3, P_LABEL), "R\tstep90");
+             EXPECT_EQ(g.GetCellValue(3, P_CUSTOMER), "C3") << "no cell of the label's lands on another";
+             EXPECT_EQ(g.GetCellValue(3, P_USE_IT), "1");
+             EXPECT_EQ(transferred_part(2), row_text(tabbed));
+             EXPECT_EQ(transferred_part(3), row_text(tabbed));
+         },
+         {0, 1}},
+        {"every shown column, Mirror and Use it hidden, onto themselves and below",
+         [](t_parts_grid& g)
+         {
+             g.HideCol(P_MIRROR);
+             g.HideCol(P_USE_IT);
+             copy_block(g, 0, 2, P_SHAPE, P_COLOR);
+             EXPECT_FALSE(paste_at(g, 0, P_SHAPE)) << "onto themselves";
+             EXPECT_TRUE(paste_at(g, 3, P_SHAPE));
+             EXPECT_EQ(g.GetCellValue(4, P_USE_IT), "") << "the row switched off stays off";
+         },
+         {0, 1, 2, 0, 1, 2}},
+        {"every shown column, the Shape hidden too, pasted at the Length where the rows start",
+         [](t_parts_grid& g)
+         {
+             g.HideCol(P_SHAPE);
+             g.HideCol(P_MIRROR);
+             g.HideCol(P_USE_IT);
+             copy_block(g, 0, 2, P_LENGTH, P_COLOR);
+             EXPECT_TRUE(paste_at(g, 3, P_LENGTH));
+         },
+         {0, 1, 2, 0, 1, 2}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
+        for (int column = 0; column < parts->GetNumberCols(); ++column)
+            parts->ShowCol(column);
         t_parts_list list;
         for (const t_part& part : loaded)
             list.append(part);
@@ -938,7 +988,15 @@ TEST_F(GridKeptRecordsTest, RowsCopiedWholeInTheGridLostWhatTheyHeld)
     copy_block(*stock, 0, 0, S_SHAPE, S_USE_IT);
     EXPECT_FALSE(paste_at(*stock, 0, S_SHAPE)) << "a board pasted onto itself";
     EXPECT_TRUE(paste_at(*stock, 1, S_SHAPE)) << "a board pasted into an empty row";
-    for (int k = 0; k < 2; ++k)
+    // Every column the grid shows by default, Priority and Use it hidden.
+    stock->HideCol(S_PRIORITY);
+    stock->HideCol(S_USE_IT);
+    copy_block(*stock, 0, 0, S_SHAPE, S_PRICE);
+    EXPECT_FALSE(paste_at(*stock, 0, S_SHAPE)) << "every shown column pasted onto itself";
+    EXPECT_TRUE(paste_at(*stock, 2, S_SHAPE)) << "every shown column pasted into an empty row";
+    stock->ShowCol(S_PRIORITY);
+    stock->ShowCol(S_USE_IT);
+    for (int k = 0; k < 3; ++k)
     {
         SCOPED_TRACE("board " + std::to_string(k));
         EXPECT_EQ(transferred_item(k), row_text(trimmed));
@@ -950,10 +1008,10 @@ TEST_F(GridKeptRecordsTest, RowsCopiedWholeInTheGridLostWhatTheyHeld)
     parts->clear_rows();
     parts->load_list(drawn);
     copy_block(*parts, 0, 0, P_SHAPE, P_USE_IT);
-    paste_at(*stock, 2, S_SHAPE);
-    EXPECT_EQ(transferred_item(2), as_typed_item(2)) << "a parts row pasted into the stock grid";
+    paste_at(*stock, 3, S_SHAPE);
+    EXPECT_EQ(transferred_item(3), as_typed_item(3)) << "a parts row pasted into the stock grid";
     t_shape_ref shape;
-    EXPECT_FALSE(copy_cell_shape(*stock, 2, S_SHAPE, shape));
+    EXPECT_FALSE(copy_cell_shape(*stock, 3, S_SHAPE, shape));
 }
 
 // The Rotation cell was compared as a text: "0.0" typed over the "0" a
