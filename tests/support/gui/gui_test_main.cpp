@@ -122,6 +122,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     }
     keep_off_the_session_services();
+    watch_the_leak_check_from_outside();
     t_test_display display;
     const t_screen_size screen = test_screen_size(argc, argv);
     // The GUI library would refuse the screen argument as an unknown option.

@@ -45,45 +45,38 @@ long long monotonic_ms()
     return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// Starts a process of its own that kills this one, with a line on standard
-// error, when this one has not ended within limit_s seconds: a check that
-// waits on a lock of its own would hold it for good, and inside the check no
-// thread of this process runs. The watcher learns of this process's end from
-// the pipe, whose write end only this process holds; it ends with it. From
-// the fork on it calls only what is safe in the child of a process with
-// threads.
-void watch_from_outside(int limit_s)
+// The write end of the pipe to the watcher process; -1 without one.
+int g_watcher_pipe = -1;
+
+// The watcher: waits until the process it watches either ends (the pipe's
+// other end closes) or, after a byte on the pipe, has not ended within
+// limit_s seconds; then writes message and kills it. Calls only what is safe
+// in a child of a process with threads.
+[[noreturn]] void watch(pid_t watched, int from_watched, int limit_s, const char* message)
 {
-    char message[160];
-    std::snprintf(message, sizeof(message),
-                  "gui_test_main: the leak check did not end within %d s; the process is killed\n", limit_s);
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return;
-    const pid_t watched = getpid();
-    const pid_t watcher = fork();
-    if (watcher == 0)
-    {
-        close(ends[1]);
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const long long deadline = monotonic_ms() + limit_s * 1000LL;
-        int ready = -1;
-        while (getppid() == watched)
-        {
-            pollfd end_of_watched = {ends[0], POLLIN, 0};
-            const long long left = deadline - monotonic_ms();
-            ready = poll(&end_of_watched, 1, left > 0 ? static_cast<int>(left) : 0);
-            if (ready >= 0 || errno != EINTR)
-                break;
-        }
-        if (ready == 0)
-        {
-            write_text(message);
-            kill(watched, SIGKILL);
-        }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    char armed = 0;
+    ssize_t got = -1;
+    while (getppid() == watched && (got = read(from_watched, &armed, 1)) < 0 && errno == EINTR)
+        continue;
+    if (got != 1)
         _exit(0);
+    const long long deadline = monotonic_ms() + limit_s * 1000LL;
+    int ready = -1;
+    while (getppid() == watched)
+    {
+        pollfd end_of_watched = {from_watched, POLLIN, 0};
+        const long long left = deadline - monotonic_ms();
+        ready = poll(&end_of_watched, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (ready >= 0 || errno != EINTR)
+            break;
     }
-    close(ends[0]);
+    if (ready == 0)
+    {
+        write_text(message);
+        kill(watched, SIGKILL);
+    }
+    _exit(0);
 }
 
 [[noreturn]] void check_leaks_and_end(int status)
@@ -92,7 +85,14 @@ void watch_from_outside(int limit_s)
     std::fflush(stderr);
     if (__lsan_do_leak_check != nullptr)
     {
-        watch_from_outside(k_leak_check_limit_s);
+        if (g_watcher_pipe >= 0)
+        {
+            // A watcher that is gone must not end this process.
+            signal(SIGPIPE, SIG_IGN);
+            const char armed = 1;
+            const ssize_t written = write(g_watcher_pipe, &armed, 1);
+            (void)written;
+        }
         __lsan_do_leak_check();
     }
     std::fflush(stdout);
@@ -101,6 +101,31 @@ void watch_from_outside(int limit_s)
 }
 
 } // namespace
+
+void watch_the_leak_check_from_outside()
+{
+    if (__lsan_do_leak_check == nullptr || g_watcher_pipe >= 0)
+        return;
+    static char message[160];
+    std::snprintf(message, sizeof(message),
+                  "gui_test_main: the leak check did not end within %d s; the process is killed\n",
+                  k_leak_check_limit_s);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    const pid_t watched = getpid();
+    const pid_t watcher = fork();
+    if (watcher == 0)
+    {
+        close(ends[1]);
+        watch(watched, ends[0], k_leak_check_limit_s, message);
+    }
+    close(ends[0]);
+    if (watcher < 0)
+        close(ends[1]);
+    else
+        g_watcher_pipe = ends[1];
+}
 
 void end_test_process(int status, const std::function<void()>& clean_up)
 {

@@ -16,9 +16,18 @@
 //   libraries, which wait on threads of their own and on services of the
 //   desktop (a clean-up waiting there would hold the process with its cases
 //   long passed).
-// A leak check that has not ended after k_leak_check_limit ends the process
-// with a line on standard error and a killed status: never as passed, since
-// its report is not known. Main thread only; called once.
+// With watch_the_leak_check_from_outside called before, a leak check that
+// has not ended after k_leak_check_limit ends the process with a line on
+// standard error and a killed status: never as passed, since its report is
+// not known. Main thread only; called once.
 [[noreturn]] void end_test_process(int status, const std::function<void()>& clean_up);
+
+// Starts the process that watches the leak check at the end: a process of
+// its own, since no thread of this one runs while the check looks at the
+// heap. Called at the start, before the program has threads and a large heap
+// (a process forked at the end would share the heap's pages with this one,
+// and the check's every write to them would copy a page). The watcher waits
+// on a pipe and ends with this process. Does nothing without a leak check.
+void watch_the_leak_check_from_outside();
 
 #endif
