@@ -111,6 +111,7 @@ function(zarn_add_test folder)
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/test_display.cpp
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/screen_grab.cpp
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/painted_window.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/support/gui/process_end.cpp
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/window_area.cpp
                                    ${PROJECT_SOURCE_DIR}/tests/support/gui/window_manager_sync.cpp)
     target_link_libraries(${name} PRIVATE X11::X11)

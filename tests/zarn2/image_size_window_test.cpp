@@ -6,6 +6,7 @@
 
 #include "zarn2/dialog_script.h"
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -231,7 +232,7 @@ TEST_F(ImageSizeWindowTest, CaptureOfTheDialog)
             colours.insert(static_cast<unsigned long>(image.GetRed(x, y)) << 16 | image.GetGreen(x, y) << 8 |
                            image.GetBlue(x, y));
     EXPECT_GT(colours.size(), 4u) << "labels, field and buttons, not a blank area";
-    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder("captures");
     EXPECT_TRUE(image.SaveFile("captures/image_size_window.png", wxBITMAP_TYPE_PNG));
     dialog->Hide();
 }

@@ -13,6 +13,7 @@
 #include "zarn2/prompts/message_box.h"
 
 #include "zarn2/dialog_script.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -107,7 +108,7 @@ class SaveImageCommandTest : public ::testing::Test
         folder = wxGetCwd() + "/pictures/" + name + "/";
         if (wxFileName::DirExists(folder))
             wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        make_output_folder(folder.utf8_string());
 
         for (t_nest_sheet& s : nest)
         {

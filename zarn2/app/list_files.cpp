@@ -118,6 +118,7 @@ void t_main_zarn_window::on_load_parts(wxCommandEvent&)
         // the grid is filled; not over the messages between.
         const t_busy_cursor busy;
         redraw_without_dialog(*this, *load_parts_dialog);
+        long_step_begins(t_long_step::parts_list_read);
         try
         {
             if (extension == "csv")

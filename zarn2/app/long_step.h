@@ -14,6 +14,8 @@ enum class t_long_step
     stock_library_write,
     // The parts list written to its file (Save, Save as, the close).
     parts_list_write,
+    // A parts list read from its file (Open), before its rows fill the grid.
+    parts_list_read,
     // A project written to its file.
     project_write,
     // The clipboard's rows written into a grid (Paste, Ctrl+V).

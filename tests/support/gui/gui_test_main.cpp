@@ -1,4 +1,5 @@
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/gui/process_end.h"
 #include "tests/support/gui/test_display.h"
 #include "tests/support/gui/window_manager_sync.h"
 
@@ -11,6 +12,7 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -35,6 +37,19 @@ void fail_on_library_check(const wxString& file, int line, const wxString& funct
     ADD_FAILURE_AT(file.utf8_str(), line)
         << "a check of the GUI library failed in " << function.utf8_string() << ": "
         << condition.utf8_string() << (message.empty() ? "" : " (" + message.utf8_string() + ")");
+}
+
+// Keeps the toolkit of a test process off the services of the desktop's
+// session, as the display keeps it off the desktop's screen. The toolkit's
+// accessibility bridge registers with the session's accessibility bus at the
+// start and leaves it at the end, each call waiting for the answer (25 s, or
+// for good when the bus stops answering), and dozens of test processes at
+// once keep that bus busy; the settings would go to the session's settings
+// service over the same bus, and a test must not change the user's settings.
+void keep_off_the_session_services()
+{
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
 }
 
 // Gives every case of a process the empty screen a case of its own would
@@ -97,7 +112,8 @@ class t_window_sweeper : public ::testing::EmptyTestEventListener
 // Starts a display of its own with a window manager, then wxWidgets around
 // the tests; neither when only listing them: test discovery runs the binary
 // at build time, without a display. The cases of one process share the
-// display and the wx application, one after the other.
+// display and the wx application, one after the other; after them the
+// process ends within a bound (tests/support/gui/process_end.h).
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -105,6 +121,8 @@ int main(int argc, char** argv)
     {
         return RUN_ALL_TESTS();
     }
+    keep_off_the_session_services();
+    watch_the_leak_check_from_outside();
     t_test_display display;
     const t_screen_size screen = test_screen_size(argc, argv);
     // The GUI library would refuse the screen argument as an unknown option.
@@ -133,8 +151,11 @@ int main(int argc, char** argv)
     // Owned by GoogleTest's listener list from here on.
     ::testing::UnitTest::GetInstance()->listeners().Append(new t_window_sweeper());
     const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    display.stop();
-    return result;
+    end_test_process(result,
+                     [&display]()
+                     {
+                         wxTheApp->OnExit();
+                         wxEntryCleanup();
+                         display.stop();
+                     });
 }

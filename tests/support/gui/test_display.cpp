@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,9 @@ constexpr int k_colour_depth = 24;
 // programs starting beside them.
 constexpr std::chrono::milliseconds k_start_limit(90000);
 constexpr std::chrono::milliseconds k_poll_step(20);
+// Both children end within a tenth of a second of being asked when the
+// machine is idle.
+constexpr std::chrono::milliseconds k_end_limit(5000);
 
 // In a child between fork and exec: ends with the test process, even when
 // that one is killed, and writes its output into output (a descriptor, or
@@ -66,20 +70,37 @@ int unnamed_output_file()
     return file;
 }
 
+// True once the child has ended (and is reaped), also when it was reaped
+// before.
+bool has_ended(pid_t child)
+{
+    int status = 0;
+    const pid_t found = waitpid(child, &status, WNOHANG);
+    return found == child || (found < 0 && errno == ECHILD);
+}
+
+// Asks the child to end and waits for that, at most k_end_limit; a child
+// still there then (a server that waits on a client, say) is killed, so that
+// the end of a test process never waits on its display.
 void end_child(pid_t& child)
 {
     if (child <= 0)
         return;
     kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + k_end_limit;
+    bool ended = has_ended(child);
+    while (!ended && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(k_poll_step);
+        ended = has_ended(child);
+    }
+    if (!ended)
+    {
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
     child = -1;
-}
-
-bool has_ended(pid_t child)
-{
-    int status = 0;
-    return waitpid(child, &status, WNOHANG) == child;
 }
 
 // True once a window manager has announced itself on the root window.

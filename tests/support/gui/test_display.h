@@ -18,8 +18,9 @@ t_screen_size test_screen_size(int argc, char** argv);
 // of one process, as a desktop has one: frames get decorations, maximising
 // and placement are the window manager's. start() sets DISPLAY (and
 // XCURSOR_ANIM: cursors without animation) and returns once the window
-// manager has taken the screen; stop() ends both. Both children are ended
-// when this process dies, whatever way it dies.
+// manager has taken the screen; stop() ends both, within some seconds
+// whatever they do. Both children are ended when this process dies, whatever
+// way it dies.
 // Not copyable: it owns the two child processes.
 class t_test_display
 {

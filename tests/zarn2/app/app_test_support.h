@@ -8,6 +8,7 @@
 
 #include "tests/support/gui/painted_window.h"
 #include "tests/support/gui/screen_grab.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,7 @@ inline bool capture_window(wxWindow* window, const char* name)
     const wxImage picture = grab_painted_window(window);
     if (!picture.IsOk())
         return false;
-    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder("captures");
     return picture.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
 }
 

@@ -10,6 +10,7 @@
 #include "main_window_fixture.h"
 #include "tests/support/gui/input_waits.h"
 #include "tests/support/gui/screen_grab.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -39,9 +41,6 @@
 namespace
 {
 
-// Rows enough that reading and filling them keeps the main thread busy for
-// some seconds in the test build, while the cursor is read many times.
-constexpr int32_t k_long_list_rows = 10000;
 // Rows of a file whose step the test holds as long as it looks: more than
 // a grid shows.
 constexpr int32_t k_held_list_rows = 200;
@@ -88,7 +87,9 @@ wxRect client_area_on_screen(wxWindow* window)
 // the pointer was left (the dialog's place), then moves the pointer to another
 // place over the main window (over the diagram, where it stays) and waits for
 // it there. A wait ends when the busy cursor shows or once the command has
-// ended.
+// ended. The command's first long step after the arming waits for both
+// looks (t_step_held_for_looks), as a long list's read would keep it, on a
+// machine of any speed.
 class t_cursor_watch
 {
   public:
@@ -127,6 +128,15 @@ class t_cursor_watch
         if (thread.joinable())
             thread.join();
     }
+    // From the main thread inside the command: once armed, waits until both
+    // looks are taken, at most limit (the busy cursor that never shows).
+    void wait_for_the_looks(std::chrono::milliseconds limit)
+    {
+        if (!armed)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        looks_taken.wait_for(lock, limit, [this]() { return looked; });
+    }
 
     bool connected = false;
     bool was_armed = false;
@@ -149,6 +159,11 @@ class t_cursor_watch
             XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, other_x, other_y);
             XSync(display, False);
             at_other_place = wait_for_busy_cursor(display);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                looked = true;
+            }
+            looks_taken.notify_all();
         }
         XCloseDisplay(display);
     }
@@ -172,7 +187,47 @@ class t_cursor_watch
     std::atomic<bool> ended{false};
     std::atomic<int> other_x{0};
     std::atomic<int> other_y{0};
+    std::mutex mutex;
+    std::condition_variable looks_taken;
+    bool looked = false;
     std::thread thread;
+};
+
+// Holds the first long step of a command that begins once the watch is
+// armed (the dialog closed, the busy cursor on) until the watch has taken its
+// looks: the main thread handles no events meanwhile, as through a long
+// list's read. A busy cursor that does not show is given k_hold_limit.
+class t_step_held_for_looks
+{
+  public:
+    explicit t_step_held_for_looks(t_cursor_watch* watch)
+    {
+        current() = watch;
+        previous = set_long_step_watcher(&t_step_held_for_looks::hold);
+    }
+    ~t_step_held_for_looks()
+    {
+        set_long_step_watcher(previous);
+        current() = nullptr;
+    }
+    t_step_held_for_looks(const t_step_held_for_looks&) = delete;
+    t_step_held_for_looks& operator=(const t_step_held_for_looks&) = delete;
+
+  private:
+    static t_cursor_watch*& current()
+    {
+        static t_cursor_watch* watch = nullptr;
+        return watch;
+    }
+    static void hold(t_long_step)
+    {
+        if (current() != nullptr)
+            current()->wait_for_the_looks(k_hold_limit);
+    }
+
+    static constexpr std::chrono::milliseconds k_hold_limit{20000};
+
+    t_long_step_watcher previous = nullptr;
 };
 
 // Every cursor the X server shows while it lives, by name and in order, from
@@ -574,7 +629,7 @@ class BusyCursorTest : public MainWindowFixture
 {
   protected:
     // A file of rows rows for command.
-    std::string write_long_file(t_command command, int32_t rows = k_long_list_rows)
+    std::string write_long_file(t_command command, int32_t rows = k_held_list_rows)
     {
         t_parts_list parts;
         t_stock_list stock;
@@ -675,6 +730,7 @@ TEST_F(BusyCursorTest, ShowsAfterTheDialogClosedUnderThePointer)
         t_chosen_file file(wxString::FromUTF8(path.c_str()), through_chooser);
         t_cursor_watch watch;
         {
+            t_step_held_for_looks held(&watch);
             t_closed_by_user user(c.closing, window, &watch, c.capture);
             run(c.command, window);
             watch.end_of_command();
@@ -684,7 +740,7 @@ TEST_F(BusyCursorTest, ShowsAfterTheDialogClosedUnderThePointer)
         ASSERT_TRUE(watch.was_armed) << "no dialog closed";
         EXPECT_EQ(c.command == t_command::stock_import ? g_optimizer->stock->count
                                                        : g_optimizer->parts->count,
-                  k_long_list_rows)
+                  k_held_list_rows)
             << "the list was not read";
         EXPECT_TRUE(messages.messages().empty());
         EXPECT_TRUE(watch.at_dialog_place.shows_busy_cursor())
@@ -774,7 +830,7 @@ int differing_pixels(const wxImage& one, const wxImage& other, wxWindow* window,
 void save_look(const t_step_look& look, const std::string& name)
 {
     install_missing_image_handlers();
-    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder("captures");
     EXPECT_TRUE(look.window.IsOk() && look.window.SaveFile("captures/" + name + ".png", wxBITMAP_TYPE_PNG));
 }
 

@@ -25,6 +25,7 @@
 #include "title_bar.h"
 #include "tests/support/gui/painted_window.h"
 #include "window_globals.h"
+#include "tests/support/output_folder.h"
 
 #include <wx/filename.h>
 
@@ -63,7 +64,7 @@ bool capture(wxDialog* dialog, const std::string& name)
             return false;
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
             wxImage::AddHandler(new wxPNGHandler());
-        wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        make_output_folder(PRINT_CAPTURE_DIR);
         const std::string file = pages != nullptr ? name + "_page" + std::to_string(page) : name;
         kept = picture.SaveFile(wxString(PRINT_CAPTURE_DIR) + "/" + file + ".png", wxBITMAP_TYPE_PNG) && kept;
     }

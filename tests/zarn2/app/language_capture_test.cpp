@@ -6,6 +6,7 @@
 #include "result_sheets_fixture.h"
 #include "tests/support/gui/painted_window.h"
 #include "shown_window.h"
+#include "tests/support/output_folder.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -16,6 +17,7 @@
 #include <wx/menu.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,7 +122,7 @@ bool capture_repainted(wxWindow* window, const std::string& name, wxImage& pictu
         return false;
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler());
-    wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder(PRINT_CAPTURE_DIR);
     return picture.SaveFile(wxString(PRINT_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
@@ -154,7 +156,34 @@ class t_recorded_checks
     wxAssertHandler_t previous;
 };
 
-class LanguageCaptureTest : public ShownWindowTest
+// A script the window is started in, and why it is among those checked.
+struct t_script_case
+{
+    const char* language;
+    const char* why;
+};
+
+// English, whose captions and capture every other script is compared with,
+// and the scripts beyond Latin and Cyrillic. Each is a test of its own: a
+// window started in a language takes seconds under the sanitizers, many more
+// on a busy machine, and one test starting them all outlasted the time a
+// test is given.
+const t_script_case k_script_cases[] = {
+    {"English", "the words every other script is compared with"},
+    {"German", "Latin with the longest words of the captions"},
+    {"Arabic", "joined letters written right to left, two bytes each"},
+    {"Hindi", "Devanagari with vowel signs that combine, three bytes each; only a stored setting picks it"},
+    {"Thai", "three bytes a letter or mark, the fullest buffers of all"},
+    {"Chinese", "ideographs, three bytes each; only a stored setting picks it"},
+    {"Korean", "Hangul syllables, three bytes each"},
+};
+
+void PrintTo(const t_script_case& c, std::ostream* out)
+{
+    *out << c.language;
+}
+
+class LanguageCaptureTest : public ShownWindowTest, public ::testing::WithParamInterface<t_script_case>
 {
   protected:
     void TearDown() override
@@ -198,31 +227,24 @@ class LanguageCaptureTest : public ShownWindowTest
     }
 };
 
-// The scripts beyond Latin and Cyrillic: each caption of the main window
-// must arrive whole, and the capture shows whether the fonts draw it.
-TEST_F(LanguageCaptureTest, EveryCaptionOfTheWindowKeepsItsWordsInEachScript)
+// Each caption of the main window must arrive whole in the script, and the
+// capture shows whether the fonts draw it. The English window, started first
+// in the same process as before each of the others, gives the captions that
+// have words; its capture is kept by the English case.
+TEST_P(LanguageCaptureTest, EveryCaptionOfTheWindowKeepsItsWordsInEachScript)
 {
-    struct Case
-    {
-        const char* language;
-        const char* why;
-    };
-    const std::vector<Case> cases = {
-        {"German", "Latin with the longest words of the captions"},
-        {"Arabic", "joined letters written right to left, two bytes each"},
-        {"Hindi",
-         "Devanagari with vowel signs that combine, three bytes each; only a stored setting picks it"},
-        {"Thai", "three bytes a letter or mark, the fullest buffers of all"},
-        {"Chinese", "ideographs, three bytes each; only a stored setting picks it"},
-        {"Korean", "Hangul syllables, three bytes each"},
-    };
-
+    const t_script_case& c = GetParam();
+    const bool english = std::string(c.language) == "English";
     t_recorded_checks checks;
     // A result, so that the results strip has an entry with its tip.
     add_rectangular_result(2);
     t_main_zarn_window* w = start_in("English");
-    wxImage english_picture;
-    ASSERT_TRUE(capture_repainted(w, "main_window_English", english_picture));
+    if (english)
+    {
+        wxImage english_picture;
+        ASSERT_TRUE(capture_repainted(w, "main_window_English", english_picture));
+        EXPECT_GT(colours_of(english_picture), 2u) << "the capture is not blank";
+    }
     t_shown_texts english_side;
     t_shown_texts english_tabs;
     read_both_arrangements(w, english_side, english_tabs);
@@ -230,28 +252,29 @@ TEST_F(LanguageCaptureTest, EveryCaptionOfTheWindowKeepsItsWordsInEachScript)
     ASSERT_FALSE(blank(english_project));
     EXPECT_TRUE(checks.failed().empty()) << "in English:" << joined(checks.failed());
     checks.failed().clear();
+    if (english)
+        return;
 
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.language) + ": " + c.why);
-        w = start_in(c.language);
-        EXPECT_NE(w->project_button->GetLabel(), english_project) << "the captions follow the language";
+    SCOPED_TRACE(std::string(c.language) + ": " + c.why);
+    w = start_in(c.language);
+    EXPECT_NE(w->project_button->GetLabel(), english_project) << "the captions follow the language";
 
-        wxImage picture;
-        ASSERT_TRUE(capture_repainted(w, std::string("main_window_") + c.language, picture));
-        EXPECT_GT(colours_of(picture), 2u) << "the capture is not blank";
+    wxImage picture;
+    ASSERT_TRUE(capture_repainted(w, std::string("main_window_") + c.language, picture));
+    EXPECT_GT(colours_of(picture), 2u) << "the capture is not blank";
 
-        t_shown_texts side;
-        t_shown_texts tabs;
-        read_both_arrangements(w, side, tabs);
-        const std::vector<std::string> emptied_side = emptied_texts(english_side, side);
-        EXPECT_TRUE(emptied_side.empty()) << "side by side:" << joined(emptied_side);
-        const std::vector<std::string> emptied_tabs = emptied_texts(english_tabs, tabs);
-        EXPECT_TRUE(emptied_tabs.empty()) << "in tabs:" << joined(emptied_tabs);
-        EXPECT_TRUE(checks.failed().empty())
-            << "failed checks of the GUI library:" << joined(checks.failed());
-        checks.failed().clear();
-    }
+    t_shown_texts side;
+    t_shown_texts tabs;
+    read_both_arrangements(w, side, tabs);
+    const std::vector<std::string> emptied_side = emptied_texts(english_side, side);
+    EXPECT_TRUE(emptied_side.empty()) << "side by side:" << joined(emptied_side);
+    const std::vector<std::string> emptied_tabs = emptied_texts(english_tabs, tabs);
+    EXPECT_TRUE(emptied_tabs.empty()) << "in tabs:" << joined(emptied_tabs);
+    EXPECT_TRUE(checks.failed().empty()) << "failed checks of the GUI library:" << joined(checks.failed());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachScript, LanguageCaptureTest, ::testing::ValuesIn(k_script_cases),
+                         [](const ::testing::TestParamInfo<t_script_case>& info)
+                         { return std::string(info.param.language); });
 
 } // namespace

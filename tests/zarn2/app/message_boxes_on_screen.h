@@ -5,6 +5,7 @@
 #include "tests/support/gui/screen_grab.h"
 
 #include "app_test_support.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ class t_message_boxes_on_screen : public wxModalDialogHook
         if (settled)
         {
             install_missing_image_handlers();
-            wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            make_output_folder("captures");
             const wxImage screen = grab_screen_area(wxRect(0, 0, 1 << 15, 1 << 15));
             EXPECT_TRUE(screen.IsOk() &&
                         screen.SaveFile(wxString::Format("captures/%s_%d.png", capture_name.c_str(),

@@ -23,6 +23,7 @@
 #include "message_boxes_on_screen.h"
 #include "window_answers.h"
 #include "window_fixture.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ wxImage capture(wxWindow* window, const char* name)
     if (!image.IsOk())
         return image;
     wxInitAllImageHandlers();
-    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder("captures");
     image.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
     return image;
 }

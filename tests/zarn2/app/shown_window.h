@@ -12,6 +12,7 @@
 
 #include "app_test_support.h"
 #include "window_globals.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,15 +88,24 @@ inline void click_button(wxWindow* button)
     button->GetEventHandler()->ProcessEvent(event);
 }
 
-// How many colours a picture holds: a blank window gives one or two.
+// How many colours a picture holds: a blank window gives one or two. A
+// pixel of the colour before it is not looked up again: most pixels of a
+// window's picture are, and a search for each of the million of a whole
+// screen takes a second under the sanitizers.
 inline size_t colours_of(const wxImage& picture)
 {
     std::set<unsigned long> colours;
     const unsigned char* data = picture.GetData();
     const size_t pixels = static_cast<size_t>(picture.GetWidth()) * static_cast<size_t>(picture.GetHeight());
+    unsigned long previous = 0;
     for (size_t i = 0; i < pixels; ++i)
-        colours.insert((static_cast<unsigned long>(data[3 * i]) << 16) |
-                       (static_cast<unsigned long>(data[3 * i + 1]) << 8) | data[3 * i + 2]);
+    {
+        const unsigned long colour = (static_cast<unsigned long>(data[3 * i]) << 16) |
+                                     (static_cast<unsigned long>(data[3 * i + 1]) << 8) | data[3 * i + 2];
+        if (i == 0 || colour != previous)
+            colours.insert(colour);
+        previous = colour;
+    }
     return colours.size();
 }
 
@@ -126,7 +136,7 @@ inline wxImage painted_diagram(t_main_zarn_window* window)
 inline bool save_painted_picture(const wxImage& picture, const char* name)
 {
     wxInitAllImageHandlers();
-    wxFileName::Mkdir("captures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder("captures");
     return picture.SaveFile(wxString("captures/") + name + ".png", wxBITMAP_TYPE_PNG);
 }
 

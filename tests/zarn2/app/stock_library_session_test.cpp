@@ -38,6 +38,7 @@
 #include <fstream>
 #include <utility>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,7 @@ enum t_told
 // stands where the backup folder was.
 struct t_session
 {
+    const char* name;
     const char* why;
     t_library_writer library;
     bool library_read_whole;
@@ -367,9 +369,9 @@ struct t_session
 // backup copy it wrote itself, which holds the stock the window showed,
 // and leaves the library byte for byte; a close that does not tell writes
 // the library when it read whole and leaves it otherwise.
-void check_session(const t_session& c, int index)
+void check_session(const t_session& c)
 {
-    use_fresh_home("session" + std::to_string(index));
+    use_fresh_home("session");
     const Folders folders;
     const std::string folder = fresh_test_folder("session_files");
     wxFileName::Mkdir(wxString::FromUTF8(folders.product.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -455,18 +457,6 @@ void check_session(const t_session& c, int index)
     }
 }
 
-void check_sessions(const std::vector<t_session>& sessions)
-{
-    const t_app_clock previous_clock = set_app_clock(&ticking_clock);
-    int index = 0;
-    for (const t_session& c : sessions)
-    {
-        SCOPED_TRACE(c.why);
-        check_session(c, index++);
-    }
-    set_app_clock(previous_clock);
-}
-
 // A session whose stock library could not be read whole (rows left out, a
 // file cut short) never writes it, and the stock the session changed (an
 // accepted result, boards typed in, a stock file imported) went, at the
@@ -475,37 +465,60 @@ void check_sessions(const std::vector<t_session>& sessions)
 // box now says the library is not saved in the session, and the close of
 // such a session that changed the stock names the backup copy that holds
 // it. A session that changed nothing, or whose library read whole, tells
-// nothing at close.
-TEST(StockLibrarySession, ASessionThatDoesNotSaveTheLibrarySaysWhereItsStockWent)
+// nothing at close. Each session is a test of its own: a start of the
+// program takes seconds under the sanitizers, many more on a busy machine.
+const t_session k_sessions[] = {
+    {"RowLeftOutResultAccepted", "a library with a row left out, a result accepted",
+     &library_with_a_row_left_out, false, k_accept, k_told_backup},
+    {"RowLeftOutResultAcceptedAndTakenBack",
+     "a library with a row left out, a result accepted and taken back", &library_with_a_row_left_out, false,
+     k_accept_and_undo, k_told_backup},
+    {"RowLeftOutStockImported", "a library with a row left out, a stock file imported",
+     &library_with_a_row_left_out, false, k_import, k_told_backup},
+    {"RowLeftOutProjectOpened", "a library with a row left out, a project opened with its stock",
+     &library_with_a_row_left_out, false, k_open_project, k_told_backup},
+    {"RowLeftOutProjectOnTheCommandLine",
+     "a library with a row left out, a project with stock named on the command line",
+     &library_with_a_row_left_out, false, k_project_argument, k_told_backup},
+    {"RowLeftOutNothingChanged", "a library with a row left out, nothing changed",
+     &library_with_a_row_left_out, false, k_nothing, k_nothing_told},
+    {"CutShortBoardTyped", "a library cut short, a board typed into the stock grid", &library_cut_short,
+     false, k_type_row, k_told_backup},
+    {"CutShortBoardPasted", "a library cut short, a board pasted into the stock grid", &library_cut_short,
+     false, k_paste_row, k_told_backup},
+    {"CutShortNothingChanged", "a library cut short, nothing changed", &library_cut_short, false, k_nothing,
+     k_nothing_told},
+    {"CutShortBoardTypedNoBackupFolder", "a library cut short, a board typed in, and no backup folder",
+     &library_cut_short, false, k_type_row, k_told_no_backup},
+    {"WrittenResultAccepted", "the library as the program writes it, a result accepted", &written_library,
+     true, k_accept, k_nothing_told},
+    {"WrittenBoardTyped", "the library as the program writes it, a board typed in", &written_library, true,
+     k_type_row, k_nothing_told},
+    {"WrittenBoardPasted", "the library as the program writes it, a board pasted", &written_library, true,
+     k_paste_row, k_nothing_told},
+};
+
+void PrintTo(const t_session& c, std::ostream* out)
 {
-    check_sessions({
-        {"a library with a row left out, a result accepted", &library_with_a_row_left_out, false, k_accept,
-         k_told_backup},
-        {"a library with a row left out, a result accepted and taken back", &library_with_a_row_left_out,
-         false, k_accept_and_undo, k_told_backup},
-        {"a library with a row left out, a stock file imported", &library_with_a_row_left_out, false,
-         k_import, k_told_backup},
-        {"a library with a row left out, a project opened with its stock", &library_with_a_row_left_out,
-         false, k_open_project, k_told_backup},
-        {"a library with a row left out, a project with stock named on the command line",
-         &library_with_a_row_left_out, false, k_project_argument, k_told_backup},
-        {"a library with a row left out, nothing changed", &library_with_a_row_left_out, false, k_nothing,
-         k_nothing_told},
-        {"a library cut short, a board typed into the stock grid", &library_cut_short, false, k_type_row,
-         k_told_backup},
-        {"a library cut short, a board pasted into the stock grid", &library_cut_short, false, k_paste_row,
-         k_told_backup},
-        {"a library cut short, nothing changed", &library_cut_short, false, k_nothing, k_nothing_told},
-        {"a library cut short, a board typed in, and no backup folder", &library_cut_short, false, k_type_row,
-         k_told_no_backup},
-        {"the library as the program writes it, a result accepted", &written_library, true, k_accept,
-         k_nothing_told},
-        {"the library as the program writes it, a board typed in", &written_library, true, k_type_row,
-         k_nothing_told},
-        {"the library as the program writes it, a board pasted", &written_library, true, k_paste_row,
-         k_nothing_told},
-    });
+    *out << c.name;
 }
+
+class StockLibrarySession : public ::testing::TestWithParam<t_session>
+{
+};
+
+TEST_P(StockLibrarySession, ASessionThatDoesNotSaveTheLibrarySaysWhereItsStockWent)
+{
+    const t_session& c = GetParam();
+    SCOPED_TRACE(c.why);
+    const t_app_clock previous_clock = set_app_clock(&ticking_clock);
+    check_session(c);
+    set_app_clock(previous_clock);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSession, StockLibrarySession, ::testing::ValuesIn(k_sessions),
+                         [](const ::testing::TestParamInfo<t_session>& info)
+                         { return std::string(info.param.name); });
 
 // The stock file a chooser answers with; the chooser is not shown.
 std::string& chosen_stock_file()

@@ -24,6 +24,7 @@
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,7 @@ TEST(StoredLayout, ClosedInTabsTheDataWidthOfTheSettingsOrOfTheLastSideBySideIsS
 // A stored width of the data side, and whether the start must raise it.
 struct t_narrow_width
 {
+    const char* name;
     const char* why;
     uint8_t two_panels;
     int stored_width;
@@ -268,7 +270,7 @@ struct t_narrow_width
 
 // Starts the program with that width stored, checks the width it shows
 // and keeps, with nothing written on standard error, and closes it; the
-// captures' names end in capture_suffix.
+// capture is named after the case, with capture_suffix.
 void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(),
                         const std::string& capture_suffix)
 {
@@ -290,18 +292,13 @@ void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(),
         if (c.two_panels == 0)
         {
             EXPECT_EQ(shown_data_width(w), expected);
-            const std::string name =
-                (c.raised ? "narrow_width_side_by_side_raised" : "narrow_width_side_by_side") +
-                capture_suffix;
-            capture_window(w, name.c_str());
         }
         else
         {
             EXPECT_FALSE(w->main_splitter->IsSplit());
-            const std::string name =
-                (c.raised ? "narrow_width_tabs_raised" : "narrow_width_tabs") + capture_suffix;
-            capture_window(w, name.c_str());
         }
+        // A capture of its own for each case: the cases run side by side.
+        capture_window(w, ("narrow_width_" + std::string(c.name) + capture_suffix).c_str());
         close_program();
         complaints = complaints_in(captured.text());
     }
@@ -316,22 +313,37 @@ void check_narrow_width(const t_narrow_width& c, t_main_zarn_window* (*start)(),
 // earlier close in tabs wrote, 0, a negative one) is raised to that least
 // when read, in either arrangement, and the start writes nothing on
 // standard error (at 100 the check boxes were squeezed below their size,
-// ten toolkit criticals); a width above it is kept.
-TEST(StoredLayout, ADataWidthTooNarrowForThePanelsIsRaisedToTheirLeastAndStartsQuietly)
+// ten toolkit criticals); a width above it is kept. Each start is a test of
+// its own: it takes seconds under the sanitizers, many more on a busy
+// machine.
+const t_narrow_width k_narrow_widths[] = {
+    {"TabsEarlierClose", "tabs, the 100 of an earlier close in tabs", 1, 100, true},
+    {"TabsZero", "tabs, 0", 1, 0, true},
+    {"TabsNegative", "tabs, negative", 1, -5, true},
+    {"TabsOrdinary", "tabs, an ordinary width", 1, 500, false},
+    {"SideBySide100", "side by side, 100", 0, 100, true},
+    {"SideBySideZero", "side by side, 0", 0, 0, true},
+    {"SideBySideNegative", "side by side, negative", 0, -5, true},
+    {"SideBySideOrdinary", "side by side, an ordinary width", 0, 500, false},
+};
+
+void PrintTo(const t_narrow_width& c, std::ostream* out)
 {
-    const std::vector<t_narrow_width> cases = {
-        {"tabs, the 100 of an earlier close in tabs", 1, 100, true},
-        {"tabs, 0", 1, 0, true},
-        {"tabs, negative", 1, -5, true},
-        {"tabs, an ordinary width", 1, 500, false},
-        {"side by side, 100", 0, 100, true},
-        {"side by side, 0", 0, 0, true},
-        {"side by side, negative", 0, -5, true},
-        {"side by side, an ordinary width", 0, 500, false},
-    };
-    for (const t_narrow_width& c : cases)
-        check_narrow_width(c, &start_program, "");
+    *out << c.name;
 }
+
+class StoredNarrowWidth : public ::testing::TestWithParam<t_narrow_width>
+{
+};
+
+TEST_P(StoredNarrowWidth, ADataWidthTooNarrowForThePanelsIsRaisedToTheirLeastAndStartsQuietly)
+{
+    check_narrow_width(GetParam(), &start_program, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWidth, StoredNarrowWidth, ::testing::ValuesIn(k_narrow_widths),
+                         [](const ::testing::TestParamInfo<t_narrow_width>& info)
+                         { return std::string(info.param.name); });
 
 // The width was raised to the least of the panels' controls with the
 // captions the builder gave them, when the first frame of a process had its
@@ -340,12 +352,14 @@ TEST(StoredLayout, ADataWidthTooNarrowForThePanelsIsRaisedToTheirLeastAndStartsQ
 // is the first frame of its process.
 TEST(StoredLayout, ADataWidthTooNarrowIsRaisedForTheShownCaptionsInTabsWhenTheFrameIsSizedBeforeItIsShown)
 {
-    check_narrow_width({"tabs, 100", 1, 100, true}, &start_program_size_told_late, "_size_told_late");
+    check_narrow_width({"Tabs100", "tabs, 100", 1, 100, true}, &start_program_size_told_late,
+                       "_size_told_late");
 }
 
 TEST(StoredLayout, ADataWidthTooNarrowIsRaisedForTheShownCaptionsSideBySideWhenTheFrameIsSizedBeforeItIsShown)
 {
-    check_narrow_width({"side by side, 100", 0, 100, true}, &start_program_size_told_late, "_size_told_late");
+    check_narrow_width({"SideBySide100", "side by side, 100", 0, 100, true}, &start_program_size_told_late,
+                       "_size_told_late");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "zarn2/prompts/message_box.h"
 
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/output_folder.h"
 
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
@@ -184,7 +185,7 @@ inline size_t capture(wxWindow* window, const char* name)
     const wxImage picture = grab_painted_window(window);
     if (!picture.IsOk())
         return 0;
-    mkdir(DIALOG_CAPTURE_DIR, 0777);
+    make_output_folder(DIALOG_CAPTURE_DIR);
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler());
     picture.SaveFile(wxString(DIALOG_CAPTURE_DIR "/") + name + ".png", wxBITMAP_TYPE_PNG);

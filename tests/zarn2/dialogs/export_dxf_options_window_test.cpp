@@ -5,6 +5,7 @@
 
 #include "view_test_prompts.h"
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,7 @@ TEST(ExportDxfOptionsWindow, ShownItTakesItsTextsAndDrawsItsControls)
 
     const wxImage picture = capture(dialog.get());
     ASSERT_TRUE(picture.IsOk());
-    mkdir(VIEW_CAPTURE_DIR, 0777);
+    make_output_folder(VIEW_CAPTURE_DIR);
     wxImage::AddHandler(new wxPNGHandler());
     EXPECT_TRUE(picture.SaveFile(VIEW_CAPTURE_DIR "/dxf_options.png", wxBITMAP_TYPE_PNG));
     // Controls and their texts give many colours; a blank or one-colour

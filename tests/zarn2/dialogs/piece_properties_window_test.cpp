@@ -9,6 +9,7 @@
 #include "zarn2/dialog_script.h"
 #include "view_test_prompts.h"
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,7 @@ TEST(PiecePropertiesWindow, ShownItLabelsItsRowsInTheCurrentLanguage)
 
     const wxImage picture = capture(dialog.get());
     ASSERT_TRUE(picture.IsOk());
-    mkdir(VIEW_CAPTURE_DIR, 0777);
+    make_output_folder(VIEW_CAPTURE_DIR);
     wxImage::AddHandler(new wxPNGHandler());
     EXPECT_TRUE(picture.SaveFile(VIEW_CAPTURE_DIR "/piece_properties.png", wxBITMAP_TYPE_PNG));
     std::set<unsigned long> colours;

@@ -9,6 +9,7 @@
 #include "project/settings/technical_parameters.h"
 #include "texts/init_texts.h"
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/output_folder.h"
 
 #include <wx/bitmap.h>
 #include <wx/clipbrd.h>
@@ -87,7 +88,7 @@ class t_message_catcher : public wxModalDialogHook
 inline bool capture_window(wxWindow* window, const std::string& name)
 {
     const wxImage picture = grab_painted_window(window);
-    ::mkdir(ENTRY_CAPTURE_DIR, 0755);
+    make_output_folder(ENTRY_CAPTURE_DIR);
     wxImage::AddHandler(new wxPNGHandler());
     return picture.IsOk() &&
            picture.SaveFile(std::string(ENTRY_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
@@ -97,7 +98,7 @@ inline bool capture_window(wxWindow* window, const std::string& name)
 // ENTRY_CAPTURE_DIR/name.png (white behind).
 inline bool capture_grid(wxGrid* grid, int rows, const std::string& name)
 {
-    ::mkdir(ENTRY_CAPTURE_DIR, 0755);
+    make_output_folder(ENTRY_CAPTURE_DIR);
     wxImage::AddHandler(new wxPNGHandler());
     const wxSize size(900, 320);
     wxBitmap bitmap(size);

@@ -9,6 +9,7 @@
 #include "zarn2/render/gui_font.h"
 
 #include "entry_test_support.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ wxSize text_size(wxWindow* window, const wxFont& font, const wxString& text)
 // The rows first to last as the grid draws them.
 bool capture_rows(wxGrid* grid, int first, int last, const std::string& name)
 {
-    ::mkdir(ENTRY_CAPTURE_DIR, 0755);
+    make_output_folder(ENTRY_CAPTURE_DIR);
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler());
     const wxSize size(900, 240);

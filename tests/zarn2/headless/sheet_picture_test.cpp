@@ -8,6 +8,7 @@
 #include "zarn2/render/results_pictures.h"
 
 #include "drawing/result_sheets.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -50,7 +51,7 @@ class SheetPictureTest : public ::testing::Test
         folder = wxGetCwd() + "/pictures/" + name + "/";
         if (wxFileName::DirExists(folder))
             wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        make_output_folder(folder.utf8_string());
     }
 
     wxString path(const char* file) const { return folder + file; }

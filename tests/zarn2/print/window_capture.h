@@ -2,6 +2,7 @@
 #define ZARN_TESTS_ZARN2_PRINT_WINDOW_CAPTURE_H
 
 #include "tests/support/gui/painted_window.h"
+#include "tests/support/output_folder.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -24,7 +25,7 @@ inline size_t colour_count(const wxImage& picture)
 inline bool keep_picture(const wxImage& picture, const wxString& name)
 {
     wxInitAllImageHandlers();
-    wxFileName::Mkdir(PRINT_CAPTURE_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder(PRINT_CAPTURE_DIR);
     return picture.SaveFile(wxString(PRINT_CAPTURE_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 

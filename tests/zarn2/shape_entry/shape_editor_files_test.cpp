@@ -21,6 +21,7 @@
 #include "zarn2/print/window_capture.h"
 #include "zarn2/rectangle_shape_entry.h"
 #include "zarn2/shape_entry/entry_prompt_recorder.h"
+#include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -56,7 +57,7 @@ wxString dxf_folder()
 
 wxString written_path(const wxString& name)
 {
-    wxFileName::Mkdir(SHAPE_OUTPUT_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    make_output_folder(SHAPE_OUTPUT_DIR);
     return wxString(SHAPE_OUTPUT_DIR) + "/" + name;
 }
 

@@ -104,38 +104,41 @@ class DiagramEditingTest : public ShownWindowTest
         ShownWindowTest::TearDown();
     }
 
-    // Back to no window, no accepted state and no results, for the next row
-    // of a table.
+    // Back to no accepted state and no results for the next row of a table,
+    // as the window is left when its results go (a new parts list, say). The
+    // window stays: making and showing one takes seconds under the
+    // sanitizers, more on a busy machine, and a table makes a dozen.
     void fresh()
     {
-        if (g_main_window != nullptr)
-            g_main_window->Destroy();
-        g_main_window = nullptr;
-        pump_events();
-        delete g_layout_editor;
-        g_layout_editor = nullptr;
         // A row's Accept would otherwise make the next row's Accept a no-op.
         g_optimizer->undo_accept_results();
         g_optimizer->clear_results();
+        g_layout_view.result_state = 0;
+        if (g_main_window != nullptr)
+        {
+            g_main_window->clear_results();
+            g_main_window->update_result_controls();
+            g_main_window->update_accept_button();
+        }
         reset_view();
         popups() = popup_log();
         boxes().clear();
     }
 
-    // A window showing result entry index (true-shape results first) with
-    // Move piece ticked or not.
+    // The window (made and shown on first use) showing result entry index
+    // (true-shape results first), with Move piece ticked or not.
     t_main_zarn_window* show(int index, bool move_pieces)
     {
         g_interface_store.settings.move_pieces = move_pieces ? 1 : 0;
-        t_main_zarn_window* w = make_window();
+        t_main_zarn_window* w = g_main_window != nullptr ? g_main_window : make_window();
         w->fill_results_list();
         w->show_result(index);
         pump_events();
         return w;
     }
 
-    // A fresh window showing the framed true-shape result or one editable
-    // rectangular result, with Move piece ticked.
+    // The window showing the framed true-shape result or one editable
+    // rectangular result, fresh, with Move piece ticked.
     t_main_zarn_window* show_fresh_result(bool true_shape)
     {
         fresh();
