@@ -649,7 +649,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Die veelhoek is nie gesluit nie: dit is geteken met entiteite van hierdie DXF-lêer wat nie "
               "gelaai kan word nie, en hulle is weggelaat. Weggelate entiteite"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Sommige ongeldige waardes is verwyder."),
 };
 
 } // namespace

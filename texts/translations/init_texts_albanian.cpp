@@ -647,7 +647,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Poligoni nuk është i mbyllur: është vizatuar me entitete të këtij skedari DXF që nuk mund të "
               "ngarkohen dhe u lanë jashtë. Entitete të lëna jashtë"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Disa vlera të pavlefshme u hoqën."),
 };
 
 } // namespace

@@ -633,7 +633,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "لا يمكن قص محيطات كل لوح تتسع فيه هذه القطعة كما هي مرسومة"),
     ZARN_TEXT(g_txt_polygon_open_where_left_out, "الشكل غير مغلق: فهو مرسوم بكيانات من ملف DXF هذا لا يمكن "
                                                  "تحميلها، وقد تم استبعادها. الكيانات المستبعدة"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "تمت إزالة بعض القيم غير الصالحة."),
 };
 
 } // namespace

@@ -642,7 +642,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Полигонът не е затворен: начертан е с обекти от този DXF файл, които не могат да бъдат "
               "заредени, и бяха пропуснати. Пропуснати обекти"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Някои невалидни стойности бяха премахнати."),
 };
 
 } // namespace

@@ -624,7 +624,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "可容纳此零件的每块板材的轮廓都无法按所绘形状切割"),
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "多边形未关闭：它由此 DXF 文件中无法加载的图元绘制，这些图元已被省略。省略的图元"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "已删除部分无效值。"),
 };
 
 } // namespace

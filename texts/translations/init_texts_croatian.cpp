@@ -644,7 +644,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Poligon nije zatvoren: nacrtan je entitetima ove DXF datoteke koji se ne mogu učitati, pa su "
               "izostavljeni. Izostavljeni entiteti"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Neke nevažeće vrijednosti su uklonjene."),
 };
 
 } // namespace

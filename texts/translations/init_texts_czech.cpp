@@ -641,7 +641,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Mnohoúhelník není uzavřen: je nakreslen entitami tohoto souboru DXF, které nelze načíst, a "
               "byly vynechány. Vynechané entity"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Některé neplatné hodnoty byly odstraněny."),
 };
 
 } // namespace

@@ -642,7 +642,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Polygonen er ikke lukket: den er tegnet med entiteter i denne DXF-fil, der ikke kan indlæses, "
               "og de blev udeladt. Udeladte entiteter"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Nogle ugyldige værdier er blevet fjernet."),
 };
 
 } // namespace

@@ -648,7 +648,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "De veelhoek is niet gesloten: hij is getekend met entiteiten van dit DXF-bestand die niet "
               "kunnen worden geladen; ze zijn weggelaten. Weggelaten entiteiten"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Enkele ongeldige waarden zijn verwijderd."),
 };
 
 } // namespace

@@ -637,7 +637,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Polügoon pole suletud: see on joonistatud selle DXF-faili objektidega, mida ei saa laadida, "
               "ja need jäeti välja. Välja jäetud objektid"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Mõned kehtetud väärtused eemaldati."),
 };
 
 } // namespace

@@ -639,7 +639,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Monikulmio ei ole suljettu: se on piirretty tämän DXF-tiedoston objekteilla, joita ei voi "
               "ladata, ja ne jätettiin pois. Pois jätetyt objektit"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Joitakin virheellisiä arvoja poistettiin."),
 };
 
 } // namespace

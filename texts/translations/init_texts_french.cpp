@@ -651,7 +651,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Le polygone n'est pas fermé: il est dessiné avec des entités de ce fichier DXF qui ne peuvent "
               "pas être chargées; elles ont été omises. Entités omises"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Certaines valeurs non valides ont été supprimées."),
 };
 
 } // namespace

@@ -649,7 +649,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Das Polygon ist nicht geschlossen: Es ist mit Objekten dieser DXF-Datei gezeichnet, die nicht "
               "geladen werden können; sie wurden ausgelassen. Ausgelassene Objekte"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Einige ungültige Werte wurden entfernt."),
 };
 
 } // namespace

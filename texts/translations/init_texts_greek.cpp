@@ -652,7 +652,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Το πολύγωνο δεν είναι κλειστό: σχεδιάζεται με οντότητες αυτού του αρχείου DXF που δεν μπορούν "
               "να φορτωθούν και παραλείφθηκαν. Οντότητες που παραλείφθηκαν"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Ορισμένες μη έγκυρες τιμές αφαιρέθηκαν."),
 };
 
 } // namespace

@@ -635,7 +635,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "बहुभुज बंद नहीं है: यह इस DXF फ़ाइल की ऐसी एंटिटी से बना है जिन्हें लोड नहीं किया जा सकता, इसलिए उन्हें छोड़ "
               "दिया गया। छोड़ी गई एंटिटी"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "कुछ अमान्य मान हटा दिए गए हैं।"),
 };
 
 } // namespace

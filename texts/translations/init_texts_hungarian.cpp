@@ -646,7 +646,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "A sokszög nem zárt: a DXF-fájl olyan entitásaiból áll, amelyek nem tölthetők be, ezért "
               "kimaradtak. Kihagyott entitások"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Néhány érvénytelen érték eltávolításra került."),
 };
 
 } // namespace

@@ -646,7 +646,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Poligon tidak tertutup: poligon ini digambar dengan entitas file DXF ini yang tidak dapat "
               "dimuat, sehingga dihilangkan. Entitas yang dihilangkan"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Beberapa nilai yang tidak valid telah dihapus."),
 };
 
 } // namespace

@@ -647,7 +647,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Il poligono non è chiuso: è disegnato con entità di questo file DXF che non possono essere "
               "caricate e sono state escluse. Entità escluse"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Alcuni valori non validi sono stati rimossi."),
 };
 
 } // namespace

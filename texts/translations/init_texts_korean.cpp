@@ -633,7 +633,6 @@ constexpr t_translation_row k_rows[] = {
               "이 부품이 들어가는 모든 시트의 윤곽은 그려진 대로 자를 수 없습니다"),
     ZARN_TEXT(g_txt_polygon_open_where_left_out, "모양이 닫히지 않았습니다: 이 DXF 파일에서 불러올 수 없어 "
                                                  "제외된 객체로 그려져 있습니다. 제외된 객체"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "일부 잘못된 값이 제거되었습니다."),
 };
 
 } // namespace

@@ -642,7 +642,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Daudzstūris nav noslēgts: tas ir zīmēts ar šī DXF faila objektiem, kurus nevar ielādēt, tāpēc "
               "tie tika izlaisti. Izlaistie objekti"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Dažas nederīgas vērtības tika noņemtas."),
 };
 
 } // namespace

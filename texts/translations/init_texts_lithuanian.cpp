@@ -642,7 +642,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Daugiakampis neuždarytas: jis nubrėžtas šio DXF failo objektais, kurių negalima įkelti, todėl "
               "jie praleisti. Praleisti objektai"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Kai kurios netinkamos reikšmės buvo pašalintos."),
 };
 
 } // namespace

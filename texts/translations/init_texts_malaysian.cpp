@@ -650,7 +650,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Poligon tidak tertutup: ia dilukis dengan entiti fail DXF ini yang tidak boleh dimuatkan, dan "
               "ia telah ditinggalkan. Entiti yang ditinggalkan"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Beberapa nilai yang tidak sah telah dibuang."),
 };
 
 } // namespace

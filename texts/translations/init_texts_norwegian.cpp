@@ -639,7 +639,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Polygonet er ikke lukket: det er tegnet med entiteter i denne DXF-filen som ikke kan lastes, "
               "og de ble utelatt. Utelatte entiteter"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Noen ugyldige verdier er fjernet."),
 };
 
 } // namespace

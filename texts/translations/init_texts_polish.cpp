@@ -644,7 +644,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Wielokąt nie jest zamknięty: jest narysowany obiektami tego pliku DXF, których nie można "
               "wczytać, i zostały pominięte. Pominięte obiekty"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Niektóre nieprawidłowe wartości zostały usunięte."),
 };
 
 } // namespace

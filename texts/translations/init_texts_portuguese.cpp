@@ -645,7 +645,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "O polígono não está fechado: ele é desenhado com entidades deste arquivo DXF que não podem "
               "ser carregadas e foram omitidas. Entidades omitidas"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Alguns valores inválidos foram removidos."),
 };
 
 } // namespace

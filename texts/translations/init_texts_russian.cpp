@@ -642,7 +642,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Многоугольник не замкнут: он нарисован объектами этого файла DXF, которые нельзя загрузить, и "
               "они были пропущены. Пропущенные объекты"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Некоторые недопустимые значения были удалены."),
 };
 
 } // namespace

@@ -638,7 +638,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Mnohouholník nie je uzavretý: je nakreslený entitami tohto súboru DXF, ktoré nemožno načítať, "
               "a boli vynechané. Vynechané entity"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Niektoré neplatné hodnoty boli odstránené."),
 };
 
 } // namespace

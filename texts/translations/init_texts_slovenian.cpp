@@ -638,7 +638,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Mnogokotnik ni zaprt: narisan je z entitetami te datoteke DXF, ki jih ni mogoče naložiti, "
               "zato so bile izpuščene. Izpuščene entitete"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Nekatere neveljavne vrednosti so bile odstranjene."),
 };
 
 } // namespace

@@ -646,7 +646,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "El polígono no está cerrado: está dibujado con entidades de este archivo DXF que no se pueden "
               "cargar y se han omitido. Entidades omitidas"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Se han eliminado algunos valores no válidos."),
 };
 
 } // namespace

@@ -646,7 +646,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Polygonen är inte sluten: den är ritad med entiteter i den här DXF-filen som inte kan läsas "
               "in, och de utelämnades. Utelämnade entiteter"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Några ogiltiga värden har tagits bort."),
 };
 
 } // namespace

@@ -631,7 +631,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_part_fits_unusable_sheets, "ตัดเส้นขอบของแผ่นทุกแผ่นที่วางชิ้นงานนี้ได้ตามที่วาดไว้ไม่ได้"),
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "รูปหลายเหลี่ยมไม่ปิด: วาดด้วยเอนทิตีของไฟล์ DXF นี้ที่โหลดไม่ได้ จึงถูกข้ามไป เอนทิตีที่ถูกข้าม"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "ลบค่าที่ไม่ถูกต้องบางค่าแล้ว"),
 };
 
 } // namespace

@@ -645,7 +645,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Çokgen kapalı değil: bu DXF dosyasının yüklenemeyen varlıklarıyla çizilmiş ve bunlar atlandı. "
               "Atlanan varlıklar"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Bazı geçersiz değerler kaldırıldı."),
 };
 
 } // namespace

@@ -645,7 +645,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Багатокутник не замкнений: його намальовано об’єктами цього файлу DXF, які не можна "
               "завантажити, тому їх пропущено. Пропущені об’єкти"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Деякі недійсні значення було видалено."),
 };
 
 } // namespace

@@ -641,7 +641,6 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_polygon_open_where_left_out,
               "Đa giác chưa khép kín: nó được vẽ bằng các đối tượng của tệp DXF này không thể tải, và chúng "
               "đã bị bỏ qua. Đối tượng bị bỏ qua"),
-    ZARN_TEXT(g_txt_some_invalid_values_have, "Một số giá trị không hợp lệ đã bị xóa."),
 };
 
 } // namespace
