@@ -1,5 +1,6 @@
 #include "geometry/xml_text.h"
 
+#include "tests/support/xml/texts_for_xml.h"
 #include "tests/support/xml/xml_file_checks.h"
 
 #include <gtest/gtest.h>
@@ -353,42 +354,7 @@ TEST(XmlText, EveryAppendedTextReadsBackAsItWas)
 // hold is written as before, a text of blanks in its CDATA section.
 TEST(XmlText, TextsAreWrittenWithoutWhatXmlForbids)
 {
-    const struct
-    {
-        const char* why;
-        std::string text;
-        std::string read_back; // the text a reader finds in the written file
-    } cases[] = {
-        {"a bell between letters", "X\aY", "XY"},
-        {"every C0 control XML forbids",
-         std::string("a\x01\x02\x03\x08\x0B\x0C\x0E\x1B\x1F"
-                     "b"),
-         "ab"},
-        {"nothing but controls", "\a\b", ""},
-        {"a control beside blanks leaves a text of blanks", " \a\t", " \t"},
-        {"the non-characters U+FFFE and U+FFFF",
-         "a\xEF\xBF\xBE"
-         "b\xEF\xBF\xBF",
-         "ab"},
-        {"a stray continuation byte", "a\x80z", "a\xEF\xBF\xBDz"},
-        {"a Latin-1 byte",
-         "Stra\xDF"
-         "e",
-         "Stra\xEF\xBF\xBD"
-         "e"},
-        {"a sequence cut short at the end", "ab\xE4\xB8", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"an encoded surrogate", "a\xED\xA0\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"a tab inside", "a\tb", "a\tb"},
-        {"a line feed inside", "two\nlines", "two\nlines"},
-        {"accents", "Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xC3\xA9 cr\xC3\xA8me"},
-        {"CJK", "\xE6\x9D\xBF\xE6\x9D\x90", "\xE6\x9D\xBF\xE6\x9D\x90"},
-        {"an emoji beyond the basic plane", "\xF0\x9F\x94\xA7 jig", "\xF0\x9F\x94\xA7 jig"},
-        {"DEL and a C1 control are allowed", "a\x7F\xC2\x85z", "a\x7F\xC2\x85z"},
-        {"U+FFFD itself", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
-        {"a blank alone", " ", " "},
-        {"blanks, a tab and a line feed", "  \t\n", "  \t\n"},
-    };
-    for (const auto& c : cases)
+    for (const t_xml_text_case& c : every_xml_text())
     {
         SCOPED_TRACE(c.why);
         pugi::xml_document doc;
@@ -408,9 +374,18 @@ TEST(XmlText, TextsAreWrittenWithoutWhatXmlForbids)
             EXPECT_EQ(file.str(), as_before.str()) << "written byte for byte as before";
         }
 
+        // A reader turns a line end written as it is into a line feed.
+        std::string line_ends_read = c.read_back;
+        for (size_t at = line_ends_read.find('\r'); at != std::string::npos; at = line_ends_read.find('\r', at))
+        {
+            if (at + 1 < line_ends_read.size() && line_ends_read[at + 1] == '\n')
+                line_ends_read.erase(at, 1);
+            else
+                line_ends_read[at] = '\n';
+        }
         pugi::xml_document read;
         ASSERT_TRUE(read.load_string(file.str().c_str()));
-        EXPECT_EQ(std::string(read_text_or_empty(read.child("row"), "t")), c.read_back);
+        EXPECT_EQ(std::string(read_text_or_empty(read.child("row"), "t")), line_ends_read);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "project_fixture.h"
 #include "saved_text_fields.h"
 #include "settings_test_support.h"
+#include "tests/support/xml/texts_for_xml.h"
 #include "tests/support/xml/xml_file_checks.h"
 
 #include <gtest/gtest.h>
@@ -21,78 +22,12 @@
 namespace
 {
 
-// A text a cell can hold, from a paste, a text import or a file written by
-// an older version, and what a file must give back of it: the characters
-// XML 1.0 forbids left out, a byte that is not UTF-8 as U+FFFD, every other
-// character as it was.
-struct t_forbidden_case
-{
-    const char* why;
-    std::string text;
-    std::string read_back;
-    bool alone = false; // the whole text of each field, with no word before it
-};
-
-const std::vector<t_forbidden_case>& texts_with_forbidden_characters()
-{
-    static const std::vector<t_forbidden_case> cases = {
-        {"a bell between letters", "X\aY", "XY"},
-        {"the C0 controls XML forbids",
-         std::string("a\x01\x02\x07\x08\x0B\x0C\x0E\x1B\x1F"
-                     "b"),
-         "ab"},
-        {"binary junk pasted by mistake", std::string("\x1B[0m\x04\x7F\x03z", 8), "[0m\x7Fz"},
-        {"the non-characters U+FFFE and U+FFFF",
-         "a\xEF\xBF\xBE"
-         "b\xEF\xBF\xBF",
-         "ab"},
-        {"a stray continuation byte", "a\x80z", "a\xEF\xBF\xBDz"},
-        {"a Latin-1 byte",
-         "Stra\xDF"
-         "e",
-         "Stra\xEF\xBF\xBD"
-         "e"},
-        {"a sequence cut short", "ab\xE4\xB8", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"a control and a carriage return", "door\a\r", "door\r"},
-        {"nothing but controls", "\a\b", "", true},
-        {"controls beside blanks leave a text of blanks", " \a\t\x01", " \t", true},
-    };
-    return cases;
-}
-
-// Texts a file may hold, each written as it always was and read back
-// unchanged.
-const std::vector<t_forbidden_case>& texts_a_file_may_hold()
-{
-    static const std::vector<t_forbidden_case> cases = {
-        {"a tab", "a\tb", "a\tb"},
-        {"a line feed", "two\nlines", "two\nlines"},
-        {"a carriage return", "door\r", "door\r"},
-        {"a Windows line end", "two\r\nlines", "two\r\nlines"},
-        {"accents", "Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xC3\xA9 cr\xC3\xA8me"},
-        {"CJK", "\xE6\x9D\xBF\xE6\x9D\x90", "\xE6\x9D\xBF\xE6\x9D\x90"},
-        {"an emoji", "\xF0\x9F\x94\xA7 jig", "\xF0\x9F\x94\xA7 jig"},
-        {"U+FFFD itself", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
-        {"markup characters", "<a> & \"b\" 'c' ]]>", "<a> & \"b\" 'c' ]]>"},
-        {"a blank alone", " ", " ", true},
-        {"blanks, a tab and a line feed", "  \t\n", "  \t\n", true},
-    };
-    return cases;
-}
-
-std::vector<t_forbidden_case> every_text()
-{
-    std::vector<t_forbidden_case> cases = texts_with_forbidden_characters();
-    cases.insert(cases.end(), texts_a_file_may_hold().begin(), texts_a_file_may_hold().end());
-    return cases;
-}
-
-t_text_case as_written(const t_forbidden_case& c)
+t_text_case as_written(const t_xml_text_case& c)
 {
     return {c.why, c.text, c.alone};
 }
 
-t_text_case as_read_back(const t_forbidden_case& c)
+t_text_case as_read_back(const t_xml_text_case& c)
 {
     return {c.why, c.read_back, c.alone};
 }
@@ -151,7 +86,7 @@ std::vector<std::string> write_every_file(t_project_records& project, const t_sc
 // the file could not hold.
 TEST(ForbiddenCharacters, AProjectWithResultsHoldsOnlyWhatXmlAllowsAndReadsBackSoCleaned)
 {
-    for (const t_forbidden_case& c : every_text())
+    for (const t_xml_text_case& c : every_xml_text())
     {
         SCOPED_TRACE(c.why);
         t_project_records project;
@@ -183,7 +118,7 @@ TEST(ForbiddenCharacters, AProjectWithResultsHoldsOnlyWhatXmlAllowsAndReadsBackS
 
 TEST(ForbiddenCharacters, PartsStockSettingsAndCatalogueFilesHoldOnlyWhatXmlAllows)
 {
-    for (const t_forbidden_case& c : every_text())
+    for (const t_xml_text_case& c : every_xml_text())
     {
         SCOPED_TRACE(c.why);
         t_project_records project;
@@ -217,7 +152,7 @@ TEST(ForbiddenCharacters, AStandardXmlReaderTakesEverySavedFile)
 {
     std::vector<std::unique_ptr<t_scratch_folder>> folders;
     std::vector<std::string> paths;
-    for (const t_forbidden_case& c : every_text())
+    for (const t_xml_text_case& c : every_xml_text())
     {
         t_project_records project;
         fill_with_texts(project, as_written(c));

@@ -21,6 +21,7 @@
 #include "drawing/layout_display_state.h"
 
 #include "app_test_support.h"
+#include "placed_pieces.h"
 #include "saved_rows.h"
 #include "tests/support/gui/input_waits.h"
 #include "tests/zarn2/app/batch/program_spawn.h"
@@ -551,27 +552,6 @@ void PrintTo(const t_paste_case& c, std::ostream* out)
 class PastedRowSession : public ::testing::TestWithParam<t_paste_case>
 {
 };
-
-// The pieces the rectangular results place of part k, each as its shorter
-// and its longer side.
-std::vector<std::pair<double, double>> pieces_of_part(int32_t k)
-{
-    std::vector<std::pair<double, double>> pieces;
-    for (const t_list_node* node = g_optimizer->results_2d->head; node != nullptr; node = node->next)
-    {
-        const t_sheet_result* sheet = static_cast<const t_sheet_result*>(node->item);
-        for (int32_t copy = 0; copy < sheet->quantity; ++copy)
-            for (int32_t i = 0; i < sheet->num_pieces; ++i)
-                if (sheet->pieces[i].row_index == k)
-                {
-                    const double length = sheet->pieces[i].length.to_double();
-                    const double width = sheet->pieces[i].width.to_double();
-                    pieces.push_back({std::min(length, width), std::max(length, width)});
-                }
-    }
-    std::sort(pieces.begin(), pieces.end());
-    return pieces;
-}
 
 // A paste kept the record of the row it landed on: a board without trims
 // copied over one with trims and an id ran and was saved with them, a
