@@ -376,7 +376,8 @@ TEST(XmlText, TextsAreWrittenWithoutWhatXmlForbids)
 
         // A reader turns a line end written as it is into a line feed.
         std::string line_ends_read = c.read_back;
-        for (size_t at = line_ends_read.find('\r'); at != std::string::npos; at = line_ends_read.find('\r', at))
+        for (size_t at = line_ends_read.find('\r'); at != std::string::npos;
+             at = line_ends_read.find('\r', at))
         {
             if (at + 1 < line_ends_read.size() && line_ends_read[at + 1] == '\n')
                 line_ends_read.erase(at, 1);
