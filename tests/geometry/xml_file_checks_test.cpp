@@ -79,8 +79,8 @@ TEST(XmlFileChecks, PythonsReaderAgreesWithTheCharacterCheck)
         out << file_with(file_cases()[k].text);
     }
     std::vector<std::string> verdicts;
-    if (!python_xml_verdicts(paths, &verdicts))
-        GTEST_SKIP() << "python3 cannot be run";
+    ASSERT_TRUE(python_xml_verdicts(paths, &verdicts))
+        << "python3 (installed by test.sh) gave no verdict for each file";
     for (size_t k = 0; k < file_cases().size(); ++k)
     {
         SCOPED_TRACE(file_cases()[k].why);

@@ -161,8 +161,8 @@ TEST(ForbiddenCharacters, AStandardXmlReaderTakesEverySavedFile)
         paths.insert(paths.end(), written.begin(), written.end());
     }
     std::vector<std::string> verdicts;
-    if (!python_xml_verdicts(paths, &verdicts))
-        GTEST_SKIP() << "python3 cannot be run";
+    ASSERT_TRUE(python_xml_verdicts(paths, &verdicts))
+        << "python3 (installed by test.sh) gave no verdict for each file";
     for (size_t k = 0; k < paths.size(); ++k)
         EXPECT_EQ(verdicts[k], "") << paths[k];
 }
