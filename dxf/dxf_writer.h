@@ -59,7 +59,8 @@ class t_dxf_writer
 
     // Writes the whole file at path (UTF-8): chains as LWPOLYLINE, then
     // circles as CIRCLE, then texts as TEXT. False when the file cannot be
-    // made or a write fails; a file already at path is then left as it was.
+    // made or a write fails, with the system's reason in errno; a file
+    // already at path is then left as it was.
     // Stores the bulges it computes in the vertices and changes nothing else,
     // so saving twice writes the same file.
     bool save(const char* path);

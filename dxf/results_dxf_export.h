@@ -56,7 +56,8 @@ void export_bar_results_dxf(t_dxf_writer& writer, const t_list& bars, const t_dx
 // base + "_n.dxf", n counting from 1 over the true-shape sheets and then the
 // rectangular ones, stopping at the first that cannot be written (the files
 // before it stay). base is a UTF-8 path without extension. True when every
-// file was written; no sheets in per-sheet mode write nothing and give true.
+// file was written (after a failure errno holds the system's reason); no
+// sheets in per-sheet mode write nothing and give true.
 bool export_results_dxf(const char* base, const t_list& nest_sheets, const t_list& rect_sheets,
                         const t_dxf_export_options& options);
 

@@ -98,7 +98,11 @@ void remove_stale_temporaries(const std::string& path)
 t_replacing_file::t_replacing_file(const char* path) : m_file(nullptr)
 {
     if (path == nullptr || path[0] == '\0')
+    {
+        // as open() names an empty path
+        errno = ENOENT;
         return;
+    }
     m_path = save_target(path);
     remove_stale_temporaries(m_path);
     path = m_path.c_str();
@@ -122,8 +126,10 @@ t_replacing_file::t_replacing_file(const char* path) : m_file(nullptr)
     m_file = fdopen(fd, "wb");
     if (m_file == nullptr)
     {
+        const int error = errno;
         close(fd);
         discard();
+        errno = error;
     }
 }
 
@@ -140,19 +146,32 @@ bool t_replacing_file::commit()
     if (m_file == nullptr)
         return false;
     const bool in_place = m_temporary.empty();
+    // the first step that fails gives the reason, whatever the clean-up meets
+    int error = 0;
     bool written = std::fflush(m_file) == 0 && std::ferror(m_file) == 0;
+    if (!written)
+        error = errno;
     // The rename must not reach the disk before the data it points to.
-    written = written && (in_place || fsync(fileno(m_file)) == 0);
-    written = std::fclose(m_file) == 0 && written;
+    if (written && !in_place && fsync(fileno(m_file)) != 0)
+    {
+        written = false;
+        error = errno;
+    }
+    if (std::fclose(m_file) != 0 && written)
+    {
+        written = false;
+        error = errno;
+    }
     m_file = nullptr;
-    if (in_place)
-        return written;
-    if (written && std::rename(m_temporary.c_str(), m_path.c_str()) == 0)
+    if (written && (in_place || std::rename(m_temporary.c_str(), m_path.c_str()) == 0))
     {
         m_temporary.clear();
         return true;
     }
+    if (written)
+        error = errno;
     discard();
+    errno = error;
     return false;
 }
 

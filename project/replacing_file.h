@@ -25,10 +25,14 @@ class t_replacing_file
     t_replacing_file& operator=(const t_replacing_file&) = delete;
 
     // The stream to write to; null when the temporary file could not be made
-    // (no folder, no permission, an empty or null path, a folder at path).
+    // (no folder, no permission, an empty or null path, a folder at path);
+    // the constructor then leaves the reason in errno (ENOENT for an empty or
+    // null path, as open() has it).
     FILE* file() const { return m_file; }
     // True when every byte reached the disk and path now names the new file.
-    // The stream is closed either way; a second call returns false.
+    // The stream is closed either way; a second call returns false. When it
+    // fails, errno holds the reason the first failing step was given (no room
+    // on the disc, an input/output error), which the clean-up keeps.
     bool commit();
 
   private:

@@ -13,7 +13,8 @@ class xml_document;
 // same folder, which is flushed to disk and then renamed over path, so a save
 // that fails at any point (no folder, no room, a write error) returns false
 // and leaves a file already at path byte for byte as it was; the temporary
-// file is removed. A replaced file keeps its permission bits.
+// file is removed; errno then holds the system's reason. A replaced file
+// keeps its permission bits.
 bool save_xml_document(const pugi::xml_document& doc, const char* path);
 
 #endif

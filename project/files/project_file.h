@@ -22,9 +22,9 @@ struct t_technical_parameters;
 // pointers (result_record_lists.h): t_sheet_result for the rectangular
 // results, t_bar_result for the bars, t_nest_sheet for the true shapes.
 // Saves go through a temporary file beside path, so a failed save leaves an
-// existing file as it was. Numbers are written and read with a decimal point
-// whatever the locale; the process locale is never changed. No message is
-// shown; main thread only.
+// existing file as it was, and returns with the system's reason in errno.
+// Numbers are written and read with a decimal point whatever the locale; the
+// process locale is never changed. No message is shown; main thread only.
 
 // Writes the selected sections: parts and stock (full row form) and the
 // technical parameters (every mode, so that no mode's settings are lost on

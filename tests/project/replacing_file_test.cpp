@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -94,6 +95,54 @@ bool save(const std::string& path, const char* text)
         return false;
     std::fputs(text, file.file());
     return file.commit();
+}
+
+// A caller that names a failed save names its reason from errno: each
+// failing step leaves its own there, and the removal of the temporary file
+// after a failed rename does not replace it.
+TEST(ReplacingFile, AFailedSaveLeavesItsReasonInErrno)
+{
+    ScratchFolder folder;
+    ASSERT_EQ(mkdir(folder.path("a_folder").c_str(), 0700), 0);
+    struct Case
+    {
+        const char* why;
+        std::string path;
+        bool opens;              // the stream is made; the commit fails
+        const char* made_before; // a folder made at path after the open, when not null
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"a missing folder", folder.path("missing/out.xml"), false, nullptr, ENOENT},
+        {"a folder at the path", folder.path("a_folder"), false, nullptr, EISDIR},
+        {"an empty path", "", false, nullptr, ENOENT},
+        {"a device without room", "/dev/full", true, nullptr, ENOSPC},
+        {"a folder made at the path while the file was written", folder.path("late"), true, "late", EISDIR},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        errno = 0;
+        t_replacing_file file(c.path.c_str());
+        if (!c.opens)
+        {
+            EXPECT_EQ(file.file(), nullptr);
+            EXPECT_EQ(errno, c.error);
+            continue;
+        }
+        ASSERT_NE(file.file(), nullptr);
+        std::fputs("bytes", file.file());
+        if (c.made_before != nullptr)
+        {
+            ASSERT_EQ(mkdir(folder.path(c.made_before).c_str(), 0700), 0);
+        }
+        errno = 0;
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(errno, c.error);
+    }
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"a_folder", "late"})) << "no temporary file is left";
+    rmdir(folder.path("a_folder").c_str());
+    rmdir(folder.path("late").c_str());
 }
 
 // The number of a process that has ended: a child that exits at once.

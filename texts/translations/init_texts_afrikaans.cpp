@@ -637,6 +637,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "geteken in 'n vlak wat skuins ten opsigte van die tekening lê"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "met koördinate buite bereik"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Die kontoere van hierdie stuk kan nie gesny word soos hulle geteken is nie: 'n kontoer kruis "
               "homself of 'n ander een, steek buite die buitekontoer uit of omsluit geen oppervlakte nie"),

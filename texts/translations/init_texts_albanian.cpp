@@ -635,6 +635,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "në një plan të pjerrët ndaj vizatimit"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "me koordinata jashtë kufijve"),
+    ZARN_TEXT(g_txt_dxf_block, "Blloku"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Konturet e kësaj pjese nuk mund të priten siç janë vizatuar: një kontur kryqëzon veten ose "
               "një kontur tjetër, del jashtë konturit të jashtëm ose nuk mbyll asnjë sipërfaqe"),

@@ -624,6 +624,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "المعرف"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "في مستوى مائل عن الرسم"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "بإحداثيات خارج النطاق"),
+    ZARN_TEXT(g_txt_dxf_block, "الكتلة"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "لا يمكن قص محيطات هذه القطعة كما هي مرسومة: أحد المحيطات يتقاطع مع نفسه أو مع محيط آخر، أو "
               "يخرج عن المحيط الخارجي، أو لا يحيط بأي مساحة"),

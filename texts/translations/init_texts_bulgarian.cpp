@@ -631,6 +631,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "в наклонена спрямо чертежа равнина"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "с координати извън обхвата"),
+    ZARN_TEXT(g_txt_dxf_block, "Блок"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Контурите на този детайл не могат да бъдат изрязани така, както са начертани: контур пресича "
               "себе си или друг контур, излиза извън външния контур или не огражда никаква площ"),

@@ -616,6 +616,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "绘制在相对于绘图倾斜的平面上"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "坐标超出范围"),
+    ZARN_TEXT(g_txt_dxf_block, "块"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "此零件的轮廓无法按所绘形状切割：某个轮廓与自身或其他轮廓相交、超出外轮廓或未围成任何面积"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "此零件比所有板材都大"),

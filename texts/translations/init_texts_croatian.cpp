@@ -633,6 +633,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "u ravnini nagnutoj prema crtežu"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "s koordinatama izvan raspona"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Obrisi ovog komada ne mogu se izrezati onako kako su nacrtani: obris siječe sam sebe ili "
               "drugi obris, izlazi izvan vanjskog obrisa ili ne zatvara nikakvu površinu"),

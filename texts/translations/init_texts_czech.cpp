@@ -629,6 +629,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "v rovině skloněné vůči kresbě"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "se souřadnicemi mimo rozsah"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Obrysy tohoto dílu nelze vyříznout tak, jak jsou nakresleny: obrys protíná sám sebe nebo jiný "
               "obrys, vybíhá mimo vnější obrys nebo neuzavírá žádnou plochu"),

@@ -631,6 +631,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "tegnet i et plan der hælder i forhold til tegningen"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "med koordinater uden for området"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Konturerne af denne del kan ikke skæres, som de er tegnet: en kontur krydser sig selv eller "
               "en anden, går uden for den ydre kontur eller omslutter intet areal"),

@@ -636,6 +636,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane,
               "getekend in een vlak dat schuin staat ten opzichte van de tekening"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "met coördinaten buiten bereik"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(
         g_txt_part_not_cut_as_drawn,
         "De contouren van dit onderdeel kunnen niet worden gesneden zoals ze getekend zijn: een contour "

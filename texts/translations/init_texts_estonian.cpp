@@ -626,6 +626,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "joonistatud joonise suhtes kaldu olevale tasandile"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "vahemikust väljas olevate koordinaatidega"),
+    ZARN_TEXT(g_txt_dxf_block, "Plokk"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Selle osa kontuure ei saa lõigata nii, nagu need on joonistatud: mõni kontuur lõikub "
               "iseendaga või teisega, ulatub väliskontuurist välja või ei piira mingit pindala"),

@@ -626,6 +626,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "piirustukseen nähden vinossa tasossa"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "koordinaatit sallitun alueen ulkopuolella"),
+    ZARN_TEXT(g_txt_dxf_block, "Lohko"),
     ZARN_TEXT(
         g_txt_part_not_cut_as_drawn,
         "Tämän osan ääriviivoja ei voi leikata sellaisina kuin ne on piirretty: jokin ääriviiva leikkaa "

@@ -638,6 +638,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "dans un plan incliné par rapport au dessin"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "avec des coordonnées hors limites"),
+    ZARN_TEXT(g_txt_dxf_block, "Bloc"),
     ZARN_TEXT(
         g_txt_part_not_cut_as_drawn,
         "Les contours de cette pièce ne peuvent pas être découpés tels qu'ils sont dessinés: un contour se "

@@ -636,6 +636,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "in einer zur Zeichnung geneigten Ebene gezeichnet"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "mit Koordinaten außerhalb des Wertebereichs"),
+    ZARN_TEXT(g_txt_dxf_block, "Block"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Die Konturen dieses Teils können nicht so geschnitten werden, wie sie gezeichnet sind: Eine "
               "Kontur schneidet sich selbst oder eine andere, ragt aus der Außenkontur heraus oder "

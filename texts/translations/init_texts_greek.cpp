@@ -640,6 +640,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "Αναγνωριστικό"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "σε επίπεδο κεκλιμένο ως προς το σχέδιο"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "με συντεταγμένες εκτός εύρους"),
+    ZARN_TEXT(g_txt_dxf_block, "Μπλοκ"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Τα περιγράμματα αυτού του κομματιού δεν μπορούν να κοπούν όπως έχουν σχεδιαστεί: ένα "
               "περίγραμμα τέμνει τον εαυτό του ή κάποιο άλλο, βγαίνει έξω από το εξωτερικό περίγραμμα ή δεν "

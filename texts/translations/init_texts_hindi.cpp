@@ -623,6 +623,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "आईडी"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "ड्राइंग के सापेक्ष झुके हुए तल में"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "सीमा से बाहर निर्देशांकों के साथ"),
+    ZARN_TEXT(g_txt_dxf_block, "ब्लॉक"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "इस टुकड़े की रूपरेखाएँ जैसी बनी हैं वैसी नहीं काटी जा सकतीं: कोई रूपरेखा स्वयं को या दूसरी को काटती है, बाहरी "
               "रूपरेखा से बाहर निकलती है या कोई क्षेत्रफल नहीं घेरती"),

@@ -633,6 +633,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "Azonosító"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "a rajzhoz képest ferde síkban rajzolva"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "tartományon kívüli koordinátákkal"),
+    ZARN_TEXT(g_txt_dxf_block, "Blokk"),
     ZARN_TEXT(
         g_txt_part_not_cut_as_drawn,
         "Ennek az alkatrésznek a körvonalai nem vághatók ki úgy, ahogy meg vannak rajzolva: egy körvonal "

@@ -634,6 +634,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "yang digambar pada bidang yang miring terhadap gambar"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "dengan koordinat di luar jangkauan"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Kontur bagian ini tidak dapat dipotong seperti yang digambar: sebuah kontur bersilangan "
               "dengan dirinya sendiri atau dengan kontur lain, keluar dari kontur luar, atau tidak "

@@ -635,6 +635,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "in un piano inclinato rispetto al disegno"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "con coordinate fuori intervallo"),
+    ZARN_TEXT(g_txt_dxf_block, "Blocco"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "I contorni di questo pezzo non possono essere tagliati così come sono disegnati: un contorno "
               "interseca se stesso o un altro, esce dal contorno esterno o non racchiude alcuna area"),

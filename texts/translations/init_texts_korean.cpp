@@ -623,6 +623,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "중 도면에 대해 기울어진 평면에 그려진 것"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "중 좌표가 범위를 벗어난 것"),
+    ZARN_TEXT(g_txt_dxf_block, "블록"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "이 부품의 윤곽은 그려진 대로 자를 수 없습니다: 윤곽이 자신이나 다른 윤곽과 교차하거나, 외곽 "
               "윤곽 밖으로 나가거나, 아무 면적도 둘러싸지 않습니다"),

@@ -631,6 +631,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "pret zīmējumu slīpā plaknē"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "ar koordinātām ārpus diapazona"),
+    ZARN_TEXT(g_txt_dxf_block, "Bloks"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Šīs detaļas kontūras nevar izgriezt tā, kā tās ir uzzīmētas: kāda kontūra krusto pati sevi "
               "vai citu kontūru, iziet ārpus ārējās kontūras vai neietver nekādu laukumu"),

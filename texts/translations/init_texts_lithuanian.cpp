@@ -631,6 +631,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "brėžinio atžvilgiu pasvirusioje plokštumoje"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "su koordinatėmis už leistinų ribų"),
+    ZARN_TEXT(g_txt_dxf_block, "Blokas"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Šios detalės kontūrų negalima išpjauti taip, kaip jie nubrėžti: kontūras kerta pats save arba "
               "kitą kontūrą, išeina už išorinio kontūro ribų arba neapima jokio ploto"),

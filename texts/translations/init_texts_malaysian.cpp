@@ -636,6 +636,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "yang dilukis pada satah yang condong terhadap lukisan"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "dengan koordinat di luar julat"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(
         g_txt_part_not_cut_as_drawn,
         "Kontur bahagian ini tidak boleh dipotong seperti yang dilukis: satu kontur bersilang dengan dirinya "

@@ -628,6 +628,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "tegnet i et plan som heller i forhold til tegningen"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "med koordinater utenfor området"),
+    ZARN_TEXT(g_txt_dxf_block, "Blokk"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Konturene til denne delen kan ikke skjæres slik de er tegnet: en kontur krysser seg selv "
               "eller en annen, går utenfor den ytre konturen eller omslutter ikke noe areal"),

@@ -631,6 +631,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "w płaszczyźnie nachylonej do rysunku"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "ze współrzędnymi poza zakresem"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Konturów tej formatki nie można wyciąć tak, jak są narysowane: kontur przecina sam siebie lub "
               "inny kontur, wychodzi poza kontur zewnętrzny albo nie otacza żadnej powierzchni"),

@@ -633,6 +633,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "em um plano inclinado em relação ao desenho"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "com coordenadas fora do intervalo"),
+    ZARN_TEXT(g_txt_dxf_block, "Bloco"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Os contornos desta peça não podem ser cortados como estão desenhados: um contorno cruza a si "
               "mesmo ou a outro, sai do contorno externo ou não delimita nenhuma área"),

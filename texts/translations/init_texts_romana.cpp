@@ -650,6 +650,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "într-un plan înclinat față de desen"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "cu coordonate în afara domeniului"),
+    ZARN_TEXT(g_txt_dxf_block, "Bloc"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Contururile acestei piese nu pot fi tăiate așa cum sunt desenate: un contur se intersectează "
               "cu el însuși sau cu altul, iese din conturul exterior sau nu închide nicio suprafață"),

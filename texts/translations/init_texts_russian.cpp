@@ -629,6 +629,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "в наклонной к чертежу плоскости"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "с координатами вне допустимого диапазона"),
+    ZARN_TEXT(g_txt_dxf_block, "Блок"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Контуры этой детали нельзя вырезать так, как они начерчены: контур пересекает сам себя или "
               "другой контур, выходит за внешний контур или не ограничивает никакой площади"),

@@ -626,6 +626,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "v rovine sklonenej voči výkresu"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "so súradnicami mimo rozsahu"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Obrysy tohto dielu nemožno vyrezať tak, ako sú nakreslené: obrys pretína sám seba alebo iný "
               "obrys, vybieha mimo vonkajšieho obrysu alebo neuzatvára žiadnu plochu"),

@@ -627,6 +627,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "v glede na risbo nagnjeni ravnini"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "s koordinatami zunaj obsega"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Obrisov tega kosa ni mogoče izrezati tako, kot so narisani: obris seka samega sebe ali drug "
               "obris, sega čez zunanji obris ali ne obdaja nobene površine"),

@@ -635,6 +635,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "en un plano inclinado respecto al dibujo"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "con coordenadas fuera de rango"),
+    ZARN_TEXT(g_txt_dxf_block, "Bloque"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Los contornos de esta pieza no se pueden cortar tal como están dibujados: un contorno se "
               "cruza consigo mismo o con otro, sale del contorno exterior o no encierra área alguna"),

@@ -635,6 +635,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "i ett plan som lutar mot ritningen"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "med koordinater utanför intervallet"),
+    ZARN_TEXT(g_txt_dxf_block, "Block"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Konturerna i den här delen kan inte skäras som de är ritade: en kontur korsar sig själv eller "
               "en annan, når utanför den yttre konturen eller omsluter ingen area"),

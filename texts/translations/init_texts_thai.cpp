@@ -623,6 +623,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "รหัส"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "ที่วาดบนระนาบที่เอียงจากภาพวาด"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "ที่มีพิกัดอยู่นอกช่วง"),
+    ZARN_TEXT(g_txt_dxf_block, "บล็อก"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn, "ตัดเส้นขอบของชิ้นงานนี้ตามที่วาดไว้ไม่ได้: มีเส้นขอบที่ตัดกับตัวเองหรือกับเส้นขอบอื่น "
                                            "ยื่นออกนอกเส้นขอบนอก หรือไม่ได้ล้อมพื้นที่ใดเลย"),
     ZARN_TEXT(g_txt_part_larger_than_every_sheet, "ชิ้นงานนี้ใหญ่กว่าแผ่นทุกแผ่น"),

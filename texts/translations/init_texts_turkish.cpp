@@ -634,6 +634,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "Kimlik"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "çizime göre eğik bir düzlemde çizilmiş"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "koordinatları aralık dışında olan"),
+    ZARN_TEXT(g_txt_dxf_block, "Blok"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Bu parçanın konturları çizildiği gibi kesilemez: bir kontur kendisiyle ya da başka bir "
               "konturla kesişiyor, dış konturun dışına taşıyor ya da hiçbir alanı çevrelemiyor"),

@@ -632,6 +632,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "у нахиленій до креслення площині"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "з координатами поза допустимим діапазоном"),
+    ZARN_TEXT(g_txt_dxf_block, "Блок"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Контури цієї деталі не можна вирізати так, як їх накреслено: контур перетинає сам себе або "
               "інший контур, виходить за зовнішній контур або не обмежує жодної площі"),

@@ -630,6 +630,7 @@ constexpr t_translation_row k_rows[] = {
     ZARN_TEXT(g_txt_id, "ID"),
     ZARN_TEXT(g_txt_dxf_in_a_tilted_plane, "được vẽ trên mặt phẳng nghiêng so với bản vẽ"),
     ZARN_TEXT(g_txt_dxf_out_of_range, "có tọa độ nằm ngoài phạm vi"),
+    ZARN_TEXT(g_txt_dxf_block, "Khối"),
     ZARN_TEXT(g_txt_part_not_cut_as_drawn,
               "Không thể cắt các đường viền của mảnh cắt này như đã vẽ: có đường viền tự cắt chính nó hoặc "
               "cắt một đường viền khác, vượt ra ngoài đường viền ngoài hoặc không bao quanh diện tích nào"),

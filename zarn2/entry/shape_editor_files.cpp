@@ -1,5 +1,6 @@
 #include "zarn2/entry/shape_editor_window.h"
 
+#include "geometry/code_point.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "geometry/wx/time_stamp_text.h"
@@ -45,6 +46,22 @@ constexpr size_t k_block_name_size = 256;
 wxString lower_extension(const wxString& path)
 {
     return wxFileName(path).GetExt().Lower();
+}
+
+// wxString takes some malformed sequences (a character past U+10FFFF, a
+// surrogate) as characters that every later conversion of the text refuses:
+// only a text that is UTF-8 throughout may be read as UTF-8.
+bool is_well_formed_utf8(const char* text)
+{
+    const char* at = text;
+    while (*at != '\0')
+    {
+        uint32_t code_point = 0;
+        at += decode_utf8(at, &code_point);
+        if (code_point == k_no_code_point)
+            return false;
+    }
+    return true;
 }
 
 wxString most_inserted_entities_text()
@@ -122,8 +139,7 @@ wxString t_manual_draw_shapes_window::refused_block_name() const
     char name[k_block_name_size];
     importer->get_refused_block(name, sizeof name);
     // a name the file does not spell in UTF-8 is shown byte for byte
-    const wxString text = wxString::FromUTF8(name);
-    return text.empty() ? wxString(name, wxConvISO8859_1) : text;
+    return is_well_formed_utf8(name) ? wxString::FromUTF8(name) : wxString(name, wxConvISO8859_1);
 }
 
 void t_manual_draw_shapes_window::on_load()
@@ -162,7 +178,8 @@ void t_manual_draw_shapes_window::on_load()
                              "Error", wxOK | wxCENTRE, this);
         else if (status == k_import_too_many_entities)
             show_message_box(wxString::FromUTF8(g_txt_dxf_too_many_entities) + ": " +
-                                 most_inserted_entities_text(),
+                                 most_inserted_entities_text() + ". " + wxString::FromUTF8(g_txt_dxf_block) +
+                                 ": " + refused_block_name(),
                              "Error", wxOK | wxCENTRE, this);
         else if (status != k_import_contour_open)
             show_message_box(wxString::FromUTF8(g_txt_error_loading_file), "Error", wxOK | wxCENTRE, this);

@@ -115,7 +115,8 @@ class t_manual_draw_shapes_window : public wxDialog
 
     // shape_editor_files.cpp: loading and saving.
     static void on_import_finished(void* user);
-    // The block of the insert the last import refused, for its message.
+    // The block of the insert the last import refused, for its message: the
+    // one place where a name read from the file becomes a wxString.
     wxString refused_block_name() const;
 
     t_shape_editor_sources sources;

@@ -8,6 +8,7 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace
@@ -20,12 +21,19 @@ class t_stdio_output_stream : public wxOutputStream
   public:
     explicit t_stdio_output_stream(FILE* file) : m_file(file) {}
 
+    // The reason the system gave for the first short write; 0 while none.
+    int system_error() const { return m_system_error; }
+
   protected:
     size_t OnSysWrite(const void* buffer, size_t size) override
     {
         const size_t written = std::fwrite(buffer, 1, size, m_file);
         if (written != size)
+        {
             m_lasterror = wxSTREAM_WRITE_ERROR;
+            if (m_system_error == 0)
+                m_system_error = errno;
+        }
         return written;
     }
     wxFileOffset OnSysSeek(wxFileOffset position, wxSeekMode mode) override
@@ -39,7 +47,21 @@ class t_stdio_output_stream : public wxOutputStream
 
   private:
     FILE* m_file;
+    int m_system_error = 0;
 };
+
+// ASCII letters lower-cased, as batch mode lower-cases an output's
+// extension; other characters as they are, whatever the locale.
+wxString ascii_lower_case(wxString text)
+{
+    for (wxString::iterator at = text.begin(); at != text.end(); ++at)
+    {
+        const wxUniChar c = *at;
+        if (c >= 'A' && c <= 'Z')
+            *at = static_cast<char>(c.GetValue() - 'A' + 'a');
+    }
+    return text;
+}
 
 } // namespace
 
@@ -59,13 +81,15 @@ void split_picture_path(const wxString& path, wxString* folder, wxString* name, 
     *extension = path.substr(dot + 1);
 }
 
-bool save_bitmap_by_extension(const wxImage& picture, const wxString& path)
+t_picture_result save_bitmap_by_extension(const wxImage& picture, const wxString& path,
+                                          t_extension_case extension_case)
 {
     wxString folder;
     wxString name;
     wxString extension;
     split_picture_path(path, &folder, &name, &extension);
-    // compared with case: "PNG" is not a picture extension
+    if (extension_case == t_extension_case::any)
+        extension = ascii_lower_case(extension);
     wxBitmapType type = wxBITMAP_TYPE_INVALID;
     if (extension == "jpeg" || extension == "jpg")
         type = wxBITMAP_TYPE_JPEG;
@@ -73,17 +97,36 @@ bool save_bitmap_by_extension(const wxImage& picture, const wxString& path)
         type = wxBITMAP_TYPE_BMP;
     else if (extension == "png")
         type = wxBITMAP_TYPE_PNG;
+    t_picture_result result;
     if (type == wxBITMAP_TYPE_INVALID)
-        return false;
+    {
+        result.fault = t_picture_fault::not_a_picture;
+        return result;
+    }
     // the handlers report their own failures to the log, which batch mode has no window for
     wxLogNull no_log;
     // Written beside the old picture, which only a complete new one replaces:
     // a full disc must not leave half a picture.
     t_replacing_file file(path.utf8_str().data());
     if (file.file() == nullptr)
-        return false;
+    {
+        result.fault = t_picture_fault::not_saved;
+        result.system_error = errno;
+        return result;
+    }
     t_stdio_output_stream stream(file.file());
-    if (!picture.SaveFile(stream, type) || !stream.IsOk())
-        return false;
-    return file.commit();
+    const bool encoded = picture.SaveFile(stream, type);
+    if (!stream.IsOk())
+    {
+        result.fault = t_picture_fault::not_saved;
+        result.system_error = stream.system_error();
+    }
+    else if (!encoded)
+        result.fault = t_picture_fault::not_encoded;
+    else if (!file.commit())
+    {
+        result.fault = t_picture_fault::not_saved;
+        result.system_error = errno;
+    }
+    return result;
 }

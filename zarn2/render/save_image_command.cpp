@@ -32,13 +32,15 @@ void on_save_image_clicked(wxWindow* parent, const wxIcon& icon, const t_layout_
     settings.image_size_to_file = g_image_size_dialog->get_height();
     settings.save_all_images = g_image_size_dialog->get_save_all() ? 1 : 0;
 
-    bool written = false;
+    // kept: the window writes a picture only for an extension in lower case
+    const t_extension_case extension_case = t_extension_case::exact;
+    t_picture_result result;
     if (settings.save_all_images != 0)
-        written = export_results_images(path, results_nest, results_2d, settings);
+        result = export_results_images(path, results_nest, results_2d, settings, extension_case);
     else if (view.current_nest_sheet != nullptr)
-        written = render_nest_sheet_bitmap(view.current_nest_sheet, path, settings);
+        result = render_nest_sheet_bitmap(view.current_nest_sheet, path, settings, extension_case);
     else
-        written = render_sheet_bitmap(view.current_sheet, path, settings);
-    if (!written)
+        result = render_sheet_bitmap(view.current_sheet, path, settings, extension_case);
+    if (!result.written())
         show_message_box("Cannot create file: " + path, "Error", wxOK | wxICON_ERROR, parent);
 }

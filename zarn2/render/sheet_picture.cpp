@@ -30,17 +30,24 @@ typedef std::function<void(wxDC& dc, const t_picture_frame& frame)> t_text_step;
 // Paints drawing with its texts into a new picture and writes it. The
 // picture is drawn through a graphics context over the image, which needs no
 // display, and copied back into the image when that context goes.
-bool write_picture(t_drawing& drawing, const t_interface_settings& settings, const wxString& path,
-                   const t_text_step& add_texts)
+t_picture_result write_picture(t_drawing& drawing, const t_interface_settings& settings, const wxString& path,
+                               t_extension_case extension_case, const t_text_step& add_texts)
 {
+    t_picture_result unwritten;
     t_picture_frame frame;
     if (!fit_picture_frame(drawing, settings.image_size_to_file, settings.image_margin_2d, &frame))
-        return false;
+    {
+        unwritten.fault = t_picture_fault::nothing_to_draw;
+        return unwritten;
+    }
     wxImage picture(frame.width, frame.height);
     {
         wxGraphicsContext* context = wxGraphicsContext::Create(picture);
         if (context == nullptr)
-            return false;
+        {
+            unwritten.fault = t_picture_fault::not_painted;
+            return unwritten;
+        }
         context->EnableOffset(true);
         // whole pixels, as a memory bitmap would get them
         context->SetAntialiasMode(wxANTIALIAS_NONE);
@@ -49,19 +56,20 @@ bool write_picture(t_drawing& drawing, const t_interface_settings& settings, con
         paint_drawing(drawing, dc, frame.width, frame.height, k_upright, frame.scale, k_picture_font_factor,
                       frame.offset_x, frame.offset_y);
     }
-    return save_bitmap_by_extension(picture, path);
+    return save_bitmap_by_extension(picture, path, extension_case);
 }
 
 } // namespace
 
-bool render_nest_sheet_bitmap(const t_nest_sheet* sheet, const wxString& path,
-                              const t_interface_settings& settings)
+t_picture_result render_nest_sheet_bitmap(const t_nest_sheet* sheet, const wxString& path,
+                                          const t_interface_settings& settings,
+                                          t_extension_case extension_case)
 {
     if (sheet == nullptr)
-        return true;
+        return t_picture_result();
     t_drawing drawing;
     build_nest_sheet_drawing(*sheet, drawing, settings);
-    return write_picture(drawing, settings, path,
+    return write_picture(drawing, settings, path, extension_case,
                          [&](wxDC& dc, const t_picture_frame& frame)
                          {
                              add_sheet_caption(dc, *sheet, drawing, settings.font, frame.width, frame.height,
@@ -69,14 +77,14 @@ bool render_nest_sheet_bitmap(const t_nest_sheet* sheet, const wxString& path,
                          });
 }
 
-bool render_sheet_bitmap(const t_sheet_result* sheet, const wxString& path,
-                         const t_interface_settings& settings)
+t_picture_result render_sheet_bitmap(const t_sheet_result* sheet, const wxString& path,
+                                     const t_interface_settings& settings, t_extension_case extension_case)
 {
     if (sheet == nullptr)
-        return true;
+        return t_picture_result();
     t_drawing drawing;
     build_sheet_drawing(*sheet, drawing, settings);
-    return write_picture(drawing, settings, path,
+    return write_picture(drawing, settings, path, extension_case,
                          [&](wxDC& dc, const t_picture_frame& frame)
                          {
                              annotate_sheet_drawing(dc, *sheet, drawing, settings, settings.font, frame.width,

@@ -1,6 +1,8 @@
 #ifndef ZARN_ZARN2_RENDER_SHEET_PICTURE_H
 #define ZARN_ZARN2_RENDER_SHEET_PICTURE_H
 
+#include "zarn2/render/picture_file.h"
+
 class wxString;
 struct t_interface_settings;
 struct t_nest_sheet;
@@ -11,16 +13,18 @@ struct t_sheet_result;
 // drawing font (font of settings), image_size_to_file pixels high with
 // image_margin_2d pixels around the sheet, as wide as the sheet needs
 // (drawing/picture_frame.h bounds both sizes), 24-bit RGB, written in
-// the format of the path's extension (save_bitmap_by_extension). Texts are
-// measured on the picture itself at zoom 1 and font factor 1.
+// the format of the path's extension, matched as extension_case says
+// (save_bitmap_by_extension). Texts are measured on the picture itself at
+// zoom 1 and font factor 1.
 //
-// Each returns true when the picture was written or sheet is null (nothing
-// to write); false when nothing was written: an extension that is not a
-// picture's, a failed save, or a drawing without width or height.
+// Each returns written when the picture was written or sheet is null
+// (nothing to write), else why nothing was written: an extension that is not
+// a picture's, a drawing without width or height, a failed save.
 // Main thread only.
-bool render_nest_sheet_bitmap(const t_nest_sheet* sheet, const wxString& path,
-                              const t_interface_settings& settings);
-bool render_sheet_bitmap(const t_sheet_result* sheet, const wxString& path,
-                         const t_interface_settings& settings);
+t_picture_result render_nest_sheet_bitmap(const t_nest_sheet* sheet, const wxString& path,
+                                          const t_interface_settings& settings,
+                                          t_extension_case extension_case);
+t_picture_result render_sheet_bitmap(const t_sheet_result* sheet, const wxString& path,
+                                     const t_interface_settings& settings, t_extension_case extension_case);
 
 #endif

@@ -79,6 +79,18 @@ const char* const k_block_out_of_range_dxf =
     "0\nINSERT\n8\n0\n2\nFAR\n10\n0.0\n20\n0.0\n30\n0.0\n41\n20.0\n42\n20.0\n"
     "0\nENDSEC\n0\nEOF\n";
 
+// A drawing whose block of one line is inserted as an array of 1001 columns
+// and 1000 rows, past a million copies: the Load refuses it and names the
+// block.
+const char* const k_too_many_inserted_dxf =
+    "0\nSECTION\n2\nBLOCKS\n"
+    "0\nBLOCK\n8\n0\n2\nCOMB\n70\n0\n10\n0.0\n20\n0.0\n30\n0.0\n"
+    "0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n11\n0.5\n21\n0.0\n31\n0.0\n"
+    "0\nENDBLK\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nINSERT\n8\n0\n2\nCOMB\n10\n0.0\n20\n0.0\n30\n0.0\n70\n1001\n71\n1000\n44\n1.0\n45\n1.0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
 class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamInterface<const char*>
 {
   protected:
@@ -101,11 +113,12 @@ class ShapeEditorBoxesTest : public WindowFixture, public ::testing::WithParamIn
 
 // The shape editor's refusals, as the user meets them over the editor in the
 // language chosen: OK on a drawing of two parts, a Load of a drawing whose
-// block is inserted stretched, a Load that leaves out entities drawn in
-// planes tilted to the drawing, one that leaves out a polyline a block
-// insert carries out of the range of numbers, and one whose outline such an
-// entity leaves open. Each box reads the language's text with the values the program adds
-// (the kinds keep their DXF names), and is captured to
+// block is inserted stretched, one whose inserts copy too many entities, a
+// Load that leaves out entities drawn in planes tilted to the drawing, one
+// that leaves out a polyline a block insert carries out of the range of
+// numbers, and one whose outline such an entity leaves open. Each box reads
+// the language's text with the values the program adds (the kinds keep their
+// DXF names), and is captured to
 // captures/shape_editor_<refusal>_<language>_1.png.
 TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
 {
@@ -142,6 +155,23 @@ TEST_P(ShapeEditorBoxesTest, TheEditorsRefusalsReadInTheLanguage)
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].caption, "Error");
         EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_dxf_block_scale_refused) + ": PLATE");
+        EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
+    }
+    {
+        SCOPED_TRACE("inserts that copy too many entities");
+        const std::string path = folder + "/too_many.dxf";
+        std::ofstream(path, std::ios::binary) << k_too_many_inserted_dxf;
+        t_file_dialog_script dialogs({wxString::FromUTF8(path)});
+        t_message_boxes_on_screen boxes([this]() { return window; },
+                                        std::string("shape_editor_too_many_inserted_") + language);
+        editor->on_load();
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, "Error");
+        const wxString block = wxString::FromUTF8(g_txt_dxf_block);
+        EXPECT_EQ(boxes.boxes[0].text,
+                  wxString::FromUTF8(g_txt_dxf_too_many_entities) + ": 1000000. " + block + ": COMB");
+        EXPECT_TRUE(wxString::FromUTF8(g_txt_dxf_block_scale_refused).EndsWith(block))
+            << "the block is called as the language's other refusals call it";
         EXPECT_TRUE(boxes.boxes[0].main_window.Contains(boxes.boxes[0].place)) << "over the window";
     }
     {

@@ -17,6 +17,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -121,7 +122,8 @@ TEST_F(SheetPictureTest, TrueShapeSheetTwiceAsWideAsHigh)
     sheet.area_covered = 0.0555;
     ASSERT_EQ(settings.image_size_to_file, 720);
     ASSERT_EQ(settings.image_margin_2d, 20);
-    ASSERT_TRUE(render_nest_sheet_bitmap(&sheet, path("plan.png"), settings));
+    ASSERT_TRUE(
+        render_nest_sheet_bitmap(&sheet, path("plan.png"), settings, t_extension_case::exact).written());
 
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(path("plan.png"), wxBITMAP_TYPE_PNG));
@@ -150,7 +152,7 @@ TEST_F(SheetPictureTest, RectangularSheetWithItsTexts)
     sheet.area_covered = measure_of(240000);
     settings.show_info_2d.show_part_size_2d = 1;
     settings.image_size_to_file = 500;
-    ASSERT_TRUE(render_sheet_bitmap(&sheet, path("sheet.png"), settings));
+    ASSERT_TRUE(render_sheet_bitmap(&sheet, path("sheet.png"), settings, t_extension_case::exact).written());
 
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(path("sheet.png"), wxBITMAP_TYPE_PNG));
@@ -166,23 +168,35 @@ TEST_F(SheetPictureTest, RectangularSheetWithItsTexts)
     EXPECT_GT(length_ink, 0);
 }
 
-TEST_F(SheetPictureTest, ExtensionChoosesTheFormatWithCase)
+// Batch mode takes an output for a picture by its lower-cased extension and
+// then wrote nothing for "out.PNG"; the window writes a picture only for an
+// extension in lower case.
+TEST_F(SheetPictureTest, ExtensionChoosesTheFormatInTheCaseAsked)
 {
+    const t_extension_case exact = t_extension_case::exact;
+    const t_extension_case any = t_extension_case::any;
     struct Case
     {
         const char* why;
         const char* file;
+        t_extension_case extension_case;
         std::string signature; // empty: nothing may be written
     };
     const std::vector<Case> cases = {
-        {"png", "plan.png", "\x89PNG"},
-        {"jpg", "plan.jpg", "\xFF\xD8\xFF"},
-        {"jpeg", "plan.jpeg", "\xFF\xD8\xFF"},
-        {"bmp", "plan.bmp", "BM"},
-        {"upper case is no picture extension", "plan.PNG", ""},
-        {"not a picture", "plan.txt", ""},
-        {"no extension", "plan", ""},
-        {"the last dot counts", "plan.png.txt", ""},
+        {"png", "plan.png", exact, "\x89PNG"},
+        {"jpg", "plan.jpg", exact, "\xFF\xD8\xFF"},
+        {"jpeg", "plan.jpeg", exact, "\xFF\xD8\xFF"},
+        {"bmp", "plan.bmp", exact, "BM"},
+        {"upper case is no picture extension when the case counts", "exact.PNG", exact, ""},
+        {"not a picture", "plan.txt", exact, ""},
+        {"no extension", "plan", exact, ""},
+        {"the last dot counts", "plan.png.txt", exact, ""},
+        {"PNG in any case", "any.PNG", any, "\x89PNG"},
+        {"Jpg in any case", "any.Jpg", any, "\xFF\xD8\xFF"},
+        {"JPEG in any case", "any.JPEG", any, "\xFF\xD8\xFF"},
+        {"BMP in any case", "any.BMP", any, "BM"},
+        {"lower case in any case", "any.png", any, "\x89PNG"},
+        {"not a picture in any case", "any.TXT", any, ""},
     };
     t_nest_sheet sheet;
     two_to_one_sheet(sheet, 100);
@@ -190,44 +204,54 @@ TEST_F(SheetPictureTest, ExtensionChoosesTheFormatWithCase)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        const bool written = render_nest_sheet_bitmap(&sheet, path(c.file), settings);
-        EXPECT_EQ(written, !c.signature.empty()) << "the result tells whether a picture was written";
-        EXPECT_EQ(wxFileExists(path(c.file)), !c.signature.empty());
+        const wxString file = path(c.file);
+        const t_picture_result result = render_nest_sheet_bitmap(&sheet, file, settings, c.extension_case);
+        EXPECT_EQ(result.written(), !c.signature.empty()) << "the result tells whether a picture was written";
+        EXPECT_EQ(result.fault, c.signature.empty() ? t_picture_fault::not_a_picture : t_picture_fault::none);
+        EXPECT_EQ(wxFileExists(file), !c.signature.empty());
         if (!c.signature.empty())
         {
-            EXPECT_EQ(file_head(path(c.file), c.signature.size()), c.signature);
+            EXPECT_EQ(file_head(file, c.signature.size()), c.signature);
         }
     }
 }
 
 TEST_F(SheetPictureTest, NothingToPictureOrNowhereToWriteIsReported)
 {
+    const t_extension_case exact = t_extension_case::exact;
     t_nest_sheet flat;
     set_nest_layout(flat, rectangle_shape(0, 0, 100, 0), {}, {});
     t_sheet_result narrow;
     set_board(narrow, 0, 100);
     t_nest_sheet sheet;
     two_to_one_sheet(sheet, 10);
-    EXPECT_FALSE(render_nest_sheet_bitmap(&flat, path("flat.png"), settings)) << "an outline without height";
-    EXPECT_FALSE(render_sheet_bitmap(&narrow, path("narrow.png"), settings)) << "a sheet without length";
+    EXPECT_EQ(render_nest_sheet_bitmap(&flat, path("flat.png"), settings, exact).fault,
+              t_picture_fault::nothing_to_draw)
+        << "an outline without height";
+    EXPECT_EQ(render_sheet_bitmap(&narrow, path("narrow.png"), settings, exact).fault,
+              t_picture_fault::nothing_to_draw)
+        << "a sheet without length";
     {
         wxLogNull quiet;
-        EXPECT_FALSE(render_nest_sheet_bitmap(&sheet, path("missing/folder/plan.png"), settings))
-            << "a folder that does not exist";
+        const t_picture_result missing =
+            render_nest_sheet_bitmap(&sheet, path("missing/folder/plan.png"), settings, exact);
+        EXPECT_EQ(missing.fault, t_picture_fault::not_saved) << "a folder that does not exist";
+        EXPECT_EQ(missing.system_error, ENOENT) << "the system's reason comes along";
     }
     EXPECT_FALSE(wxFileExists(path("flat.png")));
     EXPECT_FALSE(wxFileExists(path("narrow.png")));
 
-    EXPECT_TRUE(render_nest_sheet_bitmap(nullptr, path("none.png"), settings))
+    EXPECT_TRUE(render_nest_sheet_bitmap(nullptr, path("none.png"), settings, exact).written())
         << "no sheet, nothing to write";
-    EXPECT_TRUE(render_sheet_bitmap(nullptr, path("none.png"), settings));
+    EXPECT_TRUE(render_sheet_bitmap(nullptr, path("none.png"), settings, exact).written());
     EXPECT_FALSE(wxFileExists(path("none.png")));
 }
 
 // On a full disc the picture was written in place: the old picture was gone,
 // a truncated one left and success reported. A child process whose files may
 // not grow past a few bytes stands for the full disc: the save fails, says
-// so, and the old picture and the folder stay as they were.
+// so with the system's reason, and the old picture and the folder stay as
+// they were.
 TEST_F(SheetPictureTest, AFailedWriteKeepsTheOldPictureAndIsReported)
 {
     const std::string old_picture = "old picture bytes";
@@ -245,12 +269,17 @@ TEST_F(SheetPictureTest, AFailedWriteKeepsTheOldPictureAndIsReported)
         std::signal(SIGXFSZ, SIG_IGN);
         const struct rlimit limit = {64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(render_nest_sheet_bitmap(&sheet, target, settings) ? 1 : 0);
+        const t_picture_result result =
+            render_nest_sheet_bitmap(&sheet, target, settings, t_extension_case::exact);
+        _exit(result.written()                                                             ? 1
+              : result.fault == t_picture_fault::not_saved && result.system_error == EFBIG ? 0
+                                                                                           : 2);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as written";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the failed write was reported as written";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure came without the system's reason, a file too large";
     std::ifstream kept(target.ToStdString(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, old_picture);
@@ -259,7 +288,7 @@ TEST_F(SheetPictureTest, AFailedWriteKeepsTheOldPictureAndIsReported)
     EXPECT_EQ(entries.size(), 1u) << "no temporary file is left beside it";
 
     // With room the same save replaces it.
-    ASSERT_TRUE(render_nest_sheet_bitmap(&sheet, target, settings));
+    ASSERT_TRUE(render_nest_sheet_bitmap(&sheet, target, settings, t_extension_case::exact).written());
     EXPECT_EQ(file_head(target, 4), "\x89PNG");
 }
 
@@ -290,7 +319,8 @@ TEST_F(SheetPictureTest, PictureSizesAreBounded)
         set_nest_layout(sheet, rectangle_shape(0, 0, c.L, c.H), {}, {});
         settings.image_size_to_file = c.height;
         settings.image_margin_2d = c.margin;
-        ASSERT_TRUE(render_nest_sheet_bitmap(&sheet, path("bounded.bmp"), settings));
+        ASSERT_TRUE(render_nest_sheet_bitmap(&sheet, path("bounded.bmp"), settings, t_extension_case::exact)
+                        .written());
         wxImage picture;
         ASSERT_TRUE(picture.LoadFile(path("bounded.bmp"), wxBITMAP_TYPE_BMP));
         EXPECT_EQ(picture.GetWidth(), c.expected_width);
@@ -340,7 +370,9 @@ TEST_F(SheetPictureTest, SaveAllNumbersTrueShapeSheetsFirst)
         set_board(s, 300, 300);
         rect_list.append(&s);
     }
-    ASSERT_TRUE(export_results_images(path("Sheet_2021.png"), &nest_list, &rect_list, settings));
+    const t_extension_case exact = t_extension_case::exact;
+    ASSERT_TRUE(
+        export_results_images(path("Sheet_2021.png"), &nest_list, &rect_list, settings, exact).written());
     for (int n = 1; n <= 5; ++n)
     {
         SCOPED_TRACE(n);
@@ -351,10 +383,12 @@ TEST_F(SheetPictureTest, SaveAllNumbersTrueShapeSheetsFirst)
     EXPECT_FALSE(wxFileExists(path("Sheet_2021_6.png")));
     EXPECT_FALSE(wxFileExists(path("Sheet_2021.png")));
 
-    EXPECT_FALSE(export_results_images(path("plan"), &nest_list, &rect_list, settings))
+    EXPECT_EQ(export_results_images(path("plan"), &nest_list, &rect_list, settings, exact).fault,
+              t_picture_fault::not_a_picture)
         << "numbered names ending in a dot are no pictures";
     EXPECT_FALSE(wxFileExists(path("plan_1.")));
-    EXPECT_TRUE(export_results_images(path("empty.png"), nullptr, nullptr, settings)) << "no sheets at all";
+    EXPECT_TRUE(export_results_images(path("empty.png"), nullptr, nullptr, settings, exact).written())
+        << "no sheets at all";
 }
 
 TEST(PicturePathTest, SplitsAtTheLastSeparatorAndTheLastDotOfTheName)

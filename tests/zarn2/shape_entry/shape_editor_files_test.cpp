@@ -128,11 +128,10 @@ TEST_F(ShapeEditorFilesTest, LoadReplacesTheOutlinesOnlyWithAFileReadWhole)
          "A DXF block can be loaded only when it is inserted at the same positive scale in x and y. Block: "
          "PLATE",
          2},
-        {"inserts copying more than a million entities say so and keep the outlines",
+        {"inserts copying more than a million entities name their block and keep the outlines",
          dxf + "/too_many_inserted.dxf",
          "This DXF file cannot be loaded: its block inserts make too many entities. Largest number of "
-         "entities: "
-         "1000000",
+         "entities: 1000000. Block: COMB",
          2},
         {"blocks inserting each other are named and the outlines kept",
          dxf + "/blocks_inserting_each_other.dxf",
@@ -253,6 +252,68 @@ TEST_F(ShapeEditorFilesTest, LoadNamesTheOutlinesItLeftOut)
             EXPECT_EQ(shown[i].text, c.messages[i].text);
             EXPECT_EQ(shown[i].caption, c.messages[i].caption);
         }
+    }
+}
+
+// A drawing of one line in a block, inserted as an array of 1001 columns
+// and 1000 rows: one insert past a million copies. Block names come from the
+// file as bytes: UTF-8, a Windows code page, or malformed.
+std::string array_past_a_million(const std::string& block)
+{
+    return "0\nSECTION\n2\nBLOCKS\n"
+           "0\nBLOCK\n8\n0\n2\n" +
+           block +
+           "\n70\n0\n10\n0.0\n20\n0.0\n30\n0.0\n"
+           "0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n11\n0.5\n21\n0.0\n31\n0.0\n"
+           "0\nENDBLK\n0\nENDSEC\n"
+           "0\nSECTION\n2\nENTITIES\n"
+           "0\nINSERT\n8\n0\n2\n" +
+           block +
+           "\n10\n0.0\n20\n0.0\n30\n0.0\n70\n1001\n71\n1000\n44\n1.0\n45\n1.0\n"
+           "0\nENDSEC\n0\nEOF\n";
+}
+
+// The box of a drawing whose inserts copy too many entities named no block.
+// A name whose bytes are not UTF-8 is shown byte for byte: a character past
+// U+10FFFF or a surrogate, which wxString takes from UTF-8 as characters no
+// later conversion accepts, must not reach the box as such.
+TEST_F(ShapeEditorFilesTest, TooManyInsertedEntitiesNameTheBlockInAnyEncoding)
+{
+    const wxString refusal =
+        "This DXF file cannot be loaded: its block inserts make too many entities. Largest "
+        "number of entities: 1000000. Block: ";
+    struct t_case
+    {
+        const char* why;
+        std::string block; // the name's bytes in the file
+        wxString shown;
+    };
+    const std::vector<t_case> cases = {
+        {"a plain name", "COMB", "COMB"},
+        {"a name in UTF-8", "K\xC3\xA4mme", wxString::FromUTF8("K\xC3\xA4mme")},
+        {"a name in a Windows code page", "K\xE4mme", wxString::FromUTF8("K\xC3\xA4mme")},
+        {"a sequence past U+10FFFF", "A\xF4\xA0\xA0\xA0Z",
+         wxString::FromUTF8("A\xC3\xB4\xC2\xA0\xC2\xA0\xC2\xA0Z")},
+        {"a surrogate written as UTF-8", "A\xED\xB0\xB0Z", wxString::FromUTF8("A\xC3\xAD\xC2\xB0\xC2\xB0Z")},
+        {"an overlong form", "A\xC1\xBFZ", wxString::FromUTF8("A\xC3\x81\xC2\xBFZ")},
+        {"a sequence cut short", "A\xE2\xA0Z", wxString::FromUTF8("A\xC3\xA2\xC2\xA0Z")},
+    };
+    int index = 0;
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const wxString path = written_path(wxString::Format("array_past_a_million_%d.dxf", index++));
+        std::ofstream(path.utf8_str().data(), std::ios::binary) << array_past_a_million(c.block);
+        editor->shapes.clear();
+        add_rectangle(0, 0, 5, 5);
+        t_entry_prompt_recorder::messages().clear();
+        load(path);
+        EXPECT_EQ(editor->shapes.entries.count, 1) << "the outline shown stays";
+        ASSERT_EQ(t_entry_prompt_recorder::messages().size(), 1u);
+        const wxString& text = t_entry_prompt_recorder::messages()[0].text;
+        EXPECT_EQ(text, refusal + c.shown);
+        EXPECT_EQ(wxString::FromUTF8(text.utf8_str()), text) << "the box's text converts to UTF-8 and back";
+        EXPECT_EQ(t_entry_prompt_recorder::messages()[0].caption, "Error");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "zarn2/app/app_paths.h"
 #include "zarn2/app/batch/batch_arguments.h"
 #include "zarn2/app/batch/batch_outcome_message.h"
+#include "zarn2/app/batch/output_not_written.h"
 #include "zarn2/app/batch/stop_file_watch.h"
 #include "zarn2/app/run_outcome_message.h"
 #include "zarn2/app/thread_counts.h"
@@ -19,15 +20,17 @@
 #include <wx/image.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace
 {
 constexpr size_t k_project_argument = 1;
 constexpr size_t k_first_output_argument = 2;
 
-void report_not_written(const std::string& path)
+// Every output not written is named with the reason.
+void report_not_written(const std::string& path, const std::string& reason)
 {
-    std::fprintf(stderr, "Zarnline: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "Zarnline: cannot write %s: %s\n", path.c_str(), reason.c_str());
 }
 
 // Drawings and pictures show the true-shape and rectangular sheets alone: of
@@ -35,9 +38,7 @@ void report_not_written(const std::string& path)
 // show nothing, so none is written and the output is named with the reason.
 void report_nothing_to_draw(const std::string& path)
 {
-    std::fprintf(stderr,
-                 "Zarnline: cannot write %s: the results hold no true-shape or rectangular sheet to draw\n",
-                 path.c_str());
+    report_not_written(path, "the results hold no true-shape or rectangular sheet to draw");
 }
 
 // The first output's error text: the version line and "ERROR: " with the error.
@@ -46,13 +47,19 @@ void write_error_file(const std::string& path, const std::string& error)
     FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr)
     {
-        report_not_written(path);
+        report_not_written(path, system_reason(errno));
         return;
     }
-    const bool written =
-        std::fprintf(file, "%s\nERROR: %s\n", g_interface_store.version.text, error.c_str()) > 0;
-    if (std::fclose(file) != 0 || !written)
-        report_not_written(path);
+    errno = 0;
+    bool written = std::fprintf(file, "%s\nERROR: %s\n", g_interface_store.version.text, error.c_str()) > 0;
+    int system_error = errno;
+    if (std::fclose(file) != 0 && written)
+    {
+        written = false;
+        system_error = errno;
+    }
+    if (!written)
+        report_not_written(path, system_reason(system_error));
 }
 
 void report_error(const std::string& error)
@@ -202,19 +209,22 @@ void run_batch_job(const std::vector<std::string>& arguments)
         }
     }
 
+    // a save that fails leaves the system's reason in errno
+    errno = 0;
     if (!outputs.project.empty() &&
         !save_project_file(outputs.project.c_str(), *optimizer.parts, true, *optimizer.stock, true,
                            *optimizer.parameters, true, nullptr, optimizer.results_2d, nullptr,
                            optimizer.results_nest, true, nullptr, nullptr, nullptr, nullptr))
-        report_not_written(outputs.project);
+        report_not_written(outputs.project, system_reason(errno));
     const bool drawable = has_sheets(optimizer);
     if (!outputs.dxf.empty())
     {
+        errno = 0;
         if (!drawable)
             report_nothing_to_draw(outputs.dxf);
         else if (!export_results_dxf(dxf_base_name(outputs.dxf).c_str(), *optimizer.results_nest,
                                      *optimizer.results_2d, g_interface_store.settings.dxf_export_options))
-            report_not_written(outputs.dxf);
+            report_not_written(outputs.dxf, system_reason(errno));
     }
     if (!outputs.picture.empty())
     {
@@ -223,9 +233,13 @@ void run_batch_job(const std::vector<std::string>& arguments)
         else
         {
             wxInitAllImageHandlers();
-            if (!export_results_images(wxString::FromUTF8(outputs.picture.c_str()), optimizer.results_nest,
-                                       optimizer.results_2d, g_interface_store.settings))
-                report_not_written(outputs.picture);
+            // the output was taken for a picture by its lower-cased
+            // extension, so "out.PNG" writes PNG pictures
+            const t_picture_result pictures = export_results_images(
+                wxString::FromUTF8(outputs.picture.c_str()), optimizer.results_nest, optimizer.results_2d,
+                g_interface_store.settings, t_extension_case::any);
+            if (!pictures.written())
+                report_not_written(outputs.picture, picture_reason(pictures));
         }
     }
 }

@@ -18,7 +18,7 @@
 // run ends it at its first progress step), and writes the
 // project with its results, the DXF drawings and the pictures that were
 // asked for, in that order. Every output that could not be written gets one
-// line on standard error naming its path. Rows of the project left out for a
+// line on standard error naming its path and why (output_not_written.h). Rows of the project left out for a
 // size that is not a valid number, a run refused (a count or value too large
 // for the engines, decimal and fractional values mixed, no memory) and a run
 // that left pieces over or found no stock for a material get a line on

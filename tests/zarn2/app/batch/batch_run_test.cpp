@@ -22,7 +22,10 @@
 
 #include <pugixml.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -168,7 +171,7 @@ TEST(BatchRun, OutputsAreWrittenAndFailuresNamedOnStandardError)
          {"missing/out.xml", "out.dxf"},
          nullptr,
          {},
-         "missing/out.xml"},
+         "missing/out.xml: No such file or directory"},
     };
     int index = 0;
     for (const Case& c : cases)
@@ -315,7 +318,10 @@ TEST(BatchRun, TheSamplesRunToResultsDrawingsAndPictures)
     }
 }
 
-// The picture outputs of a run with results.
+// The picture outputs of a run with results. An output is taken for a
+// picture by its lower-cased extension, and "sheet.PNG" then wrote nothing
+// and was named without a reason: it writes its pictures as "sheet.png"
+// would, each name keeping the extension as given.
 TEST(BatchRun, PictureOutputsFollowTheirExtension)
 {
     struct Case
@@ -323,17 +329,19 @@ TEST(BatchRun, PictureOutputsFollowTheirExtension)
         const char* why;
         std::vector<std::string> outputs;
         const char* written_first; // the first picture expected, "" for none
+        std::string signature;     // its first bytes
         std::vector<std::string> absent;
-        const char* reported; // named on standard error, "" for nothing
     };
     const std::vector<Case> cases = {
-        {"of two picture outputs only the last is written", {"a.png", "b.bmp"}, "b_1.bmp", {"a_1.png"}, ""},
-        {"sheet.PNG is the picture output, writes nothing and is reported",
+        {"of two picture outputs only the last is written", {"a.png", "b.bmp"}, "b_1.bmp", "BM", {"a_1.png"}},
+        {"sheet.PNG writes PNG pictures",
          {"out.xml", "sheet.PNG"},
-         "",
-         {"sheet_1.PNG", "sheet_1.png"},
-         "sheet.PNG"},
-        {"a JPEG picture", {"plan.jpeg"}, "plan_1.jpeg", {}, ""},
+         "sheet_1.PNG",
+         "\x89PNG",
+         {"sheet_1.png"}},
+        {"a JPEG picture", {"plan.jpeg"}, "plan_1.jpeg", "\xFF\xD8\xFF", {}},
+        {"plan.Jpg writes JPEG pictures", {"plan.Jpg"}, "plan_1.Jpg", "\xFF\xD8\xFF", {"plan_1.jpg"}},
+        {"plan.BMP writes BMP pictures", {"plan.BMP"}, "plan_1.BMP", "BM", {"plan_1.bmp"}},
     };
     int index = 0;
     for (const Case& c : cases)
@@ -346,16 +354,122 @@ TEST(BatchRun, PictureOutputsFollowTheirExtension)
             arguments.push_back(work + "/" + output);
         const t_program_run run = run_program(arguments, home);
         EXPECT_EQ(run.status, 0);
-        if (*c.written_first != '\0')
-        {
-            EXPECT_TRUE(exists(work + "/" + c.written_first));
-        }
+        EXPECT_EQ(run.error_text, "");
+        EXPECT_EQ(bytes_of(work + "/" + c.written_first).substr(0, c.signature.size()), c.signature);
         for (const std::string& name : c.absent)
             EXPECT_FALSE(exists(work + "/" + name)) << name;
-        if (*c.reported != '\0')
-            EXPECT_NE(run.error_text.find(work + "/" + c.reported), std::string::npos) << run.error_text;
-        else
-            EXPECT_EQ(run.error_text, "");
+    }
+}
+
+// Outputs that cannot be written were named on standard error without a
+// reason. Each is named with the system's reason, and the others are
+// written.
+TEST(BatchRun, AnOutputNotWrittenIsNamedWithTheReason)
+{
+    const std::string no_folder = std::strerror(ENOENT);
+    const std::string a_folder = std::strerror(EISDIR);
+    const std::string no_room = std::strerror(ENOSPC);
+    struct Case
+    {
+        const char* why;
+        const char* project; // a sample, or "" for one that does not exist
+        std::vector<std::string> outputs;
+        std::vector<std::string> folders; // made in the work folder first
+        const char* full_disc;            // a link to /dev/full made there first, when not null
+        const char* named;                // the output named, in the work folder
+        std::string reason;
+        const char* written; // an output written all the same, "" for none
+    };
+    const std::vector<Case> cases = {
+        {"a project in a missing folder",
+         "rectangular.xml",
+         {"missing/out.xml", "out.png"},
+         {},
+         nullptr,
+         "missing/out.xml",
+         no_folder,
+         "out_1.png"},
+        {"drawings in a missing folder",
+         "rectangular.xml",
+         {"missing/out.dxf", "out.xml"},
+         {},
+         nullptr,
+         "missing/out.dxf",
+         no_folder,
+         "out.xml"},
+        {"pictures in a missing folder",
+         "rectangular.xml",
+         {"out.xml", "missing/out.PNG"},
+         {},
+         nullptr,
+         "missing/out.PNG",
+         no_folder,
+         "out.xml"},
+        {"a folder at the project's path",
+         "rectangular.xml",
+         {"out.xml", "out.dxf"},
+         {"out.xml"},
+         nullptr,
+         "out.xml",
+         a_folder,
+         "out_1.dxf"},
+        {"a folder at the first drawing's path",
+         "rectangular.xml",
+         {"out.dxf"},
+         {"out_1.dxf"},
+         nullptr,
+         "out.dxf",
+         a_folder,
+         ""},
+        {"a folder at the first picture's path, the others written",
+         "rectangular.xml",
+         {"out.png"},
+         {"out_1.png"},
+         nullptr,
+         "out.png",
+         a_folder,
+         "out_2.png"},
+        {"a project on a disc without room",
+         "rectangular.xml",
+         {"out.xml"},
+         {},
+         "out.xml",
+         "out.xml",
+         no_room,
+         ""},
+        {"the error file of a project that cannot be read",
+         "",
+         {"missing/out.xml"},
+         {},
+         nullptr,
+         "missing/out.xml",
+         no_folder,
+         ""},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("work" + std::to_string(index));
+        const std::string home = fresh_test_folder("home" + std::to_string(index++));
+        for (const std::string& folder : c.folders)
+            ASSERT_EQ(mkdir((work + "/" + folder).c_str(), 0700), 0);
+        if (c.full_disc != nullptr)
+        {
+            ASSERT_EQ(symlink("/dev/full", (work + "/" + c.full_disc).c_str()), 0);
+        }
+        const std::string project =
+            *c.project != '\0' ? std::string(SAMPLES_DIR) + "/" + c.project : work + "/missing.xml";
+        std::vector<std::string> arguments = {project};
+        for (const std::string& output : c.outputs)
+            arguments.push_back(work + "/" + output);
+        const t_program_run run = run_program(arguments, home);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.error_text, "Zarnline: cannot write " + work + "/" + c.named + ": " + c.reason + "\n");
+        if (*c.written != '\0')
+        {
+            EXPECT_TRUE(exists(work + "/" + c.written)) << c.written;
+        }
     }
 }
 
