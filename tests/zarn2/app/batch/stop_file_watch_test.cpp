@@ -20,9 +20,13 @@ void stop_run(void* optimizer)
 }
 
 // A step of a run that reports no progress: it works until the run is asked
-// to stop, and gives up once the watch has polled give_up_polls times.
-// Before its work it may clear the stop byte as a run does at its start, and
-// make the stop file once the watch has polled make_file_after_polls times.
+// to stop, and gives up once the watch has polled give_up_polls times (after
+// the stop file was made, when the step makes one). Before its work it may
+// clear the stop byte as a run does at its start, and make the stop file once
+// the watch has polled make_file_after_polls times. The polls are counted
+// from the making of the file: on a busy machine this thread may sleep
+// through dozens of the watch's polls, and a step that gave up before it
+// made the file would prove nothing.
 struct t_silent_step
 {
     int32_t give_up_polls;
@@ -56,9 +60,12 @@ t_step_end run_silent_step(const t_silent_step& step, t_optimizer& optimizer, co
             return end;
         }
         const int32_t polls = watch.polls();
-        if (polls >= step.give_up_polls)
+        const bool makes_a_file = step.make_file_after_polls != 0;
+        if (!makes_a_file && polls >= step.give_up_polls)
             return end;
-        if (step.make_file_after_polls != 0 && polls >= step.make_file_after_polls && !made)
+        if (made && polls - end.polls_with_the_file >= step.give_up_polls)
+            return end;
+        if (makes_a_file && polls >= step.make_file_after_polls && !made)
         {
             std::ofstream(path) << "";
             made = true;
