@@ -1,5 +1,7 @@
 #include "drawing/clipboard_cells.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -41,7 +43,8 @@ void append_clipboard_cell(std::wstring& text, const wchar_t* cell, size_t lengt
 
 t_clipboard_cells::t_clipboard_cells(const std::wstring& text_)
     : text(text_), line_end(text_.find(k_line_feed) != std::wstring::npos ? k_line_feed : k_carriage_return),
-      pos(!text_.empty() && text_[0] == k_byte_order_mark ? 1 : 0), in_line(false)
+      pos(!text_.empty() && text_[0] == k_byte_order_mark ? 1 : 0), in_line(false), line(1), first_line(0),
+      last_line(0)
 {
 }
 
@@ -62,6 +65,7 @@ void t_clipboard_cells::pass_line_end()
     if (text[pos] == k_carriage_return && line_end == k_line_feed)
         ++pos;
     ++pos;
+    ++line;
 }
 
 bool t_clipboard_cells::read_quoted(std::wstring* cell, size_t* end) const
@@ -110,9 +114,14 @@ bool t_clipboard_cells::next_cell(std::wstring* cell)
         return false;
     std::wstring quoted;
     size_t end = pos;
+    first_line = line;
     if (text[pos] == k_quote && read_quoted(&quoted, &end))
     {
         cell->swap(quoted);
+        // Only the text's own line ends count: with line feeds in the text,
+        // a carriage return alone is a character, as in at_line_end.
+        line += static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(pos),
+                                               text.begin() + static_cast<std::ptrdiff_t>(end), line_end));
         pos = end;
     }
     else
@@ -123,6 +132,7 @@ bool t_clipboard_cells::next_cell(std::wstring* cell)
         cell->assign(text, pos, end - pos);
         pos = end;
     }
+    last_line = line;
     if (pos < text.length() && text[pos] == k_tab)
     {
         ++pos;

@@ -35,6 +35,8 @@ void append_clipboard_cell(std::wstring& text, const wchar_t* cell, size_t lengt
 //   so, and a quote left open reads as it stands;
 // - a tab ends a cell; a tab at the end of a line adds no cell, two tabs in
 //   a row give an empty one.
+// It also tells the lines of the text each cell took, numbered as an editor
+// numbers them: a quoted cell may take line ends and the lines between.
 // The text is read in place and must outlive the reader; no line or cell is
 // copied but the one handed out.
 class t_clipboard_cells
@@ -48,6 +50,12 @@ class t_clipboard_cells
     // The next cell of the current line into *cell; false, *cell untouched,
     // when the line has no more.
     bool next_cell(std::wstring* cell);
+    // The lines of the text on which the cell next_cell handed out last
+    // begins and ends, from 1, every line end counted (empty lines too);
+    // they differ only for a quoted cell holding line ends. 0 before the
+    // first cell.
+    size_t cell_first_line() const { return first_line; }
+    size_t cell_last_line() const { return last_line; }
 
   private:
     bool at_line_end(size_t at) const;
@@ -60,7 +68,10 @@ class t_clipboard_cells
     const std::wstring& text;
     wchar_t line_end; // '\n', or '\r' for a text without a line feed
     size_t pos;
-    bool in_line; // a line is open and has a cell left
+    bool in_line;      // a line is open and has a cell left
+    size_t line;       // the line of the text pos is on, from 1
+    size_t first_line; // of the last cell handed out
+    size_t last_line;  // of the last cell handed out
 };
 
 #endif

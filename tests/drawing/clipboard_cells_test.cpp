@@ -1,4 +1,5 @@
 #include "drawing/clipboard_cells.h"
+#include "tests/support/drawing/clipboard_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,7 @@
 namespace
 {
 
-typedef std::vector<std::vector<std::wstring>> t_lines;
-
-t_lines read_lines(const std::wstring& text)
-{
-    t_lines lines;
-    t_clipboard_cells reader(text);
-    while (reader.next_line())
-    {
-        lines.emplace_back();
-        std::wstring cell;
-        while (reader.next_cell(&cell))
-            lines.back().push_back(cell);
-    }
-    return lines;
-}
-
-std::wstring written(const t_lines& lines)
+std::wstring written(const t_clipboard_lines& lines)
 {
     std::wstring text;
     for (size_t i = 0; i < lines.size(); ++i)
@@ -85,7 +70,7 @@ TEST(ClipboardCells, TextReadsAsLinesOfCells)
     {
         const char* why;
         std::wstring text;
-        t_lines expected;
+        t_clipboard_lines expected;
     };
     const std::vector<Case> cases = {
         {"cells at tabs, lines at line feeds", L"p\tq\nr\ts", {{L"p", L"q"}, {L"r", L"s"}}},
@@ -132,7 +117,50 @@ TEST(ClipboardCells, TextReadsAsLinesOfCells)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(read_lines(c.text), c.expected);
+        EXPECT_EQ(read_clipboard_lines(c.text), c.expected);
+    }
+}
+
+// A label that began with a quote and a later one that ended with one (an
+// inch mark) made one quoted cell of everything between, line ends and the
+// lines between too, and the paste said nothing of the rows it joined. The
+// reader now tells the lines of the text each cell took, numbered as an
+// editor numbers them, so that a cell that took more than its own can be
+// named.
+TEST(ClipboardCells, EachCellTellsTheLinesOfTheTextItTook)
+{
+    struct Case
+    {
+        const char* why;
+        std::wstring text;
+        t_clipboard_line_spans expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain cells, a line each", L"p\tq\nr", {{{1, 1}, {1, 1}}, {{2, 2}}}},
+        {"empty lines are counted though skipped", L"\n\np\n\n\nq", {{{3, 3}}, {{6, 6}}}},
+        {"Windows line ends", L"p\r\n\r\nq\r\n", {{{1, 1}}, {{3, 3}}}},
+        {"carriage returns alone", L"p\rq", {{{1, 1}}, {{2, 2}}}},
+        {"a byte-order mark is no line",
+         L"\xFEFF"
+         L"p\nq",
+         {{{1, 1}}, {{2, 2}}}},
+        {"a label opening a quote that a later inch mark closes takes the line between",
+         L"600\t300\t\"Top shelf\n400\t100\t2\tSide 3\"\n500\t200\tBack",
+         {{{1, 1}, {1, 1}, {1, 2}}, {{3, 3}, {3, 3}, {3, 3}}}},
+        {"the cells after a quoted cell on its last line", L"\"a\nb\"\tc\nd", {{{1, 2}, {2, 2}}, {{3, 3}}}},
+        {"a quoted cell over two line ends", L"\"a\n\nb\"\nc", {{{1, 3}}, {{4, 4}}}},
+        {"a quoted Windows line end is one line end", L"\"a\r\nb\"\tc\r\nd", {{{1, 2}, {2, 2}}, {{3, 3}}}},
+        {"with line feeds a quoted carriage return is no line end", L"\"a\rb\"\nc", {{{1, 1}}, {{2, 2}}}},
+        {"in a text of carriage returns a quoted one is", L"\"a\rb\"\rc", {{{1, 2}}, {{3, 3}}}},
+        {"a quoted tab stays on its line", L"\"a\tb\"\tc\nd", {{{1, 1}, {1, 1}}, {{2, 2}}}},
+        {"a quote left open takes no line", L"\"open\tx\nnext\ty", {{{1, 1}, {1, 1}}, {{2, 2}, {2, 2}}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_clipboard_line_spans spans;
+        read_clipboard_lines(c.text, &spans);
+        EXPECT_EQ(spans, c.expected);
     }
 }
 
@@ -165,8 +193,8 @@ TEST(ClipboardCells, WrittenRowsReadBackAsTheyWere)
     struct Case
     {
         const char* why;
-        t_lines rows;
-        t_lines expected;
+        t_clipboard_lines rows;
+        t_clipboard_lines expected;
     };
     const std::vector<Case> cases = {
         {"plain cells", {{L"300", L"200", L"door"}, {L"250", L"150", L"side"}}, {}},
@@ -183,8 +211,8 @@ TEST(ClipboardCells, WrittenRowsReadBackAsTheyWere)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.why);
-        const t_lines& expected = c.expected.empty() ? c.rows : c.expected;
-        EXPECT_EQ(read_lines(written(c.rows)), expected);
+        const t_clipboard_lines& expected = c.expected.empty() ? c.rows : c.expected;
+        EXPECT_EQ(read_clipboard_lines(written(c.rows)), expected);
     }
 }
 

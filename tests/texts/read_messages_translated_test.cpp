@@ -34,6 +34,9 @@ const t_english_allowed k_english_allowed[] = {
     {"g_txt_some_invalid_values_have", nullptr,
      "only Romanian has the message; a paste that removes characters no file may hold says it, in English "
      "where the language lacks it"},
+    {"g_txt_pasted_cell_took_lines", nullptr,
+     "newer than every translation; a paste whose quoted cell took line ends names it, in English where the "
+     "language lacks it"},
     {"g_txt_printing", "Estonian", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Finnish", "the language has no row for it and keeps the English text"},
     {"g_txt_printing", "Latvian", "the language has no row for it and keeps the English text"},

@@ -38,7 +38,7 @@ const std::vector<char*> k_newest = {
 
 // Messages newer than every translation: no language writes them yet. The
 // message list names them in its last section.
-const std::vector<char*> k_untranslated = {};
+const std::vector<char*> k_untranslated = {g_txt_pasted_cell_took_lines};
 
 std::vector<char*> untranslated_and(std::vector<char*> more)
 {

@@ -30,7 +30,7 @@ TEST(UiTextTable, EveryBufferHasItsCapacity)
     // capacity in bytes -> number of buffers
     const std::map<std::size_t, int> expected = {
         {20, 8},  {30, 11},  {40, 1},  {50, 14},  {60, 1},    {70, 1},  {100, 47},
-        {150, 9}, {200, 10}, {250, 1}, {300, 1},  {350, 497}, {400, 4}, {500, 7},
+        {150, 9}, {200, 10}, {250, 1}, {300, 1},  {350, 497}, {400, 5}, {500, 7},
         {600, 3}, {700, 4},  {850, 1}, {1000, 1}, {3150, 1},
     };
     std::map<std::size_t, int> counted;
@@ -44,7 +44,7 @@ TEST(UiTextTable, EveryBufferHasItsCapacity)
         EXPECT_EQ(std::strncmp(entry.name, "g_txt_", 6), 0) << entry.name;
         spans.emplace_back(entry.text, entry.capacity);
     }
-    EXPECT_EQ(g_ui_text_count, 622u);
+    EXPECT_EQ(g_ui_text_count, 623u);
     EXPECT_EQ(counted, expected);
 
     // Each message has a buffer of its own: no two rows share or overlap storage.

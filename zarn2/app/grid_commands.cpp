@@ -15,6 +15,7 @@
 #include "zarn2/app/grid_edits.h"
 #include "zarn2/app/long_step.h"
 #include "zarn2/app/main_zarn_window.h"
+#include "zarn2/app/paste_box.h"
 #include "drawing/layout_display_state.h"
 #include "zarn2/entry/parts_grid.h"
 #include "zarn2/entry/shape_cell_renderer.h"
@@ -55,42 +56,25 @@ template <typename G> t_grid_paste paste_with_busy_cursor(G& grid)
     return grid.paste_cells();
 }
 
-// The line a box gives a text the cell check refused, typed or pasted.
-wxString refused_text_line(const wxString& text)
+// Whether the clipboard still holds what the window's last copy put there:
+// its quoted cells hold the line ends of the cells they were copied from.
+bool clipboard_holds_window_copy(const wxString& copied)
 {
-    return wxString::FromUTF8(g_txt_invalid_number) + ":" + text;
+    wxString text;
+    return !copied.empty() && read_clipboard_text(&text) && pastes_as_copied(text, copied);
 }
 
-// The most refused texts of one paste that its box names; a column of a
-// long list that no cell of passes would otherwise fill the screen.
-constexpr size_t k_refused_texts_named = 5;
-
-// The line a box gives a text that lost the characters no data file may
-// hold, pasted or typed.
-wxString cleaned_text_line()
+// What a paste kept out of the grid, in one box as typing names it, and the
+// quoted cells of a text from elsewhere that took line ends: a label that
+// began with a quote and a later inch mark join the rows between into one
+// cell, as spreadsheets read them, and the rows would go without a word.
+void tell_what_the_paste_left_out(const wxGrid& grid, const char* list_name, const t_grid_paste& paste,
+                                  const wxString& copied)
 {
-    return wxString::FromUTF8(g_txt_some_invalid_values_have);
-}
-
-// What a paste kept out of the grid, in one box as typing names it: the
-// characters no data file may hold, left out of the texts, and the pasted
-// texts the cell check refused, each kept out of its cell as a typed one is.
-void tell_what_the_paste_left_out(const t_grid_paste& paste)
-{
-    if (paste.refused.empty() && !paste.cleaned)
-        return;
-    wxString message;
-    if (paste.cleaned)
-        message += cleaned_text_line();
-    for (size_t i = 0; i < paste.refused.size() && i < k_refused_texts_named; ++i)
-    {
-        if (!message.empty())
-            message += '\n';
-        message += refused_text_line(paste.refused[i].text);
-    }
-    if (paste.refused.size() > k_refused_texts_named)
-        message += "\n...";
-    show_message_box(message, "Message", wxOK | wxCENTRE, nullptr);
+    const bool name_spanning = !paste.spanning.empty() && !clipboard_holds_window_copy(copied);
+    const wxString message = paste_box_text(grid, list_name, paste, name_spanning);
+    if (!message.empty())
+        show_message_box(message, "Message", wxOK | wxCENTRE, nullptr);
 }
 
 } // namespace
@@ -429,9 +413,12 @@ void t_main_zarn_window::on_delete_stock_row(wxCommandEvent&)
 void t_main_zarn_window::on_copy_parts_cells(wxCommandEvent&)
 {
     // The clipboard holds one copy: rows the stock grid copied before are
-    // no longer on it.
-    parts_grid->copy_cells();
+    // no longer on it, unless nothing was copied and it holds them still.
+    const t_grid_copy copy = parts_grid->copy_cells();
+    if (!copy.on_clipboard)
+        return;
     stock_grid->forget_copied_rows();
+    copied_text = copy.text;
 }
 
 void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
@@ -442,7 +429,7 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
     // pasted over another is a new row, or the row copied, which changes it
     // even where the pasted texts are those it showed.
     const t_grid_paste paste = paste_with_busy_cursor(*parts_grid);
-    tell_what_the_paste_left_out(paste);
+    tell_what_the_paste_left_out(*parts_grid, g_txt_pieces, paste, copied_text);
     parts_grid->validate_rows();
     if (paste_changed_grid(*parts_grid, paste))
         reset_results_after_edit(parts_grid->modified);
@@ -450,14 +437,17 @@ void t_main_zarn_window::on_paste_parts_cells(wxCommandEvent&)
 
 void t_main_zarn_window::on_copy_stock_cells(wxCommandEvent&)
 {
-    stock_grid->copy_cells();
+    const t_grid_copy copy = stock_grid->copy_cells();
+    if (!copy.on_clipboard)
+        return;
     parts_grid->forget_copied_rows();
+    copied_text = copy.text;
 }
 
 void t_main_zarn_window::on_paste_stock_cells(wxCommandEvent&)
 {
     const t_grid_paste paste = paste_with_busy_cursor(*stock_grid);
-    tell_what_the_paste_left_out(paste);
+    tell_what_the_paste_left_out(*stock_grid, g_txt_stock, paste, copied_text);
     stock_grid->validate_rows();
     if (paste_changed_grid(*stock_grid, paste))
         reset_results_after_edit(stock_grid->modified);

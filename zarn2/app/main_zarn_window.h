@@ -406,6 +406,9 @@ class t_main_zarn_window : public wxFrame
     // The shown sheet drawn again at the current zoom and fit, after a colour
     // or the texts changed.
     void redraw_shown_sheet();
+    // What the window's last Copy put on the clipboard, from either grid
+    // ("" before the first): a paste of it is no text from elsewhere.
+    wxString copied_text;
 
     // ---- hand editing of the diagram (diagram_editing.cpp, diagram_mouse.cpp,
     // diagram_popup.cpp, insert_piece_command.cpp)

@@ -73,24 +73,18 @@ bool reads_back_as_its_rows(const t_grid_copy& copy, const std::vector<size_t>& 
     return !lines.next_line();
 }
 
-// Gives the cell text, noting it in paste when it was another.
-void put_cell_text(wxGrid& grid, int row, int column, const wxString& text, t_grid_paste& paste)
-{
-    wxString before = grid.GetCellValue(row, column);
-    if (before == text)
-        return;
-    grid.SetCellValue(row, column, text);
-    paste.replaced.push_back({row, column, std::move(before)});
-}
-
 } // namespace
 
 template <typename T>
 void t_copied_rows<T>::remember(wxGrid& grid, const t_kept_record_table<T>& table, const t_grid_copy& copy,
                                 const t_unshown_columns& columns)
 {
+    // A copy that put nothing there left the clipboard as it was, these
+    // rows on it perhaps.
+    if (!copy.on_clipboard)
+        return;
     forget();
-    if (!copy.on_clipboard || !copy.whole_rows)
+    if (!copy.whole_rows)
         return;
     std::vector<size_t> cells_given;
     cells_given.reserve(copy.rows.size());
@@ -130,15 +124,14 @@ template <typename T> void t_copied_rows<T>::forget()
 
 template <typename T> bool t_copied_rows<T>::matches(wxGrid& grid, const wxString& pasted, int column) const
 {
-    if (rows.empty() || column < 0 || !pasted.StartsWith(text))
+    if (rows.empty() || column < 0 || !pastes_as_copied(pasted, text))
         return false;
     // A cursor in a hidden column left of the first shown one stands where
     // the user sees the row start.
     for (int left = 0; left < column; ++left)
         if (grid.IsColShown(left))
             return false;
-    const wxString after = pasted.Mid(text.length());
-    return after.empty() || after == "\n" || after == "\r\n";
+    return true;
 }
 
 template <typename T>
@@ -168,13 +161,13 @@ t_grid_paste t_copied_rows<T>::lay_back(wxGrid& grid, t_kept_record_table<T>& ta
         {
             if (left_out < held.left_out.size() && held.left_out[left_out].first == column)
             {
-                put_cell_text(grid, row, column, held.left_out[left_out].second, paste);
+                store_pasted_cell(grid, row, column, held.left_out[left_out].second, paste);
                 ++left_out;
                 continue;
             }
             if (!has_line || !lines.next_cell(&cell))
                 cell.clear();
-            put_cell_text(grid, row, column, wxString(cell), paste);
+            store_pasted_cell(grid, row, column, wxString(cell), paste);
         }
         if (!same_record(table.kept_record(row), held.record.get()))
         {

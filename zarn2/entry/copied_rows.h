@@ -39,7 +39,9 @@ template <typename T> class t_copied_rows
 {
   public:
     // Remembers what copy put on the clipboard from grid (whose table is
-    // table) when it holds whole rows; else remembers nothing.
+    // table) when it holds whole rows; else remembers nothing. A copy that
+    // put nothing there keeps what it remembered: the clipboard holds what
+    // it held.
     void remember(wxGrid& grid, const t_kept_record_table<T>& table, const t_grid_copy& copy,
                   const t_unshown_columns& columns);
     void forget();

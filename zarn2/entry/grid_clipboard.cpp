@@ -24,20 +24,6 @@ bool inside_grid(wxGrid* grid, int row, int column)
     return row >= 0 && row < grid->GetNumberRows() && column >= 0 && column < grid->GetNumberCols();
 }
 
-// Cells outside the grid are not stored. A cell given another text is
-// noted in replaced with its text before.
-void store_cell(wxGrid* grid, int row, int column, const wxString& text,
-                std::vector<t_grid_paste::t_replaced_cell>& replaced)
-{
-    if (!inside_grid(grid, row, column))
-        return;
-    wxString before = grid->GetCellValue(row, column);
-    if (before == text)
-        return;
-    grid->SetCellValue(row, column, text);
-    replaced.push_back({row, column, std::move(before)});
-}
-
 // A pasted cell: stored unless the check refuses its text, which is then
 // noted in refused. Cells outside the grid are neither checked nor stored.
 void store_checked_cell(wxGrid* grid, int row, int column, const wxString& text,
@@ -55,10 +41,21 @@ void store_checked_cell(wxGrid* grid, int row, int column, const wxString& text,
             return;
         }
     }
-    store_cell(grid, row, column, text, paste.replaced);
+    store_pasted_cell(*grid, row, column, text, paste);
 }
 
 } // namespace
+
+void store_pasted_cell(wxGrid& grid, int row, int column, const wxString& text, t_grid_paste& paste)
+{
+    if (!inside_grid(&grid, row, column))
+        return;
+    wxString before = grid.GetCellValue(row, column);
+    if (before == text)
+        return;
+    grid.SetCellValue(row, column, text);
+    paste.replaced.push_back({row, column, std::move(before)});
+}
 
 t_grid_copy copy_grid_selection(wxGrid* grid)
 {
@@ -92,15 +89,36 @@ t_grid_copy copy_grid_selection(wxGrid* grid)
             whole = whole && every_shown;
         }
     }
+    // A click selects no cell: what the user copies then is the cell the
+    // cursor stands on, as in a spreadsheet.
+    const int cursor_row = grid->GetGridCursorRow();
+    const int cursor_column = grid->GetGridCursorCol();
+    if (copy.rows.empty() && inside_grid(grid, cursor_row, cursor_column))
+    {
+        const wxString cell = table_text(grid, cursor_row, cursor_column);
+        append_clipboard_cell(text, cell.wc_str(), cell.length());
+        copy.rows.push_back(cursor_row);
+        whole = false;
+    }
     copy.whole_rows = whole && !copy.rows.empty();
     copy.text = wxString(text);
-    if (!wxTheClipboard->Open())
+    // An empty text would only take away what the clipboard held: its paste
+    // writes nothing.
+    if (copy.text.empty() || !wxTheClipboard->Open())
         return t_grid_copy();
     wxTheClipboard->Clear();
     wxTheClipboard->SetData(new wxTextDataObject(copy.text)); // the clipboard owns it
     wxTheClipboard->Close();
     copy.on_clipboard = true;
     return copy;
+}
+
+bool pastes_as_copied(const wxString& pasted, const wxString& copied)
+{
+    if (!pasted.StartsWith(copied))
+        return false;
+    const wxString after = pasted.Mid(copied.length());
+    return after.empty() || after == "\n" || after == "\r\n";
 }
 
 bool read_clipboard_text(wxString* text)
@@ -144,12 +162,14 @@ t_grid_paste paste_text_into_grid(wxGrid* grid, const wxString& text, bool appen
             grid->AppendRows(1);
             ++paste.rows_appended;
             if (mark_column >= 0)
-                store_cell(grid, row, mark_column, "1", paste.replaced);
+                store_pasted_cell(*grid, row, mark_column, "1", paste);
         }
         int column = first_column;
         while (lines.next_cell(&cell))
         {
             store_checked_cell(grid, row, column, wxString(cell), check, paste);
+            if (lines.cell_last_line() > lines.cell_first_line())
+                paste.spanning.push_back({row, column, lines.cell_first_line(), lines.cell_last_line()});
             ++column;
         }
         const int first_written = std::max(first_column, 0);

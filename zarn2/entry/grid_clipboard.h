@@ -19,9 +19,11 @@ class wxGrid;
 // What a copy put on the clipboard.
 struct t_grid_copy
 {
-    bool on_clipboard = false; // false: the clipboard did not open, nothing was copied
-    wxString text;             // the text put there, exactly
-    std::vector<int> rows;     // the rows that gave its lines, from the first
+    // false: nothing was copied, and the clipboard holds what it held (there
+    // was nothing to copy, or it did not open)
+    bool on_clipboard = false;
+    wxString text;         // the text put there, exactly
+    std::vector<int> rows; // the rows that gave its lines, from the first
     // Whether every shown column of each of those rows was selected (and
     // there was such a row): the user copied these rows whole, as the grid
     // shows them. Hidden columns (a switch column by default) may be in the
@@ -31,8 +33,16 @@ struct t_grid_copy
 
 // Puts the texts of the selected cells on the clipboard, row by row; rows
 // without a selected cell give no line, and empty selected cells at the start
-// of the selection no leading empty lines. Returns what it put there.
+// of the selection no leading empty lines. With no cell selected (a click
+// selects none) it copies the cursor cell, as spreadsheets do. A copy whose
+// text is empty (an empty cell, no cursor) has nothing to copy: a paste of
+// it would write nothing, and the clipboard keeps what it held. Returns what
+// it put there.
 t_grid_copy copy_grid_selection(wxGrid* grid);
+
+// Whether pasted is the text copied put on the clipboard: a line end after
+// it adds no line, and is taken as the text.
+bool pastes_as_copied(const wxString& pasted, const wxString& copied);
 
 // The clipboard's text into *text (empty when it holds none); false, *text
 // untouched, when the clipboard does not open.
@@ -65,6 +75,18 @@ struct t_grid_paste
         int column;
         wxString text; // without trailing white space, as it was checked
     };
+    // A quoted cell of the text that took line ends, and so the lines after
+    // its first up to its last, whole or in part (a quote that opened a
+    // label and an inch mark that closed a later one): where it went, the
+    // column perhaps past the grid's last, and the lines of the text it
+    // took, from 1 as an editor numbers them.
+    struct t_spanning_cell
+    {
+        int row;
+        int column;
+        size_t first_line;
+        size_t last_line;
+    };
     // A line written into a row of the grid: its cells from first_column up
     // to end_column (past the last, the grid's last column at most), whether
     // or not a cell's text changed, refused ones among them. The cells of the
@@ -85,6 +107,8 @@ struct t_grid_paste
     std::vector<t_refused_cell> refused;
     // The lines stored in the grid, in paste order.
     std::vector<t_written_line> lines;
+    // The quoted cells that took line ends, in paste order.
+    std::vector<t_spanning_cell> spanning;
     // Set by the grid that took the paste: a row took or lost something no
     // cell text shows (the record it was filled from, its shape, its colour).
     bool unshown_changed = false;
@@ -93,6 +117,11 @@ struct t_grid_paste
     bool cleaned = false;
 };
 t_grid_paste paste_into_grid(wxGrid* grid, bool append_rows, int32_t mark_column);
+
+// Gives a cell of grid text as a paste does: a cell outside the grid is not
+// stored, and one whose text changes is noted in paste.replaced with its
+// text before.
+void store_pasted_cell(wxGrid& grid, int row, int column, const wxString& text, t_grid_paste& paste);
 
 // The check of one pasted cell, given its column and its text without
 // trailing white space (as the grids check typed text); false refuses it.

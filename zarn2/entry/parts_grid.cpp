@@ -300,12 +300,13 @@ void t_parts_grid::transfer_to_project(t_parts_list& list)
     list.count = k;
 }
 
-void t_parts_grid::copy_cells()
+t_grid_copy t_parts_grid::copy_cells()
 {
     const t_grid_copy copy = copy_grid_selection(this);
     const t_parts_columns& c = store.columns.parts[0];
     if (kept_records != nullptr)
         copied_rows->remember(*this, *kept_records, copy, {c.Shape, c.Color});
+    return copy;
 }
 
 void t_parts_grid::forget_copied_rows()

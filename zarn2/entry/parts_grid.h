@@ -9,6 +9,7 @@
 #include <memory>
 
 struct t_grid_columns;
+struct t_grid_copy;
 struct t_grid_paste;
 struct t_interface_store;
 struct t_list;
@@ -50,10 +51,11 @@ class t_parts_grid : public wxGrid
     // Writes the part into the row, which keeps a copy of it (the fields no
     // column shows, for transfer_to_project).
     void fill_row(const t_part& part, int row);
-    // The window's Copy: the selected cells' texts onto the clipboard
-    // (copy_grid_selection); rows copied whole are remembered with what no
-    // column shows (copied_rows.h).
-    void copy_cells();
+    // The window's Copy: the selected cells' texts, or the cursor cell's,
+    // onto the clipboard (copy_grid_selection); rows copied whole are
+    // remembered with what no column shows (copied_rows.h). Returns what it
+    // put there.
+    t_grid_copy copy_cells();
     // Forgets the rows copy_cells remembered: another grid copied since.
     void forget_copied_rows();
     // The window's Paste from the cursor cell, rows appended below the last

@@ -194,11 +194,12 @@ void t_stock_grid::transfer_to_project(t_stock_list& list)
     list.saved = 0;
 }
 
-void t_stock_grid::copy_cells()
+t_grid_copy t_stock_grid::copy_cells()
 {
     const t_grid_copy copy = copy_grid_selection(this);
     if (kept_records != nullptr)
         copied_rows->remember(*this, *kept_records, copy, {store.columns.stock[0].Shape, k_no_column});
+    return copy;
 }
 
 void t_stock_grid::forget_copied_rows()

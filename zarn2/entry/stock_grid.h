@@ -9,6 +9,7 @@
 #include <memory>
 
 struct t_grid_columns;
+struct t_grid_copy;
 struct t_grid_paste;
 struct t_interface_store;
 struct t_stock_item;
@@ -46,7 +47,7 @@ class t_stock_grid : public wxGrid
     // column shows, for transfer_to_project).
     void fill_row(const t_stock_item& item, int row);
     // As the parts grid's, the texts checked by is_valid_stock_cell.
-    void copy_cells();
+    t_grid_copy copy_cells();
     void forget_copied_rows();
     t_grid_paste paste_cells();
     bool accepts_cell_text(int column, const wxString& stripped) const;

@@ -17,6 +17,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "app_test_support.h"
+#include "grid_presses.h"
 #include "placed_pieces.h"
 #include "saved_rows.h"
 #include "tests/support/gui/input_waits.h"
@@ -563,52 +564,6 @@ INSTANTIATE_TEST_SUITE_P(EachWayIn, ControlCharactersSession, ::testing::ValuesI
 // ---------------------------------------------------------------------------
 // Rows copied and pasted where they stand.
 
-// A press on the label of row, Shift held when told so, as the user selects
-// rows; returns once the grid has it.
-void click_row_label(wxGrid& grid, int row, bool shift)
-{
-    wxWindow* labels = grid.GetGridRowLabelWindow();
-    int start_x = 0, start_y = 0, unit_x = 0, unit_y = 0;
-    grid.GetViewStart(&start_x, &start_y);
-    grid.GetScrollPixelsPerUnit(&unit_x, &unit_y);
-    const wxRect cell = grid.CellToRect(row, 0);
-    const wxPoint where = labels->ClientToScreen(
-        wxPoint(labels->GetClientSize().GetWidth() / 2, cell.y - start_y * unit_y + cell.height / 2));
-    wxUIActionSimulator mouse;
-    ASSERT_TRUE(move_pointer(mouse, where));
-    if (shift)
-        mouse.KeyDown(WXK_SHIFT);
-    mouse.MouseClick();
-    if (shift)
-        mouse.KeyUp(WXK_SHIFT);
-    ASSERT_TRUE(
-        run_events_until([&grid, row]() { return grid.IsInSelection(row, grid.GetNumberCols() - 1); }))
-        << "row " << row << " was not selected";
-    pump_events();
-}
-
-// A press in the middle of the cell, as the user clicks it; returns once the
-// grid's cursor is there.
-void press_on_cell(wxGrid& grid, int row, int column)
-{
-    grid.MakeCellVisible(row, column);
-    pump_events();
-    wxWindow* cells = grid.GetGridWindow();
-    int start_x = 0, start_y = 0, unit_x = 0, unit_y = 0;
-    grid.GetViewStart(&start_x, &start_y);
-    grid.GetScrollPixelsPerUnit(&unit_x, &unit_y);
-    const wxRect cell = grid.CellToRect(row, column);
-    const wxPoint where = cells->ClientToScreen(
-        wxPoint(cell.x - start_x * unit_x + cell.width / 2, cell.y - start_y * unit_y + cell.height / 2));
-    wxUIActionSimulator mouse;
-    ASSERT_TRUE(move_pointer(mouse, where));
-    mouse.MouseClick();
-    ASSERT_TRUE(
-        run_events_until([&grid, row, column]()
-                         { return grid.GetGridCursorRow() == row && grid.GetGridCursorCol() == column; }))
-        << "the cursor did not come to " << row << ", " << column;
-}
-
 // Types key with modifiers, whichever window has the keyboard getting it as
 // the user's keys, until there holds (at most a key for each row and column
 // of the grid).
@@ -677,11 +632,6 @@ enum class t_selection
     row_labels,  // by their labels, a click and a Shift click
     shown_cells, // every cell the grid shows, by the keys
 };
-enum class t_command
-{
-    keys, // Ctrl+C and Ctrl+V to whatever window the selection left the keyboard with
-    menu, // the grid menu's Copy and Paste
-};
 
 struct t_grid_case
 {
@@ -690,7 +640,7 @@ struct t_grid_case
     const char* file;
     int last_row; // rows 0 to last_row are copied
     t_selection selection;
-    t_command command;
+    t_grid_command command;
 };
 
 void PrintTo(const t_grid_case& c, std::ostream* out)
@@ -702,21 +652,9 @@ class RowsPastedOntoThemselvesSession : public ::testing::TestWithParam<t_grid_c
 {
   protected:
     // Copy (or Paste) as the case gives it.
-    void give_command(t_main_zarn_window& window, wxGrid& grid, bool copy)
+    void give_command(t_main_zarn_window& window, bool copy)
     {
-        const t_grid_case& c = GetParam();
-        if (c.command == t_command::keys)
-        {
-            wxUIActionSimulator keys;
-            ASSERT_TRUE(type_key(keys, copy ? 'c' : 'v', wxMOD_CONTROL));
-            pump_events();
-            return;
-        }
-        const int id = c.parts ? (copy ? 1013 : 1014) : (copy ? 1015 : 1016);
-        wxCommandEvent command(wxEVT_MENU, id);
-        window.GetEventHandler()->ProcessEvent(command);
-        pump_events();
-        (void)grid;
+        give_grid_command(window, GetParam().parts, GetParam().command, copy);
     }
 };
 
@@ -764,7 +702,7 @@ TEST_P(RowsPastedOntoThemselvesSession, RunAndSaveAsBeforeThePaste)
         EXPECT_FALSE(grid.IsColShown(grid.GetNumberCols() - 1)) << "Use it is hidden";
         EXPECT_FALSE(grid.IsInSelection(0, grid.GetNumberCols() - 1)) << "and not selected";
     }
-    give_command(*window, grid, true);
+    give_command(*window, true);
     wxString copied;
     EXPECT_TRUE(read_clipboard_text(&copied));
     EXPECT_TRUE(copied.StartsWith("\t")) << "the copy reached the clipboard, from the Shape cell: " << copied;
@@ -773,7 +711,7 @@ TEST_P(RowsPastedOntoThemselvesSession, RunAndSaveAsBeforeThePaste)
     EXPECT_EQ(grid.GetGridCursorCol(), first_shown_column(grid));
     pastes_begun() = 0;
     const t_long_step_watcher before = set_long_step_watcher(count_pastes);
-    give_command(*window, grid, false);
+    give_command(*window, false);
     set_long_step_watcher(before);
     EXPECT_EQ(pastes_begun(), 1) << "the paste reached the grid";
     EXPECT_EQ(t_message_script::messages().size(), boxes_before) << "no box";
@@ -800,18 +738,18 @@ const char* const k_tab = "labels_holding_a_tab.xml";
 const char* const k_line_break = "labels_holding_a_line_break.xml";
 
 const t_grid_case k_grid_cases[] = {
-    {"parts", true, k_drawn, 4, t_selection::row_labels, t_command::keys},
-    {"stock", false, k_drawn, 1, t_selection::row_labels, t_command::keys},
-    {"parts_by_the_menu", true, k_drawn, 4, t_selection::row_labels, t_command::menu},
-    {"stock_by_the_menu", false, k_drawn, 1, t_selection::row_labels, t_command::menu},
-    {"parts_with_a_label_holding_a_tab", true, k_tab, 4, t_selection::row_labels, t_command::keys},
-    {"stock_with_a_label_holding_a_tab", false, k_tab, 1, t_selection::row_labels, t_command::keys},
+    {"parts", true, k_drawn, 4, t_selection::row_labels, t_grid_command::keys},
+    {"stock", false, k_drawn, 1, t_selection::row_labels, t_grid_command::keys},
+    {"parts_by_the_menu", true, k_drawn, 4, t_selection::row_labels, t_grid_command::menu},
+    {"stock_by_the_menu", false, k_drawn, 1, t_selection::row_labels, t_grid_command::menu},
+    {"parts_with_a_label_holding_a_tab", true, k_tab, 4, t_selection::row_labels, t_grid_command::keys},
+    {"stock_with_a_label_holding_a_tab", false, k_tab, 1, t_selection::row_labels, t_grid_command::keys},
     {"parts_with_a_label_holding_a_line_break", true, k_line_break, 4, t_selection::row_labels,
-     t_command::menu},
+     t_grid_command::menu},
     {"stock_with_a_label_holding_a_line_break", false, k_line_break, 1, t_selection::row_labels,
-     t_command::keys},
-    {"parts_every_shown_cell", true, k_tab, 4, t_selection::shown_cells, t_command::keys},
-    {"stock_every_shown_cell", false, k_line_break, 1, t_selection::shown_cells, t_command::keys},
+     t_grid_command::keys},
+    {"parts_every_shown_cell", true, k_tab, 4, t_selection::shown_cells, t_grid_command::keys},
+    {"stock_every_shown_cell", false, k_line_break, 1, t_selection::shown_cells, t_grid_command::keys},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachGrid, RowsPastedOntoThemselvesSession, ::testing::ValuesIn(k_grid_cases),

@@ -75,7 +75,7 @@ TEST(GridClipboard, CopySaysWhichRowsItPutThereAndWhetherWhole)
         {"two rows and the one between left out", {{1, 0, 1, 3}, {3, 0, 3, 3}}, {}, {1, 3}, true},
         {"a row without its first column", {{2, 1, 2, 3}}, {}, {2}, false},
         {"a whole row and part of another", {{1, 0, 1, 3}, {2, 0, 2, 2}}, {}, {1, 2}, false},
-        {"nothing selected", {}, {}, {}, false},
+        {"nothing selected: the cursor cell, no whole row", {}, {}, {0}, false},
         {"every shown column, the hidden last one left out", {{1, 0, 2, 2}}, {3}, {1, 2}, true},
         {"every shown column, a hidden one between them selected", {{1, 0, 1, 2}}, {1, 3}, {1}, true},
         {"every shown column but the first, which is hidden", {{1, 1, 1, 3}}, {0}, {1}, true},
@@ -90,6 +90,7 @@ TEST(GridClipboard, CopySaysWhichRowsItPutThereAndWhetherWhole)
         for (int r = 0; r < 5; ++r)
             table.fill_row(r,
                            {"", "b" + std::to_string(r), "c" + std::to_string(r), "d" + std::to_string(r)});
+        table.grid->SetGridCursor(0, 1);
         table.grid->ClearSelection();
         for (const wxGridBlockCoords& block : c.blocks)
             table.grid->SelectBlock(block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(),
@@ -99,6 +100,67 @@ TEST(GridClipboard, CopySaysWhichRowsItPutThereAndWhetherWhole)
         EXPECT_EQ(copy.text.utf8_string(), clipboard_text()) << "the text put on the clipboard";
         EXPECT_EQ(copy.rows, c.rows);
         EXPECT_EQ(copy.whole_rows, c.whole);
+    }
+}
+
+// The grids' keys end Ctrl+C in this copy, which took only selected cells,
+// and a click selects none: Ctrl+C on a clicked cell put an empty text on
+// the clipboard in place of what it held. With no cell selected the copy
+// takes the cursor cell; a copy whose text is empty has nothing to copy (a
+// paste of it writes nothing) and leaves the clipboard as it was.
+TEST(GridClipboard, WithNoCellSelectedTheCursorCellIsCopiedAndNothingToCopyKeepsTheClipboard)
+{
+    struct Case
+    {
+        const char* why;
+        int rows;                              // of the grid
+        std::vector<wxGridBlockCoords> blocks; // selected
+        int cursor_row;
+        int cursor_column;
+        bool copied;
+        std::string clipboard; // after the copy
+        std::vector<int> copied_rows;
+    };
+    const std::vector<Case> cases = {
+        {"a clicked cell", 4, {}, 1, 2, true, "c1", {1}},
+        {"a clicked cell holding a line break, quoted", 4, {}, 3, 1, true, "\"door\nleft\"", {3}},
+        {"a selection, not the cursor cell", 4, {{2, 1, 2, 2}}, 0, 3, true, "b2\tc2", {2}},
+        {"a clicked empty cell: nothing to copy", 4, {}, 2, 3, false, "held before", {}},
+        {"a selected empty cell: nothing to copy", 4, {{2, 3, 2, 3}}, 0, 1, false, "held before", {}},
+        {"two selected empty cells copy a tab, whose paste empties a cell",
+         4,
+         {{2, 0, 2, 0}, {2, 3, 2, 3}},
+         1,
+         1,
+         true,
+         "\t",
+         {2}},
+        {"a grid without rows has no cursor cell", 0, {}, -1, -1, false, "held before", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_test_grid table(c.rows, 4);
+        for (int r = 0; r < c.rows; ++r)
+            table.fill_row(r,
+                           {"", "b" + std::to_string(r), "c" + std::to_string(r), "d" + std::to_string(r)});
+        if (c.rows > 3)
+        {
+            table.grid->SetCellValue(2, 3, "");
+            table.grid->SetCellValue(3, 1, "door\nleft");
+        }
+        if (c.cursor_row >= 0)
+            table.grid->SetGridCursor(c.cursor_row, c.cursor_column);
+        table.grid->ClearSelection();
+        for (const wxGridBlockCoords& block : c.blocks)
+            table.grid->SelectBlock(block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(),
+                                    block.GetRightCol(), true);
+        put_on_clipboard("held before");
+        const t_grid_copy copy = copy_grid_selection(table.grid);
+        EXPECT_EQ(copy.on_clipboard, c.copied);
+        EXPECT_EQ(clipboard_text(), c.clipboard);
+        EXPECT_EQ(copy.rows, c.copied_rows);
+        EXPECT_FALSE(copy.whole_rows) << "a single cell is no row copied whole";
     }
 }
 
@@ -305,6 +367,55 @@ TEST(GridClipboard, PasteTellsWhatItChanged)
         EXPECT_EQ(paste.rows_appended, c.rows_appended);
         EXPECT_EQ(paste.replaced.size(), c.replaced);
         EXPECT_EQ(paste_changed_grid(*table.grid, paste), c.changed);
+    }
+}
+
+// A label that began with a quote and a later one that ended with one (an
+// inch mark) joined the rows between into one cell without a word. The
+// paste now notes every quoted cell that took line ends: where it went and
+// the lines of the text it took.
+TEST(GridClipboard, APasteNotesTheQuotedCellsThatTookLineEnds)
+{
+    typedef t_grid_paste::t_spanning_cell t_cell;
+    struct Case
+    {
+        const char* why;
+        std::string text;
+        int cursor_column;
+        std::vector<t_cell> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a label opening a quote that a later inch mark closes",
+         "p\t\"Top shelf\r\nq\tSide 3\"\r\nr\tBack\r\n",
+         1,
+         {{1, 2, 1, 2}}},
+        {"a quoted line break in the last cell and one in the first of the next line",
+         "p\t\"a\nb\"\n\"c\n\nd\"\tq",
+         1,
+         {{1, 2, 1, 2}, {2, 1, 3, 5}}},
+        {"a quoted cell past the last column is noted where it went",
+         "p\tq\tr\t\"a\nb\"\tz",
+         1,
+         {{1, 4, 1, 2}}},
+        {"a quoted tab takes no line end", "\"a\tb\"\tq\nr", 1, {}},
+        {"an inch mark in a plain cell", "12\" pipe\t2\n3/4\" rod\t1", 1, {}},
+        {"a quote left open", "\"Top shelf\tq\nSide 3\tr", 1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_test_grid table(3, 4);
+        table.grid->SetGridCursor(1, c.cursor_column);
+        const t_grid_paste paste =
+            paste_text_into_grid(table.grid, wxString::FromUTF8(c.text), true, 0, t_pasted_cell_check());
+        ASSERT_EQ(paste.spanning.size(), c.expected.size());
+        for (size_t i = 0; i < c.expected.size(); ++i)
+        {
+            EXPECT_EQ(paste.spanning[i].row, c.expected[i].row) << i;
+            EXPECT_EQ(paste.spanning[i].column, c.expected[i].column) << i;
+            EXPECT_EQ(paste.spanning[i].first_line, c.expected[i].first_line) << i;
+            EXPECT_EQ(paste.spanning[i].last_line, c.expected[i].last_line) << i;
+        }
     }
 }
 
