@@ -212,15 +212,19 @@ void watch_the_leak_check_from_outside()
 
 int clean_up_limit_s()
 {
+    // A larger number is taken for a slip (milliseconds, say).
+    constexpr int k_largest_s = 3600;
     const char* given = std::getenv("ZARN_TEST_CLEAN_UP_LIMIT_S");
     if (given == nullptr || *given == '\0')
         return k_clean_up_limit_s;
     int seconds = 0;
     for (const char* c = given; *c != '\0'; ++c)
     {
-        if (*c < '0' || *c > '9' || seconds > k_clean_up_limit_s)
+        if (*c < '0' || *c > '9')
             return k_clean_up_limit_s;
         seconds = seconds * 10 + (*c - '0');
+        if (seconds > k_largest_s)
+            return k_clean_up_limit_s;
     }
     return seconds >= 1 ? seconds : k_clean_up_limit_s;
 }

@@ -19,7 +19,7 @@ struct t_clean_up_step
 //   stop), given clean_up_limit_s() seconds together. A step still running
 //   then fails the process (status 1) with a line on standard error that
 //   names it, followed by the stack of the main thread, which runs it (as
-//   far as it can be written within some seconds). A fault that shows only
+//   far as it is written within half a minute). A fault that shows only
 //   at the end of a process, a toolkit clean-up that waits for good, say,
 //   fails its test that way. The leak check does not run then: the heap is
 //   half cleaned up, and the process fails anyway;
@@ -38,7 +38,7 @@ struct t_clean_up_step
 
 // The seconds the clean-up steps are given: 120, far beyond the few seconds
 // they take on a machine loaded with dozens of test programs, or the whole
-// number of seconds (1 or more) that the environment variable
+// number of seconds from 1 to 3600 that the environment variable
 // ZARN_TEST_CLEAN_UP_LIMIT_S gives, so that a test of a clean-up that hangs
 // ends soon.
 int clean_up_limit_s();
