@@ -749,7 +749,7 @@ class InFrame(Plain):
 
 def drawn_outlines(doc):
     """Every outline of the drawing as ezdxf places it, frames and inserts
-    worked out: a list of point lists."""
+    worked out: a list of point lists, each point an (x, y, z) tuple."""
     outlines = []
 
     def add(entity):
@@ -760,7 +760,7 @@ def drawn_outlines(doc):
             for inner in entity.virtual_entities():
                 add(inner)
         elif entity.dxftype() in ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"):
-            outlines.append(list(ezdxf.path.make_path(entity).flattening(0.001)))
+            outlines.append([(p.x, p.y, p.z) for p in ezdxf.path.make_path(entity).flattening(0.001)])
 
     for entity in doc.modelspace():
         add(entity)
@@ -768,24 +768,62 @@ def drawn_outlines(doc):
 
 
 def segment_distance(p, a, b):
-    d = b - a
-    length = d.magnitude_square
-    t = 0.0 if length == 0 else max(0.0, min(1.0, (p - a).dot(d) / length))
-    return (a + d * t - p).magnitude
+    """The distance from p to the segment ab, in plain floats: ezdxf's vectors
+    cost a tenfold in the checks below, which measure millions of these."""
+    ax, ay, az = a
+    dx, dy, dz = b[0] - ax, b[1] - ay, b[2] - az
+    length = dx * dx + dy * dy + dz * dz
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[1] - ay) * dy + (p[2] - az) * dz)
+                                             / length))
+    x, y, z = ax + dx * t - p[0], ay + dy * t - p[1], az + dz * t - p[2]
+    return (x * x + y * y + z * z) ** 0.5
 
 
 def near_outline(points, outline, tolerance):
-    return all(min(segment_distance(p, outline[k], outline[min(k + 1, len(outline) - 1)])
-                   for k in range(len(outline))) <= tolerance for p in points)
+    """Whether every point lies within tolerance of the polyline outline. Each
+    point's search starts at the segment the point before was near and goes
+    out from there both ways, since the two run along the same shape, in the
+    same sense or against it."""
+    count = len(outline)
+    last = count - 1
+    start = 0
+    for p in points:
+        for step in range(count):
+            k = (start + (step + 1) // 2 if step % 2 else start - step // 2) % count
+            if segment_distance(p, outline[k], outline[min(k + 1, last)]) <= tolerance:
+                start = k
+                break
+        else:
+            return False
+    return True
+
+
+def bounds(points):
+    """The outline's box: lowest and highest x, y and z."""
+    return tuple(min(p[i] for p in points) for i in range(3)) + tuple(max(p[i] for p in points) for i in range(3))
+
+
+def box_within(inner, outer, margin):
+    """Whether box inner lies in box outer grown by margin on every side."""
+    return all(inner[i] >= outer[i] - margin and inner[i + 3] <= outer[i + 3] + margin for i in range(3))
 
 
 def assert_same_drawing(doc, twin):
-    """Each outline of one drawing lies on one of the other, and back."""
+    """Each outline of one drawing lies on one of the other, and back. An
+    outline can lie on another only when its box lies within the other's
+    grown by the tolerance: the others are left out before their segments
+    are measured (grown by twice the tolerance, so that no rounding of the
+    measure leaves out one that passes)."""
+    tolerance = 0.01
     ours, theirs = drawn_outlines(doc), drawn_outlines(twin)
     assert len(ours) == len(theirs)
     for a_side, b_side in ((ours, theirs), (theirs, ours)):
+        b_boxes = [bounds(other) for other in b_side]
         for outline in a_side:
-            assert any(near_outline(outline, other, 0.01) for other in b_side), outline
+            box = bounds(outline)
+            assert any(near_outline(outline, other, tolerance)
+                       for other, other_box in zip(b_side, b_boxes)
+                       if box_within(box, other_box, 2 * tolerance)), outline
 
 
 def save_twins(name, draw):

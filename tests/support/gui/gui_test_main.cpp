@@ -151,11 +151,11 @@ int main(int argc, char** argv)
     // Owned by GoogleTest's listener list from here on.
     ::testing::UnitTest::GetInstance()->listeners().Append(new t_window_sweeper());
     const int result = RUN_ALL_TESTS();
-    end_test_process(result,
-                     [&display]()
-                     {
-                         wxTheApp->OnExit();
-                         wxEntryCleanup();
-                         display.stop();
-                     });
+    end_test_process(result, {{"the toolkit's clean-up (wxApp::OnExit, wxEntryCleanup)",
+                               []()
+                               {
+                                   wxTheApp->OnExit();
+                                   wxEntryCleanup();
+                               }},
+                              {"the display's stop (openbox, Xvfb)", [&display]() { display.stop(); }}});
 }

@@ -2,13 +2,27 @@
 #define ZARN_TESTS_SUPPORT_GUI_PROCESS_END_H
 
 #include <functional>
+#include <vector>
 
-// Ends a GUI test process once its cases have run, within a bound, with the
-// cases' status (status), or with the leak checker's where it finds leaks.
-// The steps in order:
-// - clean_up (the toolkit's clean-up, the display's stop), given
-//   k_clean_up_limit: a clean-up still running then is left where it is,
-//   with a line on standard error, and the process goes on to the leak check;
+// One step of the clean-up after the cases; name says which in the line of a
+// step that hangs ("the toolkit's clean-up (wxEntryCleanup)").
+struct t_clean_up_step
+{
+    const char* name;
+    std::function<void()> run;
+};
+
+// Ends a GUI test process once its cases have run, within a bound: with the
+// cases' status (status), with the leak checker's where it finds leaks, or
+// failed where the clean-up hangs. The steps in order:
+// - the clean-up steps in order (the toolkit's clean-up, the display's
+//   stop), given clean_up_limit_s() seconds together. A step still running
+//   then fails the process (status 1) with a line on standard error that
+//   names it, followed by the stack of the main thread, which runs it (as
+//   far as it is written within half a minute). A fault that shows only
+//   at the end of a process, a toolkit clean-up that waits for good, say,
+//   fails its test that way. The leak check does not run then: the heap is
+//   half cleaned up, and the process fails anyway;
 // - the leak check of the address sanitizer, when the program has one, run
 //   here as it would run at exit: leaks end the process with their report
 //   and the sanitizer's status;
@@ -20,7 +34,14 @@
 // has not ended after k_leak_check_limit ends the process with a line on
 // standard error and a killed status: never as passed, since its report is
 // not known. Main thread only; called once.
-[[noreturn]] void end_test_process(int status, const std::function<void()>& clean_up);
+[[noreturn]] void end_test_process(int status, const std::vector<t_clean_up_step>& clean_up);
+
+// The seconds the clean-up steps are given: 120, far beyond the few seconds
+// they take on a machine loaded with dozens of test programs, or the whole
+// number of seconds from 1 to 3600 that the environment variable
+// ZARN_TEST_CLEAN_UP_LIMIT_S gives, so that a test of a clean-up that hangs
+// ends soon.
+int clean_up_limit_s();
 
 // Starts the process that watches the leak check at the end: a process of
 // its own, since no thread of this one runs while the check looks at the
