@@ -277,9 +277,10 @@ class t_optimizer
     // Applies the results to the parts and stock lists once, keeping copies
     // for undo_accept_results, and marks every result it booked accepted
     // (the view then edits none of them); nothing while an accepted state
-    // is saved. Each placed piece and placed part comes off the part row it
-    // names while that row is still its part; a rectangular piece of no
-    // such row is booked by likeness, bar pieces always are.
+    // is saved. Each placed piece, bar piece and placed part comes off the
+    // part row it names while that row is still its part; once every such
+    // piece is booked, a rectangular or bar piece of no such row is booked
+    // by likeness (a placed part of none books nothing).
     void accept_results();
     // Restores the lists saved by accept_results; nothing when none are saved.
     void undo_accept_results();
