@@ -204,6 +204,11 @@ class TMorvek final : public TPatternRunOwner
     void PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                       TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                       TRepositoryTable& stock_by_unit_cost, TDemandTable& demand);
+    // While idle, on the tables as set for the next run: longer (room for
+    // the demand count) gets 1 for each piece longer than every bar the run
+    // may cut, which PrepareInput leaves out so that it is never placed; 0
+    // for every other piece. Writes nothing during a run.
+    void FindPiecesLongerThanEveryBar(uint8_t* longer) const;
     // Leaves out of demand, keeping the order of the rest, the pieces no run
     // can cut: those that cannot exist (PieceCanExist with Width and the
     // engine's tolerance: no length, or end cuts crossing inside the profile)

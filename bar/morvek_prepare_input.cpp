@@ -32,6 +32,19 @@ void copy_stock(const TRepositoryTable& source, int32_t length, TRepositoryTable
     target.count = source.count;
 }
 
+// A bar a run may cut: one past the engine's bound is left out
+// (bar_limits.h).
+bool is_usable_bar(const TRepositoryPiece& bar)
+{
+    return bar.length <= k_max_bar_length;
+}
+
+// A piece no bar of the run can take: longer than the longest usable bar.
+bool longer_than_every_bar(const TDemandPiece& piece, int32_t longest_bar)
+{
+    return piece.length > longest_bar;
+}
+
 bool same_stock(const TRepositoryPiece& a, const TRepositoryPiece& b)
 {
     return a.length == b.length && is_equal(a.cost, b.cost, k_record_tolerance) && a.group == b.group;
@@ -87,6 +100,19 @@ void TMorvek::LeaveOutUnusablePieces(TDemandTable& demand) const
     demand.count = kept;
 }
 
+void TMorvek::FindPiecesLongerThanEveryBar(uint8_t* longer) const
+{
+    if (!IsIdle() || longer == nullptr)
+        return;
+    // No usable bar: every piece that has a length is longer than all of them.
+    int32_t longest = 0;
+    for (int32_t i = 0; i < repository_table.count; ++i)
+        if (is_usable_bar(repository_table.records[i]) && repository_table.records[i].length > longest)
+            longest = repository_table.records[i].length;
+    for (int32_t i = 0; i < demand_table.count; ++i)
+        longer[i] = longer_than_every_bar(demand_table.records[i], longest) ? 1 : 0;
+}
+
 void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stock_rising,
                            TRepositoryTable& stock_falling, TRepositoryTable& stock_by_cost,
                            TRepositoryTable& stock_by_unit_cost, TDemandTable& demand)
@@ -101,7 +127,7 @@ void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stoc
     // keep their order.
     int32_t usable = 0;
     for (int32_t i = 0; i < stock_rising.count; ++i)
-        if (stock_rising.records[i].length <= k_max_bar_length)
+        if (is_usable_bar(stock_rising.records[i]))
             stock_rising.records[usable++] = stock_rising.records[i];
     stock_rising.count = usable;
     if (stock_rising.count > 1)
@@ -120,7 +146,7 @@ void TMorvek::PrepareInput(const TRepositoryTable& input, TRepositoryTable& stoc
             --stock_rising.count;
         if (stock_rising.count > 0)
             while (demand.count > 0 &&
-                   demand.records[demand.count - 1].length > stock_rising.records[0].length)
+                   longer_than_every_bar(demand.records[demand.count - 1], stock_rising.records[0].length))
                 --demand.count;
     }
     drop_copies_beyond_need(stock_rising, demand.count);

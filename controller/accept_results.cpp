@@ -54,27 +54,41 @@ template <typename Takes> int32_t book_in_list_order(t_parts_list& parts, int32_
     return rest;
 }
 
-// Books count pieces of one placed piece that came from the part at row.
-// While that row is still the piece's part (in use, of the layout's
-// material and like the piece), it alone gives them up, as far as it still
-// asks for them: a row of the same label and size that was left out of the
-// run, or whose own pieces lie elsewhere, gives up nothing for it. A piece
-// of no such row (a result read from a file without rows, or lists changed
-// since the run) is booked by likeness: the like rows in use in list order,
-// then the like rows left out. What finds no part is dropped.
+// The part at row while it is still the part of a placed piece: in use, of
+// the layout's material and like the piece; null otherwise (a result read
+// from a file without rows, or lists changed since the run).
 template <typename Matches>
-void book_piece(t_parts_list& parts, int32_t row, int32_t count, const t_string& material, Matches matches)
+t_part* own_part(t_parts_list& parts, int32_t row, const t_string& material, const Matches& matches)
 {
+    t_part* own = record_at(parts, row);
+    if (own != nullptr && own->use_it != 0 && own->material.equals_nocase(material) && matches(*own))
+        return own;
+    return nullptr;
+}
+
+// Books count pieces of one placed piece in one of the two passes of
+// Accept. A piece whose row is still its part (own_part) is booked in the
+// first pass to that row alone, as far as it still asks for them: a row of
+// the same label and size that was left out of the run, or whose own pieces
+// lie elsewhere, gives up nothing for it. A piece of no such row is booked
+// in the second pass, by likeness: the like rows in use in list order, then
+// the like rows left out. Booking every own row first keeps such a piece
+// from taking a row's last count before that row's own piece is booked.
+// What finds no part is dropped.
+template <typename Matches>
+void book_piece(t_parts_list& parts, bool own_rows_pass, int32_t row, int32_t count, const t_string& material,
+                const Matches& matches)
+{
+    t_part* own = own_part(parts, row, material, matches);
+    if ((own != nullptr) != own_rows_pass)
+        return;
+    if (own != nullptr)
+    {
+        take_off(*own, count);
+        return;
+    }
     const auto like = [&material, &matches](const t_part& part)
     { return part.material.equals_nocase(material) && matches(part); };
-    if (t_part* own = record_at(parts, row))
-    {
-        if (own->use_it != 0 && like(*own))
-        {
-            take_off(*own, count);
-            return;
-        }
-    }
     const int32_t rest = book_in_list_order(
         parts, count, [&like](const t_part& part) { return part.use_it != 0 && like(part); });
     book_in_list_order(parts, rest, [&like](const t_part& part) { return part.use_it == 0 && like(part); });
@@ -249,20 +263,55 @@ void t_optimizer::apply_results(bool by_row)
         layout.accepted = 1;
         if (t_stock_item* item = record_at(*stock, layout.sheet.stock_index))
             item->quantity -= layout.quantity;
-        for (int32_t i = 0; i < layout.num_pieces; ++i)
-        {
-            const t_placed_piece& piece = layout.pieces[i];
-            if (by_row)
-                book_by_row(*parts, piece.row_index, layout.quantity);
-            else
-                book_piece(*parts, piece.row_index, layout.quantity, layout.sheet.material,
-                           [&piece, subtract_bands, add_grinding](const t_part& part)
-                           { return piece.matches_part(part, subtract_bands, add_grinding); });
-        }
+        if (by_row)
+            for (int32_t i = 0; i < layout.num_pieces; ++i)
+                book_by_row(*parts, layout.pieces[i].row_index, layout.quantity);
+    }
+    // The bar phase hands the engine one demand piece per physical piece,
+    // each carrying its own row, and merges bars only when their pieces name
+    // the same rows: a bar piece names the row it was cut from, as a placed
+    // piece does.
+    for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
+    {
+        t_bar_result& bar = *static_cast<t_bar_result*>(node->item);
+        bar.accepted = 1;
+        if (by_row)
+            for (int32_t i = 0; i < bar.num_pieces; ++i)
+                book_by_row(*parts, bar.pieces[i].row_index, bar.quantity);
+        if (t_stock_item* item = record_at(*stock, bar.stock_index))
+            item->quantity -= bar.quantity;
     }
 
     if (!by_row)
     {
+        // The rectangular and bar pieces, those of their own rows in one
+        // pass and the others in the next (book_piece).
+        const auto book_pieces = [this, subtract_bands, add_grinding](bool own_rows_pass)
+        {
+            for (t_list_node* node = results_2d->head; node != nullptr; node = node->next)
+            {
+                const t_sheet_result& layout = *static_cast<const t_sheet_result*>(node->item);
+                for (int32_t i = 0; i < layout.num_pieces; ++i)
+                {
+                    const t_placed_piece& piece = layout.pieces[i];
+                    book_piece(*parts, own_rows_pass, piece.row_index, layout.quantity, layout.sheet.material,
+                               [&piece, subtract_bands, add_grinding](const t_part& part)
+                               { return piece.matches_part(part, subtract_bands, add_grinding); });
+                }
+            }
+            for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
+            {
+                const t_bar_result& bar = *static_cast<const t_bar_result*>(node->item);
+                for (int32_t i = 0; i < bar.num_pieces; ++i)
+                {
+                    const t_bar_piece& piece = bar.pieces[i];
+                    book_piece(*parts, own_rows_pass, piece.row_index, bar.quantity, bar.material,
+                               [&piece](const t_part& part) { return piece.matches_part(part); });
+                }
+            }
+        };
+        book_pieces(true);
+
         for (t_list_node* node = results_nest->head; node != nullptr; node = node->next)
         {
             t_nest_sheet& layout = *static_cast<t_nest_sheet*>(node->item);
@@ -281,27 +330,8 @@ void t_optimizer::apply_results(bool by_row)
                     take_off(*own, layout.quantity);
             }
         }
-    }
 
-    // The bar phase hands the engine one demand piece per physical piece,
-    // each carrying its own row, and merges bars only when their pieces name
-    // the same rows: a bar piece names the row it was cut from, as a placed
-    // piece does.
-    for (t_list_node* node = results_1d->head; node != nullptr; node = node->next)
-    {
-        t_bar_result& bar = *static_cast<t_bar_result*>(node->item);
-        bar.accepted = 1;
-        for (int32_t i = 0; i < bar.num_pieces; ++i)
-        {
-            const t_bar_piece& piece = bar.pieces[i];
-            if (by_row)
-                book_by_row(*parts, piece.row_index, bar.quantity);
-            else
-                book_piece(*parts, piece.row_index, bar.quantity, bar.material,
-                           [&piece](const t_part& part) { return piece.matches_part(part); });
-        }
-        if (t_stock_item* item = record_at(*stock, bar.stock_index))
-            item->quantity -= bar.quantity;
+        book_pieces(false);
     }
 
     // The offcuts are made after all the booking, from the stock items as

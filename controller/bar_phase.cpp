@@ -5,6 +5,7 @@
 #include "controller/bar_piece_order.h"
 #include "controller/bar_summary_merge.h"
 #include "controller/integer_scale.h"
+#include "controller/parts_too_large.h"
 #include "controller/phase_support.h"
 #include "geometry/list.h"
 #include "geometry/tolerance.h"
@@ -146,7 +147,7 @@ t_run_outcome t_optimizer::run_bar_phase(t_progress_function progress_function)
             const int32_t first_new = results_1d->count;
             set_bar_parameters(scale_1d);
             if (!load_bar_engine(group_parts, static_cast<int32_t>(part_quantity), group_stock,
-                                 static_cast<int32_t>(stock_quantity), refused))
+                                 static_cast<int32_t>(stock_quantity), refused, result))
             {
                 refuse_count(result, refused);
                 continue;
@@ -192,7 +193,8 @@ void t_optimizer::set_bar_parameters(double scale)
 }
 
 bool t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
-                                  const t_stock_list& group_stock, int32_t stock_quantity, int64_t& refused)
+                                  const t_stock_list& group_stock, int32_t stock_quantity, int64_t& refused,
+                                  t_run_outcome& outcome)
 {
     if (part_quantity <= 0 || stock_quantity <= 0 || group_parts.count == 0)
         return true;
@@ -242,6 +244,7 @@ bool t_optimizer::load_bar_engine(const t_parts_list& group_parts, int32_t part_
         for (int32_t copy = 0; copy < item.quantity; ++copy, ++index)
             bar_engine->SetRepositoryPiece2(index, l, item.price, item.priority, user);
     }
+    note_bar_parts_too_large(*bar_engine, group_parts, outcome);
 
     // The engine's start clears its stop byte: a stop asked while it was fed
     // (a long while for many pieces) would wait for its first report.

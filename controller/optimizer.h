@@ -207,9 +207,12 @@ class t_optimizer
     // run of which_optimization_engine; nothing when either quantity is 0.
     // False, with the count in refused and nothing run, when the engine did
     // not take one of the two counts (the same for the other two loaders).
+    // Before the run, outcome names the rows of the parts the engine can
+    // cut from no sheet (note_rect_parts_too_large; the bar loader the same
+    // with note_bar_parts_too_large).
     bool load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
-                                 const t_stock_list& selected_stock, int32_t stock_quantity,
-                                 int64_t& refused);
+                                 const t_stock_list& selected_stock, int32_t stock_quantity, int64_t& refused,
+                                 t_run_outcome& outcome);
     // Rebuild used_stock_2d, produced_parts_2d, the two 2D waste lists and
     // material_statistics_2d, and edge_bands, from results_2d.
     void summarize_rectangular_results();
@@ -229,7 +232,8 @@ class t_optimizer
     // One physical piece and one physical bar per engine record, then the
     // run; nothing when either quantity is 0.
     bool load_bar_engine(const t_parts_list& group_parts, int32_t part_quantity,
-                         const t_stock_list& group_stock, int32_t stock_quantity, int64_t& refused);
+                         const t_stock_list& group_stock, int32_t stock_quantity, int64_t& refused,
+                         t_run_outcome& outcome);
     // Rebuild used_stock_1d, produced_parts_1d, the two 1D waste lists and
     // material_statistics_1d from results_1d.
     void summarize_bar_results();
@@ -277,9 +281,10 @@ class t_optimizer
     // Applies the results to the parts and stock lists once, keeping copies
     // for undo_accept_results, and marks every result it booked accepted
     // (the view then edits none of them); nothing while an accepted state
-    // is saved. Each placed piece and placed part comes off the part row it
-    // names while that row is still its part; a rectangular piece of no
-    // such row is booked by likeness, bar pieces always are.
+    // is saved. Each placed piece, bar piece and placed part comes off the
+    // part row it names while that row is still its part; once every such
+    // piece is booked, a rectangular or bar piece of no such row is booked
+    // by likeness (a placed part of none books nothing).
     void accept_results();
     // Restores the lists saved by accept_results; nothing when none are saved.
     void undo_accept_results();

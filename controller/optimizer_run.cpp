@@ -148,8 +148,12 @@ t_run_outcome t_optimizer::run_phases(t_progress_function progress_function)
         seconds_true_shape = static_cast<double>(std::clock() - start) / k_clock_ticks_per_second;
     }
     t_run_outcome result = combine_phase_outcomes(rectangular, bar, true_shape);
-    // The parts the nesting engine could not take are named whichever
-    // phase's code the run reports (the true-shape outcome names them once).
+    // The parts an engine could not take are named whichever phase's code
+    // the run reports, in the order of the phases.
+    result.left_out_count = 0;
+    result.left_out_more = 0;
+    add_parts_left_out(result, rectangular);
+    add_parts_left_out(result, bar);
     add_parts_left_out(result, true_shape);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "controller/optimizer.h"
 
 #include "controller/integer_scale.h"
+#include "controller/parts_too_large.h"
 #include "controller/phase_support.h"
 #include "controller/piece_orientation.h"
 #include "controller/result_merge.h"
@@ -106,7 +107,7 @@ t_run_outcome t_optimizer::run_rectangular_phase(t_progress_function progress_fu
         const int32_t first_new = results_2d->count;
         set_rectangular_parameters(scale_2d);
         if (!load_rectangular_engine(local_parts, static_cast<int32_t>(part_quantity), local_stock,
-                                     static_cast<int32_t>(stock_quantity), refused))
+                                     static_cast<int32_t>(stock_quantity), refused, result))
         {
             refuse_count(result, refused);
             continue;
@@ -156,7 +157,7 @@ void t_optimizer::set_rectangular_parameters(double scale)
 
 bool t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, int32_t part_quantity,
                                           const t_stock_list& selected_stock, int32_t stock_quantity,
-                                          int64_t& refused)
+                                          int64_t& refused, t_run_outcome& outcome)
 {
     if (part_quantity <= 0 || stock_quantity <= 0)
         return true;
@@ -231,6 +232,7 @@ bool t_optimizer::load_rectangular_engine(const t_parts_list& selected_parts, in
             rect_engine->SetRepositoryPiece(index, l, w, 0, 0, bottom, right, user, item.priority, item.grain,
                                             item.price);
     }
+    note_rect_parts_too_large(*rect_engine, selected_parts, outcome);
 
     // The engine's start clears its stop byte: a stop asked while it was fed
     // (a long while for many pieces) would wait for its first report.

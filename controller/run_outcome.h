@@ -35,9 +35,10 @@ constexpr int32_t k_item_1d_waste_greater_equal_to = -14;
 
 constexpr int32_t k_outcome_slots = 5;
 
-// Why the nesting engine could not take a part at all.
+// Why an engine could not take a part at all; the rectangular and bar
+// engines tell only k_left_out_too_large.
 constexpr int32_t k_left_out_outline = 1;         // its outlines cannot be cut as drawn
-constexpr int32_t k_left_out_too_large = 2;       // larger than every sheet
+constexpr int32_t k_left_out_too_large = 2;       // larger than every sheet (or bar)
 constexpr int32_t k_left_out_raster = 3;          // it, or every sheet it fits, too large for the raster
 constexpr int32_t k_left_out_unusable_sheets = 4; // every sheet it fits cannot be cut as drawn
 
@@ -48,10 +49,10 @@ constexpr int32_t k_left_out_unusable_sheets = 4; // every sheet it fits cannot 
 // holds it. Code 8 for a material whose pieces or sheets are too many for
 // the engines: values[0] is that count. Every other slot stays 0.
 // Whatever the code, left_out_rows names the first left_out_count part rows
-// (positions in the parts list, each once) of which the true-shape phase
-// could not place a piece because the engine could not take the part at
-// all, with why in left_out_reasons (k_left_out_...); left_out_more is 1
-// when there were more such rows than slots.
+// (positions in the parts list, each once) of which a phase could not place
+// a piece because its engine could not take the part at all, with why in
+// left_out_reasons (k_left_out_...); left_out_more is 1 when there were
+// more such rows than slots.
 struct t_run_outcome
 {
     int32_t code;

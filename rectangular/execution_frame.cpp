@@ -127,10 +127,6 @@ void SecondStageSchedule(int32_t n, int32_t optimization_level, int32_t& capped_
         repetitions = 1;
 }
 
-namespace
-{
-
-// A sheet the engine can cut: placeable sides and trims from 0 to the bound.
 bool IsUsableSheet(const TRectRepositoryPiece& sheet)
 {
     const TTrim& t = sheet.trim;
@@ -138,6 +134,9 @@ bool IsUsableSheet(const TRectRepositoryPiece& sheet)
            t.top <= k_max_rect_size && t.left >= 0 && t.left <= k_max_rect_size && t.bottom >= 0 &&
            t.bottom <= k_max_rect_size && t.right >= 0 && t.right <= k_max_rect_size;
 }
+
+namespace
+{
 
 // A size of the stock table and how many records have it. A piece fits a
 // sheet unturned or turned exactly when its longer side is within the

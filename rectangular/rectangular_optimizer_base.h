@@ -16,6 +16,10 @@
 // gives 0 for both.
 void NormaliseBreaks(int32_t& width, int32_t& length);
 
+// A sheet the engine can cut: placeable sides and trims from 0 to the bound.
+// A run leaves every other sheet out.
+bool IsUsableSheet(const TRectRepositoryPiece& sheet);
+
 // Effort of the first stage for a problem of size n (stock sizes x pieces that
 // fit together on the last sheet): repetitions per variant and the
 // generation limit of the searches. A single demand record gives 1 and 3.
@@ -75,6 +79,13 @@ class TRectangularOptimizerBase
     // (or placed in this pass).
     void OfferPiecesForSheet(const TRectRepositoryPiece& stock, const TSolution& solution,
                              uint8_t& pieces_left);
+    // While idle, on the input tables as set for the next run: fits_no_sheet
+    // (room for the demand count) gets 1 for each piece that no usable sheet
+    // may take by the grain rule and the fit test of OfferPiecesForSheet
+    // with the parameters as the run normalises them, so that no run ever
+    // offers it; 0 for every other piece, one with a side below one unit
+    // included. Changes nothing; writes nothing during a run.
+    void FindPiecesFittingNoSheet(uint8_t* fits_no_sheet) const;
     // The core's progress callback (context = this object).
     static void ForwardProgress(void* self);
     // The core's sheet-result callback (context = this object).

@@ -2,6 +2,8 @@
 #include "rectangular/search/piece_fit.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -25,6 +27,19 @@ TOffer DecideOffer(const TRectDemandPiece& piece, const TRectRepositoryPiece& st
     }
     // Only turned: the core gets it turned already, with no turn of its own.
     return {ways.turned && PieceFitsInWaste(piece, whole, 1, stock, parameters), true, 0};
+}
+
+// The free rectangle of a whole sheet, the one the grain rule tests a piece in.
+TWasteRect WholeSheet(const TRectRepositoryPiece& sheet)
+{
+    TWasteRect whole;
+    whole.x1 = 0;
+    whole.y1 = 0;
+    whole.x2 = sheet.length;
+    whole.y2 = sheet.width;
+    whole.length = sheet.length;
+    whole.width = sheet.width;
+    return whole;
 }
 
 // Deletes the solution's sheets from position first on.
@@ -61,13 +76,7 @@ void TRectangularOptimizerBase::ConfigureCore(const TRectRepositoryPiece& sheet,
 void TRectangularOptimizerBase::OfferPiecesForSheet(const TRectRepositoryPiece& sheet,
                                                     const TSolution& solution, uint8_t& pieces_left)
 {
-    TWasteRect whole;
-    whole.x1 = 0;
-    whole.y1 = 0;
-    whole.x2 = sheet.length;
-    whole.y2 = sheet.width;
-    whole.length = sheet.length;
-    whole.width = sheet.width;
+    const TWasteRect whole = WholeSheet(sheet);
     pieces_left = 0;
     int32_t offered = 0;
     for (int32_t w = 0; w < work_demand.count; ++w)
@@ -92,6 +101,37 @@ void TRectangularOptimizerBase::OfferPiecesForSheet(const TRectRepositoryPiece& 
         ++offered;
     }
     core->SetPieceCount(offered);
+}
+
+void TRectangularOptimizerBase::FindPiecesFittingNoSheet(uint8_t* fits_no_sheet) const
+{
+    if (!idle || fits_no_sheet == nullptr)
+        return;
+    TRectangularParameters normalised = parameters;
+    NormaliseBreaks(normalised.minimal_break_width, normalised.minimal_break_length_2d);
+    // A stock row of quantity n arrives as n equal records, and a part row
+    // as n equal pieces: each is measured once.
+    std::vector<const TRectRepositoryPiece*> sheets;
+    for (int32_t s = 0; s < stock.count; ++s)
+    {
+        const TRectRepositoryPiece& sheet = stock.sheets[s];
+        if (IsUsableSheet(sheet) && (sheets.empty() || *sheets.back() != sheet))
+            sheets.push_back(&sheet);
+    }
+    uint8_t answer = 0;
+    for (int32_t p = 0; p < demand.count; ++p)
+    {
+        const TRectDemandPiece& piece = demand.pieces[p];
+        if (p == 0 || piece != demand.pieces[p - 1])
+        {
+            // A piece with no size is left out for that, not for its size.
+            answer = piece.length >= 1 && piece.width >= 1 ? 1 : 0;
+            for (size_t s = 0; s < sheets.size() && answer != 0; ++s)
+                if (DecideOffer(piece, *sheets[s], WholeSheet(*sheets[s]), normalised).offered)
+                    answer = 0;
+        }
+        fits_no_sheet[p] = answer;
+    }
 }
 
 void TRectangularOptimizerBase::ForwardProgress(void* self)

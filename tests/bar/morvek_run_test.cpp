@@ -312,4 +312,85 @@ TEST(MorvekRun, StatisticsRowsStartUnsetEachRun)
     EXPECT_EQ(-5.0, seconds) << "an id past the table leaves the output";
 }
 
+// The pieces found longer than every bar before a run are those the run
+// leaves over, whatever the blade, the profile and the end angles; their
+// neighbours are placed: exactly as long as a bar, mitred as long as a bar,
+// as long as only the longer bar of two. A piece left over for another
+// reason (its leftover neither scrap nor reusable) is not one of them.
+TEST(MorvekRun, APieceFoundLongerThanEveryBarIsTheOneTheRunLeavesOver)
+{
+    struct Case
+    {
+        const char* why;
+        std::vector<t_test_piece> pieces;
+        std::vector<t_test_stock> stock;
+        int32_t blade, width, max_garbage, min_reused;
+        std::vector<uint8_t> longer;
+        int32_t placed;
+    };
+    const Case cases[] = {
+        {"a piece 7001 long on bars of 7000", {{7001}}, {{7000}, {7000}}, 4, 0, 0, 0, {1}, 0},
+        {"a piece exactly as long as the bars, with a blade", {{7000}}, {{7000}}, 4, 0, 0, 0, {0}, 1},
+        {"a piece mitred at both ends, as long as the bar",
+         {{7000, 45.0, 45.0}},
+         {{7000}},
+         4,
+         40,
+         0,
+         0,
+         {0},
+         1},
+        {"a piece mitred at both ends, a unit longer than the bar",
+         {{7001, 45.0, 135.0}},
+         {{7000}},
+         4,
+         40,
+         0,
+         0,
+         {1},
+         0},
+        {"a piece that only the longer bar of two takes", {{6500}}, {{6000}, {7000}}, 4, 0, 0, 0, {0}, 1},
+        {"pieces of each kind among others",
+         {{300}, {7001}, {7000}, {7001}},
+         {{7000}, {7000}, {7000}},
+         4,
+         0,
+         0,
+         0,
+         {0, 1, 0, 1},
+         2},
+        {"a leftover neither scrap nor reusable keeps the piece off, though it is not too long",
+         {{6500}},
+         {{7000}},
+         4,
+         0,
+         100,
+         1000,
+         {0},
+         0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        TMorvek engine;
+        engine.set_BladeWidth(c.blade);
+        engine.set_Width(c.width);
+        engine.set_MaxGarbageWaste(c.max_garbage);
+        engine.set_MinReusedWaste(c.min_reused);
+        set_pieces(engine, c.pieces);
+        set_stock(engine, c.stock);
+
+        std::vector<uint8_t> longer(c.pieces.size(), 7);
+        engine.FindPiecesLongerThanEveryBar(longer.data());
+        EXPECT_EQ(c.longer, longer);
+
+        const t_bar_run run = run_checked(engine);
+        EXPECT_EQ("", run.fault);
+        EXPECT_EQ(c.placed, run.placed);
+        for (const t_read_bar& bar : run.bars)
+            for (int32_t index : bar.demand_indices)
+                EXPECT_EQ(0, c.longer[static_cast<size_t>(index)]) << "demand " << index << " was placed";
+    }
+}
+
 } // namespace

@@ -170,6 +170,34 @@ TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
          },
          {{500, 100, 1}},
          {{2000, 1000, 3}}},
+        // Regression: a piece whose row had been reordered took the last
+        // count of a like row by likeness before that row's own pieces were
+        // booked, and one of those was then booked nowhere.
+        {"a piece that lost its row (rows reordered since the run) takes no row's count before that row's "
+         "own pieces are booked: it goes to the next like row",
+         [](t_optimizer& o)
+         {
+             o.parts->append(make_part(500, 100, 1, "wood"));
+             o.parts->append(door(2));
+             o.parts->append(door(1));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(1, {0, 1, 1}));
+         },
+         {{500, 100, 1}},
+         {{2000, 1000, 3}}},
+        {"a piece that lost its row on an earlier sheet waits for the own pieces of a later sheet",
+         [](t_optimizer& o)
+         {
+             o.parts->append(door(3));
+             o.parts->append(door(3));
+             o.stock->append(make_stock(2000, 1000, 4, "wood"));
+             number_rows(o);
+             o.results_2d->append(three_pieces(1, {7, 7, 7}));
+             o.results_2d->append(three_pieces(1, {0, 0, 0}));
+         },
+         {},
+         {{2000, 1000, 2}}},
         {"a piece naming a twin left out of the run (rows swapped since) goes to the twin in use",
          [](t_optimizer& o)
          {
@@ -280,6 +308,22 @@ TEST(AcceptResults, BooksPiecesAndStockAndAddsOffcuts)
          },
          {{2400, 0, 1}, {2400, 0, 1}},
          {{6000, 0, 4}}},
+        // Regression: the same for a bar piece whose row had been reordered.
+        {"a bar piece that lost its row (rows reordered since the run) takes no row's count before that "
+         "row's own pieces are booked: it goes to the next like row",
+         [](t_optimizer& o)
+         {
+             o.parts->append(rail(1, 1, 45, 45));
+             o.parts->append(rail(2));
+             o.parts->append(rail(1));
+             o.stock->append(make_stock(6000, 0, 6, "steel"));
+             number_rows(o);
+             std::vector<t_part> pieces = pieces_of_rows(*o.parts, {1, 1, 1});
+             pieces[0].row_index = 0;
+             o.results_1d->append(new_bar(0, 6000, 0, "steel", 1, pieces, 0));
+         },
+         {{2400, 0, 1}},
+         {{6000, 0, 5}}},
         {"a bar row gives up no more than it asks for; the rest goes to no other row",
          [](t_optimizer& o)
          {

@@ -188,6 +188,15 @@ std::vector<std::string> left_after(const L& before, const std::map<int32_t, int
     return rows_of(left);
 }
 
+// The pieces all rows of a list ask for.
+int32_t quantity_of(const t_parts_list& parts)
+{
+    int32_t quantity = 0;
+    for (int32_t i = 0; i < parts.count; ++i)
+        quantity += parts.items[i].quantity;
+    return quantity;
+}
+
 // The job and results of optimizer saved as a project and opened in opened,
 // rows numbered as the window numbers them.
 bool save_and_open(const t_optimizer& optimizer, t_optimizer& opened)
@@ -279,6 +288,10 @@ struct t_accept_case
     std::function<void(t_optimizer&)> fill;
     t_turns turns;  // how the run lays the pieces, as the case means it
     bool left_over; // the run leaves pieces of some row unplaced
+    // A project file keeps no piece's row: opened from one, pieces are
+    // booked by likeness, which books as the run did unless like rows were
+    // cut to different sizes.
+    bool likeness_books_as_the_run = true;
 };
 
 } // namespace
@@ -425,15 +438,22 @@ TEST(AcceptRunResults, EachRowGivesUpWhatTheRunPlacedOfItAndUndoGivesBothListsBa
          "that was cut gives up pieces",
          0, 0, [](t_optimizer& o) { load_case(o, "a_bar_row_left_unticked_beside_its_twin.xml"); },
          t_turns::any, true},
-        {"three bar rows of one label and length, all in use, pieces left over: each books its own", 0, 0,
+        {"three bar rows of one label and length, all in use, the later two ground to 1100 with the grinding "
+         "switch, pieces left over: the run cuts the ground ones, and each books its own, not the first row "
+         "of the label and length",
+         0, 0,
          [](t_optimizer& o)
          {
+             o.parameters->linear.add_grinding_thickness_to_part_size = 1;
+             const t_grinding ground(t_measure(0), t_measure(50), t_measure(0), t_measure(50));
              o.parts->append(bar_part("Post", 1000, 90, 90, 3));
-             o.parts->append(bar_part("Post", 1000, 90, 90, 5));
              o.parts->append(bar_part("Post", 1000, 90, 90, 2));
-             o.stock->append(make_stock(3100, 0, 2, "pipe"));
+             o.parts->items[1].grinding = ground;
+             o.parts->append(bar_part("Post", 1000, 90, 90, 1));
+             o.parts->items[2].grinding = ground;
+             o.stock->append(make_stock(3300, 0, 1, "pipe"));
          },
-         t_turns::any, true},
+         t_turns::any, true, false},
         {"mitred bar rows beside a square-cut row of one label and length, and a mitred twin left out of the "
          "run before the last: pieces laid turned over on the bar book the rows they were cut from",
          0, 0,
@@ -493,7 +513,18 @@ TEST(AcceptRunResults, EachRowGivesUpWhatTheRunPlacedOfItAndUndoGivesBothListsBa
         ASSERT_TRUE(save_and_open(optimizer, opened));
         ASSERT_EQ(rows_of(*opened.parts), parts_before);
         opened.accept_results();
-        EXPECT_EQ(rows_of(*opened.parts), parts_left) << "opened from a file";
+        if (c.likeness_books_as_the_run)
+        {
+            EXPECT_EQ(rows_of(*opened.parts), parts_left) << "opened from a file";
+        }
+        else
+        {
+            int32_t placed = 0;
+            for (const auto& row : used.pieces)
+                placed += row.second;
+            EXPECT_EQ(quantity_of(*opened.parts), quantity_of(*optimizer.parts) - placed)
+                << "opened from a file, every piece is booked to a like row";
+        }
         opened.undo_accept_results();
         EXPECT_EQ(rows_of(*opened.parts), parts_before) << "opened from a file";
     }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "controller_stub.h"
 #include "rectangular/model/grain_rule.h"
+#include "rectangular/rectangular_optimizer.h"
 #include "rectangular/rectangular_optimizer_base.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -161,4 +164,199 @@ TEST(SheetAcceptance, TheWaysOfTheGrainRuleAreTheWaysAPieceIsOffered)
     EXPECT_GT(either, 0);
     EXPECT_GT(straight_only, 0);
     EXPECT_GT(turned_only, 0);
+}
+
+// The pieces found to fit no sheet before a run are those the run leaves
+// over: under each of the three optimisation types, a single piece of each
+// case is placed exactly when it is not found, so the answer follows the
+// grain rule, the turns, the trims, the cutter and the breaks as the run
+// does. The neighbours of a piece a unit too long are placed: exactly the
+// usable length, one that fits only turned, one that fits only one board of
+// several.
+TEST(SheetAcceptance, APieceFoundToFitNoSheetIsTheOneTheRunLeavesOver)
+{
+    struct TSheetGiven
+    {
+        int32_t length, width;
+        TTrim trim;
+        int8_t grain;
+        int32_t copies;
+    };
+    struct Case
+    {
+        const char* why;
+        TRectDemandPiece piece; // grain k_rect_no_grain: fed by its rotation byte, else by its grain
+        std::vector<TSheetGiven> sheets;
+        int32_t cutter, break_length, break_width; // break -1: not given
+        bool fits_no_sheet;
+    };
+    const TTrim none(0, 0, 0, 0);
+    const Case cases[] = {
+        {"a worktop 2801 long on boards of 2800, turning allowed",
+         Piece(2801, 600, 1, k_rect_no_grain),
+         {{2800, 2070, none, k_rect_no_grain, 2}},
+         4,
+         -1,
+         -1,
+         true},
+        {"a worktop exactly as long as the boards",
+         Piece(2800, 600, 1, k_rect_no_grain),
+         {{2800, 2070, none, k_rect_no_grain, 2}},
+         4,
+         -1,
+         -1,
+         false},
+        {"a worktop that fits only turned, turning allowed",
+         Piece(600, 2800, 1, k_rect_no_grain),
+         {{2800, 2070, none, k_rect_no_grain, 1}},
+         4,
+         -1,
+         -1,
+         false},
+        {"a worktop that fits only turned, turning not allowed",
+         Piece(600, 2800, 0, k_rect_no_grain),
+         {{2800, 2070, none, k_rect_no_grain, 1}},
+         4,
+         -1,
+         -1,
+         true},
+        {"a piece that fits only the second board of two",
+         Piece(2100, 600, 1, k_rect_no_grain),
+         {{2000, 1000, none, k_rect_no_grain, 1}, {2200, 1000, none, k_rect_no_grain, 1}},
+         4,
+         -1,
+         -1,
+         false},
+        {"a trailing trim of 20 takes the last 20 of a 2800 board: 2790 is too long",
+         Piece(2790, 600, 0, k_rect_no_grain),
+         {{2800, 2070, TTrim(0, 0, 0, 20), k_rect_no_grain, 1}},
+         4,
+         -1,
+         -1,
+         true},
+        {"a trailing trim of 20: 2780 fits",
+         Piece(2780, 600, 0, k_rect_no_grain),
+         {{2800, 2070, TTrim(0, 0, 0, 20), k_rect_no_grain, 1}},
+         4,
+         -1,
+         -1,
+         false},
+        {"a remainder of up to one cutter width vanishes in the cut",
+         Piece(997, 300, 0, k_rect_no_grain),
+         {{1000, 500, none, k_rect_no_grain, 1}},
+         4,
+         -1,
+         -1,
+         false},
+        {"a remainder narrower than the minimal break cannot be cut off",
+         Piece(960, 300, 0, k_rect_no_grain),
+         {{1000, 500, none, k_rect_no_grain, 1}},
+         4,
+         50,
+         50,
+         true},
+        {"a remainder of the cut and the minimal break can",
+         Piece(946, 300, 0, k_rect_no_grain),
+         {{1000, 500, none, k_rect_no_grain, 1}},
+         4,
+         50,
+         50,
+         false},
+        {"grain across the board's: it must lie turned, and turned it is too long",
+         Piece(2100, 600, 1, 2),
+         {{2200, 1000, none, 1, 1}},
+         4,
+         -1,
+         -1,
+         true},
+        {"grain along the board's: it lies as given",
+         Piece(2100, 600, 1, 1),
+         {{2200, 1000, none, 1, 1}},
+         4,
+         -1,
+         -1,
+         false},
+        {"grain along the board's: it may not turn to fit",
+         Piece(600, 2100, 1, 1),
+         {{2200, 1000, none, 1, 1}},
+         4,
+         -1,
+         -1,
+         true},
+        {"grain 0: it may turn to fit whatever its rotation byte",
+         Piece(600, 2100, 0, 0),
+         {{2200, 1000, none, 1, 1}},
+         4,
+         -1,
+         -1,
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        for (int32_t type = 0; type < 3; ++type)
+        {
+            SCOPED_TRACE(std::string(c.why) + ", optimisation type " + std::to_string(type));
+            TRectangularOptimizer engine;
+            TControllerStub stub(engine);
+            engine.set_CutterThickness(c.cutter);
+            if (c.break_length >= 0)
+                engine.set_MinimalBreakLength(c.break_length);
+            if (c.break_width >= 0)
+                engine.set_MinimalBreakWidth(c.break_width);
+            engine.set_NumberOfDemandPieces(1);
+            if (c.piece.grain == k_rect_no_grain)
+                engine.SetDemandPiece(0, c.piece.length, c.piece.width, c.piece.allow_rotation, 1);
+            else
+                engine.SetDemandPieceWithGrain(0, c.piece.length, c.piece.width, c.piece.grain, 1);
+            int32_t records = 0;
+            for (const TSheetGiven& sheet : c.sheets)
+                records += sheet.copies;
+            engine.set_NumberOfRepositoryPieces(records);
+            int32_t index = 0;
+            for (const TSheetGiven& sheet : c.sheets)
+                for (int32_t k = 0; k < sheet.copies; ++k, ++index)
+                    engine.SetRepositoryPiece(index, sheet.length, sheet.width, sheet.trim.top,
+                                              sheet.trim.left, sheet.trim.bottom, sheet.trim.right, 9, 0,
+                                              sheet.grain, 1.0);
+
+            uint8_t fits_no_sheet = 7;
+            engine.FindPiecesFittingNoSheet(&fits_no_sheet);
+            EXPECT_EQ(c.fits_no_sheet ? 1 : 0, fits_no_sheet);
+
+            if (type == 0)
+                engine.OptimizeEdgeToEdge();
+            else if (type == 1)
+                engine.OptimizeFollowContour();
+            else
+                engine.OptimizeMultiStage();
+            EXPECT_EQ(c.fits_no_sheet ? 0 : 1, stub.placed_pieces);
+        }
+    }
+}
+
+// Every record of the demand gets its answer, copies of a part and sheets
+// of a stock row alike, and a piece with no size is not one too large.
+TEST(SheetAcceptance, EveryPieceOfTheDemandIsAnswered)
+{
+    TRectangularOptimizer engine;
+    engine.set_CutterThickness(4);
+    engine.set_NumberOfDemandPieces(6);
+    engine.SetDemandPiece(0, 900, 400, 1, 1);
+    engine.SetDemandPiece(1, 1200, 400, 1, 2);
+    engine.SetDemandPiece(2, 1200, 400, 1, 2);
+    engine.SetDemandPiece(3, 0, 400, 1, 3);
+    engine.SetDemandPiece(4, 900, 400, 1, 4);
+    engine.SetDemandPiece(5, 400, 1200, 0, 5);
+    engine.set_NumberOfRepositoryPieces(3);
+    for (int32_t k = 0; k < 3; ++k)
+        engine.SetRepositoryPiece(k, 1000, 1000, 0, 0, 0, 0, 9, 0, k_rect_no_grain, 1.0);
+
+    std::vector<uint8_t> fits_no_sheet(6, 7);
+    engine.FindPiecesFittingNoSheet(fits_no_sheet.data());
+    EXPECT_EQ(fits_no_sheet, (std::vector<uint8_t>{0, 1, 1, 0, 0, 1}));
+
+    TRectangularOptimizer empty;
+    uint8_t untouched = 7;
+    empty.FindPiecesFittingNoSheet(&untouched);
+    EXPECT_EQ(7, untouched) << "no demand: nothing written";
 }

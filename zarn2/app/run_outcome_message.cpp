@@ -20,7 +20,7 @@ std::string refused_run_message(const t_run_outcome& outcome)
 namespace
 {
 
-// The words for why the nesting could not take a part (k_left_out_...).
+// The words for why an engine could not take a part (k_left_out_...).
 const char* left_out_words(int32_t reason)
 {
     switch (reason)

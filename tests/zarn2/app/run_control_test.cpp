@@ -503,6 +503,26 @@ TEST_F(RunControlTest, APartTheNestingCannotTakeIsNamedInTheMessageBox)
                   "\nPIECES row # 3: " + wxString::FromUTF8(g_txt_part_not_cut_as_drawn));
 }
 
+// Regression: a worktop 2801 x 600 that may turn, beside doors that fit, on
+// boards 2800 x 2070 was left over with only the causes in the box. Its row
+// is named as a part the nesting cannot take is; captured to
+// captures/worktop_larger_than_every_board_1.png.
+TEST_F(RunControlTest, AWorktopLargerThanEveryBoardIsNamedInTheMessageBox)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    ASSERT_TRUE(load_batch_project("a_worktop_a_unit_longer_than_the_boards.xml"));
+    show_lists_in_grids();
+    t_message_boxes_on_screen boxes([this]() { return window; }, "worktop_larger_than_every_board");
+
+    click_start();
+    ASSERT_TRUE(wait_until([this]() { return run_over(); }, 180000));
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Info");
+    EXPECT_EQ(boxes.boxes[0].text, wxString::FromUTF8(g_txt_not_all_pieces_have) + "\nPIECES row # 2: " +
+                                       wxString::FromUTF8(g_txt_part_larger_than_every_sheet));
+}
+
 // The same box in each language, for a run that left out four of five rows,
 // one for each reason: the causes, then each row with why, all in the
 // language chosen (the box puts the row's number after the language's words

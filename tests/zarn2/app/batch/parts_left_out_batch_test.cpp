@@ -156,4 +156,68 @@ TEST(BatchRun, ABracketOnAStripEnteredWidthFirstIsNested)
     }
 }
 
+// The job of a case file of tests/data/batch with the changes asked for,
+// written into folder.
+std::string write_case(const std::string& folder, const char* name,
+                       const std::function<void(pugi::xml_node)>& change)
+{
+    pugi::xml_document document;
+    const std::string source = std::string(TEST_DATA_DIR) + "/batch/" + name;
+    EXPECT_TRUE(document.load_file(source.c_str()));
+    change(document.child("data"));
+    const std::string path = folder + "/job.xml";
+    EXPECT_TRUE(document.save_file(path.c_str()));
+    return path;
+}
+
+// The length of the second part row set to length.
+std::function<void(pugi::xml_node)> second_part_length(double length)
+{
+    return [length](pugi::xml_node data)
+    { data.child("parts").child("row").next_sibling("row").child("length").text().set(length); };
+}
+
+// Regression: a worktop 2801 x 600 that may turn, beside doors that fit, on
+// boards 2800 x 2070, and a bar piece 7001 long on bars of 7000, were left
+// over with only the line that not all pieces were placed. Their rows and
+// reason are now written; a worktop exactly as long as the boards and a bar
+// piece exactly as long as the bars are cut, with nothing said.
+TEST(BatchRun, ARectangularOrBarPartLargerThanEveryBoardOrBarIsNamed)
+{
+    struct Case
+    {
+        const char* why;
+        const char* project; // in tests/data/batch
+        std::function<void(pugi::xml_node)> change;
+        std::string error_text;
+    };
+    const std::string named =
+        "Zarnline: " + k_not_all_placed + "\nPIECES row # 2: This part is larger than every sheet\n";
+    const std::vector<Case> cases = {
+        {"a worktop a unit longer than the boards", "a_worktop_a_unit_longer_than_the_boards.xml",
+         [](pugi::xml_node) {}, named},
+        {"a worktop exactly as long as the boards", "a_worktop_a_unit_longer_than_the_boards.xml",
+         second_part_length(2800), ""},
+        {"a bar piece a unit longer than the bars", "a_bar_piece_a_unit_longer_than_the_bars.xml",
+         [](pugi::xml_node) {}, named},
+        {"a bar piece exactly as long as the bars", "a_bar_piece_a_unit_longer_than_the_bars.xml",
+         second_part_length(7000), ""},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const std::string work = fresh_test_folder("too_large" + std::to_string(index));
+        const std::string home = fresh_test_folder("home_too_large" + std::to_string(index++));
+        const std::string job = write_case(work, c.project, c.change);
+
+        const t_program_run run = run_program({job, work + "/out.xml"}, home);
+
+        EXPECT_EQ(run.status, 0) << run.error_text;
+        EXPECT_EQ(run.error_text, c.error_text);
+        t_written_project written;
+        EXPECT_EQ(written.read(work + "/out.xml"), 1);
+    }
+}
+
 } // namespace
