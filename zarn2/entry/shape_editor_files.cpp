@@ -2,6 +2,7 @@
 
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
+#include "geometry/wx/data_text.h"
 #include "geometry/wx/time_stamp_text.h"
 #include "geometry/xml_text.h"
 #include "project/settings/interface_settings.h"
@@ -121,9 +122,7 @@ wxString t_manual_draw_shapes_window::refused_block_name() const
 {
     char name[k_block_name_size];
     importer->get_refused_block(name, sizeof name);
-    // a name the file does not spell in UTF-8 is shown byte for byte
-    const wxString text = wxString::FromUTF8(name);
-    return text.empty() ? wxString(name, wxConvISO8859_1) : text;
+    return data_text(name);
 }
 
 void t_manual_draw_shapes_window::on_load()
