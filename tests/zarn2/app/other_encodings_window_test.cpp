@@ -7,9 +7,9 @@
 #include "tests/support/xml/other_encodings.h"
 #include "tests/support/xml/texts_for_xml.h"
 #include "tests/support/xml/xml_file_checks.h"
+#include "tests/zarn2/app/batch/program_spawn.h"
+#include "tests/zarn2/app/batch/written_project.h"
 
-#include "batch/program_spawn.h"
-#include "batch/written_project.h"
 #include "main_window_fixture.h"
 #include "start_up_session.h"
 #include "window_answers.h"

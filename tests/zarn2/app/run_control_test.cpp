@@ -18,7 +18,7 @@
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include "tests/support/gui/input_waits.h"
-#include "batch/written_project.h"
+#include "tests/zarn2/app/batch/written_project.h"
 #include "every_language.h"
 #include "held_run_window.h"
 #include "message_boxes_on_screen.h"
