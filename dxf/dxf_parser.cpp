@@ -2,6 +2,7 @@
 
 #include "geometry/plane.h"
 #include "geometry/text_buffer.h"
+#include "geometry/windows_1252.h"
 #include "dxf/records/dxf_arc.h"
 #include "dxf/records/dxf_block.h"
 #include "dxf/records/dxf_chain.h"
@@ -56,6 +57,16 @@ bool is_outline_radius(double radius)
     return std::isfinite(radius) && radius > 0.0;
 }
 
+// A layer name as the records keep it: UTF-8, a name the file spells in
+// another encoding read as the data files read one (file_text_as_utf8). A
+// file spells a layer one way, so its entities still find their layer.
+char* new_layer_name(const char* bytes)
+{
+    if (is_utf8_text(bytes))
+        return text_buffer::new_copy(bytes);
+    return text_buffer::new_copy(file_text_as_utf8(bytes).c_str());
+}
+
 } // namespace
 
 t_dxf_parser::t_dxf_parser() : t_dxf_parser(t_dxf_entity_callbacks()) {}
@@ -81,7 +92,7 @@ t_dxf_parser::~t_dxf_parser()
 
 char* t_dxf_parser::copy_entity_layer()
 {
-    return text_buffer::new_copy(getAttributes().getLayer().c_str());
+    return new_layer_name(getAttributes().getLayer().c_str());
 }
 
 t_dxf_frame t_dxf_parser::entity_frame()
@@ -137,7 +148,7 @@ void t_dxf_parser::append_chain_vertex(double x, double y, double z, double bulg
 
 void t_dxf_parser::addLayer(const DL_LayerData& data)
 {
-    layer_names.append(text_buffer::new_copy(data.name.c_str()));
+    layer_names.append(new_layer_name(data.name.c_str()));
     if (callbacks.layer != nullptr)
         callbacks.layer(callbacks.layer_user, t_dxf_wide_text(data.name.c_str()).text);
 }

@@ -2,8 +2,10 @@
 #define ZARN_DXF_DXF_WIDE_TEXT_H
 
 // A DXF text made wide for the entity callbacks with the C library's
-// multibyte conversion in the current locale. Owns its buffer (new[], never
-// null: bytes that do not convert give the empty text). Not copyable.
+// multibyte conversion in the current locale, after a text that is not UTF-8
+// is read as Windows-1252 (file_text_as_utf8, geometry/windows_1252.h). Owns
+// its buffer (new[], never null: bytes that do not convert give the empty
+// text). Not copyable.
 struct t_dxf_wide_text
 {
     wchar_t* text;

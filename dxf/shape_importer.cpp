@@ -1,9 +1,11 @@
 #include "dxf/shape_importer.h"
 
 #include "geometry/text_buffer.h"
+#include "geometry/windows_1252.h"
 #include "dxf/records/dxf_chain.h"
 #include "dxf/records/dxf_lists.h"
 #include "dxf/records/shape_group.h"
+#include "dxf/dxf_cut_text.h"
 #include "dxf/dxf_file_reading.h"
 #include "dxf/dxf_parser.h"
 #include "dxf/dxf_repeated_circles.h"
@@ -14,17 +16,6 @@ namespace
 const char* const k_importer_version = "2020.09.24.0";
 // Bulges closer to 0 than this are straight edges.
 constexpr double k_bulge_tolerance = 1e-5;
-
-// text into buffer, cut at size - 1 bytes and terminated.
-void copy_cut_text(const char* text, char* buffer, size_t size)
-{
-    if (buffer == nullptr || size == 0)
-        return;
-    size_t i = 0;
-    for (; i + 1 < size && text[i] != '\0'; ++i)
-        buffer[i] = text[i];
-    buffer[i] = '\0';
-}
 
 void delete_contours(t_list& contours)
 {
@@ -160,7 +151,9 @@ void t_shape_importer::import_dxf(const char* path)
                 // for the part; blocks nested without end are too many
                 status = parser.insert_refusal == k_insert_scale_refused ? k_import_insert_scale_refused
                                                                          : k_import_too_many_entities;
-                refused_block = text_buffer::new_copy(parser.refused_block);
+                // shown in a message: a name the file spells in another
+                // encoding is read as the data files read one
+                refused_block = text_buffer::new_copy(file_text_as_utf8(parser.refused_block).c_str());
                 insert_refusal = parser.insert_refusal;
             }
             else

@@ -5,6 +5,7 @@
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
 #include "nesting/nest_part.h"
+#include "dxf/dxf_cut_text.h"
 #include "dxf/records/dxf_lists.h"
 #include "dxf/records/shape_group.h"
 #include "project/job/shape_list.h"
@@ -191,17 +192,9 @@ int32_t t_shape_importer::get_group_count() const
 
 void t_shape_importer::get_group_name(int32_t group, char* buffer, size_t size) const
 {
-    if (buffer == nullptr || size == 0)
-        return;
-    buffer[0] = '\0';
     const t_shape_group* found =
         group < 0 ? nullptr : static_cast<const t_shape_group*>(groups.item_at(group));
-    if (found == nullptr || found->name == nullptr)
-        return;
-    size_t i = 0;
-    for (; i + 1 < size && found->name[i] != '\0'; ++i)
-        buffer[i] = found->name[i];
-    buffer[i] = '\0';
+    copy_cut_text(found != nullptr ? found->name : nullptr, buffer, size);
 }
 
 int32_t t_shape_importer::get_group_name_length(int32_t group) const

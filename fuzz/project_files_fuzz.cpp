@@ -9,6 +9,7 @@
 
 #include "geometry/list.h"
 #include "geometry/string_type.h"
+#include "geometry/xml_characters.h"
 #include "project/results/bar_result.h"
 #include "project/files/interface_file.h"
 #include "project/settings/interface_settings.h"
@@ -95,6 +96,46 @@ template <typename List> void check_sizes(const List& list)
             fuzz_fault(k_target, "a loaded row has a size that is not finite");
 }
 
+// Every text a reader gives is UTF-8 made only of what XML 1.0 allows,
+// whatever encoding and characters the file held: the window shows it as it
+// is, and a save writes it as it reads.
+void check_text(const char* text)
+{
+    if (!is_xml_clean_text(text))
+        fuzz_fault(k_target, "a loaded text is not clean UTF-8");
+}
+
+// The texts of the parts, the stock and the settings, one a line, each
+// checked as it is taken.
+std::string texts_of(const t_loaded_project& project)
+{
+    std::string texts;
+    const auto add = [&texts](const char* text)
+    {
+        check_text(text);
+        texts += text != nullptr ? text : "";
+        texts += '\n';
+    };
+    for (int32_t i = 0; i < project.parts.count; ++i)
+    {
+        const t_part& part = project.parts.items[i];
+        for (const t_string* text : {&part.label, &part.material, &part.customer, &part.edge_band.top_name,
+                                     &part.edge_band.left_name, &part.edge_band.bottom_name,
+                                     &part.edge_band.right_name, &part.shape.filename})
+            add(text->text);
+    }
+    for (int32_t i = 0; i < project.stock.count; ++i)
+    {
+        add(project.stock.items[i].label.text);
+        add(project.stock.items[i].material.text);
+    }
+    add(project.settings.language.text);
+    add(project.settings.my_company.name.text);
+    add(project.settings.font.face);
+    add(project.demand_labels.text1.text);
+    return texts;
+}
+
 void load_whole_project(const char* path)
 {
     t_loaded_project project;
@@ -102,6 +143,7 @@ void load_whole_project(const char* path)
         return;
     check_sizes(project.parts);
     check_sizes(project.stock);
+    texts_of(project);
     // The written copy goes beside the input under a name of its own.
     const std::string copy = std::string(path) + ".again.xml";
     if (!project.save(copy.c_str()))
@@ -116,6 +158,10 @@ void load_whole_project(const char* path)
         fuzz_fault(k_target, "a project written from a loaded one does not load");
     if (again.parts.count != project.parts.count || again.stock.count != project.stock.count)
         fuzz_fault(k_target, "a project written from a loaded one lost parts or stock rows");
+    // Its texts read back as they were read: nothing of them changes from
+    // the first save on.
+    if (loaded != 0 && texts_of(again) != texts_of(project))
+        fuzz_fault(k_target, "a project written from a loaded one reads back with other texts");
 }
 
 void load_other_forms(const char* path)

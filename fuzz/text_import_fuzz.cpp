@@ -3,6 +3,7 @@
 // dialog; the rest is the file.
 #include "fuzz/fuzz_input.h"
 
+#include "geometry/xml_characters.h"
 #include "project/job/parts_list.h"
 #include "project/files/parts_text.h"
 #include "project/job/stock_list.h"
@@ -100,6 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       &parts.items[i].grinding.bottom, &parts.items[i].grinding.right})
             if (!std::isfinite(side->to_double()))
                 fuzz_fault(k_target, "an imported row has a grinding that is not finite");
+    // Every text cell is read as clean UTF-8, whatever encoding and bytes
+    // the file held.
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const t_part& part = parts.items[i];
+        for (const t_string* text :
+             {&part.material, &part.label, &part.customer, &part.edge_band.top_name,
+              &part.edge_band.left_name, &part.edge_band.bottom_name, &part.edge_band.right_name})
+            if (!is_xml_clean_text(text->text))
+                fuzz_fault(k_target, "an imported text is not clean UTF-8");
+    }
     t_parts_list short_parts;
     import_parts_text_short(short_parts, path, separator);
     check_sizes(short_parts);

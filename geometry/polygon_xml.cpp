@@ -1,5 +1,6 @@
 #include "geometry/polygon.h"
 
+#include "geometry/xml_document_texts.h"
 #include "geometry/xml_text.h"
 
 #include <pugixml.hpp>
@@ -96,6 +97,7 @@ int32_t t_polygon::load_xml_file(const char* path)
     pugi::xml_document doc;
     if (!doc.load_file(path, pugi::parse_default, pugi::encoding_auto))
         return 0;
+    clean_document_texts(doc);
     const pugi::xml_node polygon = doc.child("data").child("polygon");
     if (!polygon)
         return 0;

@@ -29,3 +29,50 @@ size_t decode_utf8_or_windows_1252(const char* s, uint32_t* code_point)
         *code_point = windows_1252_code_point(static_cast<unsigned char>(s[0]));
     return length;
 }
+
+bool is_utf8_text(const char* text)
+{
+    if (text == nullptr)
+        return true;
+    for (const char* s = text; *s != '\0';)
+    {
+        uint32_t code_point = k_no_code_point;
+        s += decode_utf8(s, &code_point);
+        if (code_point == k_no_code_point)
+            return false;
+    }
+    return true;
+}
+
+std::string file_text_as_utf8(const char* text)
+{
+    if (text == nullptr)
+        return std::string();
+    if (is_utf8_text(text))
+        return text;
+    std::string utf8;
+    for (const char* s = text; *s != '\0'; ++s)
+    {
+        const unsigned char byte = static_cast<unsigned char>(*s);
+        uint32_t c = windows_1252_code_point(byte);
+        // An undefined byte keeps a character of its own, so that no two
+        // texts are read as one.
+        if (c == k_no_code_point)
+            c = byte;
+        // Every character of the code page lies below U+10000.
+        if (c < 0x80)
+            utf8 += static_cast<char>(c);
+        else if (c < 0x800)
+        {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else
+        {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}

@@ -1,14 +1,7 @@
 #include "geometry/xml_characters.h"
 
 #include "geometry/code_point.h"
-
-namespace
-{
-
-// U+FFFD in UTF-8.
-constexpr char k_replacement_character[] = "\xEF\xBF\xBD";
-
-} // namespace
+#include "geometry/windows_1252.h"
 
 bool is_xml_character(uint32_t code_point)
 {
@@ -39,16 +32,14 @@ bool is_xml_clean_text(const char* text)
 
 std::string xml_clean_text(const char* text)
 {
+    const std::string utf8 = file_text_as_utf8(text);
     std::string clean;
-    if (text == nullptr)
-        return clean;
-    for (const char* s = text; *s != '\0';)
+    clean.reserve(utf8.size());
+    for (const char* s = utf8.c_str(); *s != '\0';)
     {
         uint32_t code_point = k_no_code_point;
         const size_t length = decode_utf8(s, &code_point);
-        if (code_point == k_no_code_point)
-            clean += k_replacement_character;
-        else if (is_xml_character(code_point))
+        if (is_xml_character(code_point))
             clean.append(s, length);
         s += length;
     }

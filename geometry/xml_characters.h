@@ -18,10 +18,11 @@ bool is_xml_character(uint32_t code_point);
 // UTF-8 made only of characters XML 1.0 allows.
 bool is_xml_clean_text(const char* text);
 
-// text without the characters XML 1.0 forbids; a byte that starts no
-// well-formed UTF-8 sequence becomes U+FFFD, the replacement character, so
-// that the place of a character that could not be read stays seen. A clean
-// text comes back unchanged; null gives "".
+// text as a data file holds it: a text that is not well-formed UTF-8 read as
+// the Windows-1252 text it was written as (file_text_as_utf8,
+// geometry/windows_1252.h), then without the characters XML 1.0 forbids. The
+// file readers give every text they read this form, and the writers every
+// text they write. A clean text comes back unchanged; null gives "".
 std::string xml_clean_text(const char* text);
 
 #endif

@@ -4,6 +4,7 @@
 #include "geometry/xml_text.h"
 #include "project/settings/interface_layout.h"
 #include "project/settings/interface_store.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 
 #include <pugixml.hpp>
@@ -32,7 +33,7 @@ bool read_interface_file(t_interface_store& store, const char* path)
 {
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document_or_fail(doc, path))
         return false;
     pugi::xml_node data = doc.child("data");
     if (!data.first_child())

@@ -2,6 +2,7 @@
 
 #include "geometry/c_numeric_scope.h"
 #include "project/job/parts_list.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 
 #include <pugixml.hpp>
@@ -43,7 +44,7 @@ int32_t read_parts_file(t_parts_list& parts, const char* path)
     parts.saved = 1;
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document(doc, path))
         return 0;
     pugi::xml_node section = doc.child("data").child("parts");
     if (!section)

@@ -1,5 +1,6 @@
 #include "project/files/parts_text.h"
 
+#include "geometry/xml_characters.h"
 #include "geometry/xml_text.h"
 #include "project/job/parts_list.h"
 #include "project/text_cells.h"
@@ -50,6 +51,14 @@ struct t_line_faults
     t_text_record outcome() const { return text_record_of(row_read_verdict(!size, !grinding)); }
 };
 
+// A text cell as the records keep it: a cell a spreadsheet wrote in
+// Windows-1252 is read as such, and no character a data file may not hold
+// is taken (xml_clean_text).
+void store_text(t_string& text, const char* field)
+{
+    text = xml_clean_text(field).c_str();
+}
+
 // Stores field in its column's member of part, noting in faults a size or
 // grinding that is not a valid number (t_measure::parse_stored).
 void store_field(t_part& part, int32_t column, const char* field, t_line_faults& faults)
@@ -68,25 +77,25 @@ void store_field(t_part& part, int32_t column, const char* field, t_line_faults&
         part.quantity = text_to_int(field);
         break;
     case k_column_material:
-        part.material = field;
+        store_text(part.material, field);
         break;
     case k_column_allow_rotation:
         part.allow_rotation = text_to_int(field) > 0 ? 1 : 0;
         break;
     case k_column_label:
-        part.label = field;
+        store_text(part.label, field);
         break;
     case k_column_band_top:
-        part.edge_band.top_name = field;
+        store_text(part.edge_band.top_name, field);
         break;
     case k_column_band_left:
-        part.edge_band.left_name = field;
+        store_text(part.edge_band.left_name, field);
         break;
     case k_column_band_bottom:
-        part.edge_band.bottom_name = field;
+        store_text(part.edge_band.bottom_name, field);
         break;
     case k_column_band_right:
-        part.edge_band.right_name = field;
+        store_text(part.edge_band.right_name, field);
         break;
     case k_column_grinding_top:
         faults.grinding = !part.grinding.top.parse_stored(field) || faults.grinding;
@@ -101,7 +110,7 @@ void store_field(t_part& part, int32_t column, const char* field, t_line_faults&
         faults.grinding = !part.grinding.right.parse_stored(field) || faults.grinding;
         break;
     case k_column_customer:
-        part.customer = field;
+        store_text(part.customer, field);
         break;
     case k_column_rotation_step:
     {

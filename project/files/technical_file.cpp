@@ -2,6 +2,7 @@
 
 #include "geometry/c_numeric_scope.h"
 #include "project/settings/technical_parameters.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 
 #include <pugixml.hpp>
@@ -20,7 +21,7 @@ bool read_technical_file(t_technical_parameters& parameters, const char* path)
 {
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document_or_fail(doc, path))
         return false;
     pugi::xml_node data = doc.child("data");
     if (!data.first_child())

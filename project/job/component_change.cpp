@@ -3,6 +3,7 @@
 #include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
 #include "project/job/extra_component.h"
+#include "project/xml_document_load.h"
 #include "project/xml_fields.h"
 
 #include <pugixml.hpp>
@@ -54,7 +55,7 @@ int32_t t_component_change::load_library_entry(const char* folder, const char* e
     t_c_numeric_scope c_numbers;
     const t_string path(folder, k_extra_component_library_file);
     pugi::xml_document doc;
-    if (!doc.load_file(path.text))
+    if (!load_xml_document_or_fail(doc, path.text))
         return 0;
     pugi::xml_node data = doc.child("data");
     if (!data)

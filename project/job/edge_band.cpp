@@ -2,6 +2,7 @@
 
 #include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 #include "project/xml_fields.h"
 
@@ -89,7 +90,7 @@ int32_t t_edge_band::load_library_file(const char* folder, const char* expected_
     t_c_numeric_scope c_numbers;
     const t_string path(folder, k_edge_band_library_file);
     pugi::xml_document doc;
-    if (!doc.load_file(path.text))
+    if (!load_xml_document_or_fail(doc, path.text))
         return 0;
     pugi::xml_node data = doc.child("data");
     if (!data)

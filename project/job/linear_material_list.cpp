@@ -1,6 +1,7 @@
 #include "project/job/linear_material_list.h"
 
 #include "geometry/c_numeric_scope.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 
 #include <pugixml.hpp>
@@ -89,7 +90,7 @@ int32_t t_linear_material_list::load_file(const char* path)
 {
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document_or_fail(doc, path))
         return 0;
     pugi::xml_node section = doc.child("data").child("materials").child("linear");
     if (!section)

@@ -2,6 +2,7 @@
 
 #include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 #include "project/xml_fields.h"
 
@@ -78,7 +79,7 @@ int32_t t_material::load_library_file(const char* folder, const char* expected_n
     t_c_numeric_scope c_numbers;
     const t_string path(folder, k_library_file_name);
     pugi::xml_document doc;
-    if (!doc.load_file(path.text))
+    if (!load_xml_document_or_fail(doc, path.text))
         return 0;
     pugi::xml_node data = doc.child("data");
     if (!data)

@@ -4,6 +4,7 @@
 #include "project/job/library_folders.h"
 #include "project/text_cells.h"
 #include "project/text_export.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 #include "texts/ui_text_table.h"
 
@@ -101,7 +102,7 @@ int32_t t_material_list::load_file(const char* path)
 {
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document_or_fail(doc, path))
         return 0;
     pugi::xml_node section = doc.child("data").child("materials").child("rectangular");
     if (!section)

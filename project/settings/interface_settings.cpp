@@ -2,6 +2,7 @@
 
 #include "geometry/c_numeric_scope.h"
 #include "geometry/xml_text.h"
+#include "project/xml_document_load.h"
 #include "project/xml_document_save.h"
 #include "project/xml_fields.h"
 
@@ -162,7 +163,7 @@ bool read_interface_settings_file(t_interface_settings& settings, const char* pa
 {
     t_c_numeric_scope c_numbers;
     pugi::xml_document doc;
-    if (path == nullptr || !doc.load_file(path))
+    if (!load_xml_document_or_fail(doc, path))
         return false;
     pugi::xml_node data = doc.child("data");
     if (!data.first_child())

@@ -17,7 +17,8 @@ namespace
 // in which other systems write a drawing imports as the drawing itself does:
 // Windows line ends, a last line without its line end, the mark, all three;
 // and block and layer names in code page 1252, whose blocks are placed by
-// their names' bytes and whose parts go to the layer so named. The drawings
+// their names' bytes and whose parts go to the layer so named, its name read
+// as the code page spells it. The drawings
 // are blocks placed about their base points, and a U of lines left open
 // where its closing bulge passes the largest number.
 TEST(DxfFileForms, ADrawingAfterAByteOrderMarkWasRefusedAsUnreadable)
@@ -38,7 +39,7 @@ TEST(DxfFileForms, ADrawingAfterAByteOrderMarkWasRefusedAsUnreadable)
         {"a byte-order mark, Windows line ends and no last line end", nested,
          "_byte_order_mark_crlf_no_last_line_end", nullptr},
         {"blocks and layer named in code page 1252", nested, "_named_in_cp1252",
-         "0:0 | Defpoints:0 | T\xDCR:2"},
+         "0:0 | Defpoints:0 | T\xC3\x9CR:2"},
         {"Windows line ends", open_by_bulge, "_crlf", nullptr},
         {"no line end after the last line", open_by_bulge, "_no_last_line_end", nullptr},
         {"a byte-order mark", open_by_bulge, "_byte_order_mark", nullptr},

@@ -19,8 +19,8 @@ struct t_clean_case
 } // namespace
 
 // A text a file may hold passes as it is, byte for byte; a forbidden
-// character is left out and a malformed byte marked, never merged into the
-// characters around it.
+// character is left out, and a text that is not UTF-8 is read as the
+// Windows-1252 text it was written as.
 TEST(XmlCharacters, TextsAreKeptOrCleanedOfWhatXmlForbids)
 {
     const std::vector<t_clean_case> cases = {
@@ -39,15 +39,16 @@ TEST(XmlCharacters, TextsAreKeptOrCleanedOfWhatXmlForbids)
          "a\xEF\xBF\xBE"
          "b\xEF\xBF\xBF",
          false, "ab"},
-        {"a stray continuation byte", "a\x80z", false, "a\xEF\xBF\xBDz"},
-        {"a Latin-1 byte read as it was",
+        {"a stray continuation byte: the text is read as Windows-1252", "a\x80z", false, "a\xE2\x82\xACz"},
+        {"a Latin-1 byte read as the code page's character",
          "Stra\xDF"
          "e",
          false,
-         "Stra\xEF\xBF\xBD"
+         "Stra\xC3\x9F"
          "e"},
-        {"a sequence cut short at the end", "ab\xE4\xB8", false, "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"an encoded surrogate", "\xED\xA0\x80", false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a sequence cut short at the end", "ab\xE4\xB8", false, "ab\xC3\xA4\xC2\xB8"},
+        {"an encoded surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"a control of a Windows-1252 text is left out too", "T\xFCr\x01", false, "T\xC3\xBCr"},
     };
     for (const t_clean_case& c : cases)
     {

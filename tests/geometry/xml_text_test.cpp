@@ -350,8 +350,9 @@ TEST(XmlText, EveryAppendedTextReadsBackAsItWas)
 // a cell, U+FFFE, a byte of another encoding. pugixml wrote a control
 // character as "&#07;" and the others as they were, and every standard
 // reader refused the whole file. Such a character is left out where the
-// text is written and a malformed byte becomes U+FFFD; every text a file may
-// hold is written as before, a text of blanks in its CDATA section.
+// text is written and a text that is not UTF-8 is written as the
+// Windows-1252 text it stands for; every text a file may hold is written as
+// before, a text of blanks in its CDATA section.
 TEST(XmlText, TextsAreWrittenWithoutWhatXmlForbids)
 {
     for (const t_xml_text_case& c : every_xml_text())

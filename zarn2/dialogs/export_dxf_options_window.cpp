@@ -1,5 +1,6 @@
 #include "zarn2/dialogs/export_dxf_options_window.h"
 
+#include "geometry/wx/data_text.h"
 #include "geometry/xml_text.h"
 #include "project/settings/dxf_export_options.h"
 #include "texts/ui_text_table.h"
@@ -159,9 +160,9 @@ void t_export_dxf_options_window::set_options(const t_dxf_export_options& option
     const int32_t unit = options.measurement_unit;
     unit_combo->SetSelection(unit >= 0 && unit < k_unit_count ? unit : k_dxf_unit_millimeters);
     font_height_text->SetValue(height_text(options.font_height));
-    text_layer_text->SetValue(wxString::FromUTF8(options.text_layer_name.text));
-    parts_layer_text->SetValue(wxString::FromUTF8(options.parts_layer_name.text));
-    sheet_layer_text->SetValue(wxString::FromUTF8(options.sheet_layer_name.text));
+    text_layer_text->SetValue(data_text(options.text_layer_name.text));
+    parts_layer_text->SetValue(data_text(options.parts_layer_name.text));
+    sheet_layer_text->SetValue(data_text(options.sheet_layer_name.text));
 }
 
 void t_export_dxf_options_window::get_options(t_dxf_export_options& options) const

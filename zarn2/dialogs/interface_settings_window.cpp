@@ -1,5 +1,6 @@
 #include "zarn2/dialogs/interface_settings_window.h"
 
+#include "geometry/wx/data_text.h"
 #include "project/settings/interface_settings.h"
 #include "texts/language_picker_names.h"
 #include "texts/ui_text_table.h"
@@ -85,7 +86,7 @@ t_interface_settings_window::~t_interface_settings_window() = default;
 
 void t_interface_settings_window::set_settings(const t_interface_settings& settings)
 {
-    const wxString language = wxString::FromUTF8(settings.language.text);
+    const wxString language = data_text(settings.language.text);
     int selected = k_language_picker_english;
     for (unsigned int i = 0; i < language_combo->GetCount(); ++i)
     {

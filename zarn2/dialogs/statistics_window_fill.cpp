@@ -4,6 +4,7 @@
 #include "geometry/list.h"
 #include "geometry/measure.h"
 #include "geometry/number_text.h"
+#include "geometry/wx/data_text.h"
 #include "geometry/xml_text.h"
 #include "project/results/cut.h"
 #include "project/settings/interface_layout.h"
@@ -259,11 +260,11 @@ void t_statistics_zarn_window::put_part_row(int row, const t_part& part)
     g->SetCellValue(row, k_parts_length, wide_measure_text(part.length));
     g->SetCellValue(row, k_parts_width, wide_measure_text(part.width));
     g->SetCellValue(row, k_parts_quantity, int_text(part.quantity));
-    g->SetCellValue(row, k_parts_material, wxString::FromUTF8(part.material.text));
+    g->SetCellValue(row, k_parts_material, data_text(part.material.text));
     g->SetCellValue(row, k_parts_rotation, number_text(part.rotation_step));
     g->SetCellValue(row, k_parts_mirroring, part.allow_mirror != 0 ? wxString("1") : wxString());
-    g->SetCellValue(row, k_parts_label, wxString::FromUTF8(part.label.text));
-    g->SetCellValue(row, k_parts_customer, wxString::FromUTF8(part.customer.text));
+    g->SetCellValue(row, k_parts_label, data_text(part.label.text));
+    g->SetCellValue(row, k_parts_customer, data_text(part.customer.text));
     // The colour is kept as 0x00BBGGRR: red in the low byte.
     const uint32_t color = static_cast<uint32_t>(part.color);
     g->SetCellBackgroundColour(
@@ -278,8 +279,8 @@ void t_statistics_zarn_window::put_stock_row(int row, const t_stock_item& item)
     g->SetCellValue(row, k_sheets_length, wide_measure_text(item.length));
     g->SetCellValue(row, k_sheets_width, wide_measure_text(item.width));
     g->SetCellValue(row, k_sheets_quantity, int_text(item.quantity));
-    g->SetCellValue(row, k_sheets_material, wxString::FromUTF8(item.material.text));
-    g->SetCellValue(row, k_sheets_label, wxString::FromUTF8(item.label.text));
+    g->SetCellValue(row, k_sheets_material, data_text(item.material.text));
+    g->SetCellValue(row, k_sheets_label, data_text(item.label.text));
     g->SetCellValue(row, k_sheets_price, number_text(item.price));
     g->SetCellValue(row, k_sheets_priority, int_text(item.priority));
 }
@@ -371,9 +372,9 @@ void t_statistics_zarn_window::fill_cuts_table()
         const t_sheet_result& sheet = *static_cast<const t_sheet_result*>(node->item);
         g->SetCellValue(row, k_cuts_length, measure_text(sheet.sheet.length));
         g->SetCellValue(row, k_cuts_width, measure_text(sheet.sheet.width));
-        g->SetCellValue(row, k_cuts_material, wxString::FromUTF8(sheet.sheet.material.text));
+        g->SetCellValue(row, k_cuts_material, data_text(sheet.sheet.material.text));
         g->SetCellValue(row, k_cuts_quantity, int_text(sheet.quantity));
-        g->SetCellValue(row, k_cuts_label, wxString::FromUTF8(sheet.sheet.label.text));
+        g->SetCellValue(row, k_cuts_label, data_text(sheet.sheet.label.text));
         g->SetCellValue(row, k_cuts_cuts, make_cuts_text(sheet));
     }
     g->AutoSizeRows(true);
@@ -400,7 +401,7 @@ void t_statistics_zarn_window::fill_waste_tables()
             table.grid->SetCellValue(row, k_waste_length, measure_text(waste.length));
             table.grid->SetCellValue(row, k_waste_width, measure_text(waste.width));
             table.grid->SetCellValue(row, k_waste_quantity, int_text(waste.count));
-            table.grid->SetCellValue(row, k_waste_material, wxString::FromUTF8(waste.material.text));
+            table.grid->SetCellValue(row, k_waste_material, data_text(waste.material.text));
         }
         table.grid->AutoSizeRows(true);
     }
@@ -425,7 +426,7 @@ void t_statistics_zarn_window::fill_materials_and_totals()
         for (const t_list_node* node = list->head; node != nullptr && row < end; node = node->next, ++row)
         {
             const t_material_statistics& m = *static_cast<const t_material_statistics*>(node->item);
-            g->SetCellValue(row, k_materials_material, wxString::FromUTF8(m.material.text));
+            g->SetCellValue(row, k_materials_material, data_text(m.material.text));
             g->SetCellValue(row, k_materials_used_area, measure_text(m.used_size));
             g->SetCellValue(row, k_materials_reused_waste, measure_text(m.reused_waste));
             g->SetCellValue(row, k_materials_disposed_scrap, measure_text(m.garbage_waste));

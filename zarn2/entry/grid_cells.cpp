@@ -181,8 +181,3 @@ wxString dimension_text(const t_measure& value)
     const int length = value.format(text);
     return wxString::FromAscii(text, static_cast<size_t>(length));
 }
-
-wxString utf8_text(const char* text)
-{
-    return text != nullptr ? wxString::FromUTF8(text) : wxString();
-}

@@ -83,7 +83,5 @@ void report_invalid_cell(wxGrid& grid, int row, int col, const char* list_name, 
 
 // A dimension as the grids show it (whole part, then " N/D" when there is a fraction).
 wxString dimension_text(const t_measure& value);
-// A record's UTF-8 text; null reads as empty.
-wxString utf8_text(const char* text);
 
 #endif

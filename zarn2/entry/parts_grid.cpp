@@ -2,6 +2,7 @@
 
 #include "geometry/list.h"
 #include "geometry/number_text.h"
+#include "geometry/wx/data_text.h"
 #include "geometry/xml_text.h"
 #include "project/settings/grid_columns.h"
 #include "project/settings/interface_layout.h"
@@ -343,9 +344,9 @@ void t_parts_grid::show_part(const t_part& part, int row)
     char number[k_number_text_size];
     format_int(number, sizeof number, part.quantity);
     set_cell_text(*this, row, c.Quantity, wxString::FromUTF8(number));
-    set_cell_text(*this, row, c.Label, utf8_text(part.label.text));
-    set_cell_text(*this, row, c.Material, utf8_text(part.material.text));
-    set_cell_text(*this, row, c.Customer, utf8_text(part.customer.text));
+    set_cell_text(*this, row, c.Label, data_text(part.label.text));
+    set_cell_text(*this, row, c.Material, data_text(part.material.text));
+    set_cell_text(*this, row, c.Customer, data_text(part.customer.text));
     if (c.Color >= 0 && c.Color < GetNumberCols())
         SetCellBackgroundColour(row, c.Color, colour_of_code(part.color));
     set_cell_text(*this, row, c.Rotation, rotation_text(part.rotation_step));

@@ -1,8 +1,8 @@
 #include "zarn2/entry/shape_editor_window.h"
 
-#include "geometry/code_point.h"
 #include "geometry/polygon.h"
 #include "geometry/shape.h"
+#include "geometry/wx/data_text.h"
 #include "geometry/wx/time_stamp_text.h"
 #include "geometry/xml_text.h"
 #include "project/settings/interface_settings.h"
@@ -46,22 +46,6 @@ constexpr size_t k_block_name_size = 256;
 wxString lower_extension(const wxString& path)
 {
     return wxFileName(path).GetExt().Lower();
-}
-
-// wxString takes some malformed sequences (a character past U+10FFFF, a
-// surrogate) as characters that every later conversion of the text refuses:
-// only a text that is UTF-8 throughout may be read as UTF-8.
-bool is_well_formed_utf8(const char* text)
-{
-    const char* at = text;
-    while (*at != '\0')
-    {
-        uint32_t code_point = 0;
-        at += decode_utf8(at, &code_point);
-        if (code_point == k_no_code_point)
-            return false;
-    }
-    return true;
 }
 
 wxString most_inserted_entities_text()
@@ -138,8 +122,7 @@ wxString t_manual_draw_shapes_window::refused_block_name() const
 {
     char name[k_block_name_size];
     importer->get_refused_block(name, sizeof name);
-    // a name the file does not spell in UTF-8 is shown byte for byte
-    return is_well_formed_utf8(name) ? wxString::FromUTF8(name) : wxString(name, wxConvISO8859_1);
+    return data_text(name);
 }
 
 void t_manual_draw_shapes_window::on_load()

@@ -1,6 +1,7 @@
 #include "zarn2/entry/stock_grid.h"
 
 #include "geometry/number_text.h"
+#include "geometry/wx/data_text.h"
 #include "geometry/xml_text.h"
 #include "project/settings/grid_columns.h"
 #include "project/settings/interface_layout.h"
@@ -238,8 +239,8 @@ void t_stock_grid::show_item(const t_stock_item& item, int row)
     set_cell_text(*this, row, c.Quantity, wxString::FromUTF8(number));
     format_int(number, sizeof number, item.priority);
     set_cell_text(*this, row, c.Priority, wxString::FromUTF8(number));
-    set_cell_text(*this, row, c.Label, utf8_text(item.label.text));
-    set_cell_text(*this, row, c.Material, utf8_text(item.material.text));
+    set_cell_text(*this, row, c.Label, data_text(item.label.text));
+    set_cell_text(*this, row, c.Material, data_text(item.material.text));
     format_number(number, item.price);
     set_cell_text(*this, row, c.Price, wxString::FromUTF8(number));
     if (c.use_it >= 0 && c.use_it < GetNumberCols())

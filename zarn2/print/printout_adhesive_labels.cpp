@@ -1,5 +1,6 @@
 #include "zarn2/print/printout_adhesive_labels.h"
 
+#include "geometry/wx/data_text.h"
 #include "project/settings/interface_store.h"
 #include "project/job/parts_list.h"
 #include "zarn2/print/dc_resolution.h"
@@ -94,7 +95,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
         if (settings.show_label != 0)
         {
             if (part.label.length() > 0)
-                dc->DrawText(wxString::FromUTF8(part.label.text), x, y);
+                dc->DrawText(data_text(part.label.text), x, y);
             y += line;
         }
         if (settings.show_date != 0)
@@ -103,7 +104,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
             y += line;
         }
         if (settings.show_custom_text1 != 0 && settings.text1.length() > 0)
-            dc->DrawText(wxString::FromUTF8(settings.text1.text), x, y);
+            dc->DrawText(data_text(settings.text1.text), x, y);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "zarn2/render/gui_font.h"
 
+#include "geometry/wx/data_text.h"
 #include "project/settings/drawing_font.h"
 #include "drawing/int_conversion.h"
 
@@ -18,7 +19,7 @@ const char* const k_fallback_face = "Times New Roman";
 
 wxString face_of(const t_drawing_font& record)
 {
-    return wxString::FromUTF8(record.face != nullptr ? record.face : "");
+    return data_text(record.face);
 }
 
 // wxFont::SetFaceName makes the font invalid when the face is not installed;

@@ -1,6 +1,7 @@
 #include "zarn2/render/text_extent.h"
 
 #include "drawing/drawing_text.h"
+#include "geometry/wx/data_text.h"
 #include "zarn2/render/gui_font.h"
 
 #include <wx/dc.h>
@@ -30,7 +31,7 @@ wxFont text_entity_font(const t_drawing_text& text, double font_factor)
 
 wxString text_entity_string(const t_drawing_text& text)
 {
-    return wxString::FromUTF8(text.text_or_empty());
+    return data_text(text.text_or_empty());
 }
 
 int32_t text_extent_width(wxDC& dc, const t_drawing_text& text, double font_factor)

@@ -39,46 +39,6 @@ void fill_with_texts(t_project_records& project, const t_text_case& text)
     set_texts(project, text);
 }
 
-// The written file, checked as a standard reader checks its characters.
-void expect_clean_file(const std::string& path)
-{
-    SCOPED_TRACE(path);
-    const std::string bytes = file_bytes(path);
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(xml_character_fault(bytes), "");
-}
-
-// The settings of project in an interface store, as the shell writes them.
-void store_settings(const t_project_records& project, t_interface_store& store)
-{
-    store.settings = project.settings;
-    store.demand_labels = project.demand_labels;
-    store.inventory_labels = project.inventory_labels;
-}
-
-// Writes every kind of file from project into folder: the project with its
-// results and information keys, the parts list, the stock list (as the stock
-// library and its backup copies are written), the settings files and the
-// material catalogue. Returns their paths.
-std::vector<std::string> write_every_file(t_project_records& project, const t_scratch_folder& folder,
-                                          const std::string& comments)
-{
-    const std::vector<std::string> paths = {folder.path("job.xml"),       folder.path("parts.xml"),
-                                            folder.path("stock.xml"),     folder.path("interface.xml"),
-                                            folder.path("technical.xml"), folder.path("sheet_bar.xml")};
-    EXPECT_TRUE(save_whole_project(project, paths[0], true, comments.c_str()));
-    EXPECT_EQ(write_parts_file(project.parts, paths[1].c_str()), 1);
-    EXPECT_EQ(write_stock_file(project.stock, paths[2].c_str()), 1);
-    t_interface_store store;
-    store_settings(project, store);
-    EXPECT_TRUE(write_interface_file(store, paths[3].c_str(), false, true, true));
-    EXPECT_TRUE(write_technical_file(project.parameters, paths[4].c_str(), false, true, true));
-    t_material_list materials;
-    materials = project.materials;
-    EXPECT_EQ(materials.save_file(paths[5].c_str()), 1);
-    return paths;
-}
-
 // A control character pasted into a cell was written as "&#07;", which XML
 // 1.0 forbids, and a byte of another encoding or U+FFFE as it was: every
 // standard reader refused the whole project. Every file is now made only of
@@ -134,14 +94,7 @@ TEST(ForbiddenCharacters, PartsStockSettingsAndCatalogueFilesHoldOnlyWhatXmlAllo
         // and every other list and record is replaced by what a file gives.
         t_project_records read;
         fill_with_texts(read, as_read_back(c));
-        ASSERT_EQ(read_parts_file(read.parts, paths[1].c_str()), 1);
-        ASSERT_EQ(read_stock_file(read.stock, paths[2].c_str()), 1);
-        t_interface_store store;
-        ASSERT_TRUE(read_interface_file(store, paths[3].c_str()));
-        read.settings = store.settings;
-        read.demand_labels = store.demand_labels;
-        read.inventory_labels = store.inventory_labels;
-        ASSERT_EQ(read.materials.load_file(paths[5].c_str()), 1);
+        read_every_list_file(paths, read);
         expect_same_texts(expected, read);
     }
 }
@@ -189,12 +142,12 @@ std::string with_old_references(const std::string& text)
 }
 
 // A project, parts, stock and settings file written before held a control
-// character as a reference: they open as they did, each text with its
-// controls, and the next save leaves the controls out.
+// character as a reference: they open, each text without its controls, so
+// that what the window shows is what the next save writes.
 TEST(ForbiddenCharacters, FilesWrittenWithReferencesToControlCharactersStillOpen)
 {
     const t_text_case marked = {"marked", std::string("X") + k_old_mark + "Y"};
-    const t_text_case with_controls = {"as read", "X\x01\a\x1FY"};
+    const t_text_case with_controls = {"as read", "XY"};
     const t_text_case saved_again = {"saved again", "XY"};
     t_project_records project;
     fill_with_texts(project, marked);
@@ -237,9 +190,10 @@ TEST(ForbiddenCharacters, FilesWrittenWithReferencesToControlCharactersStillOpen
     expect_same_texts(cleaned, reread);
 }
 
-// A parts text file is read as its bytes: a control character or a byte of
-// another encoding reaches the parts as it stood, and leaves them only when
-// a file is written.
+// A parts text file written by a spreadsheet in Windows-1252 was read as its
+// bytes: the window showed such a label empty and saved it so. A cell is read
+// as the Windows-1252 text it is, without the controls no data file holds,
+// and saves as UTF-8.
 TEST(ForbiddenCharacters, PartsTextImportedWithControlsAndAnotherEncodingSavesAsXml)
 {
     t_scratch_folder folder;
@@ -249,9 +203,10 @@ TEST(ForbiddenCharacters, PartsTextImportedWithControlsAndAnotherEncodingSavesAs
     t_parts_list parts;
     ASSERT_EQ(import_parts_text(parts, text.c_str(), ';'), 1);
     ASSERT_EQ(parts.count, 1);
-    EXPECT_STREQ(parts.items[0].label.text, "Stra\xDF"
-                                            "e")
-        << "taken as it stood";
+    EXPECT_STREQ(parts.items[0].label.text, "Stra\xC3\x9F"
+                                            "e");
+    EXPECT_STREQ(parts.items[0].material.text, "MDF");
+    EXPECT_STREQ(parts.items[0].customer.text, "customer");
 
     const std::string path = folder.path("parts.xml");
     ASSERT_EQ(write_parts_file(parts, path.c_str()), 1);
@@ -260,7 +215,7 @@ TEST(ForbiddenCharacters, PartsTextImportedWithControlsAndAnotherEncodingSavesAs
     ASSERT_EQ(read_parts_file(read, path.c_str()), 1);
     ASSERT_EQ(read.count, 1);
     EXPECT_STREQ(read.items[0].material.text, "MDF");
-    EXPECT_STREQ(read.items[0].label.text, "Stra\xEF\xBF\xBD"
+    EXPECT_STREQ(read.items[0].label.text, "Stra\xC3\x9F"
                                            "e");
     EXPECT_STREQ(read.items[0].customer.text, "customer");
     EXPECT_EQ(read.items[0].quantity, 2);

@@ -2,8 +2,10 @@
 #define ZARN_TESTS_PROJECT_FILES_SAVED_TEXT_FIELDS_H
 
 #include "project_fixture.h"
+#include "settings_test_support.h"
 
 #include <string>
+#include <vector>
 
 // One text to write into every text field of a project, with its reason.
 struct t_text_case
@@ -25,5 +27,32 @@ void set_texts(t_project_records& project, const t_text_case& c);
 
 // The texts that set_texts gave, field by field, exactly (case counts).
 void expect_same_texts(const t_project_records& expected, const t_project_records& actual);
+
+// The files write_every_file writes, by their place in its list.
+enum t_every_file : size_t
+{
+    k_project_file,
+    k_parts_file,
+    k_stock_file,
+    k_interface_file,
+    k_technical_file,
+    k_materials_file,
+    k_every_file_count
+};
+
+// Writes every kind of file from project into folder: the project with its
+// results and information keys (comments), the parts list, the stock list
+// (as the stock library and its backup copies are written), the settings
+// files and the material catalogue. Returns their paths.
+std::vector<std::string> write_every_file(t_project_records& project, const t_scratch_folder& folder,
+                                          const std::string& comments);
+
+// Reads what the files of write_every_file but the project hold into the
+// lists and records of read: its parts, stock, interface and label settings
+// and materials. The results are in none of them and stay as they are.
+void read_every_list_file(const std::vector<std::string>& paths, t_project_records& read);
+
+// The written file, checked as a standard reader checks its characters.
+void expect_clean_file(const std::string& path);
 
 #endif

@@ -6,8 +6,8 @@
 
 // A text a cell can hold, from a paste, a text import or a file written by
 // an older version, and what a file must give back of it: the characters
-// XML 1.0 forbids left out, a byte that is not UTF-8 as U+FFFD, every other
-// character as it was.
+// XML 1.0 forbids left out, a text that is not UTF-8 read as the
+// Windows-1252 text it was written as, every other character as it was.
 struct t_xml_text_case
 {
     const char* why;
@@ -30,17 +30,40 @@ inline const std::vector<t_xml_text_case>& texts_with_forbidden_characters()
          "a\xEF\xBF\xBE"
          "b\xEF\xBF\xBF",
          "ab"},
-        {"a stray continuation byte", "a\x80z", "a\xEF\xBF\xBDz"},
-        {"a Latin-1 byte",
-         "Stra\xDF"
-         "e",
-         "Stra\xEF\xBF\xBD"
-         "e"},
-        {"a sequence cut short", "ab\xE4\xB8", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"an encoded surrogate", "a\xED\xA0\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"a control and a carriage return", "door\a\r", "door\r"},
         {"nothing but controls", "\a\b", "", true},
         {"controls beside blanks leave a text of blanks", " \a\t\x01", " \t", true},
+    };
+    return cases;
+}
+
+// Texts that are not UTF-8, in every way a text can fail to be, each read
+// as the Windows-1252 text it was written as: by an older tool or editor, a
+// spreadsheet on Windows, or bytes that are no text at all.
+inline const std::vector<t_xml_text_case>& texts_in_other_encodings()
+{
+    static const std::vector<t_xml_text_case> cases = {
+        {"a label written in Latin-1", "T\xFCr", "T\xC3\xBCr"},
+        {"a material written in Latin-1", "Eiche ge\xF6lt", "Eiche ge\xC3\xB6lt"},
+        {"the code page's own characters", "\x80 \x84\x93\x94\x96",
+         "\xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93"},
+        {"bytes past U+10FFFF", "Shelf \xF4\x90\x80\x81 left",
+         "Shelf \xC3\xB4\xC2\x90\xE2\x82\xAC\xC2\x81 left"},
+        {"a lead byte no character starts", "\xF8\x88\x80\x80\x80",
+         "\xC3\xB8\xCB\x86\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        {"a surrogate written as UTF-8", "a\xED\xA0\x80z", "a\xC3\xAD\xC2\xA0\xE2\x82\xACz"},
+        {"the last surrogate", "\xED\xBF\xBF", "\xC3\xAD\xC2\xBF\xC2\xBF"},
+        {"an overlong slash", "a\xC0\xAF", "a\xC3\x80\xC2\xAF"},
+        {"an overlong three-byte form", "\xE0\x80\xAF", "\xC3\xA0\xE2\x82\xAC\xC2\xAF"},
+        {"an overlong four-byte form", "\xF0\x80\x80\xAF", "\xC3\xB0\xE2\x82\xAC\xE2\x82\xAC\xC2\xAF"},
+        {"a sequence cut short at the end", "ab\xE4\xB8", "ab\xC3\xA4\xC2\xB8"},
+        {"a sequence cut short by a blank", "\xE4\xB8 x", "\xC3\xA4\xC2\xB8 x"},
+        {"a stray continuation byte", "a\x80z", "a\xE2\x82\xACz"},
+        {"the five bytes the code page leaves undefined", "\x81\x8D\x8F\x90\x9D",
+         "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        {"UTF-8 beside a Latin-1 byte: the whole text is one encoding", "\xC3\xA9t\xE9",
+         "\xC3\x83\xC2\xA9t\xC3\xA9"},
+        {"a Latin-1 text with a control", "M\xFCller\x01", "M\xC3\xBCller"},
     };
     return cases;
 }
@@ -69,6 +92,7 @@ inline const std::vector<t_xml_text_case>& texts_a_file_may_hold()
 inline std::vector<t_xml_text_case> every_xml_text()
 {
     std::vector<t_xml_text_case> cases = texts_with_forbidden_characters();
+    cases.insert(cases.end(), texts_in_other_encodings().begin(), texts_in_other_encodings().end());
     cases.insert(cases.end(), texts_a_file_may_hold().begin(), texts_a_file_may_hold().end());
     return cases;
 }

@@ -18,6 +18,7 @@
 #include "zarn2/dialogs/progress_dialog_window.h"
 
 #include "tests/support/gui/input_waits.h"
+#include "tests/zarn2/app/batch/written_project.h"
 #include "every_language.h"
 #include "held_run_window.h"
 #include "message_boxes_on_screen.h"
@@ -645,6 +646,51 @@ TEST_F(RunControlTest, TheWindowsResultsAreBatchModes)
     const std::string window_bytes = bytes_of(from_window);
     ASSERT_NE(window_bytes.find("<sheet_true_shape>"), std::string::npos) << "the window wrote its layouts";
     EXPECT_TRUE(window_bytes == bytes_of(from_batch)) << "compare " << from_window << " with " << from_batch;
+}
+
+// Regression: a project written in Latin-1 without an encoding declaration
+// (3 doors "T\xFCr" of "Eiche ge\xF6lt", boards of "Buche ged\xE4mpft")
+// opened in the window with its labels and materials empty: the doors were
+// cut from the beech boards, where batch mode cut nothing. The window shows
+// both materials, cuts no door, and writes the texts and results that batch
+// mode writes for the file.
+TEST_F(RunControlTest, TwoMaterialsNamedInLatin1AreNotCutFromEachOther)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    const std::string job = std::string(TEST_DATA_DIR) + "/encodings/two_materials_named_in_latin1.xml";
+    const std::string from_window = folder + "/window.xml";
+    const std::string from_batch = folder + "/batch.xml";
+    {
+        t_window_answers answers({}, {[](wxDialog* dialog) { dialog->EndModal(wxID_OK); }},
+                                 {wxString::FromUTF8(job.c_str())});
+        window->load_project();
+        ASSERT_TRUE(answers.messages.empty());
+    }
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Label), wxString::FromUTF8("T\xC3\xBCr"));
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Material), wxString::FromUTF8("Eiche ge\xC3\xB6lt"));
+    EXPECT_EQ(stock_cell(0, &t_stock_columns::Material), wxString::FromUTF8("Buche ged\xC3\xA4mpft"));
+
+    run_grids();
+    EXPECT_EQ(g_optimizer->results_2d->count, 0) << "no oak door cut from a beech board";
+    EXPECT_EQ(g_optimizer->results_nest->count, 0) << "no oak door cut from a beech board";
+    EXPECT_EQ(messages.messages().size(), 1u) << "the doors left over are told";
+    const t_project_sections every_section;
+    ASSERT_TRUE(write_project(wxString::FromUTF8(from_window.c_str()), every_section, *g_optimizer, nullptr,
+                              nullptr));
+    ASSERT_EQ(run_batch_mode(job, from_batch), 0);
+    for (const std::string& written : {from_window, from_batch})
+    {
+        SCOPED_TRACE(written);
+        t_written_project project;
+        ASSERT_EQ(project.read(written), 1);
+        ASSERT_EQ(project.parts.count, 1);
+        ASSERT_EQ(project.stock.count, 1);
+        EXPECT_STREQ(project.parts.items[0].label.text, "T\xC3\xBCr");
+        EXPECT_STREQ(project.parts.items[0].material.text, "Eiche ge\xC3\xB6lt");
+        EXPECT_STREQ(project.stock.items[0].material.text, "Buche ged\xC3\xA4mpft");
+        EXPECT_EQ(project.sheets.count + project.nests.count, 0) << "nothing cut";
+    }
 }
 
 // The worker of the run before as a Start meets it once that run's finished

@@ -274,9 +274,10 @@ std::string array_past_a_million(const std::string& block)
 }
 
 // The box of a drawing whose inserts copy too many entities named no block.
-// A name whose bytes are not UTF-8 is shown byte for byte: a character past
-// U+10FFFF or a surrogate, which wxString takes from UTF-8 as characters no
-// later conversion accepts, must not reach the box as such.
+// A name whose bytes are not UTF-8 is read as Windows-1252, as every text of
+// a file is: a character past U+10FFFF or a surrogate, which wxString takes
+// from UTF-8 as characters no later conversion accepts, must not reach the
+// box as such.
 TEST_F(ShapeEditorFilesTest, TooManyInsertedEntitiesNameTheBlockInAnyEncoding)
 {
     const wxString refusal =
@@ -292,6 +293,8 @@ TEST_F(ShapeEditorFilesTest, TooManyInsertedEntitiesNameTheBlockInAnyEncoding)
         {"a plain name", "COMB", "COMB"},
         {"a name in UTF-8", "K\xC3\xA4mme", wxString::FromUTF8("K\xC3\xA4mme")},
         {"a name in a Windows code page", "K\xE4mme", wxString::FromUTF8("K\xC3\xA4mme")},
+        {"a name in a Windows code page with a character of its own", "\x80-K\xE4mme",
+         wxString::FromUTF8("\xE2\x82\xAC-K\xC3\xA4mme")},
         {"a sequence past U+10FFFF", "A\xF4\xA0\xA0\xA0Z",
          wxString::FromUTF8("A\xC3\xB4\xC2\xA0\xC2\xA0\xC2\xA0Z")},
         {"a surrogate written as UTF-8", "A\xED\xB0\xB0Z", wxString::FromUTF8("A\xC3\xAD\xC2\xB0\xC2\xB0Z")},
