@@ -8,6 +8,7 @@
 #include "project/files/stock_file.h"
 #include "project/job/stock_list.h"
 #include "project/results/nest_sheet.h"
+#include "project/results/result_record_lists.h"
 #include "project/settings/interface_settings.h"
 #include "project/settings/technical_parameters.h"
 #include "texts/set_language_by_name.h"
@@ -24,7 +25,6 @@
 #include "message_boxes_on_screen.h"
 #include "window_answers.h"
 #include "window_fixture.h"
-#include "batch/written_project.h"
 #include "tests/support/output_folder.h"
 
 #include <gtest/gtest.h>
@@ -629,6 +629,30 @@ TEST_F(RunControlTest, TheWindowsResultsAreBatchModes)
     EXPECT_TRUE(window_bytes == bytes_of(from_batch)) << "compare " << from_window << " with " << from_batch;
 }
 
+// The true-shape layouts a project file holds, freed with it.
+struct t_saved_layouts
+{
+    t_list nests;
+
+    t_saved_layouts() = default;
+    t_saved_layouts(const t_saved_layouts&) = delete;
+    t_saved_layouts& operator=(const t_saved_layouts&) = delete;
+    ~t_saved_layouts() { delete_result_records<t_nest_sheet>(nests); }
+
+    // 1 when the file was read.
+    int read(const std::string& path)
+    {
+        t_parts_list parts;
+        t_stock_list stock;
+        t_technical_parameters parameters;
+        t_list sheets;
+        t_list bars;
+        t_interface_settings settings;
+        return load_project_file(path.c_str(), parts, true, stock, true, parameters, true, nullptr, false,
+                                 sheets, false, bars, false, nests, true, settings, false, nullptr, nullptr);
+    }
+};
+
 // Regression: a 30 x 90 slot drawn as a closed polyline whose lower end
 // starts a hair below its axis came into the shape editor as 30 x 75, the
 // bottom of its lower half circle left out of its box. The row took 30 x 75,
@@ -673,8 +697,8 @@ TEST_F(RunControlTest, ASlotDrawnAHairBelowItsAxisTakesItsOutlinesSizeAndIsPlace
                               nullptr));
     ASSERT_EQ(run_batch_mode(from_window, from_batch), 0);
 
-    t_written_project window_run;
-    t_written_project batch_run;
+    t_saved_layouts window_run;
+    t_saved_layouts batch_run;
     ASSERT_EQ(window_run.read(from_window), 1);
     ASSERT_EQ(batch_run.read(from_batch), 1);
     ASSERT_EQ(window_run.nests.count, batch_run.nests.count);
