@@ -178,6 +178,26 @@ bool t_arc::is_minor(double tol) const
     return compare_with_tolerance(sweep_angle, 180.0, tol) <= 0;
 }
 
+bool arc_passes_angle(uint8_t direction, double start_angle, double sweep, double angle, double tol)
+{
+    if (!std::isfinite(start_angle) || !std::isfinite(sweep))
+        return false;
+    // the arc's angles as one rising range, from where it starts or ends
+    const double low = direction == 1 ? start_angle - sweep : start_angle;
+    const double high = direction == 1 ? start_angle : start_angle + sweep;
+    // The turns of angle next to low: the first one above low lies in the
+    // range when any does. Its neighbours cover a rounding of the floor and
+    // a tolerance reaching past low.
+    const double turn = angle + 360.0 * std::floor((low - angle) / 360.0);
+    for (int k = -1; k <= 2; ++k)
+    {
+        const double t = turn + 360.0 * k;
+        if (compare_with_tolerance(low, t, tol) <= 0 && compare_with_tolerance(high, t, tol) >= 0)
+            return true;
+    }
+    return false;
+}
+
 void t_arc::get_bounding_box(const t_point& from, const t_point& to, double& min_x, double& min_y,
                              double& max_x, double& max_y) const
 {
@@ -188,54 +208,20 @@ void t_arc::get_bounding_box(const t_point& from, const t_point& to, double& min
     const double r = std::fabs(radius);
     const double s = start_angle;
     const double w = sweep_angle;
-    // Extremes of the circle: 0 max x, 1 max y, 2 min x, 3 min y.
-    auto widen = [&](int extreme)
-    {
-        switch (extreme)
-        {
-        case 0:
-            max_x = max_of(max_x, centre.x + r);
-            break;
-        case 1:
-            max_y = max_of(max_y, centre.y + r);
-            break;
-        case 2:
-            min_x = min_of(min_x, centre.x - r);
-            break;
-        default:
-            min_y = min_of(min_y, centre.y - r);
-            break;
-        }
-    };
-    if (direction == 1)
-    {
-        const double stop = s - w;
-        const double thresholds[4] = {0.0, 90.0, 180.0, 270.0};
-        for (int k = 0; k < 4; ++k)
-        {
-            if (s >= thresholds[k] && stop <= thresholds[k])
-                widen(k);
-        }
-        if (s >= 0.0)
-        {
-            const double below[3] = {-90.0, -180.0, -270.0};
-            const int extreme[3] = {3, 2, 1};
-            for (int k = 0; k < 3; ++k)
-            {
-                if (stop <= below[k])
-                    widen(extreme[k]);
-            }
-        }
-        return;
-    }
-    const double stop = s + w;
-    const double thresholds[7] = {90.0, 180.0, 270.0, 360.0, 450.0, 540.0, 630.0};
-    const int extreme[7] = {1, 2, 3, 0, 1, 2, 3};
-    for (int k = 0; k < 7; ++k)
-    {
-        if (s <= thresholds[k] && stop >= thresholds[k])
-            widen(extreme[k]);
-    }
+    // kept: a counter-clockwise arc that starts exactly on the positive x
+    // axis takes its max x from its start point, not from the circle, unless
+    // it comes round to the axis again, so that the outlines read and
+    // nested before keep their boxes to the last bit
+    const bool max_x_passed =
+        direction != 1 && s == 0.0 ? s + w >= 360.0 : arc_passes_angle(direction, s, w, 0.0, 0.0);
+    if (max_x_passed)
+        max_x = max_of(max_x, centre.x + r);
+    if (arc_passes_angle(direction, s, w, 90.0, 0.0))
+        max_y = max_of(max_y, centre.y + r);
+    if (arc_passes_angle(direction, s, w, 180.0, 0.0))
+        min_x = min_of(min_x, centre.x - r);
+    if (arc_passes_angle(direction, s, w, 270.0, 0.0))
+        min_y = min_of(min_y, centre.y - r);
 }
 
 double t_arc::segment_area() const
@@ -269,17 +255,7 @@ bool t_arc::lowest_point(const t_point& from, const t_point& to, t_point& point,
     point = from;
     if (compare_with_tolerance(from.y, to.y, tol) >= 1)
         point.y = to.y;
-    const double s = start_angle;
-    const double w = sweep_angle;
-    bool passes_bottom;
-    if (direction == 1)
-        passes_bottom =
-            (compare_with_tolerance(s, 270.0, tol) >= 0 && compare_with_tolerance(s - w, 270.0, tol) <= 0) ||
-            (compare_with_tolerance(s, 0.0, tol) >= 0 && compare_with_tolerance(s - w, -90.0, tol) <= 0);
-    else
-        passes_bottom =
-            (compare_with_tolerance(s, 270.0, tol) <= 0 && compare_with_tolerance(s + w, 270.0, tol) >= 0) ||
-            (compare_with_tolerance(s, 630.0, tol) <= 0 && compare_with_tolerance(s + w, 630.0, tol) >= 0);
+    const bool passes_bottom = arc_passes_angle(direction, start_angle, sweep_angle, 270.0, tol);
     const t_point bottom(centre.x, centre.y - radius);
     if (passes_bottom && compare_with_tolerance(point.y, bottom.y, tol) >= 0)
     {

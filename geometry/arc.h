@@ -63,8 +63,10 @@ struct t_arc
     // Sweep at most 180 within tol.
     bool is_minor(double tol) const;
 
-    // Box of the arc edge from start to end, using start_angle, sweep_angle,
-    // centre and |radius| (end_angle is not used).
+    // Box of the arc edge from start to end, widened by every extreme of the
+    // circle (0, 90, 180, 270 degrees) the arc passes (arc_passes_angle),
+    // using start_angle, sweep_angle, centre and |radius| (end_angle is not
+    // used).
     void get_bounding_box(const t_point& from, const t_point& to, double& min_x, double& min_y, double& max_x,
                           double& max_y) const;
 
@@ -76,9 +78,10 @@ struct t_arc
     // Distance from p to the arc, or to the nearer end point when p's angle is outside the arc.
     double distance_to_point(const t_point& p, double tol) const;
 
-    // Lowest point of the arc edge from `from` to `to`. angle is written (270) only
-    // when the circle's bottom is taken. Returns at_end: the lowest point lies at the
-    // height of the end point.
+    // Lowest point of the arc edge from `from` to `to`: the circle's bottom
+    // when the arc passes it within tol (arc_passes_angle). angle is written
+    // (270) only when the circle's bottom is taken. Returns at_end: the lowest
+    // point lies at the height of the end point.
     bool lowest_point(const t_point& from, const t_point& to, t_point& point, double& angle, bool& at_end,
                       double tol) const;
 
@@ -111,6 +114,14 @@ double point_direction_deg(const t_point& p, const t_point& c, double tol);
 // Sweep from s to e in direction (1 clockwise, anything else counter-clockwise);
 // ends equal within tol give a sweep near 360.
 double arc_sweep(int32_t direction, double s, double e, double tol);
+
+// Whether the arc from start_angle over sweep degrees in direction (1
+// clockwise, anything else counter-clockwise) passes the direction `angle`,
+// that is angle or an angle whole turns from it, both ends included within
+// tol (0: exactly). Any start serves: negative, 360 or more, or a hair off an
+// axis. A sweep of a whole turn or more passes every angle; a start or sweep
+// that is not finite passes none.
+bool arc_passes_angle(uint8_t direction, double start_angle, double sweep, double angle, double tol);
 
 // The angle after mirroring x to -x: 180 - a for a <= 180, else 540 - a.
 double mirror_angle_x(double a);

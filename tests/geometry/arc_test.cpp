@@ -178,6 +178,131 @@ TEST(Arc, BoundingBoxCases)
     EXPECT_NEAR(max_y, 1.0, 1e-9) << "|radius| is used";
 }
 
+// The box of an arc sampled densely: its ends and n points between them.
+struct t_sampled_box
+{
+    double min_x = 1e300;
+    double min_y = 1e300;
+    double max_x = -1e300;
+    double max_y = -1e300;
+};
+
+t_sampled_box sampled_box(const t_arc& arc, int n)
+{
+    t_sampled_box box;
+    const double turn = arc.direction == 1 ? -1.0 : 1.0;
+    for (int k = 0; k <= n; ++k)
+    {
+        const t_point p = arc.point_at_angle(arc.start_angle + turn * arc.sweep_angle * k / n);
+        box.min_x = std::fmin(box.min_x, p.x);
+        box.min_y = std::fmin(box.min_y, p.y);
+        box.max_x = std::fmax(box.max_x, p.x);
+        box.max_y = std::fmax(box.max_y, p.y);
+    }
+    return box;
+}
+
+// An arc's box holds every extreme of its circle that the arc passes,
+// whatever its start: a hair below an axis (as the DXF import gives a vertex
+// a hair below its centre), negative, 360 or more, on an axis, and in both
+// directions. Checked against the arc sampled every 0.001 degrees at most,
+// which comes within r (1 - cos 0.0005 degrees), under 4e-11 of a radius of
+// 1, of the true extremes.
+TEST(Arc, TheBoxHoldsEveryExtremeTheArcPassesWhateverItsStart)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t direction;
+        double start;
+        double sweep;
+    };
+    const Case cases[] = {
+        {"cw half circle from a hair below 0 passes the bottom", 1, -3.8e-12, 180.00000000000003},
+        {"ccw half circle from a hair below 0 passes max x and the top", 0, -3.8e-12, 180},
+        {"cw quarter from a hair below 0 passes the bottom", 1, -1e-9, 90.5},
+        {"cw from a hair below 90 passes max x", 1, 90 - 1e-12, 100},
+        {"ccw from a hair below 270 passes the bottom", 0, 270 - 1e-12, 30},
+        {"cw from -30 over 120 passes the bottom", 1, -30, 120},
+        {"ccw from -30 over 60 passes max x", 0, -30, 60},
+        {"ccw from -100 over 200 passes the bottom, max x and the top", 0, -100, 200},
+        {"cw from -200 over 100 passes min x", 1, -200, 100},
+        {"cw from -400 over 300 passes three extremes", 1, -400, 300},
+        {"ccw from 360 over 90 passes max x and the top", 0, 360, 90},
+        {"ccw from 400 over 300 passes three extremes", 0, 400, 300},
+        {"cw from 360 over 180 passes max x and the bottom", 1, 360, 180},
+        {"cw from 725 over 300 passes every extreme but min x", 1, 725, 300},
+        {"ccw from 719.5 over 1 passes max x", 0, 719.5, 1},
+        {"ccw from 90 exactly over 180 passes the top and min x", 0, 90, 180},
+        {"cw from 270 exactly over 90 passes the bottom and min x", 1, 270, 90},
+        {"cw from 0 exactly over 90 passes max x and the bottom", 1, 0, 90},
+        {"ccw from 0 exactly over 360 passes everything", 0, 0, 360},
+        {"ccw over the wrap from 350 to 10 passes max x", 0, 350, 20},
+        {"cw over the wrap from 10 to 350 passes max x", 1, 10, 20},
+        {"ccw nearly a full turn from 0.5", 0, 0.5, 359.9},
+        {"cw nearly a full turn from -0.5", 1, -0.5, 359.9},
+        {"ccw nearly a full turn from -720.25", 0, -720.25, 359.99},
+        {"cw a hair long from a hair above 0 passes max x", 1, 1e-12, 2e-12},
+        {"ccw from far below, -99999.7 over 200", 0, -99999.7, 200},
+    };
+    const t_point centre(3, -2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_arc arc = t_arc::from_angles(c.direction, centre, 0, 1.0, c.start, c.start);
+        arc.sweep_angle = c.sweep;
+        arc.end = arc.point_at_angle(c.direction == 1 ? c.start - c.sweep : c.start + c.sweep);
+        double min_x = 0.0;
+        double min_y = 0.0;
+        double max_x = 0.0;
+        double max_y = 0.0;
+        arc.get_bounding_box(arc.start, arc.end, min_x, min_y, max_x, max_y);
+        const t_sampled_box sampled = sampled_box(arc, 400000);
+        EXPECT_NEAR(min_x, sampled.min_x, 1e-10);
+        EXPECT_NEAR(min_y, sampled.min_y, 1e-10);
+        EXPECT_NEAR(max_x, sampled.max_x, 1e-10);
+        EXPECT_NEAR(max_y, sampled.max_y, 1e-10);
+    }
+}
+
+// The lowest point of an arc is the circle's bottom when the arc passes it,
+// whatever its start; the ends otherwise.
+TEST(Arc, TheLowestPointIsTheBottomWhenTheArcPassesItWhateverItsStart)
+{
+    struct Case
+    {
+        const char* why;
+        uint8_t direction;
+        double start;
+        double sweep;
+        bool bottom;
+    };
+    const Case cases[] = {
+        {"cw from -30 over 120 passes the bottom", 1, -30, 120, true},
+        {"cw from -3.8e-12 over 180 passes the bottom", 1, -3.8e-12, 180, true},
+        {"ccw from -100 over 30 passes it", 0, -100, 30, true},
+        {"ccw from -100 over 5 stops short of it", 0, -100, 5, false},
+        {"ccw from 400 over 300 passes it", 0, 400, 300, true},
+        {"cw from 725 over 80 stops short of it", 1, 725, 80, false},
+        {"cw from 725 over 100 passes it", 1, 725, 100, true},
+        {"ccw from 200 over 100 passes it", 0, 200, 100, true},
+        {"ccw from 10 over 100 does not", 0, 10, 100, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        t_arc arc = t_arc::from_angles(c.direction, t_point(0, 0), 0, 1.0, c.start, c.start);
+        arc.sweep_angle = c.sweep;
+        arc.end = arc.point_at_angle(c.direction == 1 ? c.start - c.sweep : c.start + c.sweep);
+        t_point lowest;
+        double angle = -5.0;
+        bool at_end = true;
+        arc.lowest_point(arc.start, arc.end, lowest, angle, at_end, k_tol);
+        EXPECT_EQ(angle == 270.0, c.bottom);
+        EXPECT_NEAR(lowest.y, sampled_box(arc, 100000).min_y, 1e-6);
+    }
+}
+
 TEST(Arc, SegmentAreaLengthAndPoint)
 {
     t_arc half = unit_arc(0, t_point(1, 0), t_point(-1, 0));

@@ -16,6 +16,7 @@
 #include "zarn2/app/worker_start.h"
 #include "zarn2/dialogs/interface_settings_window.h"
 #include "zarn2/dialogs/progress_dialog_window.h"
+#include "zarn2/entry/shape_editor_window.h"
 
 #include "tests/support/gui/input_waits.h"
 #include "tests/zarn2/app/batch/written_project.h"
@@ -691,6 +692,69 @@ TEST_F(RunControlTest, TwoMaterialsNamedInLatin1AreNotCutFromEachOther)
         EXPECT_STREQ(project.stock.items[0].material.text, "Buche ged\xC3\xA4mpft");
         EXPECT_EQ(project.sheets.count + project.nests.count, 0) << "nothing cut";
     }
+}
+
+// Regression: a 30 x 90 slot drawn as a closed polyline whose lower end
+// starts a hair below its axis came into the shape editor as 30 x 75, the
+// bottom of its lower half circle left out of its box. The row took 30 x 75,
+// and Start placed none of its copies and named no row, while batch mode on
+// the saved project placed them. The row takes the outline's size, the
+// window places every copy, and batch mode on the project the window saves
+// lays them out alike: the same sheets with the same pieces, each turned and
+// placed the same within 1e-9 (the window keeps the drawing's start angle
+// of -3.8e-12 degrees, which the file holds as -0.000000).
+TEST_F(RunControlTest, ASlotDrawnAHairBelowItsAxisTakesItsOutlinesSizeAndIsPlacedAsInBatchMode)
+{
+    ASSERT_TRUE(show_painted(make_window()));
+    t_message_script messages({});
+    const std::string from_window = folder + "/window.xml";
+    const std::string from_batch = folder + "/batch.xml";
+    g_optimizer->parameters->true_shape.optimization_level = 1;
+    g_optimizer->parameters->true_shape.resolution = 1.0;
+    set_parts_row(0, "1", "1", "6");
+    set_stock_row(0, "150", "200", "1");
+    {
+        const wxString drawing = wxString::FromUTF8(TEST_DATA_DIR) + "/dxf/a_slot_a_hair_below_its_axis.dxf";
+        t_window_answers answers({},
+                                 {[](wxDialog* dialog)
+                                  {
+                                      static_cast<t_manual_draw_shapes_window*>(dialog)->on_load();
+                                      dialog->EndModal(wxID_OK);
+                                  }},
+                                 {drawing});
+        window->edit_parts_shape_cell(0);
+        ASSERT_EQ(answers.dialogs_shown, 1);
+        ASSERT_EQ(answers.file_questions.size(), 1u);
+    }
+    EXPECT_TRUE(messages.messages().empty()) << "the drawing loads without a word";
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Length), "30");
+    EXPECT_EQ(parts_cell(0, &t_parts_columns::Width), "90");
+
+    run_grids();
+    ASSERT_EQ(g_layout_view.result_state, 1);
+    EXPECT_TRUE(messages.messages().empty()) << "every copy placed: no message";
+    const t_project_sections every_section;
+    ASSERT_TRUE(write_project(wxString::FromUTF8(from_window.c_str()), every_section, *g_optimizer, nullptr,
+                              nullptr));
+    ASSERT_EQ(run_batch_mode(from_window, from_batch), 0);
+
+    t_written_project window_run;
+    t_written_project batch_run;
+    ASSERT_EQ(window_run.read(from_window), 1);
+    ASSERT_EQ(batch_run.read(from_batch), 1);
+    ASSERT_EQ(window_run.nests.count, batch_run.nests.count);
+    int32_t placed = 0;
+    for (int32_t s = 0; s < window_run.nests.count; ++s)
+    {
+        const t_nest_sheet& ours = *static_cast<const t_nest_sheet*>(window_run.nests.item_at(s));
+        const t_nest_sheet& theirs = *static_cast<const t_nest_sheet*>(batch_run.nests.item_at(s));
+        ASSERT_EQ(ours.num_pieces, theirs.num_pieces);
+        EXPECT_EQ(ours.quantity, theirs.quantity);
+        placed += ours.quantity * ours.num_pieces;
+        for (int32_t p = 0; p < ours.num_pieces; ++p)
+            EXPECT_TRUE(ours.pieces[p].equals(theirs.pieces[p], 1e-9)) << "sheet " << s << ", piece " << p;
+    }
+    EXPECT_EQ(placed, 6);
 }
 
 // The worker of the run before as a Start meets it once that run's finished
