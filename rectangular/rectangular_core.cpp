@@ -369,13 +369,7 @@ bool TRectangularCore::BeginRun(uint8_t& running_byte, bool default_cut_length, 
     if (!made || !RenewArray(fitting_pieces, fitting_room, std::max(piece_count, 1), run_stop))
         return false;
 
-    TWasteRect whole;
-    whole.x1 = 0;
-    whole.y1 = 0;
-    whole.x2 = sheet.length;
-    whole.y2 = sheet.width;
-    whole.length = sheet.length;
-    whole.width = sheet.width;
+    const TWasteRect whole = TWasteRect::WholeSheet(sheet.length, sheet.width);
     fitting = fitting_pieces;
     SelectFittingPieces(pieces, piece_count, whole, fitting, fitting_count, capacity, sheet, parameters);
     if (fitting_count > 0)
@@ -590,11 +584,7 @@ void TRectangularCore::RunFollowContour(int32_t variant, TFactorPairTable& table
         // A stop while the search layout was made: no search, and the work
         // layout stays empty.
         const bool prepared = PrepareSearchLayout(fitting_count);
-        TWasteRect whole;
-        whole.x2 = sheet.length;
-        whole.y2 = sheet.width;
-        whole.length = sheet.length;
-        whole.width = sheet.width;
+        const TWasteRect whole = TWasteRect::WholeSheet(sheet.length, sheet.width);
         if (prepared)
         {
             contour_search.Run(search_layout, fitting, fitting_count, whole, sheet, variant, capacity, table,

@@ -29,19 +29,6 @@ TOffer DecideOffer(const TRectDemandPiece& piece, const TRectRepositoryPiece& st
     return {ways.turned && PieceFitsInWaste(piece, whole, 1, stock, parameters), true, 0};
 }
 
-// The free rectangle of a whole sheet, the one the grain rule tests a piece in.
-TWasteRect WholeSheet(const TRectRepositoryPiece& sheet)
-{
-    TWasteRect whole;
-    whole.x1 = 0;
-    whole.y1 = 0;
-    whole.x2 = sheet.length;
-    whole.y2 = sheet.width;
-    whole.length = sheet.length;
-    whole.width = sheet.width;
-    return whole;
-}
-
 // Deletes the solution's sheets from position first on.
 void RemoveSheetsFrom(TSolution& solution, int32_t first)
 {
@@ -76,7 +63,7 @@ void TRectangularOptimizerBase::ConfigureCore(const TRectRepositoryPiece& sheet,
 void TRectangularOptimizerBase::OfferPiecesForSheet(const TRectRepositoryPiece& sheet,
                                                     const TSolution& solution, uint8_t& pieces_left)
 {
-    const TWasteRect whole = WholeSheet(sheet);
+    const TWasteRect whole = TWasteRect::WholeSheet(sheet.length, sheet.width);
     pieces_left = 0;
     int32_t offered = 0;
     for (int32_t w = 0; w < work_demand.count; ++w)
@@ -127,7 +114,9 @@ void TRectangularOptimizerBase::FindPiecesFittingNoSheet(uint8_t* fits_no_sheet)
             // A piece with no size is left out for that, not for its size.
             answer = piece.length >= 1 && piece.width >= 1 ? 1 : 0;
             for (size_t s = 0; s < sheets.size() && answer != 0; ++s)
-                if (DecideOffer(piece, *sheets[s], WholeSheet(*sheets[s]), normalised).offered)
+                if (DecideOffer(piece, *sheets[s],
+                                TWasteRect::WholeSheet(sheets[s]->length, sheets[s]->width), normalised)
+                        .offered)
                     answer = 0;
         }
         fits_no_sheet[p] = answer;

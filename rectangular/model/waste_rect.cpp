@@ -3,6 +3,16 @@
 #include "rectangular/model/rect_bounds.h"
 #include "rectangular/model/rect_xml.h"
 
+TWasteRect TWasteRect::WholeSheet(int32_t length, int32_t width)
+{
+    TWasteRect whole;
+    whole.x2 = length;
+    whole.y2 = width;
+    whole.length = length;
+    whole.width = width;
+    return whole;
+}
+
 void TWasteRect::Init()
 {
     x1 = y1 = x2 = y2 = 0;

@@ -21,6 +21,9 @@ struct TWasteRect
     int32_t source_rect; // free rectangle it was split from, -1 none
 
     TWasteRect() { Init(); }
+    // The free rectangle of a whole sheet of length by width, as a sheet's
+    // layout starts and as the fit and grain rules test a piece on it.
+    static TWasteRect WholeSheet(int32_t length, int32_t width);
     // Every field 0, source_rect -1.
     void Init();
     // x1, x2 within rx1 .. rx2 and y1, y2 within ry1 .. ry2, bounds included.

@@ -19,19 +19,6 @@
 namespace
 {
 
-// What the writers put in every text field of a project, before the test
-// puts the bytes of another encoding in its place.
-const char* const k_mark = "~m~";
-
-// text with every k_mark replaced by bytes.
-std::string with_marks_replaced(std::string text, const std::string& bytes)
-{
-    const std::string mark = k_mark;
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + bytes.size()))
-        text.replace(at, mark.size(), bytes);
-    return text;
-}
-
 // A whole project whose every text field holds its word and text.
 void fill_with_text(t_project_records& project, const std::string& text)
 {
@@ -44,9 +31,9 @@ void fill_with_text(t_project_records& project, const std::string& text)
 std::vector<std::string> write_files_holding(const std::string& bytes, const t_scratch_folder& folder)
 {
     t_project_records marked;
-    fill_with_text(marked, k_mark);
+    fill_with_text(marked, k_text_mark);
     const std::vector<std::string> paths =
-        write_every_file(marked, folder, field_text({"mark", k_mark}, "comment"));
+        write_every_file(marked, folder, field_text({"mark", k_text_mark}, "comment"));
     for (const std::string& path : paths)
         EXPECT_TRUE(write_bytes(path, with_marks_replaced(file_bytes(path), bytes))) << path;
     return paths;

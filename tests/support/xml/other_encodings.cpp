@@ -75,3 +75,11 @@ std::string reference_reading(const std::string& bytes)
     }
     return read;
 }
+
+std::string with_marks_replaced(std::string text, const std::string& bytes)
+{
+    const std::string mark = k_text_mark;
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + bytes.size()))
+        text.replace(at, mark.size(), bytes);
+    return text;
+}

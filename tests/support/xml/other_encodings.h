@@ -18,4 +18,10 @@ std::string random_text_of_another_tool(std::mt19937& random);
 // character, and a byte iconv refuses the C1 control of its value.
 std::string reference_reading(const std::string& bytes);
 
+// What a test writes in every text field of a file (k_text_mark) and then
+// puts the bytes of another encoding in place of: text with every mark
+// replaced by bytes.
+constexpr const char* k_text_mark = "~m~";
+std::string with_marks_replaced(std::string text, const std::string& bytes);
+
 #endif

@@ -24,17 +24,6 @@
 namespace
 {
 
-// The part of a file that stands for a text the test puts in it.
-const char* const k_mark = "~m~";
-
-std::string with_marks_replaced(std::string text, const std::string& bytes)
-{
-    const std::string mark = k_mark;
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + bytes.size()))
-        text.replace(at, mark.size(), bytes);
-    return text;
-}
-
 void write_file(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

@@ -19,6 +19,7 @@
 #include "zarn2/entry/shape_editor_window.h"
 
 #include "tests/support/gui/input_waits.h"
+#include "tests/zarn2/app/batch/two_materials_written.h"
 #include "tests/zarn2/app/batch/written_project.h"
 #include "every_language.h"
 #include "held_run_window.h"
@@ -681,17 +682,7 @@ TEST_F(RunControlTest, TwoMaterialsNamedInLatin1AreNotCutFromEachOther)
                               nullptr));
     ASSERT_EQ(run_batch_mode(job, from_batch), 0);
     for (const std::string& written : {from_window, from_batch})
-    {
-        SCOPED_TRACE(written);
-        t_written_project project;
-        ASSERT_EQ(project.read(written), 1);
-        ASSERT_EQ(project.parts.count, 1);
-        ASSERT_EQ(project.stock.count, 1);
-        EXPECT_STREQ(project.parts.items[0].label.text, "T\xC3\xBCr");
-        EXPECT_STREQ(project.parts.items[0].material.text, "Eiche ge\xC3\xB6lt");
-        EXPECT_STREQ(project.stock.items[0].material.text, "Buche ged\xC3\xA4mpft");
-        EXPECT_EQ(project.sheets.count + project.nests.count, 0) << "nothing cut";
-    }
+        expect_two_materials_kept_apart(written);
 }
 
 // Regression: a 30 x 90 slot drawn as a closed polyline whose lower end

@@ -3,6 +3,7 @@
 #include "tests/support/xml/xml_file_checks.h"
 
 #include "program_run.h"
+#include "two_materials_written.h"
 #include "written_project.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +45,7 @@ TEST(BatchRun, TextsOfAnotherEncodingAreReadAsWindows1252AndWrittenAsUtf8)
             run_program({encodings_case("two_materials_named_in_latin1.xml"), written}, home);
         EXPECT_EQ(run.status, 0) << run.error_text;
         expect_utf8_file(written);
-        t_written_project project;
-        ASSERT_EQ(project.read(written), 1);
-        ASSERT_EQ(project.parts.count, 1);
-        ASSERT_EQ(project.stock.count, 1);
-        EXPECT_STREQ(project.parts.items[0].label.text, "T\xC3\xBCr");
-        EXPECT_STREQ(project.parts.items[0].material.text, "Eiche ge\xC3\xB6lt");
-        EXPECT_STREQ(project.stock.items[0].material.text, "Buche ged\xC3\xA4mpft");
-        EXPECT_EQ(project.sheets.count + project.nests.count, 0) << "no oak door cut from a beech board";
+        expect_two_materials_kept_apart(written);
     }
     {
         const std::string written = folder + "/label.xml";
